@@ -1,0 +1,226 @@
+#include "foundation/Ini_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "support/Temp_dir.h"
+
+namespace {
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string path = dir.File("kestrovale.ini");
+};
+
+}
+
+TEST_F(IniFileTest, MissingFileIsEmptyAndGivesDefaults)
+{
+    IniFile ini(path);
+    EXPECT_FALSE(ini.SectionExists("Options"));
+    EXPECT_EQ(ini.ReadString("Options", "HelpDoc", "def"), "def");
+    EXPECT_EQ(ini.ReadInteger("Options", "TestType", -1), -1);
+    EXPECT_TRUE(ini.ReadSection("Options").empty());
+}
+
+TEST_F(IniFileTest, SaveKeepsOrderUnknownEntriesAndComments)
+{
+    WriteBytes(path,
+               "; top comment\n"
+               "[Options]\n"
+               "TestType=3\n"
+               "; note on zone\n"
+               "Zone = 2 \n"
+               "\n"
+               "[Чужой раздел]\n"
+               "Ключ=значение\n");
+    IniFile ini(path);
+    ini.WriteInteger("options", "ZONE", 5);
+    ini.WriteString("Options", "NewKey", "x");
+    ini.WriteString("Новый", "A", "1");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path),
+              "; top comment\r\n"
+              "[Options]\r\n"
+              "TestType=3\r\n"
+              "; note on zone\r\n"
+              "Zone=5\r\n"
+              "NewKey=x\r\n"
+              "\r\n"
+              "[Чужой раздел]\r\n"
+              "Ключ=значение\r\n"
+              "\r\n"
+              "[Новый]\r\n"
+              "A=1\r\n"
+              "\r\n");
+}
+
+TEST_F(IniFileTest, NamesMatchRegardlessOfCaseIncludingCyrillic)
+{
+    WriteBytes(path, "[UserTestType Ёлка Сталь]\nКлюч Один=7\nAbc=8\n");
+    IniFile ini(path);
+    struct Case { const char* section; const char* key; int expected; };
+    const Case cases[] = {
+        {"UserTestType Ёлка Сталь", "Ключ Один", 7},
+        {"usertesttype ёлка сталь", "КЛЮЧ ОДИН", 7},
+        {"USERTESTTYPE ЁЛКА СТАЛЬ", "ключ один", 7},
+        {"UserTestType Елка Сталь", "Ключ Один", -1}, // Ё and Е are different letters
+        {"UserTestType Ёлка Сталь", "ABC", 8},
+        {"UserTestType Ёлка Сталь", "Abc ", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.ReadInteger(c.section, c.key, -1), c.expected) << c.section << " / " << c.key;
+    EXPECT_TRUE(IniFile::SameName("Растяжение", "РАСТЯЖЕНИЕ"));
+    EXPECT_FALSE(IniFile::SameName("Растяжение", "Растяжения"));
+}
+
+TEST_F(IniFileTest, WriteToExistingKeyKeepsItsSpellingAndPlace)
+{
+    IniFile ini(path);
+    ini.WriteString("Sec", "First", "1");
+    ini.WriteString("Sec", "Second", "2");
+    ini.WriteString("SEC", "FIRST", "3");
+    EXPECT_EQ(ini.ReadSectionValues("sec"), (std::vector<std::string>{"First=3", "Second=2"}));
+    EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"Sec"});
+}
+
+TEST_F(IniFileTest, ReadIntegerAcceptsOnlyWholeDecimalNumbers)
+{
+    struct Case { const char* text; int expected; };
+    const Case cases[] = {
+        {"12", 12}, {" -5 ", -5}, {"+7", 7}, {"0", 0}, {"", -99}, {"abc", -99}, {"12abc", -99},
+        {"1,5", -99}, {"2147483647", 2147483647}, {"2147483648", -99}, {"-", -99},
+    };
+    IniFile ini(path);
+    for (const Case& c : cases) {
+        ini.WriteString("S", "K", c.text);
+        EXPECT_EQ(ini.ReadInteger("S", "K", -99), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST_F(IniFileTest, ReadBoolIsIntegerNotZero)
+{
+    struct Case { const char* text; bool def; bool expected; };
+    const Case cases[] = {
+        {"1", false, true}, {"0", true, false}, {"2", false, true}, {"-1", false, true},
+        {"true", false, false}, {"true", true, true}, {"", true, true},
+    };
+    IniFile ini(path);
+    for (const Case& c : cases) {
+        ini.WriteString("S", "K", c.text);
+        EXPECT_EQ(ini.ReadBool("S", "K", c.def), c.expected) << '"' << c.text << '"';
+    }
+    ini.WriteBool("S", "On", true);
+    ini.WriteBool("S", "Off", false);
+    EXPECT_EQ(ini.ReadString("S", "On", ""), "1");
+    EXPECT_EQ(ini.ReadString("S", "Off", ""), "0");
+}
+
+TEST_F(IniFileTest, FloatsAreWrittenWithCommaAndReadWithEither)
+{
+    struct Read { const char* text; long double expected; };
+    const Read reads[] = {
+        {"1,5", 1.5L}, {"1.5", 1.5L}, {" -2,25 ", -2.25L}, {"3", 3.0L}, {"1,5E3", 1500.0L},
+        {"abc", 7.0L}, {"", 7.0L}, {"1,5x", 7.0L}, {"nan", 7.0L}, {"inf", 7.0L}, {"1,2,3", 7.0L},
+    };
+    IniFile ini(path);
+    for (const Read& r : reads) {
+        ini.WriteString("S", "K", r.text);
+        EXPECT_EQ(ini.ReadFloat("S", "K", 7.0L), r.expected) << '"' << r.text << '"';
+    }
+    struct Write { long double value; const char* text; };
+    const Write writes[] = {
+        {0.1L, "0,1"}, {1234.5L, "1234,5"}, {-3.0L, "-3"}, {0.0L, "0"}, {1.0L / 3, "0,333333333333333"},
+    };
+    for (const Write& w : writes) {
+        ini.WriteFloat("S", "F", w.value);
+        EXPECT_EQ(ini.ReadString("S", "F", ""), w.text);
+    }
+}
+
+TEST_F(IniFileTest, EraseDeleteAndKeyLists)
+{
+    WriteBytes(path, "[A]\nx=1\n;c\ny=2\n[B]\nz=3\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadSection("a"), (std::vector<std::string>{"x", "y"}));
+    ini.DeleteKey("A", "X");
+    EXPECT_FALSE(ini.ValueExists("A", "x"));
+    EXPECT_TRUE(ini.ValueExists("A", "y"));
+    ini.EraseSection("b");
+    EXPECT_FALSE(ini.SectionExists("B"));
+    EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"A"});
+}
+
+TEST_F(IniFileTest, ValueWithLineBreakStaysOneLine)
+{
+    IniFile ini(path);
+    ini.WriteString("S", "K", "a\r\nb");
+    ini.WriteString("S", "Next", "n");
+    ASSERT_TRUE(ini.UpdateFile());
+    IniFile again(path);
+    EXPECT_EQ(again.ReadSection("S"), (std::vector<std::string>{"K", "Next"}));
+}
+
+TEST_F(IniFileTest, FailedSaveIsReportedAndLeavesNoTrace)
+{
+    IniFile ini(dir.File("missing-folder/kestrovale.ini"));
+    ini.WriteString("S", "K", "v");
+    EXPECT_FALSE(ini.UpdateFile());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing-folder")));
+}
+
+TEST_F(IniFileTest, SaveReplacesFileWithoutLeavingTemporaryFiles)
+{
+    WriteBytes(path, "[Old]\nk=1\n");
+    IniFile ini(path);
+    ini.EraseSection("Old");
+    ini.WriteString("New", "k", "2");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path), "[New]\r\nk=2\r\n\r\n");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        files += entry.path() != path;
+    EXPECT_EQ(files, 0);
+}
+
+TEST_F(IniFileTest, RenameKeepsOrReloadsContent)
+{
+    std::string other = dir.File("other.ini");
+    WriteBytes(other, "[Other]\nk=o\n");
+    IniFile ini(path);
+    ini.WriteString("Mine", "k", "m");
+
+    ini.Rename(other, false);
+    EXPECT_EQ(ini.ReadString("Mine", "k", ""), "m");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    ini.Rename(other, true);
+    EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"Mine"});
+    WriteBytes(other, "[Other]\nk=o\n");
+    ini.Rename(other, true);
+    EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"Other"});
+    EXPECT_EQ(ini.FileName(), other);
+}
+
+TEST_F(IniFileTest, Utf8BomAndCrLfAreRead)
+{
+    WriteBytes(path, "\xEF\xBB\xBF[Options]\r\nHelpDoc=Справка.doc\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Options", "HelpDoc", ""), "Справка.doc");
+}
