@@ -1,6 +1,6 @@
 #include "foundation/Const.h"
 
-#include <iterator>
+#include "foundation/String_list.h"
 
 namespace {
 
@@ -414,11 +414,13 @@ bool ChartViewUsesDeformation(int view)
     return Contains(views, view);
 }
 
-void FillSpecimenDirectionNames(std::vector<std::string>* list)
+void FillSpecimenDirectionNames(StringList* list)
 {
     if (!list)
         return;
-    list->assign(std::begin(SpecimenDirectionNames), std::end(SpecimenDirectionNames));
+    list->Clear();
+    for (const char* name : SpecimenDirectionNames)
+        list->Add(name);
 }
 
 bool ParamsActionUsesStoredValues(int action) { return action == 1 || action == 2; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
-#include <vector>
+
+class StringList;
 
 // Test-type registry: pure lookups that every per-kind choice of the program dispatches on.
 // A test type is a TestTypeId 0..114; anything else names no test type (-1 means unset).
@@ -50,7 +51,7 @@ bool ChartViewHasTimeAxis(int view);
 bool ChartViewUsesDeformation(int view);
 
 // Clears the list and adds the names of directions 0..3 (the first one empty); null does nothing.
-void FillSpecimenDirectionNames(std::vector<std::string>* list);
+void FillSpecimenDirectionNames(StringList* list);
 // Parameter actions of a user test type: 0 leave unchanged, 1 set the last value, 2 set a constant.
 bool ParamsActionUsesStoredValues(int action);
 bool ParamsActionSavesValues(int action, bool saveConstants);
@@ -88,4 +89,4 @@ constexpr bool BuildHasWorkShifts() { return false; }
 constexpr bool BuildHasSelectableUnits() { return false; }
 constexpr bool BuildHidesDebugMenu() { return true; }
 // No upper limit on the test speeds in this build: false, and the limit is left as it is.
-constexpr bool BuildMaxWorkSpeed(long double& /*limit*/) { return false; }
+constexpr bool BuildMaxWorkSpeed(int& /*limit*/) { return false; }

@@ -1,5 +1,7 @@
 #include "foundation/Const.h"
 
+#include "foundation/String_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -348,9 +350,9 @@ TEST(TestTypeRegistry, ParamsActionSavesTheLastValueAndConstantsOnlyWhenAsked)
 
 TEST(TestTypeRegistry, FillSpecimenDirectionNamesReplacesTheList)
 {
-    std::vector<std::string> list{"старое"};
+    StringList list{"старое"};
     FillSpecimenDirectionNames(&list);
-    EXPECT_EQ(list, (std::vector<std::string>{"", "Вдоль", "Поперек", "Под углом 45°"}));
+    EXPECT_EQ(list, (StringList{"", "Вдоль", "Поперек", "Под углом 45°"}));
     FillSpecimenDirectionNames(nullptr);
 }
 
@@ -413,7 +415,7 @@ TEST(TestTypeRegistry, SanitizeFileNameReplacesOnlyForbiddenCharacters)
 
 TEST(TestTypeRegistry, BuildMaxWorkSpeedLeavesTheLimitAlone)
 {
-    long double limit = 123.5L;
+    int limit = 123;
     EXPECT_FALSE(BuildMaxWorkSpeed(limit));
-    EXPECT_EQ(limit, 123.5L);
+    EXPECT_EQ(limit, 123);
 }
