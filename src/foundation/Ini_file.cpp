@@ -6,7 +6,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "foundation/Text_case.h"
 #include "platform/Atomic_file.h"
+#include "platform/Cp1251.h"
 
 namespace {
 
@@ -19,91 +21,6 @@ std::string Trim(const std::string& s)
         return std::string();
     size_t e = s.find_last_not_of(Blanks);
     return s.substr(b, e - b + 1);
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 sequence at pos; false on a malformed, overlong or surrogate sequence.
-bool NextCodePoint(const std::string& s, size_t& pos, char32_t& c)
-{
-    unsigned char b = static_cast<unsigned char>(s[pos]);
-    int extra;
-    char32_t min;
-    if (b < 0x80) {
-        c = b;
-        ++pos;
-        return true;
-    } else if ((b & 0xE0) == 0xC0) {
-        extra = 1;
-        c = b & 0x1F;
-        min = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-        extra = 2;
-        c = b & 0x0F;
-        min = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-        extra = 3;
-        c = b & 0x07;
-        min = 0x10000;
-    } else {
-        return false;
-    }
-    if (pos + extra >= s.size())
-        return false;
-    for (int i = 1; i <= extra; ++i) {
-        unsigned char t = static_cast<unsigned char>(s[pos + i]);
-        if ((t & 0xC0) != 0x80)
-            return false;
-        c = (c << 6) | (t & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return false;
-    pos += extra + 1;
-    return true;
-}
-
-char32_t FoldCase(char32_t c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c + 0x20;
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x410 && c <= 0x42F))
-        return c + 0x20;
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 0x50;
-    return c;
-}
-
-// Lower case of a name for comparison; bytes that are not valid UTF-8 are kept as they are.
-std::string Fold(const std::string& s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (size_t pos = 0; pos < s.size();) {
-        char32_t c;
-        size_t start = pos;
-        if (NextCodePoint(s, pos, c))
-            AppendUtf8(out, FoldCase(c));
-        else
-            out += s[start], pos = start + 1;
-    }
-    return out;
 }
 
 // A line break inside a value would split it into two lines on disk.
@@ -139,7 +56,8 @@ void IniFile::Load()
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
-    Parse(text);
+    // A configuration copied from an older installation is in Windows-1251.
+    Parse(IsValidUtf8(text) ? text : Cp1251ToUtf8(text));
 }
 
 void IniFile::Parse(const std::string& text)
@@ -163,7 +81,7 @@ void IniFile::Parse(const std::string& text)
         entry.isValue = isValue;
         if (isValue) {
             entry.key = Trim(line.substr(0, eq));
-            entry.folded = Fold(entry.key);
+            entry.folded = FoldCase(entry.key);
             entry.value = Trim(line.substr(eq + 1));
         } else {
             entry.key = line;
@@ -191,7 +109,7 @@ bool IniFile::UpdateFile() const
 
 const IniFile::Section* IniFile::Find(const std::string& section) const
 {
-    std::string folded = Fold(section);
+    std::string folded = FoldCase(section);
     for (const Section& s : sections_)
         if (s.folded == folded)
             return &s;
@@ -207,7 +125,7 @@ IniFile::Section& IniFile::FindOrAdd(const std::string& section)
 {
     if (Section* s = Find(section))
         return *s;
-    sections_.push_back(Section{section, Fold(section), {}});
+    sections_.push_back(Section{section, FoldCase(section), {}});
     return sections_.back();
 }
 
@@ -222,18 +140,18 @@ const IniFile::Line* IniFile::FindKey(const Section& s, const std::string& folde
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
     const Section* s = Find(section);
-    const Line* l = s ? FindKey(*s, Fold(key)) : nullptr;
+    const Line* l = s ? FindKey(*s, FoldCase(key)) : nullptr;
     return l ? l->value : def;
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
     Section& s = FindOrAdd(section);
-    if (const Line* l = FindKey(s, Fold(key))) {
+    if (const Line* l = FindKey(s, FoldCase(key))) {
         const_cast<Line*>(l)->value = OneLine(value);
         return;
     }
-    s.lines.push_back(Line{key, Fold(key), OneLine(value), true});
+    s.lines.push_back(Line{key, FoldCase(key), OneLine(value), true});
 }
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
@@ -300,7 +218,7 @@ bool IniFile::SectionExists(const std::string& section) const
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const
 {
     const Section* s = Find(section);
-    return s && FindKey(*s, Fold(key));
+    return s && FindKey(*s, FoldCase(key));
 }
 
 std::vector<std::string> IniFile::ReadSections() const
@@ -333,14 +251,14 @@ std::vector<std::string> IniFile::ReadSectionValues(const std::string& section) 
 
 void IniFile::EraseSection(const std::string& section)
 {
-    std::string folded = Fold(section);
+    std::string folded = FoldCase(section);
     std::erase_if(sections_, [&](const Section& s) { return s.folded == folded; });
 }
 
 void IniFile::DeleteKey(const std::string& section, const std::string& key)
 {
     if (Section* s = Find(section)) {
-        std::string folded = Fold(key);
+        std::string folded = FoldCase(key);
         std::erase_if(s->lines, [&](const Line& l) { return l.isValue && l.folded == folded; });
     }
 }
@@ -349,9 +267,4 @@ void IniFile::Clear()
 {
     preamble_.clear();
     sections_.clear();
-}
-
-bool IniFile::SameName(const std::string& a, const std::string& b)
-{
-    return Fold(a) == Fold(b);
 }

@@ -42,9 +42,6 @@ public:
     // Empties the content (the file on disk is untouched until UpdateFile).
     void Clear();
 
-    // Case-insensitive comparison of UTF-8 texts as used for section and key names.
-    static bool SameName(const std::string& a, const std::string& b);
-
 private:
     struct Line {
         std::string key;    // the key; the whole line when it holds no '=' (a comment)

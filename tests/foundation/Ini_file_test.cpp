@@ -85,8 +85,6 @@ TEST_F(IniFileTest, NamesMatchRegardlessOfCaseIncludingCyrillic)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ini.ReadInteger(c.section, c.key, -1), c.expected) << c.section << " / " << c.key;
-    EXPECT_TRUE(IniFile::SameName("Растяжение", "РАСТЯЖЕНИЕ"));
-    EXPECT_FALSE(IniFile::SameName("Растяжение", "Растяжения"));
 }
 
 TEST_F(IniFileTest, WriteToExistingKeyKeepsItsSpellingAndPlace)
@@ -223,4 +221,14 @@ TEST_F(IniFileTest, Utf8BomAndCrLfAreRead)
     WriteBytes(path, "\xEF\xBB\xBF[Options]\r\nHelpDoc=Справка.doc\r\n");
     IniFile ini(path);
     EXPECT_EQ(ini.ReadString("Options", "HelpDoc", ""), "Справка.doc");
+}
+
+TEST_F(IniFileTest, Windows1251FileIsReadAndSavedAsUtf8)
+{
+    // "[Раздел]\r\nКлюч=Ёлка\r\n" in Windows-1251.
+    WriteBytes(path, "[\xD0\xE0\xE7\xE4\xE5\xEB]\r\n\xCA\xEB\xFE\xF7=\xA8\xEB\xEA\xE0\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("раздел", "КЛЮЧ", ""), "Ёлка");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path), "[Раздел]\r\nКлюч=Ёлка\r\n\r\n");
 }
