@@ -1,0 +1,257 @@
+#include "foundation/File_name.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/Text_case.h"
+
+namespace {
+
+std::string Trim(const std::string& text)
+{
+    auto isBlank = [](char ch) { return static_cast<unsigned char>(ch) <= ' '; };
+    auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+    auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+std::string Slashes(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+}
+
+bool IsDirectory(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+bool IsFile(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
+}
+
+// Length of the UTF-8 character that starts with this byte.
+size_t CharLength(unsigned char lead)
+{
+    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+const int MaxClimb = 31;
+
+}
+
+CFileName::CFileName(const std::string& fullName)
+{
+    SetFullName(fullName);
+}
+
+CFileName::CFileName(const std::string& folder, const std::string& name)
+{
+    SetPath(folder);
+    SetName(name);
+}
+
+void CFileName::SetPath(const std::string& folder)
+{
+    Path = Slashes(Trim(folder));
+    if (!Path.empty() && Path.back() != '/')
+        Path += '/';
+}
+
+void CFileName::SetName(const std::string& name)
+{
+    Name = Trim(name);
+}
+
+void CFileName::SetFullName(const std::string& fullName)
+{
+    std::string full = Slashes(fullName);
+    size_t slash = full.rfind('/');
+    if (slash == std::string::npos) {
+        SetPath("");
+        SetName(full);
+    } else {
+        SetPath(full.substr(0, slash + 1));
+        SetName(full.substr(slash + 1));
+    }
+}
+
+void CFileName::AppendFolder(const std::string& subFolder)
+{
+    SetPath(Path + Trim(subFolder));
+}
+
+std::string CFileName::PathWithoutSeparator() const
+{
+    return Path.empty() ? std::string() : Path.substr(0, Path.size() - 1);
+}
+
+void CFileName::GoUp()
+{
+    if (Path == "/")
+        return;
+    std::string folder = PathWithoutSeparator();
+    size_t slash = folder.rfind('/');
+    SetPath(slash == std::string::npos ? std::string() : folder.substr(0, slash + 1));
+}
+
+void CFileName::ChangeExt(const std::string& ext)
+{
+    int p = LastPosOf(Name, '.');
+    std::string e = Trim(ext);
+    std::string stem = Name;
+    if (p > 0)
+        stem = Name.substr(0, e.empty() ? p - 1 : p);
+    else if (!e.empty())
+        stem = Name + ".";
+    Name = stem + e;
+}
+
+std::string CFileName::NameWithoutExt() const
+{
+    int p = LastPosOf(Name, '.');
+    return p > 0 ? Name.substr(0, p - 1) : Name;
+}
+
+std::string CFileName::Ext() const
+{
+    int p = LastPosOf(Name, '.');
+    return p > 0 ? Name.substr(p) : std::string();
+}
+
+bool CFileName::IsNameValid() const
+{
+    return !Name.empty() && Name[0] != '.' && !ContainsAnyOf(Name, "\\/:*?\"<>|");
+}
+
+bool CFileName::PathExists() const
+{
+    return IsDirectory(Path);
+}
+
+bool CFileName::FileExists() const
+{
+    return IsFile(FullName());
+}
+
+bool CFileName::IsSameAs(const std::string& fullName) const
+{
+    return FoldCase(Slashes(Trim(fullName))) == FoldCase(FullName());
+}
+
+bool CFileName::MakePath() const
+{
+    if (Path.empty())
+        return false;
+    if (IsDirectory(Path))
+        return true;
+    std::error_code ec;
+    std::filesystem::create_directory(Path, ec);
+    return IsDirectory(Path);
+}
+
+bool CFileName::MakePathTree() const
+{
+    if (MakePath())
+        return true;
+    CFileName ancestor = *this;
+    int levels = 0;
+    bool found = false;
+    while (!found && levels < MaxClimb) {
+        ancestor.GoUp();
+        ++levels;
+        found = ancestor.MakePath();
+    }
+    if (!found)
+        return false;
+    for (int k = levels; k > 0; --k) {
+        CFileName level = *this;
+        for (int i = 0; i < k - 1; ++i)
+            level.GoUp();
+        if (!level.MakePath())
+            return false;
+    }
+    return true;
+}
+
+std::string CFileName::NumberedName(int n) const
+{
+    std::string ext = Ext();
+    return NameWithoutExt() + " (" + std::to_string(n) + ")" + (ext.empty() ? "" : "." + ext);
+}
+
+bool CFileName::MakeUniqueName(int from, int to)
+{
+    if (!FileExists())
+        return true;
+    for (int n = from; n <= to; ++n) {
+        std::string candidate = NumberedName(n);
+        if (!IsFile(Path + candidate)) {
+            Name = candidate;
+            return true;
+        }
+        if (n == to)
+            break;
+    }
+    return false;
+}
+
+bool CFileName::FindLastNumberedName(int from, int to)
+{
+    if (!FileExists())
+        return false;
+    std::string last;
+    for (int n = from; n <= to; ++n) {
+        std::string candidate = NumberedName(n);
+        if (!IsFile(Path + candidate))
+            break;
+        last = candidate;
+        if (n == to)
+            break;
+    }
+    if (!last.empty())
+        Name = last;
+    return true;
+}
+
+bool CFileName::EndsWithSeparator(const std::string& text)
+{
+    return !text.empty() && (text.back() == '\\' || text.back() == '/');
+}
+
+bool CFileName::ContainsAnyOf(const std::string& text, const std::string& characters)
+{
+    if (text.empty() || characters.empty())
+        return false;
+    for (size_t i = 0; i < text.size();) {
+        size_t length = std::min(CharLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        std::string character = text.substr(i, length);
+        for (size_t j = 0; j < characters.size();) {
+            size_t otherLength = CharLength(static_cast<unsigned char>(characters[j]));
+            if (characters.compare(j, otherLength, character) == 0)
+                return true;
+            j += otherLength;
+        }
+        i += length;
+    }
+    return false;
+}
+
+int CFileName::LastPosOf(const std::string& text, char character)
+{
+    size_t pos = text.rfind(character);
+    return pos == std::string::npos ? 0 : static_cast<int>(pos) + 1;
+}
+
+std::string AnsiSubString(const std::string& text, int start, int count)
+{
+    if (start < 1)
+        start = 1;
+    if (count <= 0 || static_cast<size_t>(start) > text.size())
+        return std::string();
+    return text.substr(static_cast<size_t>(start) - 1, static_cast<size_t>(count));
+}
