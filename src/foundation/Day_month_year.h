@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+// A date typed as text (production dates); each part may be unset or invalid on its own.
+class DayMonthYear {
+public:
+    // Unset: day 0, month 0, year -1.
+    DayMonthYear() = default;
+    DayMonthYear(int day, int month, int year) : day(day), month(month), year(year) {}
+
+    void Reset();
+
+    bool IsYearValid() const { return year >= 0; }
+    bool IsMonthValid() const { return month >= 1 && month <= 12; }
+    // Days of the month (Gregorian leap years); 0 when the year or the month is invalid.
+    int DaysInMonth() const;
+    bool IsDayValid() const;
+
+    // "dd<sep>mm<sep>yy..": two-digit day and month, the year with at least two digits;
+    // an invalid part shows as "??" (day, month) or "????" (year).
+    std::string ToText(char separator) const;
+
+    // Reads "day<sep>month<sep>year". Error codes: 1 not three integers (the record is reset),
+    // 2 invalid year, 3 invalid month, 4 invalid day (the record keeps the values read).
+    // On success the error code is left as it was.
+    bool Parse(const std::string& text, char separator, int* errorCode = nullptr);
+
+    int day = 0;
+    int month = 0;
+    int year = -1;
+};
+
+// The Russian name of month 1..12 in the nominative, lower case ("январь"); "?" otherwise.
+std::string MonthName(int month);
+
+// n copies of a character; "" for n <= 0.
+std::string RepeatChar(char ch, int n);
