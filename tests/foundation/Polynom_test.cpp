@@ -77,3 +77,38 @@ TEST(Polynom, PowInt)
     for (const Case& c : cases)
         EXPECT_EQ(PowInt(c.X, c.N), c.Value) << c.X << "^" << c.N;
 }
+
+TEST(Polynom, LeastSquaresFitThroughTheMatrixOperationsRecoversThePolynomial)
+{
+    // Points of 3 + 2t - 0.5t² with t normalised over [0, 100]; normal equations solved by inverse.
+    const long double a = 0, b = 100;
+    const int n = 3;
+    CMatrix normal(n, n), right(n, 1);
+    for (int j = 1; j <= n; ++j) {
+        right.Set(j, 1, 0);
+        for (int k = 1; k <= n; ++k)
+            normal.Set(j, k, 0);
+    }
+    for (int i = 0; i <= 10; ++i) {
+        const long double x = 10.0L * i;
+        const long double t = (2 * x - a - b) / (b - a);
+        const long double y = 3 + 2 * t - 0.5L * t * t;
+        for (int j = 1; j <= n; ++j) {
+            right.Set(j, 1, right.Get(j, 1) + y * PowInt(t, j - 1));
+            for (int k = 1; k <= n; ++k)
+                normal.Set(j, k, normal.Get(j, k) + PowInt(t, j + k - 2));
+        }
+    }
+    CPolynom fit;
+    fit.a = a;
+    fit.b = b;
+    fit.Coefficients = MatrixProduct(normal.Inverse(), right);
+    ASSERT_EQ(fit.Coefficients.GetRowCount(), 3);
+    EXPECT_NEAR(static_cast<double>(fit.Coefficients.Get(1, 1)), 3, 1e-12);
+    EXPECT_NEAR(static_cast<double>(fit.Coefficients.Get(2, 1)), 2, 1e-12);
+    EXPECT_NEAR(static_cast<double>(fit.Coefficients.Get(3, 1)), -0.5, 1e-12);
+    EXPECT_NEAR(static_cast<double>(fit.Value(25)), 3 + 2 * -0.5 - 0.5 * 0.25, 1e-12);
+    const CMatrix residual = MatrixDifference(MatrixProduct(normal, fit.Coefficients), right);
+    for (int j = 1; j <= n; ++j)
+        EXPECT_NEAR(static_cast<double>(residual.Get(j, 1)), 0, 1e-12);
+}
