@@ -25,8 +25,8 @@ void StripTrailingZeros(DecimalDigits& d)
     }
 }
 
-// The value correctly rounded to 18 significant digits, as the platform's float-to-text
-// conversion of extended values sees it; a decimal text of up to 18 digits comes back as typed.
+// The value correctly rounded to 18 significant digits, the most an extended value is shown with;
+// so a number typed with up to 18 digits rounds as typed (1.005 to two decimals gives 1.01).
 DecimalDigits ToDecimal(long double value)
 {
     char buf[64];

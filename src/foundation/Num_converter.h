@@ -53,9 +53,6 @@ public:
     // TextToFloat into a 32-bit float; on failure (also beyond the 32-bit range) value receives 0.
     bool TextToFloat32(const std::string& text, float& value) const;
 
-    int Precision() const { return precision_; }
-    int Digits() const { return digits_; }
-
 private:
     int precision_ = 8;
     int digits_ = 2;
