@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "foundation/String_list.h"
+
 namespace {
 
 const char* const ZoneNames[] = {"Верхняя", "Нижняя"};
@@ -37,4 +39,12 @@ int CZoneList::GetAt(int position) const
 std::string CZoneList::ZoneName(int zone)
 {
     return zone >= 0 && zone < ZoneCount ? ZoneNames[zone] : std::string();
+}
+
+void CZoneList::NamesToStrings(StringList& list) const
+{
+    list.Clear();
+    for (int zone = 0; zone < ZoneCount; ++zone)
+        if (Contains(zone))
+            list.Add(ZoneNames[zone]);
 }

@@ -1,0 +1,10 @@
+#include "measure/Elong_params.h"
+
+#include "measure/Elong_str_params.h"
+
+void ElongParams::Assign(const ElongStrParams& source)
+{
+    EncoderNum = source.EncoderNum;
+    ElongKValid = source.ElongK.Valid;
+    ElongK = source.ElongK.Value;
+}

@@ -1,0 +1,109 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "device/Test_point.h"
+#include "measure/Test_data_point_iterator.h"
+#include "measure/Test_data_point_range_iterator.h"
+#include "measure/Test_point_2.h"
+#include "results/Tangent_line.h"
+
+// One test in memory: the run state, the latest samples, the reference samples from which
+// displacement, clamp length and strain are counted, the overload and drive state, the
+// recorded points with the periods that give their ticks a meaning, and the data file's name.
+// Lookups walk the points once, through the decimating walk where a view period is given.
+class TestData {
+public:
+    struct DriveCommandState {
+        bool SpeedCodeWritten = false;
+        uint16_t SpeedCode = 0;
+        bool DriveRunning = false;
+    };
+
+    uint32_t RunState = 0;
+    TestPoint LastSample;
+    TestPoint_2 Current;
+    TestPoint TestZero;          // origin of displacement and counter strain while recording
+    TestPoint DisplacementZero;  // origin of the absolute crosshead position
+    bool ClampLengthSet = false;
+    TestPoint ClampLengthZero;
+    TestPoint StrainZero;        // origin of counter strain before recording
+    TestPoint StartSample;       // the sample at the start command; origin of the return
+    long double StrainOffset = 0;
+    int32_t ForceOverload = 0;   // 1 overloaded, 2 within limits, 0 not evaluated
+    int32_t StrainOverload = 0;
+    int32_t ForceOverloadDir = 0;
+    int32_t StrainOverloadDir = 0;
+    uint32_t RecordPeriod = 100;  // ms
+    int32_t MeasurePeriod = 100;  // ms, the length of one tick
+    DriveCommandState DriveCommand;
+    std::string FileName;
+
+    // Run-state class: 0 before recording, 1 recording or ended, -1 otherwise.
+    int RunStateClass() const;
+    bool IsBeforeRecording() const { return RunStateClass() == 0; }
+    bool IsRecordingOrEnded() const { return RunStateClass() == 1; }
+
+    // Point list.
+    void ClearPoints() { Points.clear(); }
+    void AddPoint(const TestPoint_2& point) { Points.push_back(point); }
+    void AppendPoints(const TestData& other);
+    int GetPointCount() const { return static_cast<int>(Points.size()); }
+    bool GetPoint(int index, TestPoint_2& out) const;
+    bool GetFirstPoint(TestPoint_2& out) const;
+    const TestPoint_2* GetLastPoint() const { return Points.empty() ? nullptr : &Points.back(); }
+    const TestPointList& GetPoints() const { return Points; }
+    // Keeps the points whose tick is at most the given one; with every point later, none is kept.
+    void RemovePointsAfterTick(uint32_t tick);
+    // Erases each point whose three values equal those of the last kept point.
+    void RemoveDuplicatePoints();
+
+    // Decimated lookups; the view period is in ms.
+    int GetDecimatedCount(uint32_t viewPeriod) const;
+    TestPoint_2 GetDecimatedPoint(int index, uint32_t viewPeriod) const;
+    int IndexByTime(long double seconds, uint32_t viewPeriod) const;
+    int IndexByTick(uint32_t tick, uint32_t viewPeriod) const;
+    int IndexByPosition(float position, uint32_t viewPeriod) const;
+    int IndexByStrain(float strain, uint32_t viewPeriod) const;
+    bool FindPointByPosition(float position, TestPoint_2& out, uint32_t viewPeriod) const;
+    bool FindPointByForceInRange(float force, TestPoint_2& out, uint32_t viewPeriod, const TestPoint_2* start,
+                                 const uint32_t* endTick) const;
+    bool InterpolateAtPosition(float position, TestPoint_4& out, uint32_t viewPeriod) const;
+    bool InterpolateAtStrain(float strain, TestPoint_4& out, uint32_t viewPeriod) const;
+    bool InterpolateAtStrainInRange(float strain, TestPoint_4& out, uint32_t viewPeriod, const TestPoint_2* start,
+                                    const uint32_t* endTick) const;
+    bool InterpolateAtForceInRange(float force, TestPoint_4& out, uint32_t viewPeriod, const TestPoint_2* start,
+                                   const uint32_t* endTick) const;
+    // The last intersection of the force-strain curve with the line.
+    bool IntersectLine(const TangentLine& line, TestPoint_4& out, uint32_t viewPeriod) const;
+    bool FindPointByTick(uint32_t tick, bool takePreceding, bool takeFollowing, TestPoint_2& out,
+                         uint32_t viewPeriod, const TestPoint_2* start, const uint32_t* endTick) const;
+    TestPoint_2 FindMaxForceDecimated(uint32_t viewPeriod) const;
+    bool FindMaxForceInRange(TestPoint_2& out, uint32_t viewPeriod, const TestPoint_2* start,
+                             const uint32_t* endTick) const;
+    float GetMaxPosition(uint32_t viewPeriod) const;
+
+    // Whole-list lookups; ties keep the first point.
+    TestPoint_2 FindMinForcePoint() const;
+    TestPoint_2 FindMaxForcePoint() const;
+    TestPoint_2 FindMaxForcePointIndex(int& index) const;
+    static bool FindMaxForcePointInList(const TestPointList& list, TestPoint_2& out, int* index);
+    float LineRmsDeviation(int first, int count, bool xIsStrain, const TangentLine& line) const;
+    bool AreaBetweenTicks(uint32_t tickA, uint32_t tickB, bool xIsStrain, float& area) const;
+
+    // Counts of a sample's counter against the reference samples.
+    int ResolveZeroMode(int mode) const { return mode == 2 ? RunStateClass() : mode; }
+    int32_t DisplacementCount(const TestPoint& sample, int counter, int direction, int mode) const;
+    int32_t ClampLengthCount(const TestPoint& sample, int counter, int direction) const;
+    int32_t ReturnCount(const TestPoint& sample, int counter, bool isReturn) const;
+    int32_t StrainCount(const TestPoint& sample, int counter, int direction) const;
+    // Inverse of StrainCount: sets the sample's counter so that StrainCount gives delta.
+    void SetStrainCounter(TestPoint& sample, int counter, int direction, int32_t delta) const;
+
+private:
+    TestDataPointIterator Walk(uint32_t viewPeriod) const;
+    TestDataPointRangeIterator RangeWalk(uint32_t viewPeriod, const TestPoint_2* start,
+                                         const uint32_t* endTick) const;
+
+    TestPointList Points;
+};

@@ -1,0 +1,13 @@
+#include "series/Chart_area.h"
+
+#include <cmath>
+
+void ChartArea::AddPoint(float x, float y)
+{
+    if (count_ > 0)
+        area_ += std::fabs((prevY_ + y) * (x - prevX_) * 0.5f);
+    prevX_ = x;
+    prevY_ = y;
+    if (count_ < 2)
+        ++count_;
+}
