@@ -4,10 +4,23 @@
 
 #include "foundation/Const.h"
 #include "foundation/Ini_file.h"
+#include "foundation/Num_converter.h"
+#include "foundation/User_test_type_list.h"
 
 namespace {
 
 const char* const Options = "Options";
+const std::string TestParamsPrefix = "TestParams ";
+const std::string ReturnParamsPrefix = "ReturnParams ";
+
+// A text that is not a number leaves no value from another text behind.
+void TakeText(TestConfig::FloatText& target, const std::string& text, const CNumConverter& converter)
+{
+    target.Text = text;
+    long double value = 0;
+    target.Valid = converter.TextToFloat(text, value);
+    target.Value = target.Valid ? value : 0;
+}
 
 // Folder settings of older installations use '\'.
 std::string FolderSetting(std::string text)
@@ -141,6 +154,50 @@ void TestConfig::SaveReturnParams(IniFile* ini, const std::string& section) cons
     ini->WriteString(section, "BackPowerSpeed", BackPowerSpeed.Text);
     ini->WriteString(section, "BackPowerLim", BackPowerLim.Text);
     ini->WriteInteger(section, "AutoReturn", AutoReturn);
+}
+
+void TestConfig::ApplyTypeParams(const IniFile* ini, const UserTestTypeList& types)
+{
+    const UserTestType3* type = types.Current();
+    if (!type)
+        return;
+    TestConfig stored;
+    CNumConverter converter;
+    const IniFile* source = type->Name.empty() ? nullptr : ini;
+    if (ParamsActionUsesStoredValues(type->TestParamsAction)) {
+        stored.LoadTestParams(source, TestParamsPrefix + type->Name);
+        TakeText(WorkSpeed, stored.WorkSpeed.Text, converter);
+        TakeText(GrDist, stored.GrDist.Text, converter);
+        Reversor = stored.Reversor;
+        TakeText(BeforeSpeed, stored.BeforeSpeed.Text, converter);
+        TakeText(BeforePower, stored.BeforePower.Text, converter);
+        BeforeStop = stored.BeforeStop;
+    }
+    if (ParamsActionUsesStoredValues(type->ReturnParamsAction)) {
+        stored.LoadReturnParams(source, ReturnParamsPrefix + type->Name);
+        TakeText(BackPowerSpeed, stored.BackPowerSpeed.Text, converter);
+        TakeText(BackPowerLim, stored.BackPowerLim.Text, converter);
+        AutoReturn = stored.AutoReturn;
+    }
+}
+
+void TestConfig::SaveTypeParams(IniFile* ini, const UserTestTypeList& types, bool saveConstants) const
+{
+    const UserTestType3* type = types.Current();
+    if (!ini || !type || type->Name.empty())
+        return;
+    if (ParamsActionSavesValues(type->TestParamsAction, saveConstants))
+        SaveTestParams(ini, TestParamsPrefix + type->Name);
+    if (ParamsActionSavesValues(type->ReturnParamsAction, saveConstants))
+        SaveReturnParams(ini, ReturnParamsPrefix + type->Name);
+}
+
+void TestConfig::ParseNullSpeedTimeForStop()
+{
+    long double value = 0;
+    bool parsed = CNumConverter().TextToFloat(NullSpeedTimeForStop.Text, value);
+    NullSpeedTimeForStop.Value = parsed && value >= 0 && value <= 600 ? value : 1;
+    NullSpeedTimeForStop.Valid = true;
 }
 
 bool TestConfig::IsCompressionTest() const

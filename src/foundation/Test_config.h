@@ -11,10 +11,12 @@ class UserTestTypeList;
 // record to the work thread. A plain value: copying copies everything.
 class TestConfig {
 public:
-    // A number as the operator typed it, and the value parsed from it.
+    // A number as the operator typed it, and the value parsed from it; Valid only when the
+    // value came from the text.
     struct FloatText {
         std::string Text;
         long double Value = 0;
+        bool Valid = false;
     };
     struct IntText {
         std::string Text;
@@ -34,7 +36,6 @@ public:
     int DriveType = -1;
     std::string Speed;              // manual (jog) speed, mm/min
     FloatText WorkSpeed;            // mm/min
-    bool GrDistValid = false;
     FloatText GrDist;               // clamp length, mm
     int SavePeriod = 100;           // record period, ms
     int DeviceCountPeriod = 100;    // update period of the control unit, ms
@@ -49,7 +50,7 @@ public:
     int AutoReturn = 0;
     long double ReturnTarget = 0;   // run-time: target of the return or positioning, mm
     bool IsReturn = false;          // run-time: a return after a test, not a positioning
-    FloatText NullSpeedTimeForStop{std::string(), 1};  // s
+    FloatText NullSpeedTimeForStop{std::string(), 1, true};  // s
     IntText StopTimeCycle{std::string(), 1000};        // ms
     bool CloseQuery = false;
     bool IsContinuation = false;    // run-time: the test continues a recorded one
@@ -65,6 +66,13 @@ public:
     void SaveTestParams(IniFile* ini, const std::string& section) const;
     void LoadReturnParams(const IniFile* ini, const std::string& section);
     void SaveReturnParams(IniFile* ini, const std::string& section) const;
+
+    // Takes the current user test type's stored test and return settings, by its actions.
+    void ApplyTypeParams(const IniFile* ini, const UserTestTypeList& types);
+    // Stores them for the current user test type; constants (action 2) only with saveConstants.
+    void SaveTypeParams(IniFile* ini, const UserTestTypeList& types, bool saveConstants) const;
+    // The value of NullSpeedTimeForStop: its text when a number in 0..600 s, else 1.
+    void ParseNullSpeedTimeForStop();
 
     bool IsCompressionTest() const;
     bool IsCompressionWithoutReversor() const;

@@ -6,6 +6,7 @@
 
 #include "foundation/Const.h"
 #include "foundation/Ini_file.h"
+#include "foundation/User_test_type_list.h"
 #include "support/Temp_dir.h"
 
 namespace {
@@ -251,4 +252,142 @@ TEST(TestConfigQueries, SavePeriodMustBeAMultipleOfTheUpdatePeriod)
         cfg.SavePeriod = c.savePeriod;
         EXPECT_EQ(cfg.IsSavePeriodValid(c.period), c.expected) << c.savePeriod << " / " << c.period;
     }
+}
+
+TEST(TestConfigQueries, NullSpeedTimeForStopFallsBackToOneSecond)
+{
+    struct Case { const char* text; long double expected; };
+    const Case cases[] = {
+        {"600", 600}, {"0", 0}, {"2,5", 2.5L}, {"0.5", 0.5L}, {"600,5", 1}, {"-1", 1}, {"abc", 1}, {"", 1},
+    };
+    for (const Case& c : cases) {
+        TestConfig cfg;
+        cfg.NullSpeedTimeForStop.Text = c.text;
+        cfg.NullSpeedTimeForStop.Value = 77;
+        cfg.ParseNullSpeedTimeForStop();
+        EXPECT_EQ(cfg.NullSpeedTimeForStop.Value, c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(cfg.NullSpeedTimeForStop.Text, c.text);
+    }
+}
+
+namespace {
+
+// A configuration holding one user test type "Сталь" with the given actions and its stored settings.
+class TypeParamsTest : public TestConfigTest {
+protected:
+    UserTestTypeList types;
+
+    void Select(int testAction, int returnAction, const std::string& name = "Сталь")
+    {
+        UserTestType3 type;
+        type.Name = name;
+        type.TestParamsAction = testAction;
+        type.ReturnParamsAction = returnAction;
+        types.Add(type);
+        types.CurrIndex = types.Count() - 1;
+    }
+
+    static TestConfig Previous()
+    {
+        TestConfig cfg;
+        for (TestConfig::FloatText* v : {&cfg.WorkSpeed, &cfg.GrDist, &cfg.BeforeSpeed, &cfg.BeforePower,
+                                         &cfg.BackPowerSpeed, &cfg.BackPowerLim})
+            *v = {"9", 9, true};
+        cfg.Reversor = true;
+        cfg.BeforeStop = 1;
+        cfg.AutoReturn = 1;
+        return cfg;
+    }
+};
+
+void ExpectValue(const TestConfig::FloatText& v, const char* text, long double value, bool valid)
+{
+    EXPECT_EQ(v.Text, text);
+    EXPECT_EQ(v.Value, value) << text;
+    EXPECT_EQ(v.Valid, valid) << text;
+}
+
+}
+
+TEST_F(TypeParamsTest, StoredSettingsOfTheCurrentTypeAreTakenAndParsed)
+{
+    IniFile ini = IniWith("[TestParams Сталь]\nWorkSpeed=12,5\nGrDist=50\nReversor=0\n"
+                          "BeforeSpeed=2.5\nBeforePower=\nBeforeStop=0\n"
+                          "[ReturnParams Сталь]\nBackPowerSpeed=abc\nBackPowerLim=5\nAutoReturn=0\n");
+    Select(1, 2);
+    TestConfig cfg = Previous();
+    cfg.ApplyTypeParams(&ini, types);
+    ExpectValue(cfg.WorkSpeed, "12,5", 12.5L, true);
+    ExpectValue(cfg.GrDist, "50", 50, true);
+    ExpectValue(cfg.BeforeSpeed, "2.5", 2.5L, true);
+    ExpectValue(cfg.BeforePower, "", 0, false);      // no value of the previous type survives
+    ExpectValue(cfg.BackPowerSpeed, "abc", 0, false);
+    ExpectValue(cfg.BackPowerLim, "5", 5, true);
+    EXPECT_FALSE(cfg.Reversor);
+    EXPECT_EQ(cfg.BeforeStop, 0);
+    EXPECT_EQ(cfg.AutoReturn, 0);
+}
+
+TEST_F(TypeParamsTest, ActionsDecideWhatIsTaken)
+{
+    IniFile ini = IniWith("[TestParams Сталь]\nWorkSpeed=3\n[ReturnParams Сталь]\nBackPowerSpeed=4\n");
+    struct Case { int testAction; int returnAction; bool takesTest; bool takesReturn; };
+    const Case cases[] = {{0, 0, false, false}, {1, 0, true, false}, {0, 2, false, true}, {2, 1, true, true}};
+    for (const Case& c : cases) {
+        types.Clear();
+        Select(c.testAction, c.returnAction);
+        TestConfig cfg = Previous();
+        cfg.ApplyTypeParams(&ini, types);
+        EXPECT_EQ(cfg.WorkSpeed.Text, c.takesTest ? "3" : "9");
+        EXPECT_EQ(cfg.Reversor, !c.takesTest);
+        EXPECT_EQ(cfg.BackPowerSpeed.Text, c.takesReturn ? "4" : "9");
+        EXPECT_EQ(cfg.AutoReturn, c.takesReturn ? 0 : 1);
+    }
+}
+
+TEST_F(TypeParamsTest, WithoutIniNameOrCurrentTypeStoredSettingsAreNotRead)
+{
+    IniFile ini = IniWith("[TestParams ]\nWorkSpeed=3\n");
+    TestConfig none = Previous();
+    none.ApplyTypeParams(&ini, types); // no current type: nothing changes
+    EXPECT_EQ(none.WorkSpeed.Text, "9");
+
+    Select(1, 1, "");
+    TestConfig unnamed = Previous();
+    unnamed.ApplyTypeParams(&ini, types);
+    ExpectValue(unnamed.WorkSpeed, "", 0, false);
+    ExpectValue(unnamed.BackPowerSpeed, "", 0, false);
+    EXPECT_FALSE(unnamed.Reversor);
+    EXPECT_EQ(unnamed.AutoReturn, 0);
+
+    types.Clear();
+    Select(1, 0);
+    TestConfig noIni = Previous();
+    noIni.ApplyTypeParams(nullptr, types);
+    ExpectValue(noIni.GrDist, "", 0, false);
+    EXPECT_EQ(noIni.BeforeStop, 0);
+}
+
+TEST_F(TypeParamsTest, SaveFollowsActionsAndTheConstantsFlag)
+{
+    struct Case { int testAction; int returnAction; bool saveConstants; bool savesTest; bool savesReturn; };
+    const Case cases[] = {
+        {0, 0, true, false, false}, {1, 0, false, true, false}, {2, 1, false, false, true},
+        {2, 2, true, true, true}, {1, 2, false, true, false},
+    };
+    TestConfig cfg = Previous();
+    for (const Case& c : cases) {
+        IniFile ini(path);
+        types.Clear();
+        Select(c.testAction, c.returnAction);
+        cfg.SaveTypeParams(&ini, types, c.saveConstants);
+        EXPECT_EQ(ini.SectionExists("TestParams Сталь"), c.savesTest);
+        EXPECT_EQ(ini.SectionExists("ReturnParams Сталь"), c.savesReturn);
+    }
+    IniFile ini(path);
+    types.Clear();
+    Select(1, 1, "");
+    cfg.SaveTypeParams(&ini, types, true);
+    EXPECT_TRUE(ini.ReadSections().empty());
+    cfg.SaveTypeParams(nullptr, types, true);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/String_list.h"
+
 TEST(ZoneList, EmptyUntilDefaultThenUpperAndLower)
 {
     CZoneList zones;
@@ -18,6 +20,9 @@ TEST(ZoneList, EmptyUntilDefaultThenUpperAndLower)
     EXPECT_EQ(zones.GetAt(1), 1);
     EXPECT_EQ(zones.GetAt(2), -1);
     EXPECT_EQ(zones.GetAt(-1), -1);
+    StringList names{"старое"};
+    zones.NamesToStrings(names);
+    EXPECT_EQ(names, (StringList{"Верхняя", "Нижняя"}));
 }
 
 TEST(ZoneList, Names)
