@@ -33,6 +33,18 @@ std::string OneLine(const std::string& s)
     return out;
 }
 
+// Section and key names as they can stand on a line of their own.
+std::string CleanName(const std::string& name)
+{
+    return Trim(OneLine(name));
+}
+
+// Names are found regardless of letter case and of blanks around them.
+std::string NameKey(const std::string& name)
+{
+    return FoldCase(CleanName(name));
+}
+
 }
 
 IniFile::IniFile(const std::string& fileName) : fileName_(fileName)
@@ -81,7 +93,7 @@ void IniFile::Parse(const std::string& text)
         entry.isValue = isValue;
         if (isValue) {
             entry.key = Trim(line.substr(0, eq));
-            entry.folded = FoldCase(entry.key);
+            entry.folded = NameKey(entry.key);
             entry.value = Trim(line.substr(eq + 1));
         } else {
             entry.key = line;
@@ -109,7 +121,7 @@ bool IniFile::UpdateFile() const
 
 const IniFile::Section* IniFile::Find(const std::string& section) const
 {
-    std::string folded = FoldCase(section);
+    std::string folded = NameKey(section);
     for (const Section& s : sections_)
         if (s.folded == folded)
             return &s;
@@ -125,7 +137,7 @@ IniFile::Section& IniFile::FindOrAdd(const std::string& section)
 {
     if (Section* s = Find(section))
         return *s;
-    sections_.push_back(Section{section, FoldCase(section), {}});
+    sections_.push_back(Section{CleanName(section), NameKey(section), {}});
     return sections_.back();
 }
 
@@ -140,18 +152,18 @@ const IniFile::Line* IniFile::FindKey(const Section& s, const std::string& folde
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
     const Section* s = Find(section);
-    const Line* l = s ? FindKey(*s, FoldCase(key)) : nullptr;
+    const Line* l = s ? FindKey(*s, NameKey(key)) : nullptr;
     return l ? l->value : def;
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
     Section& s = FindOrAdd(section);
-    if (const Line* l = FindKey(s, FoldCase(key))) {
+    if (const Line* l = FindKey(s, NameKey(key))) {
         const_cast<Line*>(l)->value = OneLine(value);
         return;
     }
-    s.lines.push_back(Line{key, FoldCase(key), OneLine(value), true});
+    s.lines.push_back(Line{CleanName(key), NameKey(key), OneLine(value), true});
 }
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
@@ -218,7 +230,7 @@ bool IniFile::SectionExists(const std::string& section) const
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const
 {
     const Section* s = Find(section);
-    return s && FindKey(*s, FoldCase(key));
+    return s && FindKey(*s, NameKey(key));
 }
 
 std::vector<std::string> IniFile::ReadSections() const
@@ -251,14 +263,14 @@ std::vector<std::string> IniFile::ReadSectionValues(const std::string& section) 
 
 void IniFile::EraseSection(const std::string& section)
 {
-    std::string folded = FoldCase(section);
+    std::string folded = NameKey(section);
     std::erase_if(sections_, [&](const Section& s) { return s.folded == folded; });
 }
 
 void IniFile::DeleteKey(const std::string& section, const std::string& key)
 {
     if (Section* s = Find(section)) {
-        std::string folded = FoldCase(key);
+        std::string folded = NameKey(key);
         std::erase_if(s->lines, [&](const Line& l) { return l.isValue && l.folded == folded; });
     }
 }

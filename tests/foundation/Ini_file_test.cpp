@@ -81,7 +81,8 @@ TEST_F(IniFileTest, NamesMatchRegardlessOfCaseIncludingCyrillic)
         {"USERTESTTYPE ЁЛКА СТАЛЬ", "ключ один", 7},
         {"UserTestType Елка Сталь", "Ключ Один", -1}, // Ё and Е are different letters
         {"UserTestType Ёлка Сталь", "ABC", 8},
-        {"UserTestType Ёлка Сталь", "Abc ", -1},
+        {" UserTestType Ёлка Сталь ", "Abc ", 8}, // blanks around names do not count
+        {"UserTestType Ёлка  Сталь", "Abc", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ini.ReadInteger(c.section, c.key, -1), c.expected) << c.section << " / " << c.key;
@@ -164,14 +165,16 @@ TEST_F(IniFileTest, EraseDeleteAndKeyLists)
     EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"A"});
 }
 
-TEST_F(IniFileTest, ValueWithLineBreakStaysOneLine)
+TEST_F(IniFileTest, NamesAndValuesSurviveTheRoundTripAsWritten)
 {
     IniFile ini(path);
-    ini.WriteString("S", "K", "a\r\nb");
-    ini.WriteString("S", "Next", "n");
+    ini.WriteString("UserTestType Сталь ", " K ", "a\r\nb");
+    ini.WriteString("Type\nTwo", "Next", "n");
     ASSERT_TRUE(ini.UpdateFile());
     IniFile again(path);
-    EXPECT_EQ(again.ReadSection("S"), (std::vector<std::string>{"K", "Next"}));
+    EXPECT_EQ(again.ReadSections(), (std::vector<std::string>{"UserTestType Сталь", "Type Two"}));
+    EXPECT_EQ(again.ReadString("UserTestType Сталь ", "K", ""), "a  b");
+    EXPECT_EQ(again.ReadString("Type\nTwo", "Next", ""), "n");
 }
 
 TEST_F(IniFileTest, FailedSaveIsReportedAndLeavesNoTrace)
