@@ -1,0 +1,300 @@
+#include "drive/Speed_char.h"
+
+#include "drive/Drive_type.h"
+#include "foundation/Ini_file.h"
+#include "foundation/Num_converter.h"
+#include "foundation/String_list.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int MaxStoredPoints = 100;
+
+int ClampToInt(int64_t v)
+{
+    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+}
+
+// Nearest integer, halves away from zero, held inside the int range before the conversion.
+int64_t RoundClamped(long double v)
+{
+    const long double limit = 1e15L;
+    v = std::clamp(v, -limit, limit);
+    return static_cast<int64_t>(v >= 0 ? std::floor(v + 0.5L) : -std::floor(0.5L - v));
+}
+
+} // namespace
+
+int DefaultNullSpeedCode(int driveType)
+{
+    switch (driveType) {
+    case DriveType_t::DigitalRs485: return 6000;
+    case DriveType_t::DigitalPulse: return 30000;
+    default: return 2048;
+    }
+}
+
+int DefaultMinAbsCode(int driveType)
+{
+    return driveType == DriveType_t::DigitalPulse ? 26000 : 0;
+}
+
+int DefaultMaxAbsCode(int driveType)
+{
+    switch (driveType) {
+    case DriveType_t::DigitalRs485: return 12000;
+    case DriveType_t::DigitalPulse: return 34000;
+    default: return 4095;
+    }
+}
+
+SpeedChar::SpeedChar() : SpeedChar(DriveType_t::Analog) {}
+
+SpeedChar::SpeedChar(int driveType)
+{
+    SetDriveType(driveType);
+}
+
+void SpeedChar::SetDriveType(int driveType)
+{
+    DriveType = driveType;
+    NullSpeedCode = DefaultNullSpeedCode(driveType);
+    MinAbsCode = DefaultMinAbsCode(driveType);
+    MaxAbsCode = DefaultMaxAbsCode(driveType);
+}
+
+void SpeedChar::Reset()
+{
+    SetDriveType(DriveType);
+    points.clear();
+}
+
+bool SpeedChar::IsCodeInRange(int relCode) const
+{
+    const int64_t abs = int64_t{NullSpeedCode} + relCode;
+    return abs >= MinAbsCode && abs <= MaxAbsCode;
+}
+
+int SpeedChar::AbsCode(int relCode) const
+{
+    return ClampToInt(std::clamp<int64_t>(int64_t{NullSpeedCode} + relCode, MinAbsCode, MaxAbsCode));
+}
+
+int SpeedChar::CodeOffset(int absCode) const
+{
+    return ClampToInt(int64_t{std::clamp(absCode, MinAbsCode, MaxAbsCode)} - NullSpeedCode);
+}
+
+bool SpeedChar::AddPoint(int relCode, long double speed)
+{
+    return InsertPoint(SpeedCharPoint{relCode, speed, 0, 0});
+}
+
+bool SpeedChar::InsertPoint(const SpeedCharPoint& point)
+{
+    auto it = std::lower_bound(points.begin(), points.end(), point.Code,
+                               [](const SpeedCharPoint& p, int code) { return p.Code < code; });
+    if (it != points.end() && it->Code == point.Code)
+        return false;
+    points.insert(it, point);
+    return true;
+}
+
+int SpeedChar::CodeAt(int index) const
+{
+    return index >= 0 && index < PointCount() ? points[index].Code : 0;
+}
+
+long double SpeedChar::SpeedAt(int index) const
+{
+    return index >= 0 && index < PointCount() ? points[index].Speed : 0;
+}
+
+int SpeedChar::SpeedToCode(long double x) const
+{
+    const int n = PointCount();
+    if (n < 2 || !std::isfinite(x))
+        return AbsCode(0);
+
+    // A speed met exactly: the middle of the matching codes on either side of zero.
+    const SpeedCharPoint* up = nullptr;
+    const SpeedCharPoint* down = nullptr;
+    for (const auto& p : points) {
+        if (p.Speed != x)
+            continue;
+        if (p.Code >= 0 && !up)
+            up = &p;
+        if (p.Code <= 0)
+            down = &p;
+    }
+    if (up && down)
+        return AbsCode(ClampToInt((int64_t{up->Code} + down->Code) / 2));
+    if (up || down)
+        return AbsCode((up ? up : down)->Code);
+
+    int a = -1;
+    for (int i = 0; i + 1 < n; ++i) {
+        const long double l = points[i].Speed, r = points[i + 1].Speed;
+        if ((l < x && x < r) || (l > x && x > r)) {
+            a = i;
+            break;
+        }
+    }
+    const bool bracketed = a >= 0;
+    const bool rising = points[n - 1].Speed > points[0].Speed;
+    int b;
+    if (bracketed) {
+        b = a + 1;
+    } else if (rising) {
+        if (x < points[0].Speed) { a = 0; b = 1; }
+        else if (x > points[n - 1].Speed) { a = n - 2; b = n - 1; }
+        else { a = 0; b = n - 1; }
+    } else {
+        if (x < points[n - 1].Speed) { a = n - 2; b = n - 1; }
+        else if (x > points[0].Speed) { a = 0; b = 1; }
+        else { a = 0; b = n - 1; }
+    }
+
+    const SpeedCharPoint& A = points[a];
+    const SpeedCharPoint& B = points[b];
+    const long double d = B.Speed - A.Speed;
+    int64_t code;
+    if (-0.001L < d && d < 0.001L) {
+        code = (int64_t{A.Code} + B.Code) / 2;
+    } else {
+        const long double v = static_cast<long double>(B.Code - int64_t{A.Code}) * (x - A.Speed) / d + A.Code;
+        if (!std::isfinite(v))
+            return AbsCode(0);
+        code = RoundClamped(v);
+    }
+
+    // An extrapolated code never falls back inside the end pair.
+    if (!bracketed) {
+        if (rising) {
+            if (x < A.Speed) code = std::min<int64_t>(code, A.Code);
+            else if (x > B.Speed) code = std::max<int64_t>(code, B.Code);
+        } else {
+            if (x < B.Speed) code = std::max<int64_t>(code, B.Code);
+            else if (x > A.Speed) code = std::min<int64_t>(code, A.Code);
+        }
+    }
+    return ClampToInt(std::clamp<int64_t>(code + NullSpeedCode, MinAbsCode, MaxAbsCode));
+}
+
+long double SpeedChar::CodeToSpeed(int absCode) const
+{
+    const int n = PointCount();
+    if (n < 2)
+        return 0;
+    const int64_t r = int64_t{absCode} - NullSpeedCode;
+    int q = n - 1;
+    for (int i = 0; i < n; ++i) {
+        if (points[i].Code == r)
+            return points[i].Speed;
+        if (points[i].Code > r) {
+            q = i == 0 ? 1 : i;
+            break;
+        }
+    }
+    const SpeedCharPoint& P = points[q - 1];
+    const SpeedCharPoint& Q = points[q];
+    if (P.Code == Q.Code)
+        return (P.Speed + Q.Speed) / 2;
+    return P.Speed + (Q.Speed - P.Speed) * static_cast<long double>(r - P.Code) /
+                         static_cast<long double>(int64_t{Q.Code} - P.Code);
+}
+
+void SpeedChar::SetDefaultPoints()
+{
+    AddPoint(CodeOffset(MinAbsCode), -100);
+    AddPoint(0, 0);
+    AddPoint(CodeOffset(MaxAbsCode), 100);
+}
+
+void SpeedChar::ScaleSpeeds(long double factor)
+{
+    for (auto& p : points)
+        p.Speed *= factor;
+}
+
+namespace {
+
+void StartColumn(StringList& column, bool headers, const char* title, const char* unit)
+{
+    column.Clear();
+    if (headers) {
+        column.Add(title);
+        column.Add(unit);
+    }
+}
+
+} // namespace
+
+void SpeedChar::CodesToColumn(StringList& column, bool headers) const
+{
+    StartColumn(column, headers, "Код ЦАП", "");
+    for (const auto& p : points)
+        column.Add(std::to_string(p.Code));
+}
+
+void SpeedChar::SpeedsToColumn(StringList& column, bool headers) const
+{
+    const CNumConverter converter;
+    StartColumn(column, headers, "Скорость", "мм/мин");
+    for (const auto& p : points)
+        column.Add(converter.FixedToTextWith(p.Speed, converter.Precision(), 2));
+}
+
+void SpeedChar::DisplacementsToColumn(StringList& column, bool headers) const
+{
+    const CNumConverter converter;
+    StartColumn(column, headers, "Перемещение", "мм");
+    for (const auto& p : points)
+        column.Add(converter.FixedToTextWith(p.Displacement, converter.Precision(), 3));
+}
+
+void SpeedChar::TimesToColumn(StringList& column, bool headers) const
+{
+    const CNumConverter converter;
+    StartColumn(column, headers, "Время", "с");
+    for (const auto& p : points)
+        column.Add(converter.FixedToTextWith(p.Time, converter.Precision(), 1));
+}
+
+bool SpeedChar::Load(IniFile& ini, const std::string& section)
+{
+    Reset();
+    SetDriveType(ini.ReadInteger(section, "DriveType", DriveType_t::Analog));
+    NullSpeedCode = ini.ReadInteger(section, "NullSpeedCode", DefaultNullSpeedCode(DriveType));
+    const int n = std::clamp(ini.ReadInteger(section, "Count", 0), 0, MaxStoredPoints);
+    const CNumConverter converter;
+    bool ok = true;
+    for (int i = 0; i < n; ++i) {
+        const std::string index = std::to_string(i);
+        int code = 0;
+        long double speed = 0;
+        if (TextToInt(ini.ReadString(section, "Code" + index, ""), code) &&
+            converter.TextToFloat(ini.ReadString(section, "Speed" + index, ""), speed))
+            AddPoint(code, speed);
+        else
+            ok = false;
+    }
+    return ok;
+}
+
+void SpeedChar::Save(IniFile& ini, const std::string& section) const
+{
+    const CNumConverter converter;
+    ini.WriteInteger(section, "DriveType", DriveType);
+    ini.WriteInteger(section, "NullSpeedCode", NullSpeedCode);
+    ini.WriteInteger(section, "Count", PointCount());
+    for (int i = 0; i < PointCount(); ++i) {
+        const std::string index = std::to_string(i);
+        ini.WriteInteger(section, "Code" + index, points[i].Code);
+        ini.WriteString(section, "Speed" + index, converter.FloatToText(points[i].Speed));
+    }
+}

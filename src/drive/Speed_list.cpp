@@ -1,0 +1,146 @@
+#include "drive/Speed_list.h"
+
+#include "foundation/Extended_val_list.h"
+#include "foundation/Ini_file.h"
+#include "foundation/String_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int MaxStoredSpeeds = 100;
+}
+
+SpeedList::SpeedList() : converter(6, 2) {}
+
+void SpeedList::SetMinSpeed(long double value)
+{
+    minSpeedOn = true;
+    minSpeed = value;
+}
+
+int SpeedList::AddValue(long double value)
+{
+    if (!std::isfinite(value))
+        return -1;
+    if (minSpeedOn && value < minSpeed)
+        return -2;
+    auto it = std::lower_bound(values.begin(), values.end(), value);
+    if (it != values.end() && *it == value)
+        return 0;
+    values.insert(it, value);
+    return 1;
+}
+
+bool SpeedList::ParseShown(const std::string& text, long double& value) const
+{
+    return converter.TextToFloatAsShown(text, value);
+}
+
+int SpeedList::AddText(const std::string& text)
+{
+    long double value = 0;
+    return ParseShown(text, value) ? AddValue(value) : -1;
+}
+
+int SpeedList::RemoveValue(long double value)
+{
+    auto it = std::find(values.begin(), values.end(), value);
+    if (it == values.end())
+        return 0;
+    values.erase(it);
+    return 1;
+}
+
+int SpeedList::RemoveText(const std::string& text)
+{
+    long double value = 0;
+    return ParseShown(text, value) ? RemoveValue(value) : -1;
+}
+
+int SpeedList::IndexOfValue(long double value) const
+{
+    auto it = std::find(values.begin(), values.end(), value);
+    return it == values.end() ? -1 : static_cast<int>(it - values.begin());
+}
+
+int SpeedList::IndexOfText(const std::string& text) const
+{
+    long double value = 0;
+    return ParseShown(text, value) ? IndexOfValue(value) : -1;
+}
+
+int SpeedList::IndexAbove(long double x) const
+{
+    auto it = std::upper_bound(values.begin(), values.end(), x);
+    return it == values.end() ? -1 : static_cast<int>(it - values.begin());
+}
+
+int SpeedList::IndexBelow(long double x) const
+{
+    auto it = std::lower_bound(values.begin(), values.end(), x);
+    return it == values.begin() ? -1 : static_cast<int>(it - values.begin()) - 1;
+}
+
+long double SpeedList::ValueAt(int index) const
+{
+    return index >= 0 && index < Count() ? values[index] : 0;
+}
+
+std::string SpeedList::TextAt(int index) const
+{
+    return index >= 0 && index < Count() ? converter.FloatToText(values[index]) : std::string();
+}
+
+void SpeedList::ToStrings(StringList& list) const
+{
+    list.Clear();
+    for (long double v : values)
+        list.Add(converter.FloatToText(v));
+}
+
+void SpeedList::ToStringsScaled(StringList& list, long double factor) const
+{
+    list.Clear();
+    for (long double v : values)
+        list.Add(converter.FloatToText(v * factor));
+}
+
+void SpeedList::FromText(const std::string& text)
+{
+    Clear();
+    // An empty or unreadable piece ends the list; the numbers before it still count.
+    ExtendedValList parsed;
+    parsed.Parse(text, ';');
+    for (int i = 0; i < parsed.Count(); ++i)
+        AddValue(parsed.Get(i, 0));
+}
+
+std::string SpeedList::ToText() const
+{
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i)
+            text += ';';
+        text += converter.FloatToTextWith(values[i], 6, 2);
+    }
+    return text;
+}
+
+bool SpeedList::Load(IniFile& ini, const std::string& section)
+{
+    Clear();
+    const int n = std::clamp(ini.ReadInteger(section, "Count", 0), 0, MaxStoredSpeeds);
+    bool ok = true;
+    for (int i = 0; i < n; ++i)
+        if (AddText(ini.ReadString(section, "S" + std::to_string(i), "")) < 1)
+            ok = false;
+    return ok;
+}
+
+void SpeedList::Save(IniFile& ini, const std::string& section) const
+{
+    ini.WriteInteger(section, "Count", Count());
+    for (int i = 0; i < Count(); ++i)
+        ini.WriteString(section, "S" + std::to_string(i), converter.FloatToText(values[i]));
+}

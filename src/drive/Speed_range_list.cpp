@@ -1,0 +1,126 @@
+#include "drive/Speed_range_list.h"
+
+#include "foundation/Ini_file.h"
+#include "foundation/Num_converter.h"
+#include "foundation/String_list.h"
+#include "platform/Cp1251.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const Section = "SpeedRange";
+constexpr int MaxStoredRanges = 10;
+
+// Names are ordered byte-wise in their Windows-1251 form, as the machine's settings always were.
+bool NameLess(const std::string& a, const std::string& b)
+{
+    return Utf8ToCp1251(a) < Utf8ToCp1251(b);
+}
+
+} // namespace
+
+bool SpeedRangeList::Add(const SpeedRange& range)
+{
+    if (IndexOf(range.Name) >= 0)
+        return false;
+    auto it = std::find_if(ranges.begin(), ranges.end(),
+                           [&](const SpeedRange& r) { return NameLess(range.Name, r.Name); });
+    ranges.insert(it, range);
+    return true;
+}
+
+bool SpeedRangeList::Remove(const std::string& name)
+{
+    const int index = IndexOf(name);
+    if (index < 0)
+        return false;
+    ranges.erase(ranges.begin() + index);
+    if (CurrRange == name)
+        CurrRange.clear();
+    return true;
+}
+
+void SpeedRangeList::Clear()
+{
+    ranges.clear();
+    CurrRange.clear();
+}
+
+int SpeedRangeList::IndexOf(const std::string& name) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (ranges[i].Name == name)
+            return i;
+    return -1;
+}
+
+SpeedRange* SpeedRangeList::Find(const std::string& name)
+{
+    const int index = IndexOf(name);
+    return index < 0 ? nullptr : &ranges[index];
+}
+
+const SpeedRange* SpeedRangeList::Find(const std::string& name) const
+{
+    const int index = IndexOf(name);
+    return index < 0 ? nullptr : &ranges[index];
+}
+
+void SpeedRangeList::NamesToStrings(StringList* names) const
+{
+    if (!names)
+        return;
+    names->Clear();
+    for (const auto& r : ranges)
+        names->Add(r.Name);
+}
+
+bool SpeedRangeList::SetCurrent(const std::string& name)
+{
+    if (IndexOf(name) < 0)
+        return false;
+    CurrRange = name;
+    return true;
+}
+
+void SpeedRangeList::Load(IniFile& ini)
+{
+    Clear();
+    const std::string current = ini.ReadString(Section, "CurrRange", "");
+    const int n = std::clamp(ini.ReadInteger(Section, "Count", 0), 0, MaxStoredRanges);
+    const CNumConverter converter(6, 4);
+    for (int i = 0; i < n; ++i) {
+        const std::string index = std::to_string(i);
+        SpeedRange range;
+        range.Name = ini.ReadString(Section, "Name" + index, "");
+        if (range.Name.empty())
+            continue;
+        range.UseOwnSpeedList = ini.ReadBool(Section, "UseOwnSpeedList" + index, false);
+        range.SpeedList = ini.ReadString(Section, "SpeedList" + index, "");
+        if (!converter.TextToFloat(ini.ReadString(Section, "RangeK" + index, ""), range.RangeK) ||
+            !converter.TextToFloat(ini.ReadString(Section, "SpeedK" + index, ""), range.SpeedK))
+            continue;
+        range.MaxSpeedOn = converter.TextToFloat(ini.ReadString(Section, "MaxSpeed" + index, ""), range.MaxSpeed) &&
+                           range.MaxSpeed > 0;
+        Add(range);
+    }
+    SetCurrent(current);
+}
+
+void SpeedRangeList::Save(IniFile& ini) const
+{
+    const CNumConverter converter(6, 4);
+    ini.WriteString(Section, "CurrRange", CurrRange);
+    ini.WriteInteger(Section, "Count", Count());
+    for (int i = 0; i < Count(); ++i) {
+        const std::string index = std::to_string(i);
+        const SpeedRange& r = ranges[i];
+        ini.WriteString(Section, "Name" + index, r.Name);
+        ini.WriteString(Section, "RangeK" + index, converter.FloatToText(r.RangeK));
+        ini.WriteString(Section, "SpeedK" + index, converter.FloatToText(r.SpeedK));
+        ini.WriteBool(Section, "UseOwnSpeedList" + index, r.UseOwnSpeedList);
+        ini.WriteString(Section, "SpeedList" + index, r.SpeedList);
+        ini.WriteString(Section, "MaxSpeed" + index, converter.FloatToText(r.MaxSpeed));
+    }
+}

@@ -1,0 +1,17 @@
+#include "drive/Traverse_context_base.h"
+
+void TraverseContextBase::NotifyWriteSpeed(const SpeedWriteResult&) {}
+
+bool TraverseContextBase::WriteSingleRegister(uint8_t, uint16_t, uint16_t, int* error)
+{
+    if (error)
+        *error = NoDeviceContext;
+    return false;
+}
+
+bool TraverseContextBase::WriteSingleCoil(uint8_t, uint16_t, int, int* error)
+{
+    if (error)
+        *error = NoDeviceContext;
+    return false;
+}
