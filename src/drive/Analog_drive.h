@@ -24,6 +24,8 @@ public:
     bool SetSpeed(long double speed) override;
     bool SetSpeed(long double speed, int direction) override;
     bool SetSpeed(long double speed, int direction, bool notify) override;
+    using DriveBase::Faster;
+    using DriveBase::Slower;
     bool Faster() override;
     bool Slower() override;
     long double GetSpeed() const override { return Speed; }

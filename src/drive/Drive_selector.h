@@ -14,8 +14,8 @@ public:
 
     // Makes the drive of that type current and returns it; the null drive for any type it has none of.
     IDrive& Select(int driveType);
-    IDrive& Current() { return current ? *current : nullDrive; }
-    const IDrive& Current() const { return current ? *current : nullDrive; }
+    IDrive& Current() { return current ? *current : static_cast<IDrive&>(nullDrive); }
+    const IDrive& Current() const { return current ? *current : static_cast<const IDrive&>(nullDrive); }
 
 private:
     IDrive* DriveOf(int driveType);

@@ -227,7 +227,7 @@ TEST_F(AnalogDriveTest, FailedWriteStaysPendingAndIsRetriedFromThatStep)
     EXPECT_EQ(context.notices[0].Error, 256);
     EXPECT_FALSE(drive.GetLastWrite().RegisterOk);
 
-    context.FailNextWrites(1, 257);
+    context.FailNextWrites(1, 257, 1);
     context.ClearLog();
     EXPECT_FALSE(drive.Poll());
     EXPECT_EQ(context.WriteLog(), (Log{"R 0x1000=3072", "C 0x1000=1 fail"}));

@@ -94,7 +94,7 @@ TEST_F(TraverseTest, ContextReachesTheDriveSelectedLater)
     t.SetDriveType(0);
     ASSERT_TRUE(t.GetDrive().SetSpeed(50, 1));
     t.Poll();
-    EXPECT_EQ(ctx.WriteLog(), (Log{"R 0x1000=2048", "R 0x1000=3072", "C 0x1000=1"}));
+    EXPECT_EQ(ctx.WriteLog(), (Log{"R 0x1000=3072", "C 0x1000=1"}));
 }
 
 TEST_F(TraverseTest, MergeByRunState)

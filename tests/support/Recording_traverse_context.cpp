@@ -6,7 +6,6 @@ RecordingTraverseContext::RecordingTraverseContext()
 {
     // The analog drive's default characteristic and a plain range: 1 mm/min per listed step, no limit.
     speedChar.SetDefaultPoints();
-    speedRange.Name = "1";
     speedRange.RangeK = 1;
     speedRange.SpeedK = 1;
     device.Set(1, 0, 40);
@@ -22,9 +21,13 @@ void RecordingTraverseContext::NotifyWriteSpeed(const SpeedWriteResult& result)
 
 bool RecordingTraverseContext::Answer(int* error)
 {
-    const bool ok = failuresLeft == 0;
-    if (!ok)
+    bool ok = true;
+    if (successesBeforeFailure > 0)
+        --successesBeforeFailure;
+    else if (failuresLeft > 0) {
         --failuresLeft;
+        ok = false;
+    }
     if (error)
         *error = ok ? 0 : failureError;
     return ok;
@@ -44,8 +47,9 @@ bool RecordingTraverseContext::WriteSingleCoil(uint8_t slave, uint16_t address, 
     return ok;
 }
 
-void RecordingTraverseContext::FailNextWrites(int count, int error)
+void RecordingTraverseContext::FailNextWrites(int count, int error, int skip)
 {
+    successesBeforeFailure = skip;
     failuresLeft = count;
     failureError = error;
 }

@@ -34,8 +34,8 @@ public:
     const SpeedRange* GetSpeedRange() override { return hasSpeedRange ? &speedRange : nullptr; }
     const CorvelParams* GetDeviceInfo() override { return hasDevice ? &device : nullptr; }
 
-    // The next `count` writes fail with the given Modbus result.
-    void FailNextWrites(int count, int error = 256);
+    // After `skip` more successful writes, the next `count` writes fail with the given Modbus result.
+    void FailNextWrites(int count, int error = 256, int skip = 0);
     // Writes as text, one per entry: "R 0x1000=3072" or "C 0x1000=1", with " fail" when refused.
     std::vector<std::string> WriteLog() const;
     void ClearLog();
@@ -55,6 +55,7 @@ public:
 private:
     bool Answer(int* error);
 
+    int successesBeforeFailure = 0;
     int failuresLeft = 0;
     int failureError = 0;
 };
