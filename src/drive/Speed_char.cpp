@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int MaxStoredPoints = 100;
+constexpr int ColumnPrecision = 8;  // significant digits of the grid columns' fixed notation
 
 int ClampToInt(int64_t v)
 {
@@ -246,7 +247,7 @@ void SpeedChar::SpeedsToColumn(StringList& column, bool headers) const
     const CNumConverter converter;
     StartColumn(column, headers, "Скорость", "мм/мин");
     for (const auto& p : points)
-        column.Add(converter.FixedToTextWith(p.Speed, converter.Precision(), 2));
+        column.Add(converter.FixedToTextWith(p.Speed, ColumnPrecision, 2));
 }
 
 void SpeedChar::DisplacementsToColumn(StringList& column, bool headers) const
@@ -254,7 +255,7 @@ void SpeedChar::DisplacementsToColumn(StringList& column, bool headers) const
     const CNumConverter converter;
     StartColumn(column, headers, "Перемещение", "мм");
     for (const auto& p : points)
-        column.Add(converter.FixedToTextWith(p.Displacement, converter.Precision(), 3));
+        column.Add(converter.FixedToTextWith(p.Displacement, ColumnPrecision, 3));
 }
 
 void SpeedChar::TimesToColumn(StringList& column, bool headers) const
@@ -262,7 +263,7 @@ void SpeedChar::TimesToColumn(StringList& column, bool headers) const
     const CNumConverter converter;
     StartColumn(column, headers, "Время", "с");
     for (const auto& p : points)
-        column.Add(converter.FixedToTextWith(p.Time, converter.Precision(), 1));
+        column.Add(converter.FixedToTextWith(p.Time, ColumnPrecision, 1));
 }
 
 bool SpeedChar::Load(IniFile& ini, const std::string& section)

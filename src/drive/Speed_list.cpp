@@ -1,5 +1,6 @@
 #include "drive/Speed_list.h"
 
+#include "foundation/Extended_val_list.h"
 #include "foundation/Ini_file.h"
 #include "foundation/String_list.h"
 
@@ -109,15 +110,10 @@ void SpeedList::FromText(const std::string& text)
 {
     Clear();
     // An empty or unreadable piece ends the list; the numbers before it still count.
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find(';', start), text.size());
-        long double value = 0;
-        if (!converter.TextToFloat(text.substr(start, end - start), value))
-            break;
-        AddValue(value);
-        start = end + 1;
-    }
+    ExtendedValList parsed;
+    parsed.Parse(text, ';');
+    for (int i = 0; i < parsed.Count(); ++i)
+        AddValue(parsed.Get(i, 0));
 }
 
 std::string SpeedList::ToText() const
