@@ -1,0 +1,69 @@
+#include "measure/Sensor_list.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Temp_dir.h"
+
+static ForceSensor Named(const char* name, int adc)
+{
+    ForceSensor s(name, 1000, adc, 1100, -1100);
+    s.AddPoint(0, 0);
+    s.AddPoint(1000, 1000);
+    return s;
+}
+
+TEST(SensorList, InsertSelectAndRemoveByName)
+{
+    ForceSensorList list;
+    EXPECT_EQ(list.GetActiveSensor(), nullptr);
+    EXPECT_EQ(list.GetActiveAdcNum(), -1);
+    EXPECT_TRUE(list.Insert(Named("Ёмкий", 2)));
+    EXPECT_TRUE(list.Insert(Named("Датчик", 1)));
+    EXPECT_TRUE(list.Insert(Named("Базовый", 0)));
+    EXPECT_FALSE(list.Insert(Named("Датчик", 2)));
+    StringList names;
+    list.NamesToStrings(&names, true);
+    EXPECT_EQ(names.Text(), "Ёмкий\r\nБазовый\r\nДатчик");  // Windows-1251 byte order
+    list.SelectByName("Датчик");
+    EXPECT_EQ(list.GetActiveIndex(), 2);
+    EXPECT_EQ(list.GetActiveAdcNum(), 1);
+    list.RemoveByName("Ёмкий");
+    EXPECT_EQ(list.GetActiveSensor(), nullptr);  // the index is not adjusted
+    list.SelectByName("нет такого");
+    EXPECT_EQ(list.GetActiveIndex(), -1);
+    EXPECT_EQ(list.FindByName("Базовый")->AdcNum, 0);
+    EXPECT_EQ(list.GetCount(), 2u);
+}
+
+TEST(SensorList, RoundTripThroughTheFileKeepsTheActiveSensor)
+{
+    TempDir dir;
+    {
+        IniFile ini(dir.File("m.ini"));
+        ForceSensorList list;
+        list.Insert(Named("Б", 1));
+        list.Insert(Named("А", 0));
+        list.SelectByName("Б");
+        list.Save(ini, "ForceSensor");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    IniFile ini(dir.File("m.ini"));
+    EXPECT_EQ(ini.ReadInteger("Options", "ForceSensorCount", 0), 2);
+    EXPECT_EQ(ini.ReadString("ForceSensor1", "Name", ""), "Б");
+    ForceSensorList back;
+    back.Load(ini, "ForceSensor");
+    ASSERT_EQ(back.GetCount(), 2u);
+    EXPECT_EQ(back.GetActiveSensor()->Name, "Б");
+    EXPECT_EQ(back.GetActiveSensor()->GetPointCount(), 2);
+
+    ini.WriteInteger("Options", "ForceSensorCount", 3);  // section ForceSensor2 is missing
+    ini.EraseSection("ForceSensor0");
+    back.Load(ini, "ForceSensor");
+    ASSERT_EQ(back.GetCount(), 1u);
+    EXPECT_EQ(back.GetAt(0)->Name, "Б");
+
+    AdcSensorList strainGauges;
+    strainGauges.Load(ini, "TensoStrainSensor");
+    EXPECT_EQ(strainGauges.GetCount(), 0u);
+    EXPECT_EQ(strainGauges.GetActiveIndex(), -1);
+}
