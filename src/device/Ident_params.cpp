@@ -1,6 +1,7 @@
 #include "device/Ident_params.h"
 
 #include "device/Corvel_params.h"
+#include "foundation/Day_month_year.h"
 
 void IdentParams::SetRegister(uint16_t address, uint16_t value)
 {
@@ -114,6 +115,11 @@ std::string IdentParams::SerialNumText() const
         text += std::string(3 - digits.size(), '0') + digits;
     }
     return text;
+}
+
+std::string IdentParams::ProductionDateText() const
+{
+    return MonthName((SerialNum >> 8) & 0xF) + " " + std::to_string(2010 + (SerialNum >> 12)) + " г.";
 }
 
 std::string IdentParams::ModelText() const

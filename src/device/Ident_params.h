@@ -36,6 +36,7 @@ public:
     std::string HwVersionText() const;
     std::string SwVersionText() const;
     std::string SerialNumText() const;
+    std::string ProductionDateText() const;
     std::string ModelText() const;
 
     static const char* ShortName(int identCode);

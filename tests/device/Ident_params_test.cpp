@@ -77,6 +77,8 @@ TEST(IdentParamsTest, Texts)
     EXPECT_EQ(Ident(1, 0, 0x8000).SerialNumText(), "18?????");
     EXPECT_EQ(Ident(1, 0, 0x0DFF).SerialNumText(), "10??255");
     EXPECT_EQ(Ident(1, 0, 0xFC05).SerialNumText(), "2512005");
+    EXPECT_EQ(Ident(1, 0, 0x8912).ProductionDateText(), "сентябрь 2018 г.");
+    EXPECT_EQ(Ident(1, 0, 0x0D01).ProductionDateText(), "? 2010 г.");
 }
 
 }

@@ -141,6 +141,27 @@ int UnitEmulator::RestartCount() const
     return restarts_;
 }
 
+void UnitEmulator::SetLineBaud(int baud)
+{
+    std::lock_guard lock(mutex_);
+    lineBaud_ = baud;
+}
+
+bool UnitEmulator::LineRateMatches() const
+{
+    if (lineBaud_ == 0)
+        return true;
+    termios tio{};
+    if (tcgetattr(slave_, &tio) != 0)
+        return false;
+    const std::pair<speed_t, int> rates[] = {{B9600, 9600}, {B19200, 19200}, {B38400, 38400},
+                                             {B57600, 57600}, {B115200, 115200}};
+    for (const auto& [constant, baud] : rates)
+        if (cfgetospeed(&tio) == constant)
+            return baud == lineBaud_;
+    return false;
+}
+
 void UnitEmulator::SetType1Sample(const Type1Sample& sample)
 {
     std::lock_guard lock(mutex_);
@@ -230,7 +251,7 @@ void UnitEmulator::Serve(const std::vector<uint8_t>& frame)
         std::lock_guard lock(mutex_);
         requests_.push_back(frame);
         const uint16_t crc = Crc(frame.data(), frame.size() - 2);
-        if (frame[0] != SlaveAddress || frame[frame.size() - 2] != (crc & 0xFF) || frame[frame.size() - 1] != (crc >> 8))
+        if (!LineRateMatches() || frame[0] != SlaveAddress || frame[frame.size() - 2] != (crc & 0xFF) || frame[frame.size() - 1] != (crc >> 8))
             return;
         if (!pending_.empty()) {
             Pending& p = pending_.front();

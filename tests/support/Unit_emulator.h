@@ -60,6 +60,9 @@ public:
     void ClearRequests();
 
     void SetIdentity(const Identity& identity);
+    // The unit hears only requests sent at this rate (0: any), as a line at another rate
+    // carries garbage; the rate is the one the port was set to.
+    void SetLineBaud(int baud);
     uint16_t HoldingRegister(uint16_t address) const;
     bool Coil(uint16_t address) const;
     int RestartCount() const;
@@ -96,6 +99,7 @@ private:
     uint8_t WriteCoil(uint16_t address, uint16_t value);
     bool HasModelRegister() const;
     bool HasConfigRegister() const;
+    bool LineRateMatches() const;
     void Send(const std::vector<uint8_t>& bytes);
 
     int master_ = -1;
@@ -115,6 +119,7 @@ private:
     uint16_t speedCode_ = 0;
     std::vector<uint16_t> coils_;
     int restarts_ = 0;
+    int lineBaud_ = 0;
     std::vector<Pending> pending_;
     std::vector<std::vector<uint8_t>> requests_;
 
