@@ -1,17 +1,19 @@
 #include "drive/Traverse_context_base.h"
 
+#include "device/Modbus.h"
+
 void TraverseContextBase::NotifyWriteSpeed(const SpeedWriteResult&) {}
 
 bool TraverseContextBase::WriteSingleRegister(uint8_t, uint16_t, uint16_t, int* error)
 {
     if (error)
-        *error = NoDeviceContext;
+        *error = ModbusNoDevice;
     return false;
 }
 
 bool TraverseContextBase::WriteSingleCoil(uint8_t, uint16_t, int, int* error)
 {
     if (error)
-        *error = NoDeviceContext;
+        *error = ModbusNoDevice;
     return false;
 }

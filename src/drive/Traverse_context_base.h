@@ -4,8 +4,6 @@
 // The null context: supplies nothing and refuses every write with the "no device context" result.
 class TraverseContextBase : public ITraverseContext {
 public:
-    static constexpr int NoDeviceContext = 511;
-
     void NotifyWriteSpeed(const SpeedWriteResult& result) override;
     bool WriteSingleRegister(uint8_t slave, uint16_t address, uint16_t value, int* error) override;
     bool WriteSingleCoil(uint8_t slave, uint16_t address, int value, int* error) override;

@@ -195,6 +195,20 @@ TEST_F(TraverseTest, CopiedTraverseOwnsItsDrives)
     EXPECT_TRUE(copy.IsMovingDown());
 }
 
+TEST(TraverseContextBaseTest, RefusesEveryWrite)
+{
+    TraverseContextBase null;
+    int error = 0;
+    EXPECT_FALSE(null.WriteSingleRegister(1, 0x1000, 5, &error));
+    EXPECT_EQ(error, 511);
+    error = 0;
+    EXPECT_FALSE(null.WriteSingleCoil(1, 0x1000, 1, &error));
+    EXPECT_EQ(error, 511);
+    EXPECT_FALSE(null.WriteSingleCoil(1, 0x1000, 1, nullptr));
+    EXPECT_EQ(null.GetSpeedChar(), nullptr);
+    EXPECT_EQ(null.GetDeviceInfo(), nullptr);
+}
+
 TEST(DiscreteDriveTest, RecordsCommandsButNeverWrites)
 {
     RecordingTraverseContext ctx;
