@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-// Letter case of UTF-8 texts for lookups that ignore it, as the original list and combo-box
-// searches did: Latin letters and the Cyrillic letters of Windows-1251 fold to lower case;
+// Letter case of UTF-8 texts for the list and combo-box lookups that ignore it:
+// Latin letters and the Cyrillic letters of Windows-1251 fold to lower case;
 // every other character is kept as it is.
 std::string FoldCase(const std::string& text);
 

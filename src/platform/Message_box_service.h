@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// Button identifiers returned by a message box (the values the original's callers compare with).
+// Button identifiers returned by a message box (the values callers compare the answer with).
 enum MsgBoxResult : int {
     IDOK = 1,
     IDCANCEL = 2,

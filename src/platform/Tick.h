@@ -2,7 +2,7 @@
 #include <atomic>
 #include <cstdint>
 
-// Millisecond tick count as the original's 32-bit counter: it wraps after about 49.7 days,
+// Millisecond tick count as a 32-bit counter: it wraps after about 49.7 days,
 // so every timer compares ticks in unsigned 32-bit arithmetic (now - start >= period).
 class ITickSource {
 public:
