@@ -1,10 +1,10 @@
 #include "foundation/Ini_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "foundation/Text_case.h"
 #include "platform/Atomic_file.h"
@@ -75,12 +75,13 @@ void IniFile::Load()
 void IniFile::Parse(const std::string& text)
 {
     Section* current = nullptr;
-    std::istringstream lines(text);
-    std::string raw;
-    while (std::getline(lines, raw)) {
-        if (!raw.empty() && raw.back() == '\r')
-            raw.pop_back();
-        std::string line = Trim(raw);
+    // CR LF, a lone LF and a lone CR each end a line, so a file whose line ends were converted
+    // twice ("\r\r\n") still reads.
+    size_t next = 0;
+    while (next < text.size()) {
+        size_t end = std::min(text.find_first_of("\r\n", next), text.size());
+        std::string line = Trim(text.substr(next, end - next));
+        next = end + 1;
         if (line.empty())
             continue;
         if (line.front() == '[' && line.back() == ']') {

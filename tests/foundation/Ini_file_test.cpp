@@ -235,3 +235,43 @@ TEST_F(IniFileTest, Windows1251FileIsReadAndSavedAsUtf8)
     ASSERT_TRUE(ini.UpdateFile());
     EXPECT_EQ(ReadBytes(path), "[Раздел]\r\nКлюч=Ёлка\r\n\r\n");
 }
+
+TEST_F(IniFileTest, DamagedFilesReadWhatIsReadableAndKeepEveryLine)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string bytes;
+        const char* section;
+        const char* key;
+        const char* value;  // "-" when the key must not be found
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"", "A", "k", "-", ""},
+        {"\xEF\xBB\xBF", "A", "k", "-", ""},
+        {"[Options\nTestType=3\n", "Options", "TestType", "-", "[Options\r\nTestType=3\r\n"},
+        {"[A]\nno equals sign\nk=v\n", "A", "k", "v", "[A]\r\nno equals sign\r\nk=v\r\n\r\n"},
+        {"[A]\r\r\nk=v\r\r\n", "A", "k", "v", "[A]\r\nk=v\r\n\r\n"},
+        {"[A]\rk=v\r[B]\rq=w", "B", "q", "w", "[A]\r\nk=v\r\n\r\n[B]\r\nq=w\r\n\r\n"},
+        {"\0junk\xFF\n[A]\nk=v\n\0\0"s, "A", "k", "v", "\0junkя\r\n[A]\r\nk=v\r\n\0\0\r\n\r\n"s},
+        {"=\n[]\n=x\n[[B]\n;c=d\n", "[B", ";c", "-", "=\r\n[]\r\n=x\r\n\r\n[[B]\r\n;c=d\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(path, c.bytes);
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "-"), c.value) << c.saved;
+        ASSERT_TRUE(ini.UpdateFile());
+        EXPECT_EQ(ReadBytes(path), c.saved);
+        IniFile again(path);
+        ASSERT_TRUE(again.UpdateFile());
+        EXPECT_EQ(ReadBytes(path), c.saved);
+    }
+
+    const std::string key(100000, 'k');
+    const std::string value(1000000, 'v');
+    WriteBytes(path, "[A]\n" + key + "=" + value + "\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("A", key, ""), value);
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path), "[A]\r\n" + key + "=" + value + "\r\n\r\n");
+}
