@@ -6,6 +6,7 @@
 #include "foundation/Const.h"
 #include "foundation/Ini_file.h"
 #include "foundation/String_list.h"
+#include "foundation/Text_case.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void UserTestTypeList::AddDefaultTypes()
         type.TestTypeId = pair.TestTypeId;
         type.ModelIndex = pair.ModelIndex != -1 ? pair.ModelIndex : n;
         type.Name = StandardTestTypeName(type.TestTypeId, type.ModelIndex);
-        if (!type.Name.empty() && !ContainsName(type.Name))
+        if (!type.Name.empty() && !IsNameTaken(type.Name))
             Add(type);
         ++n;
     }
@@ -119,6 +120,12 @@ int UserTestTypeList::IndexOfName(const std::string& name) const
     return -1;
 }
 
+bool UserTestTypeList::IsNameTaken(const std::string& name) const
+{
+    return std::any_of(types_.begin(), types_.end(),
+                       [&](const UserTestType3& type) { return SameText(type.Name, name); });
+}
+
 bool UserTestTypeList::ContainsTestTypeId(int testTypeId) const
 {
     return std::any_of(types_.begin(), types_.end(),
@@ -154,7 +161,7 @@ void UserTestTypeList::Load(const IniFile& ini)
     int count = std::clamp(ini.ReadInteger(ListSection, "Count", -1), 0, MaxCount);
     for (int position = 0; position < count; ++position) {
         std::string name = ini.ReadString(ListSection, std::to_string(position), "");
-        if (name.empty() || ContainsName(name))
+        if (name.empty() || IsNameTaken(name))
             continue;
         // The stored index names a position of the file; it follows the entry loaded from there.
         if (position == storedIndex)

@@ -8,7 +8,7 @@ class IniFile;
 class StringList;
 
 // The build's built-in test types, the operator's user test types in display order, and the
-// current one. Names compare exactly; positions are 0-based.
+// current one. Names compare exactly, except in IsNameTaken; positions are 0-based.
 class UserTestTypeList {
 public:
     int CurrIndex = -1;  // position of the current user test type, -1 none
@@ -36,6 +36,10 @@ public:
     UserTestType3* FindByName(const std::string& name);
     int IndexOfName(const std::string& name) const;
     bool ContainsName(const std::string& name) const { return IndexOfName(name) >= 0; }
+    // True when some entry's name equals this one regardless of letter case. The per-type INI
+    // sections ignore letter case, so such names would share them: a new or renamed type must
+    // not take a name for which this holds.
+    bool IsNameTaken(const std::string& name) const;
     bool ContainsTestTypeId(int testTypeId) const;
     int CurrentTestTypeId() const { return TestTypeIdAt(CurrIndex); }
     int TestTypeIdAt(int index) const;

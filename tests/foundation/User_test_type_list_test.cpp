@@ -217,3 +217,34 @@ TEST_F(UserTestTypeListTest, DefaultTypesAddTheMissingStandardNames)
     EXPECT_EQ(Names(custom), (std::vector<std::string>{"Растяжение", "Сжатие"}));
     EXPECT_EQ(custom.At(1)->ModelIndex, 1);
 }
+
+// The per-type sections ignore letter case, so names that differ only in it are one name.
+TEST_F(UserTestTypeListTest, NamesDifferingOnlyInLetterCaseAreTaken)
+{
+    UserTestTypeList list;
+    list.Add(Named("Сталь Ё"));
+    list.Add(Named("Steel"));
+    struct Case { const char* name; bool taken; };
+    const Case cases[] = {
+        {"Сталь Ё", true}, {"сталь ё", true}, {"СТАЛЬ Ё", true}, {"STEEL", true},
+        {"Сталь Е", false}, {"Cталь Ё", false} /* Latin C */, {"Сталь", false}, {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(list.IsNameTaken(c.name), c.taken) << c.name;
+    EXPECT_FALSE(list.ContainsName("сталь ё")); // lookups stay exact
+
+    IniFile ini = IniWith("[UserTestTypeList]\nCurrIndex=1\nCount=3\n0=Сталь\n1=СТАЛЬ\n2=Резина\n"
+                          "[UserTestType Сталь]\nUserTestType=65\n");
+    list.Load(ini);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Сталь", "Резина"}));
+    EXPECT_EQ(list.CurrIndex, -1);
+
+    list.BuildBuiltInTypes();
+    list.Add(Named("растяжение", 0));
+    list.Add(Named("СЖАТИЕ", 1));
+    list.AddDefaultTypes();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"растяжение", "СЖАТИЕ", "Металлы. Растяжение. ГОСТ 1497",
+                                                     "Пластмассы. Растяжение. ГОСТ 11262",
+                                                     "Резина. Растяжение. ГОСТ 270", "Пластмассы. Изгиб. ГОСТ 4648",
+                                                     "Плиты древесноволокнистые. Изгиб. ГОСТ 19592"}));
+}
