@@ -53,7 +53,7 @@ bool AnalogDrive::SetSpeed(long double speed, int direction, bool notify)
     if (!(range->SpeedK > 0) || !std::isfinite(range->SpeedK))
         return false;
     if (range->MaxSpeedOn && speed > range->MaxSpeed)
-        speed = range->MaxSpeed;
+        speed = std::max(range->MaxSpeed, 0.0L);  // a negative limit must not turn into a reversal
     const long double charSpeed = speed / range->SpeedK;
     if (!std::isfinite(charSpeed))
         return false;

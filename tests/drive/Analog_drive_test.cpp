@@ -105,6 +105,10 @@ TEST_F(AnalogDriveTest, MaxSpeedOfTheRangeCapsTheMagnitude)
     ASSERT_TRUE(drive.SetSpeed(-80, 2));
     EXPECT_EQ(drive.GetSpeed(), 40);
     EXPECT_EQ(PollLog(), (Log{"R 0x1000=1229", "C 0x1000=1"}));  // 2048 * 0.4 = 819.2
+    context.speedRange.MaxSpeed = -40;
+    ASSERT_TRUE(drive.SetSpeed(100, 1));
+    EXPECT_EQ(drive.GetSpeed(), 0);
+    EXPECT_EQ(PollLog(), (Log{"R 0x1000=2048", "C 0x1000=1"}));
 }
 
 TEST_F(AnalogDriveTest, DirectionZeroStopsWithDelay)
