@@ -109,7 +109,7 @@ void SpeedList::ToStringsScaled(StringList& list, long double factor) const
 void SpeedList::FromText(const std::string& text)
 {
     Clear();
-    // An empty or unreadable piece ends the list; the numbers before it still count.
+    // An empty or unreadable entry ends the list; the numbers before it still count.
     ExtendedValList parsed;
     parsed.Parse(text, ';');
     for (int i = 0; i < parsed.Count(); ++i)

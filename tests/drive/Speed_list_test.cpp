@@ -65,7 +65,7 @@ TEST(SpeedListTest, NeighboursOfASpeed)
     }
 }
 
-TEST(SpeedListTest, FromTextStopsAtTheFirstBadPiece)
+TEST(SpeedListTest, FromTextStopsAtTheFirstBadEntry)
 {
     struct Case { const char* text; std::vector<long double> values; };
     for (const Case& c : {Case{"20;5;;30", {5, 20}}, Case{"20;x;30", {20}}, Case{" 2,5 ; 1.5 ;10", {1.5L, 2.5L, 10}},
