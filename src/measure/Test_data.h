@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "device/Readings.h"
 #include "device/Test_point.h"
 #include "measure/Test_data_point_iterator.h"
 #include "measure/Test_data_point_range_iterator.h"
@@ -23,6 +24,7 @@ public:
     uint32_t RunState = 0;
     TestPoint LastSample;
     TestPoint_2 Current;
+    ::Readings Readings;         // copied as a whole
     TestPoint TestZero;          // origin of displacement and counter strain while recording
     TestPoint DisplacementZero;  // origin of the absolute crosshead position
     bool ClampLengthSet = false;

@@ -34,6 +34,8 @@ TEST(TestData, NewRecordDefaults)
     EXPECT_EQ(d.StrainOffset, 0);
     EXPECT_FALSE(d.ClampLengthSet);
     EXPECT_EQ(d.GetLastPoint(), nullptr);
+    EXPECT_FALSE(d.Readings.ForceValid);
+    EXPECT_EQ(d.Readings.StrainCode, 0);
 }
 
 TEST(TestData, EmptyListLookups)
