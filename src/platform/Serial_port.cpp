@@ -47,9 +47,9 @@ int WaitFor(int fd, short events, Clock::time_point deadline)
         }
         if (r == 0)
             return 0;
-        if (p.revents & events)
-            return 1;
-        return -1;
+        if (p.revents & (POLLHUP | POLLERR | POLLNVAL))
+            return -1;
+        return (p.revents & events) ? 1 : -1;
     }
 }
 
@@ -144,6 +144,8 @@ bool SerialPort::Write(const uint8_t* data, size_t length, uint32_t timeoutMs, s
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             return false;
+        if (Clock::now() >= deadline)
+            break;
         const int ready = WaitFor(fd_, POLLOUT, deadline);
         if (ready < 0)
             return false;
@@ -169,6 +171,8 @@ bool SerialPort::Read(uint8_t* data, size_t length, uint32_t totalMs, uint32_t i
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             return false;
+        if (Clock::now() >= deadline)
+            break;
         const int ready = WaitFor(fd_, POLLIN, deadline);
         if (ready < 0)
             return false;
