@@ -99,7 +99,8 @@ bool AnalogDrive::Step(bool faster)
     }
     const long double current = Speed / factor;
     const int index = faster ? list->IndexAbove(current) : list->IndexBelow(current);
-    if (index < 0)
+    // Speeds are magnitudes: a negative entry is no step (slower would end up faster).
+    if (index < 0 || list->ValueAt(index) < 0)
         return false;
     SetSpeed(list->ValueAt(index) * factor);
     return true;

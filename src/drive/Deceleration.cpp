@@ -123,7 +123,7 @@ void Deceleration::TimesToColumn(StringList& column) const
     long double previous = 0;
     for (const auto& p : points) {
         const long double step = p.Distance - previous;
-        if (step < 0 || p.Speed < 0)
+        if (!std::isfinite(step) || !std::isfinite(p.Speed) || step < 0 || p.Speed < 0)
             column.Add("-");
         else if (step < p.Speed * 0.05L / 60 || step == 0)  // no travel at all takes no time, even at speed 0
             column.Add("0,0");

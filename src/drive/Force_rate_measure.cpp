@@ -38,9 +38,10 @@ void ForceRateMeasure::Step(const TestPoint& sample, bool forceValid, float forc
     const uint16_t d = static_cast<uint16_t>(sample.GetTick() - startTick);
     if (d < window)
         return;
-    const float value = (force - startForce) / (static_cast<float>(d) * static_cast<float>(period) * 0.001f);
     // Without a positive period there is no time base: a rate would be infinite or of the wrong sign.
-    if (period > 0 && std::isfinite(value)) {
+    const float seconds = static_cast<float>(d) * static_cast<float>(period) * 0.001f;
+    const float value = seconds > 0 ? (force - startForce) / seconds : 0;
+    if (seconds > 0 && std::isfinite(value)) {
         rate = value;
         valid = true;
     } else {

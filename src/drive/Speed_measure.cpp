@@ -52,9 +52,10 @@ void SpeedMeasure::Step(const TestPoint& sample, const CorvelParams& unit)
     if (d < window)
         return;
     const int32_t counts = static_cast<int32_t>(static_cast<uint32_t>(count) - static_cast<uint32_t>(startCount));
-    const long double value = counts * encoder.ElongK * 0.001L / (d * period * 0.001L) * 60;
     // Without a positive period there is no time base: a speed would be infinite or of the wrong sign.
-    if (period > 0 && std::isfinite(value) && std::fabs(value) <= FLT_MAX) {
+    const long double seconds = static_cast<long double>(d) * period * 0.001L;
+    const long double value = seconds > 0 ? counts * encoder.ElongK * 0.001L / seconds * 60 : 0;
+    if (seconds > 0 && std::isfinite(value) && std::fabs(value) <= FLT_MAX) {
         speed = static_cast<float>(value);
         valid = true;
     } else {

@@ -243,6 +243,16 @@ TEST_F(AnalogDriveTest, FailedWriteStaysPendingAndIsRetriedFromThatStep)
     EXPECT_TRUE(drive.GetLastWrite().RunOnOk);
     EXPECT_EQ(drive.GetLastWrite().Code, 3072);
     EXPECT_EQ(drive.GetLastWrite().Direction, 1);
+
+    drive.Stop();
+    EXPECT_EQ(PollLog(), (Log{"R 0x1000=2048"}));
+    ticks.Advance(1001);
+    context.FailNextWrites(1, 256);
+    EXPECT_EQ(PollLog(), (Log{"C 0x1000=0 fail"}));
+    EXPECT_FALSE(drive.GetLastWrite().RunOffOk);
+    EXPECT_EQ(PollLog(), (Log{"C 0x1000=0"}));  // the next poll, without waiting out the delay again
+    EXPECT_TRUE(drive.GetLastWrite().RunOffOk);
+    EXPECT_FALSE(drive.IsWritePending());
 }
 
 TEST_F(AnalogDriveTest, NoticeAfterEachCodeWriteUnlessSilenced)
@@ -350,6 +360,7 @@ TEST_F(AnalogDriveTest, FasterAndSlowerStepAlongTheListTimesRangeK)
                           Case{"scaled list down", 2, false, "", 20, false, true, 10},
                           Case{"own list unscaled", 0.5L, true, "3;30", 10, true, true, 30},
                           Case{"own list down", 0.5L, true, "3;30", 10, false, true, 3},
+                          Case{"negative entry is no slower speed", 1, true, "-20;3;30", 3, false, false, 3},
                           Case{"factor too small", 0.0005L, false, "", 10, true, false, 10},
                           Case{"factor too small with own list", 0.0005L, true, "3;30", 10, true, false, 10}}) {
         RecordingTraverseContext ctx;

@@ -113,11 +113,15 @@ TEST(DecelerationTest, Columns)
     d.SpeedsToColumn(column);
     EXPECT_EQ(column.Items(), (std::vector<std::string>{"Скорость", "[мм/мин]", "0", "60", "60", "60", "0", "1"}));
 
-    Deceleration scaled;
-    scaled.Add(5, 60);
-    scaled.Scale(-1);
-    scaled.TimesToColumn(column);
-    EXPECT_EQ(column.Items(), (std::vector<std::string>{"Время", "[с]", "-"}));
+    // A table scaled by a factor that makes no sense has no travel times.
+    for (long double k : {-1.0L, std::numeric_limits<long double>::quiet_NaN(),
+                          std::numeric_limits<long double>::infinity()}) {
+        Deceleration scaled;
+        scaled.Add(5, 60);
+        scaled.Scale(k);
+        scaled.TimesToColumn(column);
+        EXPECT_EQ(column.Items(), (std::vector<std::string>{"Время", "[с]", "-"})) << static_cast<double>(k);
+    }
 }
 
 TEST(DecelerationTest, LoadKeepsWhatParses)

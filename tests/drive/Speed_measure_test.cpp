@@ -79,6 +79,16 @@ TEST_F(SpeedMeasureTest, NonPositivePeriodGivesNoSpeed)
     EXPECT_EQ(meter.GetSpeed(), 0);
 }
 
+TEST_F(SpeedMeasureTest, LongWindowOfALongPeriodKeepsTheSign)
+{
+    // 65535 samples of 40 s: the window's duration exceeds what an int holds in milliseconds.
+    meter.SetUpdatePeriod(40000);
+    meter.Step(Sample(0, 0), unit);
+    meter.Step(Sample(65535, 1000), unit);
+    ASSERT_TRUE(meter.IsValid());
+    EXPECT_FLOAT_EQ(static_cast<float>(meter.GetSpeed()), static_cast<float>(1000 * 2 * 0.001 / (65535 * 40.0) * 60));
+}
+
 TEST_F(SpeedMeasureTest, CountersWrapAroundSafely)
 {
     meter.Step(Sample(65530, 0xFFFFFF00u), unit);
