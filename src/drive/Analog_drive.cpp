@@ -97,8 +97,10 @@ bool AnalogDrive::Step(bool faster)
         list = &ownList;
         factor = 1;
     }
+    // The speed is a listed one times the factor, which need not divide back exactly: a listed speed
+    // within rounding of the quotient is the current one, not the next step.
     const long double current = Speed / factor;
-    const int index = faster ? list->IndexAbove(current) : list->IndexBelow(current);
+    const int index = faster ? list->IndexAbove(current * (1 + 1e-9L)) : list->IndexBelow(current * (1 - 1e-9L));
     // Speeds are magnitudes: a negative entry is no step (slower would end up faster).
     if (index < 0 || list->ValueAt(index) < 0)
         return false;

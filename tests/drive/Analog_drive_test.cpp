@@ -361,6 +361,9 @@ TEST_F(AnalogDriveTest, FasterAndSlowerStepAlongTheListTimesRangeK)
                           Case{"own list unscaled", 0.5L, true, "3;30", 10, true, true, 30},
                           Case{"own list down", 0.5L, true, "3;30", 10, false, true, 3},
                           Case{"negative entry is no slower speed", 1, true, "-20;3;30", 3, false, false, 3},
+                          // a listed speed times the factor need not divide back to it exactly
+                          Case{"up from a scaled speed", 0.027L, false, "", 10 * 0.027L, true, true, 50 * 0.027L},
+                          Case{"down from a scaled speed", 0.003L, false, "", 50 * 0.003L, false, true, 10 * 0.003L},
                           Case{"factor too small", 0.0005L, false, "", 10, true, false, 10},
                           Case{"factor too small with own list", 0.0005L, true, "3;30", 10, true, false, 10}}) {
         RecordingTraverseContext ctx;
