@@ -90,7 +90,8 @@ bool SerialPort::Open(const std::string& name, int baud)
     }
     ioctl(fd, TIOCEXCL);
     cfmakeraw(&tio);
-    tio.c_cflag &= ~(CSIZE | PARODD | CSTOPB | CRTSCTS);
+    // Stick (mark or space) parity left by another program would replace even parity.
+    tio.c_cflag &= ~(CSIZE | PARODD | CMSPAR | CSTOPB | CRTSCTS);
     tio.c_cflag |= CS8 | PARENB | CREAD | CLOCAL;
     tio.c_iflag &= ~(IXON | IXOFF | IXANY | IGNPAR | PARMRK);
     tio.c_iflag |= INPCK;

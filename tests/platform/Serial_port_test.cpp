@@ -47,6 +47,22 @@ TEST_F(SerialPortTest, ConfiguredRawAtTheRate)
     EXPECT_EQ(port.GetBaud(), 57600);
 }
 
+// A terminal keeps what the program before us set: Open must put back 8E1 without flow control.
+TEST_F(SerialPortTest, OpenOverridesSettingsLeftByAnotherProgram)
+{
+    termios tio{};
+    ASSERT_EQ(tcgetattr(keep, &tio), 0);
+    tio.c_cflag = (tio.c_cflag & ~(CSIZE | CLOCAL)) | CS7 | CMSPAR | PARODD | CSTOPB | CRTSCTS;
+    tio.c_iflag |= IXON | IXOFF;
+    ASSERT_EQ(tcsetattr(keep, TCSANOW, &tio), 0);
+    ASSERT_TRUE(port.Open(path, 57600));
+    ASSERT_EQ(tcgetattr(keep, &tio), 0);
+    EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(tio.c_cflag & (CMSPAR | PARODD | CSTOPB | CRTSCTS), 0u);
+    EXPECT_NE(tio.c_cflag & CLOCAL, 0u);
+    EXPECT_EQ(tio.c_iflag & (IXON | IXOFF), 0u);
+}
+
 TEST_F(SerialPortTest, BytesBothWays)
 {
     const uint8_t out[] = {0x01, 0x0A, 0x0D, 0x00, 0xFF};  // no line-end translation
