@@ -19,6 +19,14 @@ UnitEmulator::Identity Type1Unit()
     return id;
 }
 
+// A well-formed reply carrying 250 data bytes, far more than two registers.
+Bytes LongReply()
+{
+    Bytes frame = {0x01, 0x03, 0xFA};
+    frame.resize(3 + 250, 0x11);
+    return UnitEmulator::WithCrc(frame);
+}
+
 class ModbusTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(modbus.Open(unit.PortName(), 57600)); }
@@ -105,6 +113,11 @@ TEST_F(ModbusTest, FailuresAfterThreeTries)
         {"coil echo with off", {0x01, 0x05, 0xF0, 0x00, 0x00, 0x00, 0xFE, 0xCA}, Fault::Silence, 5, ModbusBadReply},
         {"exception with bad CRC", {0x01, 0x83, 0x02, 0xC0, 0xF0}, Fault::Silence, 3, ModbusCrcError},
         {"other length", {0x01, 0x03, 0x04, 0x00, 0x01, 0x12}, Fault::Silence, 3, ModbusBadReply},
+        {"byte count beyond the buffer", {0x01, 0x03, 0xFF, 0x00, 0x01, 0x12, 0x26, 0xC3, 0x5D}, Fault::Silence, 3,
+         ModbusBadReply},
+        {"garbage before the frame", {0x00, 0x01, 0x03, 0x04, 0x00, 0x01, 0x12, 0x26, 0x26, 0x89}, Fault::Silence, 3,
+         ModbusCrcError},
+        {"250 data bytes for two registers", LongReply(), Fault::Silence, 3, ModbusCrcError},
         {"silence", {}, Fault::Silence, 3, ModbusTimeout},
         {"short frame", {}, Fault::ShortFrame, 3, ModbusTimeout},
         {"wrong slave", {}, Fault::WrongSlave, 3, ModbusBadReply},
@@ -126,6 +139,21 @@ TEST_F(ModbusTest, FailuresAfterThreeTries)
         EXPECT_EQ(values[0], 0xAAAA) << c.name;
         unit.ClearFaults();
     }
+}
+
+// Bytes that trail a good reply are dropped before the next request goes out.
+TEST_F(ModbusTest, BytesAfterAReplyDoNotSpoilTheNextOne)
+{
+    Bytes reply = {0x01, 0x03, 0x04, 0x00, 0x01, 0x12, 0x26, 0x26, 0x89};
+    reply.insert(reply.end(), 20, 0x55);
+    unit.ReplyWith(reply);
+    uint16_t values[3] = {};
+    ASSERT_TRUE(modbus.ReadHoldingRegisters(1, 0xF100, 2, values));
+    EXPECT_EQ(values[0], 0x0001);
+    EXPECT_EQ(values[1], 0x1226);
+    ASSERT_TRUE(modbus.ReadHoldingRegisters(1, 0xF100, 3, values));
+    EXPECT_EQ(values[2], 0x8312);
+    EXPECT_EQ(unit.Requests().size(), 2u);
 }
 
 TEST_F(ModbusTest, UnitExceptionsPassThroughWithTheirText)
