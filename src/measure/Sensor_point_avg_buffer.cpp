@@ -19,18 +19,15 @@ long double SensorPointAvgBuffer::GetValue(const SensorPointAvgParams& params, c
 {
     if (count_ == 0)
         return 0;
-    if (!params.IsAvgEnabled())
-        return table.CodeToValueSigned(codes_[newestIndex_], invert);
-    const int32_t mask = params.GetCodeMask();
     const int n = params.GetAveraging();
-    if (count_ < n)
-        return table.CodeToValueSigned(codes_[newestIndex_] & mask, invert);
-    const int64_t newest = codes_[newestIndex_] & mask;
+    if (!params.IsAvgEnabled() || count_ < n)
+        return table.CodeToValueSigned(codes_[newestIndex_], invert);
+    const int64_t newest = codes_[newestIndex_];
     const int64_t delta = params.GetAvgCodeDelta();
     long double sum = 0;
     int used = 0;
     for (int i = 0, index = newestIndex_; i < n; ++i, index = (index + Capacity - 1) % Capacity) {
-        const int32_t code = codes_[index] & mask;
+        const int32_t code = codes_[index];
         if (delta > 0 && std::llabs(code - newest) > delta)
             break;
         sum += table.CodeToValueSigned(code, invert);

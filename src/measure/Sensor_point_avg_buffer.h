@@ -17,8 +17,7 @@ public:
 
     // 0 when empty. With averaging on and enough codes held: the mean of the calibrated values
     // of up to Averaging newest codes, stopping at the first code farther than the code delta
-    // from the newest. Otherwise the newest code's value. With averaging on, the Round lowest
-    // bits of every code are cleared first.
+    // from the newest. Otherwise the newest code's value. Codes are taken as received.
     long double GetValue(const SensorPointAvgParams& params, const Sensor& table, bool invert) const;
 
 private:

@@ -4,8 +4,9 @@
 
 class IniFile;
 
-// Averaging settings of an ADC sensor: how many of the newest codes are averaged, how far an
-// older code may lie from the newest one, and how many low code bits are cleared.
+// Averaging settings of an ADC sensor: how many of the newest codes are averaged and how far an
+// older code may lie from the newest one. Round (low code bits) is kept for the averaging
+// dialog with its derived mask; readings use the codes as received.
 class SensorPointAvgParams {
 public:
     SensorPointAvgParams() { Reset(); }

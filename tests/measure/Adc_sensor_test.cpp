@@ -165,7 +165,9 @@ TEST_F(AvgBufferTest, AveragesTheNewestCodesWithinTheDelta)
         {0, 4, 0, false, {100, 200, 300, 400}, 40},
         {0, 2, 0, true, {900, 100, 200, 300}, 25},       // only the newest N count
         {0, 3, 0, true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 200, 300}, 20},  // across the ring's wrap
-        {2, 2, 0, true, {103, 207}, 15.2L},              // two low bits cleared: 100 and 204
+        {2, 2, 0, true, {103, 207}, 15.5L},              // Round leaves the codes as received
+        {4, 3, 0, true, {5, 200, 215}, 14L},             // (0.5 + 20 + 21.5) / 3, low bits kept
+        {0, 2, 0, true, {-100, -300}, -20},              // codes below the table's first point
         {0, 1, 0, true, {}, 0},
     };
     for (const Case& c : cases) {
