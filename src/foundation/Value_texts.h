@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+#include "foundation/Num_converter.h"
+
+// One value as tables, reports, dialogs and diagnostic lines show it: converted from its base
+// unit into the display unit, formatted, and with the flag set followed by " " and the unit name.
+// Unit-aware texts: the value in the base unit (Н, мм, МПа, Н/мм, Н·мм, Н/текс) and a unit index.
+
+// The general value format: 5 significant digits, at most 6 decimals.
+NumFormat GeneralValueFormat();
+
+// The value as the general value format shows it.
+double RoundValueForDisplay(float value);
+// The value in the general value format.
+std::string ValueToText(float value);
+
+std::string AreaToText(long double value, const CNumConverter& converter, bool withUnit);
+std::string AreaToText(long double value, const CNumConverter& converter, const NumFormat& format, bool withUnit);
+// 6 significant digits, at most 2 decimals.
+std::string MmToText(long double mm, const CNumConverter& converter, bool withUnit);
+// With convertFromMm off the value is taken as already in the unit.
+std::string LengthToText(long double value, const CNumConverter& converter, const NumFormat& format, int unit,
+                         bool withUnit, bool convertFromMm);
+std::string LengthMmToText(long double mm, const CNumConverter& converter, const NumFormat& format, int unit,
+                           bool withUnit);
+
+// 3 significant digits, at most 4 decimals; the float form always names the unit.
+std::string MPaToText(float value);
+std::string MPaToText(long double value, const CNumConverter& converter, bool withUnit);
+std::string StrengthToText(long double mpa, const CNumConverter& converter, const NumFormat& format, int unit,
+                           bool withUnit);
+
+// 3 significant digits, at most 3 decimals; the float form always names the unit.
+std::string PercentToText(float value);
+std::string PercentToText(long double value, const CNumConverter& converter, bool withUnit);
+std::string PercentToText(long double value, const CNumConverter& converter, const NumFormat& format, bool withUnit);
+// The relative standard error and the coefficient of variation rows of statistics.
+std::string RelStdErrPercentToText(long double value, const CNumConverter& converter, bool withUnit);
+std::string CvPercentToText(long double value, const CNumConverter& converter, bool withUnit);
+
+std::string LinearForceToText(long double nPerMm, const CNumConverter& converter, const NumFormat& format, int unit,
+                              bool withUnit);
+std::string EnergyToText(long double nmm, const CNumConverter& converter, const NumFormat& format, int unit,
+                         bool withUnit);
+std::string MomentToText(long double nmm, const CNumConverter& converter, const NumFormat& format, int unit,
+                         bool withUnit);
+std::string LinearDensityToText(long double nPerTex, const CNumConverter& converter, const NumFormat& format,
+                                int unit, bool withUnit);
+std::string SpecificWorkToText(long double value, const CNumConverter& converter, const NumFormat& format,
+                               bool withUnit);
+std::string SecondsToText(long double seconds, const CNumConverter& converter, const NumFormat& format,
+                          bool withUnit);
+
+// The text with " мм" appended when withUnit is set (the wide and the narrow name).
+std::string AppendMmUnitW(const std::string& text, bool withUnit);
+std::string AppendMmUnit(const std::string& text, bool withUnit);
+// The text with " " and the unit appended when withUnit is set and (for a pointer) the unit is given.
+std::string AppendUnitW(const std::string& text, const std::string& unit, bool withUnit);
+std::string AppendUnitW(const std::string& text, const char* unit, bool withUnit);
+std::string AppendUnit(const std::string& text, const char* unit, bool withUnit);
