@@ -1,5 +1,6 @@
 #include "foundation/Value_texts.h"
 
+#include "device/Test_point_round.h"
 #include "foundation/Units_of_measurement.h"
 
 namespace {
@@ -52,6 +53,27 @@ std::string LengthMmToText(long double mm, const CNumConverter& converter, const
                            bool withUnit)
 {
     return LengthToText(mm, converter, format, unit, withUnit, true);
+}
+
+std::string DeformationToText(long double mm, const CNumConverter& converter, int unit, bool withUnit)
+{
+    return LengthMmToText(mm, converter, MakeNumFormat(1, 6, TestPointRound::DeformationDecimals()), unit, withUnit);
+}
+
+std::string ForceNToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor,
+                         bool withUnit)
+{
+    const int decimals = sensor.ForceDecimals(static_cast<double>(newtons));
+    return AppendUnit(converter.FixedToTextWith(newtons, 6, decimals), ForceUnitName(0), withUnit);
+}
+
+std::string ForceToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor,
+                        const NumFormat& format, int unit, bool withUnit)
+{
+    NumFormat shown = format;
+    if (format.kind == 2 || format.kind == 4)
+        shown.digits = sensor.ForceDecimalsInUnit(static_cast<double>(newtons), unit);
+    return converter.FormatValueWithUnit(NewtonsToForceUnit(newtons, unit), shown, ForceUnitName(unit), withUnit);
 }
 
 std::string MPaToText(float value)

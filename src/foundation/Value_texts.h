@@ -3,6 +3,8 @@
 
 #include "foundation/Num_converter.h"
 
+class TestPointRound;
+
 // One value as tables, reports, dialogs and diagnostic lines show it: converted from its base
 // unit into the display unit, formatted, and with the flag set followed by " " and the unit name.
 // Unit-aware texts: the value in the base unit (Н, мм, МПа, Н/мм, Н·мм, Н/текс) and a unit index.
@@ -24,6 +26,17 @@ std::string LengthToText(long double value, const CNumConverter& converter, cons
                          bool withUnit, bool convertFromMm);
 std::string LengthMmToText(long double mm, const CNumConverter& converter, const NumFormat& format, int unit,
                            bool withUnit);
+
+// Fixed decimals by the deformation resolution ({1, 6, 3}).
+std::string DeformationToText(long double mm, const CNumConverter& converter, int unit, bool withUnit);
+
+// Newtons with the decimals that the force sensor's range and the value give.
+std::string ForceNToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor,
+                         bool withUnit);
+// Formats of kind 2 and 4 take their decimals from the force sensor's range and the value, shifted
+// for the unit (a negative count rounds kind 4 to tens, hundreds ...); kinds 1 and 3 keep theirs.
+std::string ForceToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor,
+                        const NumFormat& format, int unit, bool withUnit);
 
 // 3 significant digits, at most 4 decimals; the float form always names the unit.
 std::string MPaToText(float value);

@@ -1,5 +1,7 @@
 #include "foundation/Value_texts.h"
 
+#include "device/Test_point_round.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +58,42 @@ TEST(ValueTexts, UnitAwareTextsConvertFromTheBaseUnit)
         {EnergyToText(2500.0L, c, two, 2, true), "2,50 Н·м"},
         {MomentToText(2500.0L, c, two, 1, true), "250,00 Н·см"},
         {LinearDensityToText(0.25L, c, two, 1, true), "25,00 сН/текс"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.text, k.expected);
+}
+
+TEST(ValueTexts, ForceDecimalsFollowTheSensorRangeForKindsTwoAndFour)
+{
+    const CNumConverter c;
+    TestPointRound range5000;
+    range5000.SetForceRange(5000);
+    TestPointRound range50000;
+    range50000.SetForceRange(50000);
+    const TestPointRound none;
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // One decimal from the range, three more for кН.
+        {ForceToText(1234.5L, c, range5000, MakeNumFormat(2, 6, 0), 3, true), "1,2345 кН"},
+        {ForceToText(1234.5L, c, range5000, MakeNumFormat(1, 6, 2), 3, true), "1,23 кН"},
+        {ForceToText(1234.5L, c, range5000, MakeNumFormat(2, 6, 0), 0, false), "1234,5"},
+        {ForceToText(1234.5L, c, range5000, MakeNumFormat(4, 6, 0), 0, true), "1234,5 Н"},
+        {ForceToText(1234.5L, c, range5000, MakeNumFormat(3, 3, 2), 0, true), "1230 Н"},
+        // The value decides above the range.
+        {ForceToText(7000.0L, c, range5000, MakeNumFormat(2, 6, 3), 0, true), "7000 Н"},
+        {ForceToText(0.5L, c, none, MakeNumFormat(2, 6, 0), 0, true), "0,5000 Н"},
+        // A negative count: no decimals in fixed notation, tens or hundreds with kind 4.
+        {ForceToText(12345.67L, c, range50000, MakeNumFormat(2, 8, 0), 1, true), "1234567 сН"},
+        {ForceToText(12345.67L, c, range50000, MakeNumFormat(4, 8, 0), 1, true), "1234600 сН"},
+        {ForceToText(12345.67L, c, range50000, MakeNumFormat(4, 8, 0), 2, true), "12346000 мН"},
+        {ForceNToText(1234.56L, c, range5000, true), "1234,6 Н"},
+        {ForceNToText(3.2L, c, range5000, false), "3,2"},
+        {ForceNToText(3.2L, c, none, true), "3,2000 Н"},
+        {DeformationToText(0.12345L, c, 0, true), "0,123 мм"},
+        {DeformationToText(12.5L, c, 1, false), "1,250"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(k.text, k.expected);
