@@ -119,7 +119,7 @@ TEST(AvList, DeviceAlarmsOfEachUnitType)
         {1, 32, Bits({11}), on, {12}},
         {1, 32, Bits({1}), on, {13}},
         {1, 32, Bits({1}), dacOff, {}},
-        {1, 32, Bits({12}), AllOff(), {11}},
+        {1, 32, Bits({12, 11}), AllOff(), {11, 12}},
         {1, 30, Bits({10, 9, 8}), encoder2Off, {14, 16}},
         {1, 30, Bits({7, 6, 5, 4, 3, 2, 0}), on, {17, 18, 19, 20, 21, 22, 23}},
         {1, 30, Bits({7, 6, 5, 4, 3, 2, 0, 1}), AllOff(), {}},
