@@ -39,8 +39,9 @@ public:
     void OnMsgZeroTP(const MsgZeroTP& m) override { Add("zero " + std::to_string(m.Point.GetCounter(1))); }
     void OnMsgSpeedCharPoint(const MsgSpeedCharPoint& m) override
     {
-        Add("char " + std::to_string(m.RelCode) + " " + std::to_string(static_cast<int>(m.Speed)) + " " +
-            std::to_string(static_cast<int>(m.Displacement)) + " " + std::to_string(static_cast<int>(m.Time)));
+        Add("char " + std::to_string(m.Point.Code) + " " + std::to_string(static_cast<int>(m.Point.Speed)) + " " +
+            std::to_string(static_cast<int>(m.Point.Displacement)) + " " +
+            std::to_string(static_cast<int>(m.Point.Time)));
     }
     void OnReadIdentParamsResultMsg(const ReadIdentParamsResultMsg& m) override
     {
@@ -111,7 +112,7 @@ TEST(CommandListTest, EveryMessageReachesItsOwnOperationWithItsFields)
     outgoing.AddClone(MainThreadDiagStrMsg("Калибровка"));
     outgoing.AddClone(MsgWriteSpeed(written));
     outgoing.AddClone(MsgZeroTP(zero));
-    outgoing.AddClone(MsgSpeedCharPoint(-12, 50, 3, 7));
+    outgoing.AddClone(MsgSpeedCharPoint(SpeedCharPoint{-12, 50, 3, 7}));
     outgoing.AddClone(ReadIdentParamsResultMsg(ident));
     outgoing.AddClone(ReadDeviceConfigParamsResultMsg(config));
     outgoing.AddClone(FindDeviceComPortResultMsg(5, 2, true, "COM3"));
