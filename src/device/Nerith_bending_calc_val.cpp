@@ -20,9 +20,7 @@ bool ToDouble(long double value, double& out)
 
 void NerithBendingCalcVal::Calc(const TestPoint_2& point, const NerithBendingCalcValParams& params)
 {
-    MomentValid = false;
-    NetStressValid = false;
-    StressIntensityValid = false;
+    *this = NerithBendingCalcVal();
     if (!params.MomentArmValid)
         return;
 

@@ -3,7 +3,7 @@
 #include "measure/Test_point_2.h"
 
 // Per-point values of a cracked-beam bending test: bending moment, net-section bending stress and
-// the stress intensity factor of an edge crack under pure bending.
+// the stress intensity factor of an edge crack under pure bending. A value not computed is invalid and 0.
 class NerithBendingCalcVal {
 public:
     void Calc(const TestPoint_2& point, const NerithBendingCalcValParams& params);

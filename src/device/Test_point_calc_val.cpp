@@ -20,18 +20,9 @@ bool HasLength(bool valid, long double value) { return valid && value > 0; }
 
 }  // namespace
 
-void TestPointCalcVal::Invalidate()
-{
-    StressValid = false;
-    RelElongValid = false;
-    CorrElongValid = false;
-    CorrRelElongValid = false;
-    SqrtCorrRelElongValid = false;
-}
-
 void TestPointCalcVal::Calc(const TestPoint_2& point, const TestPointCalcValParams& params)
 {
-    Invalidate();
+    *this = TestPointCalcVal();
     const long double force = point.Force;
     const long double dl = point.Strain;
     const bool hasL0 = HasLength(params.L0Valid, params.L0);

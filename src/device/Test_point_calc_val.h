@@ -3,7 +3,7 @@
 #include "measure/Test_point_2.h"
 
 // Values derived from one recorded point: stress, relative elongation and the elongation
-// corrected by the elastic tangent. A value that cannot be computed stays invalid.
+// corrected by the elastic tangent. A value that cannot be computed stays invalid and 0.
 class TestPointCalcVal {
 public:
     void Calc(const TestPoint_2& point, const TestPointCalcValParams& params);
@@ -19,7 +19,4 @@ public:
     float CorrRelElong = 0;  // %
     bool SqrtCorrRelElongValid = false;
     float SqrtCorrRelElong = 0;  // signed square root of the corrected relative elongation
-
-private:
-    void Invalidate();
 };

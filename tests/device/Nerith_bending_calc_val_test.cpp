@@ -79,7 +79,9 @@ TEST(NerithBendingCalcValTest, NothingWithoutMomentArm)
     v.Calc(Force(100), Beam(10, 5, 5));
     v.Calc(Force(100), params);
     EXPECT_FALSE(v.MomentValid);
+    EXPECT_EQ(v.Moment, 0);
     EXPECT_FALSE(v.NetStressValid);
+    EXPECT_EQ(v.NetStress, 0);
     EXPECT_FALSE(v.StressIntensityValid);
 }
 

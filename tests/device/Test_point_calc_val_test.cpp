@@ -96,7 +96,9 @@ TEST(TestPointCalcValTest, MissingInputsLeaveTheirValuesInvalid)
     v.Calc(Point(2000, 4), notWanted);  // an earlier result does not linger
     EXPECT_TRUE(v.StressValid);
     EXPECT_FALSE(v.RelElongValid);
+    EXPECT_EQ(v.RelElong, 0);
     EXPECT_FALSE(v.CorrElongValid);
+    EXPECT_EQ(v.CorrElong, 0);
 }
 
 TEST(TestPointCalcValTest, FlatTangentGivesNoCorrection)
