@@ -10,6 +10,7 @@
 #include "drive/Speed_char_code_list.h"
 #include "drive/Speed_list.h"
 #include "drive/Speed_range.h"
+#include "drive/Speed_test_params.h"
 #include "drive/Test_end_conditions_params.h"
 #include "drive/Traverse.h"
 #include "foundation/Project_config.h"
@@ -63,7 +64,8 @@ struct SyncData {
     ::SpeedList SpeedList;
     ::SpeedChar SpeedChar;
     ::SpeedRange SpeedRange;
-    ::SpeedCharCodeList SpeedCharCodeList;
+    ::SpeedCharCodeList SpeedCharCodeList;  // codes to measure in the speed test
+    ::SpeedTestParams SpeedTestParams;
     ::Deceleration Deceleration;
     TestEndConditionsParams EndConditions;          // the operator's
     TestEndConditionsParams TestTypeEndConditions;  // added by the window for the test type
