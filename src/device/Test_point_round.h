@@ -5,10 +5,8 @@
 class TestPointRound {
 public:
     void SetForceRange(float range) { ForceRange = range; }
-    float GetForceRange() const { return ForceRange; }
     // The nominal value of the strain sensor.
     void SetSecondRange(float range) { SecondRange = range; }
-    float GetSecondRange() const { return SecondRange; }
 
     // 4 up to 6, 3 up to 60, 2 up to 600, 1 up to 6000, else 0.
     int ForceDecimals(double force) const;
