@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "device/Test_point_calc_val.h"
 #include "series/Chart_area.h"
 
 // The first place where a walked value reaches a target: an exact point, or two neighbouring
@@ -188,6 +189,32 @@ int TestData::IndexByStrain(float strain, uint32_t viewPeriod) const
     if (FindCrossing(walk, strain, Axis::Strain, c))
         Nearer(c, strain, Axis::Strain, &index);
     return index;
+}
+
+int TestData::IndexByDerivedValue(double target, const TestPointCalcValParams& params, uint32_t viewPeriod) const
+{
+    if (!params.L0Valid || !params.ElongationWanted)
+        return -1;
+    TestDataPointIterator walk = Walk(viewPeriod);
+    TestPointCalcVal val;
+    bool havePrev = false;
+    double y0 = 0;
+    int prevIndex = -1;
+    int index = 0;
+    for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next(), ++index) {
+        val.Calc(*p, params);
+        if (!val.SqrtCorrRelElongValid)
+            continue;
+        const double y1 = val.SqrtCorrRelElong;
+        if (y1 == target)
+            return index;
+        if (havePrev && ((y0 < target && target < y1) || (y1 < target && target < y0)))
+            return std::fabs(target - y0) > std::fabs(target - y1) ? index : prevIndex;
+        havePrev = true;
+        y0 = y1;
+        prevIndex = index;
+    }
+    return -1;
 }
 
 bool TestData::FindPointByPosition(float position, TestPoint_2& out, uint32_t viewPeriod) const

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "device/Readings.h"
+#include "device/Test_point_calc_val_params.h"
 #include "device/Test_point.h"
 #include "measure/Test_data_point_iterator.h"
 #include "measure/Test_data_point_range_iterator.h"
@@ -67,6 +68,8 @@ public:
     int IndexByTick(uint32_t tick, uint32_t viewPeriod) const;
     int IndexByPosition(float position, uint32_t viewPeriod) const;
     int IndexByStrain(float strain, uint32_t viewPeriod) const;
+    // First crossing of the signed square root of the corrected relative elongation computed per point.
+    int IndexByDerivedValue(double target, const TestPointCalcValParams& params, uint32_t viewPeriod) const;
     bool FindPointByPosition(float position, TestPoint_2& out, uint32_t viewPeriod) const;
     bool FindPointByForceInRange(float force, TestPoint_2& out, uint32_t viewPeriod, const TestPoint_2* start,
                                  const uint32_t* endTick) const;

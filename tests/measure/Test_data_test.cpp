@@ -288,3 +288,29 @@ TEST(TestData, SetStrainCounterInvertsStrainCount)
         EXPECT_EQ(d.StrainCount(sample, 0, c.direction), c.count) << c.runState << "/" << c.direction;
     }
 }
+
+TEST(TestData, IndexByDerivedValueCrossesTheRootOfTheRelativeElongation)
+{
+    // L0 = 1 mm: the signed root of strain / L0 runs 0, 1, 2, 3 over the four points.
+    TestData d = Curve({P(0, 0, 0, 0), P(1, 10, 0, 1), P(2, 20, 0, 4), P(3, 30, 0, 9)});
+    TestPointCalcValParams params;
+    params.L0Valid = true;
+    params.L0 = 1;
+    params.ElongationWanted = true;
+    params.ElongationMode = 0;
+    struct Case { double target; int index; };
+    const Case cases[] = {{0, 0}, {2, 2}, {2.4, 2}, {2.5, 2}, {2.6, 3}, {3, 3}, {5, -1}, {-1, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(d.IndexByDerivedValue(c.target, params, 100), c.index) << c.target;
+
+    TestPointCalcValParams noGauge = params;
+    noGauge.L0Valid = false;
+    EXPECT_EQ(d.IndexByDerivedValue(2, noGauge, 100), -1);
+    TestPointCalcValParams notMeasured = params;
+    notMeasured.ElongationWanted = false;
+    EXPECT_EQ(d.IndexByDerivedValue(2, notMeasured, 100), -1);
+    TestPointCalcValParams noTangent = params;
+    noTangent.ElongationMode = 1;  // needs the tangent's zero, which is not set: no point has the value
+    EXPECT_EQ(d.IndexByDerivedValue(0, noTangent, 100), -1);
+    EXPECT_EQ(TestData().IndexByDerivedValue(0, params, 100), -1);
+}
