@@ -1,0 +1,7 @@
+#include "kinds/Springs_gost16118_result.h"
+
+void SpringsGost16118Result::Reset()
+{
+    ResetValues();
+    ResetParams();
+}
