@@ -5,7 +5,6 @@ struct OptionalValue {
     bool Valid = false;
     float Value = 0;
 
-    void Reset() { *this = OptionalValue(); }
     void Set(float value)
     {
         Valid = true;
