@@ -13,8 +13,18 @@
 #include "drive/Speed_test_params.h"
 #include "drive/Test_end_conditions_params.h"
 #include "drive/Traverse.h"
+#include "drive/procedures/Compr_gost17053_1_test_params.h"
+#include "drive/procedures/Creep_compr_gost17053_1_test_params.h"
+#include "drive/procedures/Creep_test_params.h"
+#include "drive/procedures/Cycle_test_params.h"
+#include "drive/procedures/Springs_compr_gost16118_test_params.h"
+#include "drive/procedures/Springs_tension_gost16118_test_params.h"
 #include "foundation/Project_config.h"
 #include "foundation/Test_config.h"
+#include "kinds/Compr_gost17053_1_result.h"
+#include "kinds/Creep_tension_result.h"
+#include "kinds/Springs_gost16118_result.h"
+#include "kinds/Springs_tension_gost16118_result.h"
 #include "measure/Adc_sensor.h"
 #include "measure/Elong_params.h"
 #include "measure/Force_sensor.h"
@@ -69,12 +79,27 @@ struct SyncData {
     ::Deceleration Deceleration;
     TestEndConditionsParams EndConditions;          // the operator's
     TestEndConditionsParams TestTypeEndConditions;  // added by the window for the test type
+    ::CycleTestParams CycleTestParams;
+    ::CreepTestParams CreepTestParams;
+    ::ComprGost17053_1TestParams ComprGost17053_1TestParams;
+    ::CreepComprGost17053_1TestParams CreepComprGost17053_1TestParams;
+    ::SpringsComprGost16118TestParams SpringsComprGost16118TestParams;
+    ::SpringsTensionGost16118TestParams SpringsTensionGost16118TestParams;
     DeviceLinkStatus DeviceLink;
     int EndReason = -1;
     bool MeasuredSpeedValid = false;
     float MeasuredSpeed = 0;  // mm/min
     bool ForceRateValid = false;
     float ForceRate = 0;
+    // Procedure results, each fresh until the window takes it.
+    bool ComprGost17053_1ResultFresh = false;
+    ::ComprGost17053_1Result ComprGost17053_1Result;
+    bool CreepTensionResultFresh = false;
+    ::CreepTensionResult CreepTensionResult;
+    bool SpringsComprResultFresh = false;
+    SpringsGost16118Result SpringsComprResult;
+    bool SpringsTensionResultFresh = false;
+    SpringsTensionGost16118Result SpringsTensionResult;
     CommandList<IWorkThreadCommands> ToWorkThread;
     CommandList<IMainThreadCommands> ToMainThread;
 };

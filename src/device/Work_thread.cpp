@@ -17,7 +17,16 @@ int SimulatedWordIndex(int unitType) { return unitType == 3 ? 1 : unitType == 4 
 
 }  // namespace
 
-WorkThread::WorkThread(const CSyncPtr<SyncData>& owner) : context(this), commandAdapter(this), shared(owner) {}
+WorkThread::WorkThread(const CSyncPtr<SyncData>& owner)
+    : context(this),
+      commandAdapter(this),
+      creepClient(this),
+      comprClient(this),
+      springsComprClient(this),
+      springsTensionClient(this),
+      shared(owner)
+{
+}
 
 WorkThread::~WorkThread()
 {
@@ -166,6 +175,7 @@ bool WorkThread::Exchange(int timeoutMs, bool moveCommands, bool applySettings, 
             block.TestData.StrainOverload = test.StrainOverload;
             block.TestData.StrainOverloadDir = test.StrainOverloadDir;
             block.TestData.DriveCommand = test.DriveCommand;
+            HandOverResults(block);
         }
         if (applySettings || handOver)
             SyncRunState(block);

@@ -24,6 +24,10 @@
 #include "device/Test_point_seq_time.h"
 #include "device/Test_point_time.h"
 #include "device/Traverse_context_comm.h"
+#include "device/Work_thread_adapter_to_compr_gost17053_1_test_client.h"
+#include "device/Work_thread_adapter_to_creep_test_client.h"
+#include "device/Work_thread_adapter_to_springs_compr_gost16118_test_client.h"
+#include "device/Work_thread_adapter_to_springs_tension_gost16118_test_client.h"
 #include "device/Work_thread_adapter_to_work_thread_commands.h"
 #include "device/Work_thread_commands.h"
 #include "device/Work_thread_interface.h"
@@ -40,6 +44,11 @@
 #include "drive/Test_end_conditions_params.h"
 #include "drive/Traverse.h"
 #include "drive/Traverse_return.h"
+#include "drive/procedures/Compr_gost17053_1_test.h"
+#include "drive/procedures/Creep_test.h"
+#include "drive/procedures/Cycle_test.h"
+#include "drive/procedures/Springs_compr_gost16118_test.h"
+#include "drive/procedures/Springs_tension_gost16118_test.h"
 #include "foundation/Project_config.h"
 #include "foundation/Test_config.h"
 #include "measure/Adc_sensor.h"
@@ -115,6 +124,12 @@ public:
     void StartSpeedTest(SyncData& block);
     void StepSpeedTest(const TestPoint& sample);
     void EndTest(int reason, bool withLine);
+    // Procedures of the test type: parameters at the start command, start with recording, one step
+    // per recorded sample, and the hand-over of their results.
+    void TakeProcedureParams(SyncData& block);
+    void StartProcedure(const TestPoint& sample);
+    void StepProcedure(const TestPoint& sample);
+    void HandOverResults(SyncData& block);
 
     // Events.
     void FindPortStep();
@@ -190,6 +205,10 @@ private:
 
     TraverseContextComm context;
     WorkThreadAdapterToWorkThreadCommands commandAdapter;
+    WorkThreadAdapterToCreepTestClient creepClient;
+    WorkThreadAdapterToComprGost17053_1TestClient comprClient;
+    WorkThreadAdapterToSpringsComprGost16118TestClient springsComprClient;
+    WorkThreadAdapterToSpringsTensionGost16118TestClient springsTensionClient;
     std::string portName;
     int portSpeed = 57600;
     int unitType = 0;
@@ -239,6 +258,27 @@ private:
     TestEndConditions endConditions;
     TestEndConditions testTypeEndConditions;
     int endReason = -1;
+    CycleTestParams cycleTestParams;
+    CycleTest cycleTest;
+    CreepTestParams creepTestParams;
+    CreepTest creepTest;
+    bool creepResultFresh = false;
+    CreepTensionResult creepResult;
+    bool creepResultTaken = false;
+    ComprGost17053_1TestParams comprTestParams;
+    ComprGost17053_1Test comprTest;
+    bool comprResultFresh = false;
+    ComprGost17053_1Result comprResult;
+    SpringsComprGost16118TestParams springsComprParams;
+    SpringsComprGost16118Test springsComprTest;
+    bool springsComprResultFresh = false;
+    SpringsGost16118Result springsComprResult;
+    bool springsComprResultTaken = false;
+    SpringsTensionGost16118TestParams springsTensionParams;
+    SpringsTensionGost16118Test springsTensionTest;
+    bool springsTensionResultFresh = false;
+    SpringsTensionGost16118Result springsTensionResult;
+    bool springsTensionResultTaken = false;
     TestPointTime testTime;
     TestPointRound rounding;
     CommandList<IWorkThreadCommands> incoming;

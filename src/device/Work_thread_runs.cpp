@@ -28,6 +28,7 @@ void WorkThread::StartTest(SyncData& block)
     config = block.TestConfig;
     endConditionsParams = block.EndConditions;
     testTypeEndConditionsParams = block.TestTypeEndConditions;
+    TakeProcedureParams(block);
     endConditions.Setup(endConditionsParams, GetUpdatePeriod());
     testTypeEndConditions.Setup(testTypeEndConditionsParams, GetUpdatePeriod());
     endReason = -1;
@@ -51,9 +52,10 @@ void WorkThread::StartRecording(const TestPoint& sample, const Readings& r, cons
         offset = tableStrainSensor.DisplacementToStrain(std::fabs(values.absoluteDisplacement));
     test.StrainOffset = offset;
     PostDiag("Регистрация диаграммы");
+    StartProcedure(sample);
 }
 
-void WorkThread::StepRecording(const TestPoint&)
+void WorkThread::StepRecording(const TestPoint& sample)
 {
     if (test.Readings.ForceValid) {
         endConditions.Step(test.Readings, test.Current.Tick);
@@ -63,6 +65,8 @@ void WorkThread::StepRecording(const TestPoint&)
         EndTest(endConditions.GetReason(), true);
     else if (testTypeEndConditions.IsTriggered())
         EndTest(15, false);
+    else
+        StepProcedure(sample);
 }
 
 void WorkThread::EndTest(int reason, bool withLine)

@@ -439,6 +439,7 @@ void WorkThread::Handshake(SyncData& block)
     } else if (test.RunState == 7 && data.RunState != 0) {
         data.RunState = 7;
     }
+    HandOverResults(block);
     data.ForceOverload = test.ForceOverload;
     data.ForceOverloadDir = test.ForceOverloadDir;
     data.StrainOverload = test.StrainOverload;

@@ -76,6 +76,12 @@ struct Rig {
     WorkThread thread{window.sync};
 };
 
+bool HasLineIn(const MainWindowHarness& window, const std::string& line)
+{
+    const std::vector<std::string> lines = window.DiagLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 class WorkThreadTest : public ::testing::Test {
 protected:
     void SetUp() override { SetTickSource(&clock); }
@@ -592,6 +598,110 @@ TEST_F(WorkThreadTest, ServiceModeAddsClosePointsAfterEachRecordedPoint)
     }
     Feed(Sample(102, 10));
     EXPECT_EQ(thread.GetTestData().Current.Tick, 10u);  // the test time goes on after the added points
+}
+
+}  // namespace
+
+namespace {
+
+// An analog drive with a linear characteristic of one code per 0.1 mm/min.
+void UseAnalogDrive(SyncData& block)
+{
+    block.Traverse.SetDriveType(0);
+    block.SpeedRange.SpeedK = 1;
+    block.SpeedRangeChanged = true;
+    block.SpeedChar.AddPoint(-1000, -100);
+    block.SpeedChar.AddPoint(0, 0);
+    block.SpeedChar.AddPoint(1000, 100);
+    block.SpeedCharChanged = true;
+}
+
+TEST_F(WorkThreadTest, TensionTestWithoutCyclingRecordsAtTheWorkingSpeed)
+{
+    window.Edit(UseAnalogDrive);
+    Connect();
+    StartTest([](SyncData& block) {
+        block.TestConfig.BeforeSpeed.Value = 2;
+        block.TestConfig.WorkSpeed.Value = 10;
+    });
+    Feed(Sample(100, 1));
+    ASSERT_EQ(thread.GetRunState(), 1);
+    EXPECT_DOUBLE_EQ(static_cast<double>(thread.GetTraverse().GetDrive().GetSpeed()), 2.0);
+    EXPECT_EQ(thread.GetTraverse().GetDirection(), 1);
+    Feed(Sample(101, 6));
+    ASSERT_EQ(thread.GetRunState(), 9);
+    EXPECT_DOUBLE_EQ(static_cast<double>(thread.GetTraverse().GetDrive().GetSpeed()), 10.0);
+    EXPECT_EQ(thread.GetTraverse().GetDirection(), 1);
+}
+
+TEST_F(WorkThreadTest, ProceduresWithoutALoadingDirectionEndAtTheFirstRecordedSample)
+{
+    struct Case {
+        int testType;
+        double force;
+        int reason;
+        const char* line;
+        bool springsResult;
+    };
+    const Case cases[] = {
+        {TensionType, 10, 1, "Циклирование завершено", false},
+        {97, -10, 15, "Испытание завершено", true},  // springs compression: the sensor reads negative
+    };
+    for (const Case& c : cases) {
+        Rig local;
+        local.Connect();
+        local.StartTest([&](SyncData& block) {
+            block.TestConfig.TestType = c.testType;
+            block.TestConfig.Zone = -1;
+        });
+        local.Feed(Sample(100, c.force));
+        local.Flush();
+        EXPECT_EQ(local.thread.GetRunState(), 10) << c.testType;
+        EXPECT_EQ(local.window.EndReason(), c.reason) << c.testType;
+        ASSERT_FALSE(local.window.DiagLines().empty());
+        EXPECT_EQ(local.window.DiagLines().back(), c.line) << c.testType;
+        bool fresh = false;
+        local.window.Edit([&](SyncData& block) { fresh = block.SpringsComprResultFresh; });
+        EXPECT_EQ(fresh, c.springsResult) << c.testType;
+    }
+}
+
+TEST_F(WorkThreadTest, CreepResultIsHandedOverAtTheHoldAndAgainAtTheEnd)
+{
+    constexpr int CreepType = 84;
+    window.Edit(UseAnalogDrive);
+    Connect();
+    StartTest([](SyncData& block) {
+        block.TestConfig.TestType = CreepType;
+        block.TestConfig.WorkSpeed.Value = 10;
+        block.CreepTestParams.RiseSeconds = 60;
+        block.CreepTestParams.MaxForceHold = 50;
+        block.CreepTestParams.HoldSeconds = 1;
+        block.CreepTestParams.ValueDev = 5;
+        block.CreepTestParams.MaxSpeed = 10;
+        block.CreepTensionResultFresh = true;  // left from an earlier test
+    });
+    Feed(Sample(100, 10));
+    ASSERT_EQ(thread.GetRunState(), 9);
+    bool fresh = true;
+    window.Edit([&](SyncData& block) { fresh = block.CreepTensionResultFresh; });
+    EXPECT_FALSE(fresh);
+
+    Feed(Sample(101, 50));  // the hold begins
+    window.Edit([&](SyncData& block) {
+        fresh = block.CreepTensionResultFresh;
+        block.CreepTensionResultFresh = false;  // the window takes it
+    });
+    EXPECT_TRUE(fresh);
+    uint16_t tick = 102;
+    while (thread.GetRunState() == 9 && tick < 200)
+        Feed(Sample(tick++, 50));
+    Flush();
+    EXPECT_EQ(thread.GetRunState(), 10);
+    EXPECT_EQ(window.EndReason(), 2);
+    EXPECT_TRUE(HasLineIn(window, "Испытание на поддержание нагрузки завершено"));
+    window.Edit([&](SyncData& block) { fresh = block.CreepTensionResultFresh; });
+    EXPECT_TRUE(fresh);
 }
 
 }  // namespace
