@@ -12,6 +12,8 @@ void ShiftList::Clear()
 
 int ShiftList::Insert(const Shift& shift)
 {
+    if (Count() >= MaxCount)
+        return -1;
     if (shift.BeginValid) {
         const long long begin = TimeOfDayMs(shift.Begin);
         for (int i = 0; i < Count(); ++i) {

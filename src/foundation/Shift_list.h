@@ -17,7 +17,8 @@ public:
     // GroupByShift off, no shifts.
     void Clear();
     // Inserts a copy after every shift that begins no later, or at the end when its begin is
-    // not parsed; returns its position.
+    // not parsed; returns its position, or -1 when the list already holds MaxCount shifts
+    // (a load reads no more back, so a further one would be lost).
     int Insert(const Shift& shift);
     bool Delete(int index);
     int Count() const { return static_cast<int>(shifts_.size()); }

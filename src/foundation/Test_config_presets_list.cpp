@@ -14,6 +14,8 @@ const std::string Section = "TestConfigPresets";
 
 int TestConfigPresetsList::Insert(const TestConfigPresets& preset, bool allowSameName)
 {
+    if (Count() >= MaxCount)
+        return -1;
     const std::string key = Utf8ToCp1251(preset.Name);
     int position = 0;
     for (const TestConfigPresets& p : presets_) {

@@ -16,6 +16,7 @@ public:
 
     // Inserts a copy before the first greater name and returns its position; a preset with the
     // same name stays in front of it, or with allowSameName off the insert fails with -1.
+    // A full list (MaxCount, as many as a load reads back) refuses with -1 too.
     int Insert(const TestConfigPresets& preset, bool allowSameName);
     void Delete(int index);
     // Removes every preset; Presets stays.

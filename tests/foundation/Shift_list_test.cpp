@@ -222,3 +222,20 @@ TEST_F(ShiftListTest, SaveWritesTheListInOrderAndReloadsEqual)
     loaded.FillDurations(&after);
     EXPECT_EQ(after, before);
 }
+
+TEST_F(ShiftListTest, AFullListRefusesWhatALoadWouldNotReadBack)
+{
+    ShiftList list;
+    for (int i = 0; i < ShiftList::MaxCount; ++i)
+        ASSERT_EQ(list.Insert(MakeShift("С" + std::to_string(i), "08:00", "16:00")), i);
+    EXPECT_EQ(list.Insert(MakeShift("Лишняя", "07:00", "08:00")), -1);
+    EXPECT_EQ(list.Count(), ShiftList::MaxCount);
+    {
+        IniFile ini(path);
+        list.Save(ini, "ShiftList");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    ShiftList loaded;
+    loaded.Load(IniFile(path), "ShiftList");
+    EXPECT_EQ(Names(loaded), Names(list));
+}

@@ -181,3 +181,20 @@ TEST_F(TestConfigPresetsListTest, SaveWritesTheSortedListAndReloadsEqual)
         EXPECT_EQ(*loaded.At(i), *list.At(i)) << i;
     EXPECT_EQ(loaded.Presets, 2);
 }
+
+TEST_F(TestConfigPresetsListTest, AFullListRefusesWhatALoadWouldNotReadBack)
+{
+    TestConfigPresetsList list;
+    for (int i = 0; i < TestConfigPresetsList::MaxCount; ++i)
+        ASSERT_GE(list.Insert(Preset("P" + std::to_string(1000 + i)), false), 0);
+    EXPECT_EQ(list.Insert(Preset("A"), true), -1);
+    EXPECT_EQ(list.Count(), TestConfigPresetsList::MaxCount);
+    {
+        IniFile ini(path);
+        list.Save(ini);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    TestConfigPresetsList loaded;
+    loaded.Load(IniFile(path));
+    EXPECT_EQ(Names(loaded), Names(list));
+}
