@@ -17,13 +17,14 @@ int SimulatedWordIndex(int unitType) { return unitType == 3 ? 1 : unitType == 4 
 
 }  // namespace
 
-WorkThread::WorkThread(const CSyncPtr<SyncData>& owner)
+WorkThread::WorkThread(const CSyncPtr<SyncData>& owner, const SerialPortRoots& ports)
     : context(this),
       commandAdapter(this),
       creepClient(this),
       comprClient(this),
       springsComprClient(this),
       springsTensionClient(this),
+      portSearch(ports),
       shared(owner)
 {
 }
@@ -177,8 +178,12 @@ bool WorkThread::Exchange(int timeoutMs, bool moveCommands, bool applySettings, 
             block.TestData.DriveCommand = test.DriveCommand;
             HandOverResults(block);
         }
-        if (applySettings || handOver)
+        if (applySettings || handOver) {
+            // Points left waiting by a failed per-sample lock go before the state word can say
+            // that the test ended, so that the window never finishes a test without them.
+            HandOverPoints(block);
             SyncRunState(block);
+        }
     } catch (...) {
         ok = false;
     }

@@ -70,7 +70,8 @@ class WorkThreadMsg;
 // driven one at a time.
 class WorkThread : public IWorkThread {
 public:
-    explicit WorkThread(const CSyncPtr<SyncData>& owner);
+    // ports: where the port search looks for serial ports.
+    explicit WorkThread(const CSyncPtr<SyncData>& owner, const SerialPortRoots& ports = SerialPortRoots());
     ~WorkThread();
     WorkThread(const WorkThread&) = delete;
     WorkThread& operator=(const WorkThread&) = delete;
@@ -193,6 +194,7 @@ private:
     Conversion Convert(const TestPoint& sample, Readings& readings);
     void StartRecording(const TestPoint& sample, const Readings& readings, const Conversion& values);
     TestPoint_2 RecordedPoint(const Readings& readings, bool firstOfRecording, const Conversion& values);
+    void HandOverPoints(SyncData& block);
     void HandOver(SyncData& block, const TestPoint_2& point);
     void Handshake(SyncData& block);
     void AbortReturnLine();

@@ -401,7 +401,7 @@ void WorkThread::OnNewSample(const TestPoint& sample, bool last)
         shared.Unlock();
 }
 
-void WorkThread::HandOver(SyncData& block, const TestPoint_2& point)
+void WorkThread::HandOverPoints(SyncData& block)
 {
     TestData& data = block.TestData;
     if ((test.RunState == 9 || test.RunState == 10) && (data.RunState == 1 || data.RunState == 3)) {
@@ -414,6 +414,12 @@ void WorkThread::HandOver(SyncData& block, const TestPoint_2& point)
         data.RunState = 2;
     data.AppendPoints(test);
     test.ClearPoints();
+}
+
+void WorkThread::HandOver(SyncData& block, const TestPoint_2& point)
+{
+    TestData& data = block.TestData;
+    HandOverPoints(block);
     if (test.RunState == 9) {
         data.AddPoint(point);
         AddClosePoints(data);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "device/Find_device_com_port_result_msg.h"
 #include "device/Main_thread_msg.h"
 #include "device/Msg_zero_tp.h"
 #include "device/Read_device_config_params_result_msg.h"
@@ -15,6 +18,7 @@
 #include "device/Work_thread_msg.h"
 #include "platform/Tick.h"
 #include "support/Main_window_harness.h"
+#include "support/Temp_dir.h"
 
 namespace {
 
@@ -702,6 +706,78 @@ TEST_F(WorkThreadTest, CreepResultIsHandedOverAtTheHoldAndAgainAtTheEnd)
     EXPECT_TRUE(HasLineIn(window, "Испытание на поддержание нагрузки завершено"));
     window.Edit([&](SyncData& block) { fresh = block.CreepTensionResultFresh; });
     EXPECT_TRUE(fresh);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkThreadTest, PortSearchWithoutAnyPortReportsOnceAndEnds)
+{
+    TempDir noPorts;
+    SerialPortRoots roots;
+    roots.byIdFolder = noPorts.File("by-id");
+    roots.deviceFolder = noPorts.Path().string();
+    Rig local;
+    WorkThread searching(local.window.sync, roots);
+    local.window.UseSimulatedUnit(1);
+    searching.EnterLoop();
+    searching.RunCycle();
+    local.window.SendCommand(8);
+    local.window.PostToThread(WorkThreadMsg(WorkThreadMsgStartPortSearch));
+    searching.RunCycle();
+    EXPECT_EQ(searching.GetRunState(), 8);
+    EXPECT_FALSE(searching.IsPortOpen());
+    for (int cycle = 0; cycle < 10 && searching.GetRunState() == 8; ++cycle)
+        searching.RunCycle();
+    EXPECT_EQ(searching.GetRunState(), 0);
+    searching.Exchange(10, true, false, false);
+    local.window.received.clear();
+    local.window.Poll();
+    const auto results = local.window.Messages<FindDeviceComPortResultMsg>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]->PortCount, 0);
+    EXPECT_EQ(results[0]->PortNumber, 0);
+    EXPECT_FALSE(results[0]->Found);
+    EXPECT_EQ(results[0]->PortName, "");
+    EXPECT_EQ(local.window.MainMsgCodes().back(), MainThreadMsgPortSearchEnded);
+}
+
+TEST_F(WorkThreadTest, PointsLeftByAFailedLockArriveBeforeTheEnd)
+{
+    Connect();
+    StartTest([](SyncData& block) {
+        block.EndConditions.fTestEndAtForce = true;
+        block.EndConditions.TestEndForce = 50;
+    });
+    Feed(Sample(100, 10));
+    Flush();
+    window.points.clear();
+    {
+        // The window holds the lock while the last samples of the test arrive.
+        std::atomic<bool> held{false};
+        std::atomic<bool> release{false};
+        std::thread holder([&] {
+            window.sync.Lock(-1);
+            held = true;
+            while (!release)
+                std::this_thread::yield();
+            window.sync.Unlock();
+        });
+        while (!held)
+            std::this_thread::yield();
+        Feed(Sample(101, 20));
+        Feed(Sample(102, 60));  // ends the test
+        release = true;
+        holder.join();
+    }
+    ASSERT_EQ(thread.GetRunState(), 10);
+    thread.Exchange(10, true, true, false);  // the cycle's exchange tells the window that the test ended
+    window.Poll();
+    EXPECT_EQ(window.CommandWord(), 10u);
+    ASSERT_EQ(window.points.size(), 2u);
+    EXPECT_FLOAT_EQ(window.points[0].Force, 20.0f);
+    EXPECT_FLOAT_EQ(window.points[1].Force, 60.0f);
 }
 
 }  // namespace
