@@ -22,6 +22,7 @@ WorkThread::WorkThread(const CSyncPtr<SyncData>& owner, const SerialPortRoots& p
       commandAdapter(this),
       creepClient(this),
       comprClient(this),
+      creepComprClient(this),
       springsComprClient(this),
       springsTensionClient(this),
       portSearch(ports),

@@ -25,6 +25,7 @@
 #include "device/Test_point_time.h"
 #include "device/Traverse_context_comm.h"
 #include "device/Work_thread_adapter_to_compr_gost17053_1_test_client.h"
+#include "device/Work_thread_adapter_to_creep_compr_gost17053_1_test_client.h"
 #include "device/Work_thread_adapter_to_creep_test_client.h"
 #include "device/Work_thread_adapter_to_springs_compr_gost16118_test_client.h"
 #include "device/Work_thread_adapter_to_springs_tension_gost16118_test_client.h"
@@ -45,6 +46,7 @@
 #include "drive/Traverse.h"
 #include "drive/Traverse_return.h"
 #include "drive/procedures/Compr_gost17053_1_test.h"
+#include "drive/procedures/Creep_compr_gost17053_1_test.h"
 #include "drive/procedures/Creep_test.h"
 #include "drive/procedures/Cycle_test.h"
 #include "drive/procedures/Springs_compr_gost16118_test.h"
@@ -209,6 +211,7 @@ private:
     WorkThreadAdapterToWorkThreadCommands commandAdapter;
     WorkThreadAdapterToCreepTestClient creepClient;
     WorkThreadAdapterToComprGost17053_1TestClient comprClient;
+    WorkThreadAdapterToCreepComprGost17053_1TestClient creepComprClient;
     WorkThreadAdapterToSpringsComprGost16118TestClient springsComprClient;
     WorkThreadAdapterToSpringsTensionGost16118TestClient springsTensionClient;
     std::string portName;
@@ -271,6 +274,8 @@ private:
     ComprGost17053_1Test comprTest;
     bool comprResultFresh = false;
     ComprGost17053_1Result comprResult;
+    CreepComprGost17053_1TestParams creepComprParams;
+    CreepComprGost17053_1Test creepComprTest;
     SpringsComprGost16118TestParams springsComprParams;
     SpringsComprGost16118Test springsComprTest;
     bool springsComprResultFresh = false;

@@ -1,13 +1,14 @@
 #include "device/Work_thread.h"
 
-// The procedure of the test type: creep (load hold), shock-absorber compression, the two spring
-// procedures, and for every other test type the cyclic procedure.
+// The procedure of the test type: creep (load hold), shock-absorber compression and load holding,
+// the two spring procedures, and for every other test type the cyclic procedure.
 
 namespace {
 
 bool IsCreepType(int testType) { return testType == 10 || testType == 11 || testType == 84; }
 
 constexpr int ComprGost17053Type = 47;
+constexpr int CreepComprGost17053Type = 48;
 constexpr int SpringsComprType = 97;
 constexpr int SpringsTensionType = 96;
 
@@ -32,6 +33,10 @@ void WorkThread::TakeProcedureParams(SyncData& block)
         comprTestParams.Direction = direction;
         comprResultFresh = false;
         block.ComprGost17053_1ResultFresh = false;
+    } else if (type == CreepComprGost17053Type) {
+        creepComprParams = block.CreepComprGost17053_1TestParams;
+        creepComprParams.WorkSpeed = workSpeed;
+        creepComprParams.Direction = direction;
     } else if (type == SpringsComprType) {
         springsComprParams = block.SpringsComprGost16118TestParams;
         springsComprParams.WorkSpeed = workSpeed;
@@ -59,6 +64,8 @@ void WorkThread::StartProcedure(const TestPoint& sample)
         creepTest.Start(creepTestParams, &creepClient, sample, rounding, period);
     } else if (type == ComprGost17053Type) {
         comprTest.Start(comprTestParams, &comprClient, sample, rounding, period);
+    } else if (type == CreepComprGost17053Type) {
+        creepComprTest.Start(creepComprParams, &creepComprClient, sample, rounding, period);
     } else if (type == SpringsComprType) {
         springsComprTest.Start(springsComprParams, &springsComprClient, sample, rounding, period);
     } else if (type == SpringsTensionType) {
@@ -93,6 +100,10 @@ void WorkThread::StepProcedure(const TestPoint& sample)
             comprResultFresh = true;
             comprTest.GetResult(comprResult);
         }
+    } else if (type == CreepComprGost17053Type) {
+        creepComprTest.Step(sample, point);
+        if (creepComprTest.IsDone())
+            EndTest(15, true);
     } else if (type == SpringsComprType) {
         springsComprTest.Step(sample, point, test.Readings);
         if (!springsComprResultTaken && springsComprTest.HasResult()) {

@@ -781,3 +781,38 @@ TEST_F(WorkThreadTest, PointsLeftByAFailedLockArriveBeforeTheEnd)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkThreadTest, ProceduresGetTheWorkingSpeedAndTheLoadingDirection)
+{
+    // In the upper zone compression without a reverser loads upwards, tension downwards.
+    struct Case {
+        int testType;
+        double force;
+        int direction;
+    };
+    const Case cases[] = {{47, -10, 1}, {48, -10, 1}, {84, 10, 2}};
+    for (const Case& c : cases) {
+        Rig local;
+        local.window.Edit(UseAnalogDrive);
+        local.Connect();
+        local.StartTest([&](SyncData& block) {
+            block.TestConfig.TestType = c.testType;
+            block.TestConfig.Zone = 0;
+            block.TestConfig.BeforeSpeed.Value = 2;
+            block.TestConfig.WorkSpeed.Value = 10;
+            block.ComprGost17053_1TestParams.MaxForce = 1000;
+            block.CreepComprGost17053_1TestParams.MaxForce = 1000;
+            block.CreepTestParams.MaxForceHold = 1000;
+            block.CreepTestParams.RiseSeconds = 60;
+        });
+        local.Feed(Sample(100, c.force));
+        local.Feed(Sample(101, c.force));
+        ASSERT_EQ(local.thread.GetRunState(), 9) << c.testType;
+        EXPECT_DOUBLE_EQ(static_cast<double>(local.thread.GetTraverse().GetDrive().GetSpeed()), 10.0) << c.testType;
+        EXPECT_EQ(local.thread.GetTraverse().GetDirection(), c.direction) << c.testType;
+    }
+}
+
+}  // namespace
