@@ -175,9 +175,6 @@ public:
     bool IsPortOpen() const { return port.IsOpen(); }
     Traverse& GetTraverse() { return traverse; }
     CorvelDebug& GetSimulator() { return simulator; }
-    // Messages waiting for the next exchange.
-    CommandList<IMainThreadCommands>& Outgoing() { return outgoing; }
-    CommandList<IWorkThreadCommands>& Incoming() { return incoming; }
 
 private:
     // What the conversion of one sample found besides the readings.

@@ -18,6 +18,7 @@
 #include "device/Work_thread_msg.h"
 #include "platform/Tick.h"
 #include "support/Main_window_harness.h"
+#include "support/Recording_traverse_context.h"
 #include "support/Temp_dir.h"
 
 namespace {
@@ -813,6 +814,44 @@ TEST_F(WorkThreadTest, ProceduresGetTheWorkingSpeedAndTheLoadingDirection)
         EXPECT_DOUBLE_EQ(static_cast<double>(local.thread.GetTraverse().GetDrive().GetSpeed()), 10.0) << c.testType;
         EXPECT_EQ(local.thread.GetTraverse().GetDirection(), c.direction) << c.testType;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkThreadTest, OverloadBlocksOnlyTheDirectionThatLoadedTheSensor)
+{
+    window.Edit(UseAnalogDrive);
+    Connect();
+    StartTest([](SyncData& block) { block.TestConfig.BeforeSpeed.Value = 2; });
+    Feed(Sample(100, 1));
+    ASSERT_EQ(thread.GetTraverse().GetDirection(), 1);
+    Feed(Sample(101, 5001));
+    Flush();
+    EXPECT_EQ(window.EndReason(), 9);
+    EXPECT_EQ(window.DiagLines().back(), "Движение траверсы вверх заблокировано");
+    EXPECT_EQ(thread.GetTraverse().GetDirection(), 0);
+    window.SendCommand(0);
+
+    // The operator's crosshead commands reach the thread at the cycle's exchange.
+    RecordingTraverseContext operatorSide;
+    operatorSide.speedRange.SpeedK = 1;
+    operatorSide.speedChar.AddPoint(-1000, -100);
+    operatorSide.speedChar.AddPoint(1000, 100);
+    const auto move = [&](int direction) {
+        window.Edit([&](SyncData& block) {
+            block.Traverse.SetContext(&operatorSide);
+            block.Traverse.GetDrive().SetSpeed(5, direction);
+        });
+        thread.GetSimulator().Sample = Sample(200, 5001);  // the sensor stays overloaded
+        thread.RunCycle();
+        return thread.GetTraverse().GetDirection();
+    };
+    EXPECT_EQ(move(1), 0);
+    EXPECT_EQ(move(2), 2);
+    EXPECT_EQ(move(1), 0);
+    window.Edit([](SyncData& block) { block.Traverse.SetContext(nullptr); });
 }
 
 }  // namespace
