@@ -855,3 +855,35 @@ TEST_F(WorkThreadTest, OverloadBlocksOnlyTheDirectionThatLoadedTheSensor)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkThreadTest, DriveFaultActsOnItsRisingEdgeOnly)
+{
+    Connect();
+    StartTest();
+    Feed(Sample(100, 10));
+    ASSERT_EQ(thread.GetRunState(), 9);
+    const auto faulty = [](uint16_t tick) {
+        TestPoint sample = Sample(tick, 10);
+        sample.SetWord(14, 1 << 11);  // drive fault of a type-1 unit from firmware 32
+        return sample;
+    };
+    Feed(faulty(101));
+    Flush();
+    EXPECT_EQ(window.EndReason(), 16);
+    EXPECT_EQ(window.DiagLines().back(), "ЭП не включен или неисправен");
+    window.SendCommand(0);
+    Feed(faulty(102));
+    Flush();
+    window.received.clear();
+    Feed(faulty(103));
+    Flush();
+    EXPECT_TRUE(window.received.empty());
+    Feed(Sample(104, 10));
+    Feed(faulty(105));
+    Flush();
+    EXPECT_EQ(window.MainMsgCodes(), std::vector<int>{MainThreadMsgCrossheadStopped});
+}
+
+}  // namespace
