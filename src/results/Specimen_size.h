@@ -1,0 +1,20 @@
+#pragma once
+#include <cmath>
+
+#include "results/Str_param_slot.h"
+
+// π as specimen areas use it: the double nearest π, widened.
+inline constexpr long double kPi = static_cast<long double>(3.141592653589793);
+
+// A dimension an area or a length may be built from: parsed and above 0.
+inline bool IsPositiveDimension(const ExtendedParam& slot) { return slot.Valid && slot.Value > 0; }
+
+// Hands out a computed area or length only when it is finite and above 0, so that nothing
+// divides by it otherwise; out is left untouched then.
+inline bool StorePositive(long double value, long double& out)
+{
+    if (!std::isfinite(value) || !(value > 0))
+        return false;
+    out = value;
+    return true;
+}

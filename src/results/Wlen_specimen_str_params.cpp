@@ -1,0 +1,8 @@
+#include "results/Wlen_specimen_str_params.h"
+
+#include "results/Specimen_size.h"
+
+bool WLenSpecimenStrParams::GetInitialLength(long double& length) const
+{
+    return WLen.Valid && StorePositive(WLen.Value, length);
+}

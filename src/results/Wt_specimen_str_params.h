@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "results/Str_param_slot.h"
+
+class IniFile;
+
+// Specimen described by its width and thickness (mm), each at least 0.001; its area is width × thickness.
+class WtSpecimenStrParams {
+public:
+    WtSpecimenStrParams() = default;
+    void Reset();
+    bool Parse();
+    void Format();
+    // 0, or the number of the first unreadable or too small slot: 1 width, 2 thickness.
+    int Validate() const;
+    // width × thickness (mm²) when both are parsed and above 0.
+    bool GetArea(long double& area) const;
+    // S0 of the calculations: the area.
+    bool GetInitialArea(long double& area) const { return GetArea(area); }
+    void Load(const IniFile& ini, const std::string& section);
+    void Save(IniFile& ini, const std::string& section) const;
+
+    ExtendedParam Width;
+    ExtendedParam Thickness;
+};
