@@ -1,0 +1,50 @@
+// The automatic elastic-region search and the steepest-window search over a curve of one million
+// points with a yield knee and noise.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "measure/Test_data.h"
+#include "results/Max_angle_min_sko_tangent_calc.h"
+#include "results/Max_angle_tangent_calc.h"
+
+static const TestData& KneeCurve()
+{
+    static const TestData curve = [] {
+        TestData c;
+        uint32_t state = 12345;
+        for (uint32_t i = 0; i < 1'000'000; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const float noise = 20.0f * (static_cast<float>(state >> 8) / 8388608.0f - 1.0f);
+            const float x = i * 0.00001f;
+            const float clean = x <= 3 ? 10000 * x : 30000 + 5000 * (1 - std::exp(-(x - 3)));
+            c.AddPoint(TestPoint_2{i, clean + noise, x, x});
+        }
+        return c;
+    }();
+    return curve;
+}
+
+static void BM_AutomaticSearch(benchmark::State& state)
+{
+    const TestData& curve = KneeCurve();
+    MaxAngleMinSkoTangentCalc calc;
+    calc.Params.SkoToMaxValid = calc.Params.TangentDecValid = true;
+    calc.Params.IntervalWidthValid = calc.Params.IntervalNumValid = true;
+    calc.Params.SkoToMax = 0.5f;
+    calc.Params.TangentDec = 2;
+    calc.Params.IntervalNum = static_cast<int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc.Calculate(&curve, true, nullptr));
+}
+BENCHMARK(BM_AutomaticSearch)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+static void BM_SteepestWindow(benchmark::State& state)
+{
+    const TestData& curve = KneeCurve();
+    MaxAngleTangentCalc calc(MaxAngleTangentCalcParams{static_cast<int32_t>(state.range(0))});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc.Calculate(&curve, true, nullptr));
+}
+BENCHMARK(BM_SteepestWindow)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
