@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "results/Str_param_slot.h"
+
+class IniFile;
+
+// Rectangular cross-section: thickness and width (mm), each at least 0.01.
+// INI keys "RectShapeThickness", "RectShapeWidth".
+class RectSpecimenShapeStrParams {
+public:
+    RectSpecimenShapeStrParams() = default;
+    void Reset();
+    bool Parse();
+    void Format();
+    // 0, or 1 thickness, 2 width for the first bad slot; with emptyAllowed an empty text passes.
+    int Validate(bool emptyAllowed) const;
+    // thickness × width (mm²) when the block validates with no empty field.
+    bool GetArea(long double& area) const;
+    // "Толщина = <text> мм, Ширина = <text> мм" with "... не задана" for an invalid slot; always true.
+    bool GetDescription(std::string& text) const;
+    // "<thickness>x<width>" from the typed texts of the valid slots, " мм" with withUnit;
+    // false (text empty) when neither slot is valid.
+    bool GetSizeText(std::string& text, bool withUnit) const;
+    void Load(const IniFile& ini, const std::string& section);
+    void Save(IniFile& ini, const std::string& section) const;
+
+    ExtendedParam Thickness;
+    ExtendedParam Width;
+};

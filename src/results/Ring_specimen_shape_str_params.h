@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "results/Str_param_slot.h"
+
+class IniFile;
+
+// Ring cross-section: outer and inner diameter (mm), each at least 0.01, the inner one the
+// smaller. INI keys "RingShapeDiameterOut", "RingShapeDiameterIn".
+class RingSpecimenShapeStrParams {
+public:
+    RingSpecimenShapeStrParams() = default;
+    void Reset();
+    bool Parse();
+    void Format();
+    // 0, or 1 outer, 2 inner diameter for the first bad slot (with emptyAllowed an empty text
+    // passes), 3 when both are given and the inner one is not smaller.
+    int Validate(bool emptyAllowed) const;
+    // (outer² − inner²) × π × 0.25 (mm²) when the block validates with no empty field.
+    bool GetArea(long double& area) const;
+    // "Внешний диаметр = <text> мм, Внутренний диаметр = <text> мм", "... не задан" for an invalid slot.
+    bool GetDescription(std::string& text) const;
+    void Load(const IniFile& ini, const std::string& section);
+    void Save(IniFile& ini, const std::string& section) const;
+
+    ExtendedParam DiameterOut;
+    ExtendedParam DiameterIn;
+};
