@@ -18,6 +18,8 @@ class UserTestTypeList;
 // The calculation parameters of the current user test type, one getter pair per
 // calculation-parameter kind 0..22, answered as for the specimen parameters: the block the
 // implementer holds for the current model index, or null; the interface itself holds nothing.
+// An implementer overrides the changeable getters of the kinds it holds and keeps the read-only
+// ones visible with using-declarations of the same names.
 class CalcParamsBase {
 public:
     virtual ~CalcParamsBase() = default;

@@ -47,6 +47,8 @@ class UserTestTypeList;
 // index of the list's current user test type, or null when there is none of that kind; the
 // interface itself holds nothing and answers null. The read-only getter reaches the same block
 // through the changeable one. The implementer owns the blocks; the caller never frees them.
+// An implementer overrides the changeable getters of the kinds it holds and keeps the read-only
+// ones visible with using-declarations of the same names.
 class SpecimenParamsBase {
 public:
     virtual ~SpecimenParamsBase() = default;
