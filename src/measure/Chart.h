@@ -1,0 +1,36 @@
+#pragma once
+#include <deque>
+
+#include "measure/Chart_axis.h"
+#include "measure/Chart_series.h"
+
+// A chart as plain data for the views to show: a left and a bottom axis, the curves drawn against
+// them and the plot rectangle in pixels (y grows downwards). The view lays the chart out and sets
+// the plot rectangle and the ranges of automatic axes.
+class Chart {
+public:
+    struct Rect {
+        int Left = 0;
+        int Top = 0;
+        int Right = 0;
+        int Bottom = 0;
+    };
+
+    Chart() = default;
+    Chart(const Chart&) = delete;
+    Chart& operator=(const Chart&) = delete;
+
+    // A new empty series on the bottom and left axes; it lives as long as the chart.
+    ChartSeries& AddSeries();
+    int SeriesCount() const { return static_cast<int>(series_.size()); }
+    ChartSeries& Series(int index) { return series_.at(static_cast<std::size_t>(index)); }
+    void SetPlotRect(const Rect& rect);
+    const Rect& PlotRect() const { return plotRect_; }
+
+    ChartAxis LeftAxis{false};
+    ChartAxis BottomAxis{true};
+
+private:
+    std::deque<ChartSeries> series_;
+    Rect plotRect_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+// One axis of a chart as plain data: its title, range (fixed, or automatic and then set by the
+// view to what it shows), label format and step, and where its range lies in pixels.
+class ChartAxis {
+public:
+    explicit ChartAxis(bool horizontal) : horizontal_(horizontal) {}
+
+    // A fixed range: automatic scaling off.
+    void SetMinMax(double minimum, double maximum);
+    // The pixels of the range's ends: left to right for a horizontal axis, top to bottom for a vertical one.
+    void SetPixelExtent(int startPos, int endPos);
+    // The pixel of a value; false for a value or pixel that is not a finite number in the int range.
+    // An empty range puts every value in the middle.
+    bool CalcPosValue(double value, int& pixel) const;
+    bool IsHorizontal() const { return horizontal_; }
+
+    std::string Title;
+    bool Automatic = true;
+    double Minimum = 0;
+    double Maximum = 0;
+    std::string ValueFormat = "#,##0.###";
+    double Increment = 0;  // label step; 0 chooses one automatically
+
+private:
+    bool horizontal_;
+    int startPos_ = 0;
+    int endPos_ = 0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "device/Test_point_calc_val.h"
+#include "device/Test_point_calc_val_params.h"
+#include "measure/Chart_kq_params.h"
+#include "measure/Test_point_2.h"
+
+class CNumConverter;
+class Chart;
+class ChartSeries;
+class ScaleParams;
+class TestPointRound;
+struct UnitsConfig;
+
+// A recorded point as the (x, y) pair and pixels of one of the fifteen chart views of a test:
+// 0 P(L), 1 P(l), 2 P(t), 3 P(L) and P(l), 4 L(t), 5 l(t), 6 l(L), 7 P(ε), 8 σ(ε), 9 σ(√ε),
+// 10 P(f), 11 σ(f), 12 KQ(f), 13 f(t), 14 D(t). The owner sets the factors of the current view.
+class ChartTestData {
+public:
+    ChartTestData() { InitConversion(); }
+
+    // Both factors 1 and valid, the derived values and their inputs empty.
+    void InitConversion();
+    // Both factors 1 and valid, the derived-value inputs reset.
+    void ResetConversion();
+    // Copy the factors and derived-value part / the cracked-beam block of another object.
+    void SetConversion(const ChartTestData& other);
+    void SetKqParams(const ChartTestData& other);
+
+    // False when the view has no value for the point (view 3 never has: it shows two curves).
+    bool PointToXY(const TestPoint_4& point, int view, float& x, float& y);
+    // PointToXY, then the pixels on the series' axes.
+    bool PointToPixels(const TestPoint_4& point, int view, const ChartSeries& series, int& px, int& py);
+
+    bool XFactorValid = true;
+    float XFactor = 1;  // deformation multiplier of views 7 and 8
+    bool YFactorValid = true;
+    float YFactor = 1;  // force multiplier of views 0, 1, 2, 7, 8, 10
+    TestPointCalcValParams CalcValParams;
+    TestPointCalcVal CalcVal;  // derived values of the last point converted for view 9
+    ChartKqParams KqParams;
+    int32_t Period = 100;  // ms per tick
+};
+
+// Axis titles of a view; other view codes clear both titles. Time is titled "мин:сек" when
+// minutesSeconds is set, else "час:мин".
+void SetTestChartAxisTitles(Chart& chart, int view, const UnitsConfig& units, bool minutesSeconds);
+// Fixed or automatic ranges of a view from the operator's scale settings; nothing above view 14.
+void SetTestChartAxisScales(Chart& chart, int view, const ScaleParams& scale);
+// Label formats and steps of a view; the time views also get their time range and whole-second labels.
+void SetTestChartAxisFormats(Chart& chart, int view, const ScaleParams& scale, const TestPointRound& forceRange,
+                             const UnitsConfig& units, bool minutesSeconds);
+// A time label in seconds becomes "mm:ss" (minutesSeconds) or "hh:mm"; a text that is no number stays.
+void FormatTimeAxisLabel(std::string& label, const CNumConverter& converter, bool minutesSeconds);
