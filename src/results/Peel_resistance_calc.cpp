@@ -1,0 +1,77 @@
+#include "results/Peel_resistance_calc.h"
+
+#include "kinds/Peel_resistance_gost32315_1_calc_str_params.h"
+#include "kinds/Value_accumulator.h"
+#include "measure/Test_data.h"
+#include "measure/Test_data_point_range_iterator.h"
+#include "results/Walked_points.h"
+
+void PeelResistanceCalc::Reset()
+{
+    zonePoints_.clear();
+    MaxPointValid = ZoneStartValid = ZoneEndValid = ZonePointCountValid = false;
+    MaxPoint.Clear();
+    ZoneStart.Clear();
+    ZoneEnd.Clear();
+    ZonePointCount = 0;
+    ZoneMin = ZoneMean = ZoneMax = OptionalValue();
+}
+
+bool PeelResistanceCalc::Calculate(const TestData* curve, const PeelResistanceGost32315_1CalcStrParams& params,
+                                   const TestPoint_2* end)
+{
+    Reset();
+    if (params.Validate() != 0)
+        return false;
+    if (curve == nullptr)
+        return true;
+    const uint32_t view = WalkedPoints::ViewPeriod(*curve);
+    MaxPointValid = curve->FindMaxForceInRange(MaxPoint, view, nullptr, end != nullptr ? &end->Tick : nullptr);
+    const TestPoint_2* endPoint = end != nullptr ? end : curve->GetLastPoint();
+    if (endPoint == nullptr)
+        return true;
+
+    const float travel = endPoint->Position;
+    const auto startTravel = static_cast<float>(static_cast<double>(travel) * params.BeginDiscard.Value * 0.01);
+    auto endTravel = static_cast<float>((100 - static_cast<double>(params.EndDiscard.Value)) * travel * 0.01);
+    if (endTravel > travel)
+        endTravel = travel;
+    ZoneStartValid = curve->FindPointByPosition(startTravel, ZoneStart, view);
+    ZoneEndValid = curve->FindPointByPosition(endTravel, ZoneEnd, view);
+    if (!ZoneStartValid || !ZoneEndValid)
+        return true;
+
+    ValueAccumulator acc;
+    if (params.AllPoints) {
+        TestDataPointRangeIterator zone(curve->GetPoints(), curve->RecordPeriod, view, curve->MeasurePeriod,
+                                        &ZoneStart, &ZoneEnd.Tick);
+        for (const TestPoint_2* p = zone.First(); p != nullptr; p = zone.Next())
+            acc.Add(p->Force);
+    } else {
+        const int points = params.Points.Value;
+        const float x0 = ZoneStart.Position;
+        const auto dx = static_cast<float>(static_cast<double>(ZoneEnd.Position) - x0);
+        uint32_t lastTick = ZoneStart.Tick;
+        zonePoints_.push_back(ZoneStart);
+        for (int i = 1; i <= points - 2; ++i) {
+            const auto x = static_cast<float>(static_cast<double>(i) * dx / (points - 1) + x0);
+            TestPoint_2 p;
+            if (curve->FindPointByPosition(x, p, view) && p.Tick > lastTick && p.Tick < ZoneEnd.Tick) {
+                zonePoints_.push_back(p);
+                lastTick = p.Tick;
+            }
+        }
+        if (ZoneStart.Tick < ZoneEnd.Tick)
+            zonePoints_.push_back(ZoneEnd);
+        ZonePointCount = GetZonePointCount();
+        ZonePointCountValid = true;
+        for (const TestPoint_2& p : zonePoints_)
+            acc.Add(p.Force);
+    }
+    if (!acc.IsEmpty()) {
+        ZoneMin.Set(acc.Min);
+        ZoneMean.Set(acc.Mean());
+        ZoneMax.Set(acc.Max);
+    }
+    return true;
+}
