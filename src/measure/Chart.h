@@ -2,11 +2,12 @@
 #include <deque>
 
 #include "measure/Chart_axis.h"
+#include "measure/Chart_canvas.h"
 #include "measure/Chart_series.h"
 
 // A chart as plain data for the views to show: a left and a bottom axis, the curves drawn against
-// them and the plot rectangle in pixels (y grows downwards). The view lays the chart out and sets
-// the plot rectangle and the ranges of automatic axes.
+// them, the plot rectangle in pixels (y grows downwards) and the overlay drawn on its canvas. The
+// view lays the chart out and sets the plot rectangle and the ranges of automatic axes.
 class Chart {
 public:
     struct Rect {
@@ -29,6 +30,7 @@ public:
 
     ChartAxis LeftAxis{false};
     ChartAxis BottomAxis{true};
+    ChartCanvas Canvas;
 
 private:
     std::deque<ChartSeries> series_;

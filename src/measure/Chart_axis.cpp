@@ -32,3 +32,13 @@ bool ChartAxis::CalcPosValue(double value, int& pixel) const
     pixel = static_cast<int>(std::lround(pos));
     return true;
 }
+
+bool ChartAxis::CalcPosPoint(int pixel, double& value) const
+{
+    const double size = static_cast<double>(endPos_) - startPos_;
+    if (!(size != 0) || !(Maximum - Minimum > 0))
+        return false;
+    const double offset = horizontal_ ? pixel - startPos_ : endPos_ - static_cast<double>(pixel);
+    value = Minimum + offset * (Maximum - Minimum) / size;
+    return std::isfinite(value);
+}

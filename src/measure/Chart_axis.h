@@ -14,7 +14,8 @@ public:
     // The pixel of a value; false for a value or pixel that is not a finite number in the int range.
     // An empty range puts every value in the middle.
     bool CalcPosValue(double value, int& pixel) const;
-    bool IsHorizontal() const { return horizontal_; }
+    // The value at a pixel; false for an empty range.
+    bool CalcPosPoint(int pixel, double& value) const;
 
     std::string Title;
     bool Automatic = true;

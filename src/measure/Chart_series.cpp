@@ -11,3 +11,13 @@ bool ChartSeries::CalcYPos(double y, int& pixel) const
 {
     return vert_->CalcPosValue(y, pixel);
 }
+
+bool ChartSeries::CalcXValue(int pixel, double& x) const
+{
+    return horiz_->CalcPosPoint(pixel, x);
+}
+
+bool ChartSeries::CalcYValue(int pixel, double& y) const
+{
+    return vert_->CalcPosPoint(pixel, y);
+}

@@ -22,6 +22,9 @@ public:
     // The pixels of axis values on the series' own axes; false when an axis cannot place the value.
     bool CalcXPos(double x, int& pixel) const;
     bool CalcYPos(double y, int& pixel) const;
+    // The axis values at pixels; false for an axis with an empty range.
+    bool CalcXValue(int pixel, double& x) const;
+    bool CalcYValue(int pixel, double& y) const;
 
     std::string Title;
     uint32_t Color = 0;
