@@ -10,6 +10,7 @@
 #include "foundation/Units_config.h"
 #include "foundation/Units_of_measurement.h"
 #include "measure/Chart.h"
+#include "series/Chart_draw.h"
 
 void ChartTestData::InitConversion()
 {
@@ -101,6 +102,114 @@ bool ChartTestData::PointToPixels(const TestPoint_4& point, int view, const Char
     float x = 0;
     float y = 0;
     return PointToXY(point, view, x, y) && series.CalcXPos(x, px) && series.CalcYPos(y, py);
+}
+
+template <class Draw>
+void ChartTestData::AtPixels(const TestPoint_4& point, int view, const ChartSeries& series, Draw draw)
+{
+    int px = 0;
+    int py = 0;
+    if (view != 3) {
+        if (PointToPixels(point, view, series, px, py))
+            draw(px, py);
+        return;
+    }
+    for (int curve : {0, 1}) {
+        if (PointToPixels(point, curve, series, px, py))
+            draw(px, py);
+    }
+}
+
+void ChartTestData::DrawDropLines(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series,
+                                  uint32_t color, int style)
+{
+    AtPixels(point, view, series, [&](int x, int y) { ChartDraw(chart).DrawDropLines(x, y, color, style); });
+}
+
+void ChartTestData::DrawDropLineX(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series,
+                                  uint32_t color, int style)
+{
+    AtPixels(point, view, series, [&](int x, int y) { ChartDraw(chart).DrawDropLineX(x, y, color, style); });
+}
+
+void ChartTestData::DrawDropLineY(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series,
+                                  uint32_t color, int style)
+{
+    AtPixels(point, view, series, [&](int x, int y) { ChartDraw(chart).DrawDropLineY(x, y, color, style); });
+}
+
+void ChartTestData::DrawSegment(const TestPoint_4& point, const TestPoint_4& second, int view, Chart& chart,
+                                const ChartSeries& series, uint32_t color, int style)
+{
+    auto drawCurve = [&](int curve) {
+        int x1 = 0;
+        int y1 = 0;
+        int x2 = 0;
+        int y2 = 0;
+        if (PointToPixels(point, curve, series, x1, y1) && PointToPixels(second, curve, series, x2, y2))
+            ChartDraw(chart).DrawClippedSegment(x1, y1, x2, y2, color, style);
+    };
+    if (view != 3) {
+        drawCurve(view);
+        return;
+    }
+    drawCurve(0);
+    drawCurve(1);
+}
+
+void ChartTestData::DrawMarker(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series,
+                               int radius, uint32_t color, bool filled)
+{
+    AtPixels(point, view, series, [&](int x, int y) { ChartDraw(chart).DrawMarker(x, y, radius, color, filled); });
+}
+
+void ChartTestData::DrawTriangleMarker(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series,
+                                       int width, int height, int type, uint32_t color, bool filled)
+{
+    AtPixels(point, view, series, [&](int x, int y) {
+        ChartDraw(chart).DrawTriangleMarker(x, y, width, height, type, color, filled);
+    });
+}
+
+namespace {
+
+TestPoint_4 Widened(const TestPoint_2& point)
+{
+    TestPoint_4 p;
+    p.Assign(point);
+    return p;
+}
+
+}  // namespace
+
+void ChartTestData::DrawPointDropLines(const TestPoint_2& point, int view, Chart& chart, const ChartSeries& series,
+                                       uint32_t color, int style)
+{
+    DrawDropLines(Widened(point), view, chart, series, color, style);
+}
+
+void ChartTestData::DrawPointDropLineX(const TestPoint_2& point, int view, Chart& chart, const ChartSeries& series,
+                                       uint32_t color, int style)
+{
+    DrawDropLineX(Widened(point), view, chart, series, color, style);
+}
+
+void ChartTestData::DrawPointDropLineY(const TestPoint_2& point, int view, Chart& chart, const ChartSeries& series,
+                                       uint32_t color, int style)
+{
+    DrawDropLineY(Widened(point), view, chart, series, color, style);
+}
+
+void ChartTestData::DrawPointSegment(const TestPoint_2& point, const TestPoint_2& second, int view, Chart& chart,
+                                     const ChartSeries& series, uint32_t color, int style)
+{
+    DrawSegment(Widened(point), Widened(second), view, chart, series, color, style);
+}
+
+void ChartTestData::DrawPointMarker(const TestPoint_2& point, int view, Chart& chart, const ChartSeries& series,
+                                    int radius, uint32_t color, bool filled)
+{
+    DrawMarker(Widened(point), view, chart, series, radius, color, filled);
 }
 
 namespace {

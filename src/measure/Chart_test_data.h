@@ -34,6 +34,32 @@ public:
     // PointToXY, then the pixels on the series' axes.
     bool PointToPixels(const TestPoint_4& point, int view, const ChartSeries& series, int& px, int& py);
 
+    // Overlays at a point of a view on the chart's canvas; nothing where the view has no pixels for
+    // the point. View 3 draws on both its curves (as views 0 and 1).
+    void DrawDropLines(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series, uint32_t color,
+                       int style);
+    void DrawDropLineX(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series, uint32_t color,
+                       int style);
+    void DrawDropLineY(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series, uint32_t color,
+                       int style);
+    void DrawSegment(const TestPoint_4& point, const TestPoint_4& second, int view, Chart& chart,
+                     const ChartSeries& series, uint32_t color, int style);
+    void DrawMarker(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series, int radius,
+                    uint32_t color, bool filled);
+    void DrawTriangleMarker(const TestPoint_4& point, int view, Chart& chart, const ChartSeries& series, int width,
+                            int height, int type, uint32_t color, bool filled);
+    // The same for a recorded point.
+    void DrawPointDropLines(const TestPoint_2& point, int view, Chart& chart, const ChartSeries& series,
+                            uint32_t color, int style);
+    void DrawPointDropLineX(const TestPoint_2& point, int view, Chart& chart, const ChartSeries& series,
+                            uint32_t color, int style);
+    void DrawPointDropLineY(const TestPoint_2& point, int view, Chart& chart, const ChartSeries& series,
+                            uint32_t color, int style);
+    void DrawPointSegment(const TestPoint_2& point, const TestPoint_2& second, int view, Chart& chart,
+                          const ChartSeries& series, uint32_t color, int style);
+    void DrawPointMarker(const TestPoint_2& point, int view, Chart& chart, const ChartSeries& series, int radius,
+                         uint32_t color, bool filled);
+
     bool XFactorValid = true;
     float XFactor = 1;  // deformation multiplier of views 7 and 8
     bool YFactorValid = true;
@@ -42,6 +68,11 @@ public:
     TestPointCalcVal CalcVal;  // derived values of the last point converted for view 9
     ChartKqParams KqParams;
     int32_t Period = 100;  // ms per tick
+
+private:
+    // Calls draw with the pixels of the point in each curve of the view.
+    template <class Draw>
+    void AtPixels(const TestPoint_4& point, int view, const ChartSeries& series, Draw draw);
 };
 
 // Axis titles of a view; other view codes clear both titles. Time is titled "мин:сек" when

@@ -422,3 +422,71 @@ TEST(TestChartAxes, TimeLabels)
 }
 
 }  // namespace
+
+namespace {
+
+class ChartTestDataDrawing : public ::testing::Test {
+protected:
+    ChartTestDataDrawing()
+    {
+        chart.SetPlotRect({0, 0, 100, 100});
+        chart.BottomAxis.SetMinMax(0, 10);
+        chart.LeftAxis.SetMinMax(0, 100);
+    }
+    std::vector<std::vector<int>> Drawn() const
+    {
+        std::vector<std::vector<int>> out;
+        for (const ChartCanvas::Shape& s : chart.Canvas.Shapes)
+            out.push_back({static_cast<int>(s.Kind), s.X1, s.Y1, s.X2, s.Y2});
+        return out;
+    }
+
+    Chart chart;
+    const ChartSeries& series = chart.AddSeries();
+    ChartTestData data;
+};
+
+const int kLine = static_cast<int>(ChartCanvas::ShapeKind::Line);
+const int kEllipse = static_cast<int>(ChartCanvas::ShapeKind::Ellipse);
+
+TEST_F(ChartTestDataDrawing, ViewThreeDrawsOnBothCurves)
+{
+    TestPoint_2 recorded;
+    recorded.Force = 50;
+    recorded.Position = 4;
+    recorded.Strain = 2;
+    data.DrawPointDropLines(recorded, 3, chart, series, 0, 0);
+    EXPECT_EQ(Drawn(), (std::vector<std::vector<int>>{{kLine, 40, 100, 40, 50},
+                                                       {kLine, 0, 50, 40, 50},
+                                                       {kLine, 20, 100, 20, 50},
+                                                       {kLine, 0, 50, 20, 50}}));
+    chart.Canvas.Clear();
+    data.DrawPointMarker(recorded, 3, chart, series, 2, 0, true);
+    EXPECT_EQ(Drawn(), (std::vector<std::vector<int>>{{kEllipse, 39, 49, 42, 52}, {kEllipse, 19, 49, 22, 52}}));
+    chart.Canvas.Clear();
+    TestPoint_2 second = recorded;
+    second.Force = 70;
+    second.Position = 6;
+    second.Strain = 3;
+    data.DrawPointSegment(recorded, second, 3, chart, series, 0, 0);
+    EXPECT_EQ(Drawn(), (std::vector<std::vector<int>>{{kLine, 40, 50, 60, 30}, {kLine, 20, 50, 30, 30}}));
+}
+
+TEST_F(ChartTestDataDrawing, OneCurveOrNothing)
+{
+    const TestPoint_4 p = Point(0, 50, 4, 2);
+    data.DrawDropLineX(p, 0, chart, series, 0, 0);
+    data.DrawDropLineY(p, 1, chart, series, 0, 0);
+    data.DrawTriangleMarker(p, 6, chart, series, 4, 4, 2, 0, false);
+    EXPECT_EQ(Drawn(), (std::vector<std::vector<int>>{{kLine, 40, 100, 40, 50},
+                                                       {kLine, 0, 50, 20, 50},
+                                                       {static_cast<int>(ChartCanvas::ShapeKind::Triangle), 40, 98, 38, 102}}));
+    chart.Canvas.Clear();
+    data.YFactorValid = false;
+    data.DrawPointDropLines(TestPoint_2(), 0, chart, series, 0, 0);
+    data.DrawMarker(p, 3, chart, series, 2, 0, true);
+    data.DrawSegment(p, p, 12, chart, series, 0, 0);
+    EXPECT_TRUE(Drawn().empty());
+}
+
+}  // namespace
