@@ -282,8 +282,9 @@ void SetTestChartAxisTitles(Chart& chart, int view, const UnitsConfig& units, bo
     case 7: left = force; bottom = "Отн. деформация, %"; break;
     case 8: left = stress; bottom = "Отн. деформация, %"; break;
     case 9: left = stress; bottom = "√(Отн. удлинение)"; break;
-    case 10: left = force; bottom = "Прогиб, мм"; break;
-    case 11: left = stress; bottom = "Прогиб, мм"; break;
+    // The cracked-beam views show newtons and МПа whatever the operator's units are.
+    case 10: left = "Усилие, Н"; bottom = "Прогиб, мм"; break;
+    case 11: left = "Напряжение, МПа"; bottom = "Прогиб, мм"; break;
     case 12: left = "Коэф. интенсивности напряжений, МПа·√м"; bottom = "Прогиб, мм"; break;
     case 13: left = "Прогиб, мм"; bottom = time; break;
     case 14: left = "Раскрытие трещины, мм"; bottom = time; break;
