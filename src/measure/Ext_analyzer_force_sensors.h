@@ -6,7 +6,7 @@
 // the whole program, refilled by every export (UI thread only).
 class ExtAnalyzerForceSensors {
 public:
-    // Clears the list and reads the ";"-separated ranges; false when a piece is not a number.
+    // Clears the list and reads the ";"-separated ranges; false when an entry is not a number.
     static bool Parse(const std::string& text);
     // Index of the range nearest to the force (the first of equally near ones); 255 for an empty
     // list. Only the first 255 ranges take part, so that 255 always means none.
