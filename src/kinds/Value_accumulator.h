@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
 
-// Running count, sum, minimum and maximum of single-precision values; the sum is rounded after
-// every addition.
+// Running count, sum, minimum and maximum of single-precision values. The sum is kept in double:
+// a single-precision running sum of a million forces rounds every addition to the sum's coarse
+// step and drifts by per cents.
 struct ValueAccumulator {
     uint32_t Count = 0;
-    float Sum = 0;
+    double Sum = 0;
     float Min = 0;
     float Max = 0;
 
@@ -19,5 +20,5 @@ struct ValueAccumulator {
         ++Count;
     }
     bool IsEmpty() const { return Count == 0; }
-    float Mean() const { return Count == 0 ? 0 : static_cast<float>(static_cast<double>(Sum) / Count); }
+    float Mean() const { return Count == 0 ? 0 : static_cast<float>(Sum / Count); }
 };

@@ -7,13 +7,6 @@
 
 namespace {
 
-void SetIfFinite(OptionalValue& out, double value)
-{
-    const float v = static_cast<float>(value);
-    if (std::isfinite(v))
-        out.Set(v);
-}
-
 // The zero point's fractional tick as a whole tick, truncated toward zero; false when it is no
 // number.
 bool WholeTick(double tick, uint32_t& out)
@@ -41,24 +34,24 @@ void BreakWorkCalc::Calculate(const TestData* curve, int mode, int select, bool 
     uint32_t t0 = 0;
     if (mode == 0 || (mode == 1 && startTick != nullptr && WholeTick(*startTick, t0))) {
         if (maxPoint != nullptr && area(t0, maxPoint->Tick, a))
-            SetIfFinite(WorkToMax, a);
+            WorkToMax.SetIfFinite(a);
         if (maxPoint != nullptr && breakPoint != nullptr && area(maxPoint->Tick, breakPoint->Tick, a))
-            SetIfFinite(WorkMaxToBreak, a);
+            WorkMaxToBreak.SetIfFinite(a);
     } else if (mode == 2 && startTick != nullptr && line != nullptr && WholeTick(*startTick, t0)) {
         // The elastic triangles F d / 2 under the line, d = F / k, at the maximum and at the break.
         float d1 = 0, d2 = 0;
         const bool hasD1 = maxPoint != nullptr && line->GetXIncrement(d1, maxPoint->Force);
         const bool hasD2 = breakPoint != nullptr && line->GetXIncrement(d2, breakPoint->Force);
         if (hasD1 && area(t0, maxPoint->Tick, a))
-            SetIfFinite(WorkToMax, a - static_cast<double>(maxPoint->Force) * d1 * 0.5);
+            WorkToMax.SetIfFinite(a - static_cast<double>(maxPoint->Force) * d1 * 0.5);
         if (hasD1 && hasD2 && area(maxPoint->Tick, breakPoint->Tick, a))
-            SetIfFinite(WorkMaxToBreak, a + static_cast<double>(maxPoint->Force) * d1 * 0.5 -
+            WorkMaxToBreak.SetIfFinite(a + static_cast<double>(maxPoint->Force) * d1 * 0.5 -
                                             static_cast<double>(breakPoint->Force) * d2 * 0.5);
         if (maxPoint != nullptr && breakPoint != nullptr && maxPoint->Tick == breakPoint->Tick)
             WorkMaxToBreak.Set(0);
     }
     if (WorkToMax.Valid && WorkMaxToBreak.Valid)
-        SetIfFinite(Total, static_cast<double>(WorkToMax.Value) + WorkMaxToBreak.Value);
+        Total.SetIfFinite(static_cast<double>(WorkToMax.Value) + WorkMaxToBreak.Value);
     const OptionalValue& chosen = select == 0 ? WorkToMax : Total;
     if ((select == 0 || select == 1) && chosen.Valid && chosen.Value >= 0)
         Result = chosen;

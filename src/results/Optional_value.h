@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 
 // A computed result value with its valid flag; an invalid value is 0.
 struct OptionalValue {
@@ -9,6 +10,13 @@ struct OptionalValue {
     {
         Valid = true;
         Value = value;
+    }
+    // A computation whose value is infinite or no number leaves the value as it was.
+    void SetIfFinite(double value)
+    {
+        const float v = static_cast<float>(value);
+        if (std::isfinite(v))
+            Set(v);
     }
     bool operator==(const OptionalValue&) const = default;
 };

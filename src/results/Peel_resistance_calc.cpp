@@ -69,9 +69,9 @@ bool PeelResistanceCalc::Calculate(const TestData* curve, const PeelResistanceGo
             acc.Add(p.Force);
     }
     if (!acc.IsEmpty()) {
-        ZoneMin.Set(acc.Min);
-        ZoneMean.Set(acc.Mean());
-        ZoneMax.Set(acc.Max);
+        ZoneMin.SetIfFinite(acc.Min);
+        ZoneMean.SetIfFinite(acc.Mean());
+        ZoneMax.SetIfFinite(acc.Max);
     }
     return true;
 }

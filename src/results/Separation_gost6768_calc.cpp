@@ -100,9 +100,9 @@ bool SeparationGost6768Calc::Calculate(const TestData* curve, const RubberSepara
     for (const TestPoint_2* p = zone.First(); p != nullptr; p = zone.Next())
         acc.Add(p->Force);
     if (!acc.IsEmpty()) {
-        ZoneMin.Set(acc.Min);
-        ZoneMean.Set(acc.Mean());
-        ZoneMax.Set(acc.Max);
+        ZoneMin.SetIfFinite(acc.Min);
+        ZoneMean.SetIfFinite(acc.Mean());
+        ZoneMax.SetIfFinite(acc.Max);
     }
     TakeMedian();
     return true;
@@ -124,6 +124,5 @@ void SeparationGost6768Calc::TakeMedian()
         return;
     std::sort(peaks.begin(), peaks.end());
     const size_t mid = peaks.size() / 2;
-    Median.Set(peaks.size() % 2 == 1 ? peaks[mid]
-                                     : static_cast<float>((static_cast<double>(peaks[mid - 1]) + peaks[mid]) * 0.5));
+    Median.SetIfFinite(peaks.size() % 2 == 1 ? peaks[mid] : (static_cast<double>(peaks[mid - 1]) + peaks[mid]) * 0.5);
 }

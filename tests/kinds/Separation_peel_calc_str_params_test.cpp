@@ -68,19 +68,25 @@ TEST(PeelResistanceGost32315_1CalcStrParams, ValidateNamesTheFirstBadSlot)
     }
 }
 
-TEST(ValueAccumulator, TracksExtremesAndRoundsTheSumAfterEveryAddition)
+TEST(ValueAccumulator, TracksExtremesAndKeepsTheSumOfManyValues)
 {
     ValueAccumulator acc;
     EXPECT_TRUE(acc.IsEmpty());
     EXPECT_EQ(acc.Mean(), 0);
-    acc.Add(16777216.0f);
-    EXPECT_EQ(acc.Min, 16777216.0f);
-    EXPECT_EQ(acc.Max, 16777216.0f);
-    acc.Add(1);  // 2^24 + 1 rounds back to 2^24
+    acc.Add(7);
+    EXPECT_EQ(acc.Min, 7);
+    EXPECT_EQ(acc.Max, 7);
     acc.Add(-2);
-    EXPECT_EQ(acc.Count, 3u);
-    EXPECT_EQ(acc.Sum, 16777214.0f);
+    acc.Add(30);
     EXPECT_EQ(acc.Min, -2);
-    EXPECT_EQ(acc.Max, 16777216.0f);
-    EXPECT_FLOAT_EQ(acc.Mean(), 16777214.0f / 3);
+    EXPECT_EQ(acc.Max, 30);
+    EXPECT_EQ(acc.Mean(), 35.0f / 3);
+
+    // Two million forces of 55 N: a single-precision running sum would round every addition
+    // past 2^24 and report 55.85 N.
+    ValueAccumulator many;
+    for (int i = 0; i < 2'000'000; ++i)
+        many.Add(55);
+    EXPECT_EQ(many.Count, 2'000'000u);
+    EXPECT_EQ(many.Mean(), 55);
 }

@@ -114,3 +114,24 @@ TEST(PeelResistanceCalc, SettingsThatDoNotValidateResetEverything)
     EXPECT_FALSE(calc.MaxPointValid || calc.ZoneStartValid || calc.ZonePointCountValid || calc.ZoneMean.Valid);
     EXPECT_EQ(calc.GetZonePointCount(), 0);
 }
+
+TEST(PeelResistanceCalc, MillionPointCurve)
+{
+    // Travel tick / 1024 mm (exact in single precision), the 10..13 N sawtooth: over the zone the
+    // mean of all points is 11.5 N; a hundred evenly spaced points land on distinct points.
+    TestData curve;
+    for (uint32_t t = 0; t < 1'000'000; ++t)
+        curve.AddPoint({t, 10.0f + t % 4, t / 1024.0f, 0});
+    PeelResistanceCalc calc;
+    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 30, 100, true), nullptr));
+    EXPECT_NEAR(calc.ZoneMean.Value, 11.5f, 1e-4);
+    EXPECT_EQ(calc.ZoneMin, (OptionalValue{true, 10}));
+    EXPECT_EQ(calc.ZoneMax, (OptionalValue{true, 13}));
+
+    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 30, 100, false), nullptr));
+    ASSERT_EQ(calc.ZonePointCount, 100);
+    for (int i = 1; i < 100; ++i)
+        EXPECT_GT(calc.GetZonePoint(i)->Tick, calc.GetZonePoint(i - 1)->Tick);
+    EXPECT_NEAR(calc.GetZonePoint(0)->Position, 0.2f * 999999 / 1024, 1.0 / 1024);
+    EXPECT_NEAR(calc.GetZonePoint(99)->Position, 0.7f * 999999 / 1024, 1.0 / 1024);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kinds/Rubber_separation_gost6768_calc_str_params.h"
 #include "support/Test_curves.h"
 
@@ -167,4 +169,37 @@ TEST(SeparationGost6768Calc, AllEqualForcesGiveOnePeakAndAFlatZone)
     EXPECT_EQ(calc.GetPeak(0)->Tick, 0u);  // the first of equal forces
     EXPECT_EQ(calc.ZoneMean, (OptionalValue{true, 5}));
     EXPECT_EQ(calc.Median, (OptionalValue{true, 5}));
+}
+
+TEST(SeparationGost6768Calc, ForceThatIsNoNumberSpoilsOnlyTheMean)
+{
+    const TestData curve = MakeCurve({{0, 100}, {0, std::nanf("")}, {0, 50}, {0, 60}});
+    SeparationGost6768Calc calc;
+    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, 2, 100), nullptr));
+    EXPECT_FALSE(calc.ZoneMean.Valid);
+    EXPECT_EQ(calc.ZoneMin, (OptionalValue{true, 50}));
+    EXPECT_EQ(calc.ZoneMax, (OptionalValue{true, 100}));
+    EXPECT_EQ(calc.Median, (OptionalValue{true, 80}));  // peaks 100 and 60
+}
+
+TEST(SeparationGost6768Calc, TwoMillionPointSawtooth)
+{
+    // 100 N at tick 0, then 50 + tick mod 10: peaks 59 N at ticks 9, 19, ..., 1999999 and valleys
+    // at 1, 10, 20, ...; 200001 peaks. Fragment 50 trims trunc(50 x 1999999 x 0.005) = 499999
+    // ticks from each side: the zone runs from tick 499999 (59 N) over 100000 whole teeth
+    // (545 N each) to tick 1500000 (50 N): 54500109 N over 1000002 points, 54.5 N.
+    TestData curve;
+    for (uint32_t t = 0; t < 2'000'000; ++t)
+        curve.AddPoint({t, t == 0 ? 100.0f : 50.0f + t % 10, 0, 0});
+    SeparationGost6768Calc calc;
+    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, 2, 50), nullptr));
+    EXPECT_EQ(calc.PeakCount, 200001);
+    EXPECT_EQ(calc.GetValleyCount(), 200000);
+    EXPECT_EQ(calc.ZoneStart.Tick, 499999u);
+    EXPECT_EQ(calc.ZoneEnd.Tick, 1500000u);
+    EXPECT_EQ(calc.ZoneMean, (OptionalValue{true, 54.5f}));
+    EXPECT_EQ(calc.ZoneMin, (OptionalValue{true, 50}));
+    EXPECT_EQ(calc.ZoneMax, (OptionalValue{true, 59}));
+    EXPECT_EQ(calc.ZonePeakCount, 100001);
+    EXPECT_EQ(calc.Median, (OptionalValue{true, 59}));
 }
