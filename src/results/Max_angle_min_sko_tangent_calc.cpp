@@ -13,7 +13,8 @@ constexpr int kMaxWindow = 10000;
 constexpr double kMinRise = 0.02;
 
 // Root mean square of (line(x) - force) over the walked points first .. first + n - 1, summed in
-// single precision.
+// single precision. By walk index, as the window was fitted: the curve's own deviation counts raw
+// indices, which include points the walk skips.
 float RmsDeviation(const WalkedPoints& points, int first, int n, bool useStrain, const TangentLine& line)
 {
     float sum = 0;
