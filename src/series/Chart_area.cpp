@@ -5,7 +5,7 @@
 void ChartArea::AddPoint(float x, float y)
 {
     if (count_ > 0)
-        area_ += std::fabs((prevY_ + y) * (x - prevX_) * 0.5f);
+        area_ += std::fabs((static_cast<double>(prevY_) + y) * (static_cast<double>(x) - prevX_) * 0.5);
     prevX_ = x;
     prevY_ = y;
     if (count_ < 2)

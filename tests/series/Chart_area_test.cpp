@@ -18,3 +18,12 @@ TEST(ChartArea, TrapezoidsCountAsPositiveArea)
     EXPECT_TRUE(area.IsEmpty());
     EXPECT_EQ(area.GetArea(), 0);
 }
+
+TEST(ChartArea, MillionsOfSmallTrapezoidsDoNotDrift)
+{
+    // Two million unit steps under a force of 0.1: the work of a long creep test in small pieces.
+    ChartArea area;
+    for (int i = 0; i <= 2000000; ++i)
+        area.AddPoint(static_cast<float>(i), 0.1f);
+    EXPECT_NEAR(area.GetArea(), 200000.0f, 0.5f);
+}
