@@ -69,25 +69,25 @@ bool WorkThread::ReadRingBlock(TestPointRing& ring, bool type4)
         if (type4)
             corvelShdRing.SetCorvelParams(corvel);
         ring.Decode();
-        const auto takeTick = [this](TestPoint& point) {
-            seqTime.Update(static_cast<uint8_t>(point.GetTick()));
-            point.SetTick(seqTime.GetTick());
+        // A taken sample gets its extended tick; the last one taken, new or only the latest of an
+        // unchanged block, tells whether the force channel is on.
+        const auto take = [&](bool got) {
+            if (!got)
+                return false;
+            seqTime.Update(static_cast<uint8_t>(sample.GetTick()));
+            sample.SetTick(seqTime.GetTick());
+            taken = true;
+            lastTaken = sample;
+            return true;
         };
         if (ring.FindNew()) {
             const int count = ring.GetNewCount();
             for (int j = 0; j < count; ++j) {
-                const bool got = ring.GetNew(j, sample);
-                if (got) {
-                    takeTick(sample);
-                    taken = true;
-                    lastTaken = sample;
-                }
+                const bool got = take(ring.GetNew(j, sample));
                 result = ProcessPoint(got, sample, j == count - 1);
             }
         } else {
-            const bool got = ring.GetLatest(sample);
-            if (got)
-                takeTick(sample);
+            const bool got = take(ring.GetLatest(sample));
             result = ProcessPoint(got, sample, true);
         }
         ring.ShiftBlock();

@@ -202,4 +202,29 @@ TEST(WorkThreadLinkTest, RingSamplesOfAType3UnitReachTheWindowInOrder)
     }
 }
 
+TEST(WorkThreadLinkTest, ForceChannelOfAModel16UnitIsSwitchedOnWhileItHasNoSample)
+{
+    struct Case {
+        int channel;
+        uint16_t coil;
+        uint16_t otherCoil;
+    };
+    for (const Case c : {Case{0, 16, 17}, Case{1, 17, 16}}) {
+        UnitEmulator::Identity identity;
+        identity.identCode = 4;
+        identity.model = 16;
+        UnitEmulator unit{identity};  // no channel feeds the ring yet: it stays empty
+        MainWindowHarness window;
+        window.UsePort(unit.PortName());
+        window.Edit([&](SyncData& block) {
+            TestSettings(block);
+            block.ForceSensor.AdcNum = c.channel;
+        });
+        WorkThread thread(window.sync);
+        thread.Start();
+        EXPECT_TRUE(WaitFor(window, [&] { return unit.Coil(c.coil); })) << c.channel;
+        EXPECT_FALSE(unit.Coil(c.otherCoil)) << c.channel;
+    }
+}
+
 }  // namespace
