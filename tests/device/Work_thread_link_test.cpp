@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "device/Read_ident_params_result_msg.h"
 #include "device/Work_thread.h"
 #include "support/Main_window_harness.h"
+#include "support/Scripted_message_boxes.h"
 #include "support/Unit_emulator.h"
 
 // The work thread on its own thread against the unit emulator over a pseudo-terminal: the window's
@@ -225,6 +228,36 @@ TEST(WorkThreadLinkTest, ForceChannelOfAModel16UnitIsSwitchedOnWhileItHasNoSampl
         EXPECT_TRUE(WaitFor(window, [&] { return unit.Coil(c.coil); })) << c.channel;
         EXPECT_FALSE(unit.Coil(c.otherCoil)) << c.channel;
     }
+}
+
+// A command of the window whose execution fails in the work thread.
+class FailingCommand : public CommandBase<IWorkThreadCommands> {
+public:
+    std::unique_ptr<CommandBase<IWorkThreadCommands>> Clone() const override
+    {
+        return std::make_unique<FailingCommand>();
+    }
+    void Execute(IWorkThreadCommands&) const override { throw std::runtime_error("command failed"); }
+};
+
+TEST(WorkThreadLinkTest, ExceptionLeavingACycleClosesThePortAndEndsTheThread)
+{
+    ScriptedMessageBoxes boxes;  // the thread shows no message box
+    UnitEmulator unit{UnitEmulator::Identity()};
+    Type1Feeder feeder(unit);
+    MainWindowHarness window;
+    window.UsePort(unit.PortName());
+    window.Edit(TestSettings);
+    WorkThread thread(window.sync);
+    thread.Start();
+    ASSERT_TRUE(WaitFor(window, [&] { return Received(window, MainThreadMsgLinkUp); }));
+    ASSERT_TRUE(thread.IsRunning());
+
+    window.PostToThread(FailingCommand());
+    ASSERT_TRUE(WaitFor(window, [&] { return !thread.IsRunning(); }));
+    EXPECT_FALSE(thread.IsPortOpen());
+    EXPECT_TRUE(window.Poll());  // the shared block stays free for the window
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 }  // namespace
