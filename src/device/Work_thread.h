@@ -192,7 +192,7 @@ private:
     long double ReturnPosition(const TestPoint& sample) const;
     Conversion Convert(const TestPoint& sample, Readings& readings);
     void StartRecording(const TestPoint& sample, const Readings& readings, const Conversion& values);
-    TestPoint_2 RecordedPoint(const Readings& readings, bool firstOfRecording, const Conversion& values);
+    TestPoint_2 RecordedPoint(const Readings& readings);
     void HandOverPoints(SyncData& block);
     void HandOver(SyncData& block, const TestPoint_2& point);
     void Handshake(SyncData& block);

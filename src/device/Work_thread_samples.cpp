@@ -298,7 +298,7 @@ WorkThread::Conversion WorkThread::Convert(const TestPoint& sample, Readings& r)
     return values;
 }
 
-TestPoint_2 WorkThread::RecordedPoint(const Readings& r, bool firstOfRecording, const Conversion& values)
+TestPoint_2 WorkThread::RecordedPoint(const Readings& r)
 {
     TestPoint_2 point;
     if (test.RunState == 9) {
@@ -314,11 +314,6 @@ TestPoint_2 WorkThread::RecordedPoint(const Readings& r, bool firstOfRecording, 
                                    strain.StrainMeasMode == 3;
         if (counterStrain && point.Strain < 0)
             point.Strain = -point.Strain;
-        if (firstOfRecording) {
-            point.Force = values.preloadForce;
-            point.Position = 0;
-            point.Strain = 0;
-        }
         if (config.IsContinuation) {
             point.Position = static_cast<float>(
                 TestPointRound::RoundDisplacement(static_cast<double>(point.Position) + config.ContinuationPoint.Position));
@@ -343,14 +338,13 @@ void WorkThread::OnNewSample(const TestPoint& sample, bool last)
         speed = speedValid ? static_cast<float>(TestPointRound::RoundSpeed(static_cast<double>(speedMeasure.GetSpeed()))) : 0;
 
         Readings readings;
-        const Conversion values = Convert(sample, readings);
+        Conversion values = Convert(sample, readings);
         test.Readings = readings;
 
         if (test.RunState == 6)
             StepSpeedTest(sample);
         if (test.RunState == 4)
             StepReturn(sample);
-        bool firstOfRecording = false;
         if ((test.RunState == 1 && values.preloadValid && values.preloadForce >= config.BeforePower.Value) ||
             test.RunState == 3) {
             if (test.RunState == 1)
@@ -361,11 +355,16 @@ void WorkThread::OnNewSample(const TestPoint& sample, bool last)
                 PostDiag("Пауза");
             } else {
                 StartRecording(sample, readings, values);
-                firstOfRecording = true;
+                // The sample that starts recording is the test's first: converted again, it gives
+                // the preload force with the test's sign and displacement and strain 0 from the
+                // start, so that no end condition sees the distance from the operator's zeros.
+                readings = Readings();
+                values = Convert(sample, readings);
+                test.Readings = readings;
             }
         }
 
-        const TestPoint_2 point = RecordedPoint(readings, firstOfRecording, values);
+        const TestPoint_2 point = RecordedPoint(readings);
         test.Current = point;
 
         forceRateMeasure.Step(sample, readings.ForceValid, readings.Force);

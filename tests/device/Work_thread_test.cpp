@@ -476,6 +476,55 @@ TEST_F(WorkThreadTest, EndConditionSetsAndTheirReasons)
     }
 }
 
+TEST_F(WorkThreadTest, LimitsCountFromTheSampleThatStartsRecording)
+{
+    // The crosshead stands 20 mm from the operator's zero and the strain encoder 3 mm from its zero
+    // when recording begins; the limits count from there.
+    struct Case {
+        bool displacementLimit;
+        uint32_t counter0[3];
+        uint32_t counter1[3];
+        int reason;
+    };
+    const Case cases[] = {
+        {true, {2000, 2400, 2500}, {0, 0, 0}, 4},
+        {false, {0, 0, 0}, {3000, 4500, 5000}, 5},
+    };
+    for (const Case& c : cases) {
+        Rig local;
+        local.Connect();
+        local.window.Edit([](SyncData& block) {
+            block.StrainParams.StrainMeasMode = 2;
+            block.StrainParams.StrainSensorType = 0;
+            block.StrainParams.EncoderNum = 1;
+            block.StrainParams.StrainKValid = true;
+            block.StrainParams.StrainK = 1;
+            block.StrainParamsChanged = true;
+        });
+        local.thread.Exchange(10, false, true, false);
+        local.StartTest([&](SyncData& block) {
+            block.EndConditions = TestEndConditionsParams();
+            block.EndConditions.fTestEndAtElong = c.displacementLimit;
+            block.EndConditions.TestEndElong = 5;
+            block.EndConditions.fTestEndAtStrain = !c.displacementLimit;
+            block.EndConditions.TestEndStrain = 2;
+        });
+        local.Feed(Sample(100, 10, c.counter0[0], c.counter1[0]));
+        EXPECT_EQ(local.thread.GetRunState(), 9) << c.reason;
+        EXPECT_FLOAT_EQ(local.thread.GetTestData().Readings.Displacement, 0.0f) << c.reason;
+        EXPECT_FLOAT_EQ(local.thread.GetTestData().Readings.Strain, 0.0f) << c.reason;
+        local.Feed(Sample(101, 10, c.counter0[1], c.counter1[1]));
+        EXPECT_EQ(local.thread.GetRunState(), 9) << c.reason;
+        local.Feed(Sample(102, 10, c.counter0[2], c.counter1[2]));
+        local.Flush();
+        EXPECT_EQ(local.thread.GetRunState(), 10) << c.reason;
+        EXPECT_EQ(local.window.EndReason(), c.reason);
+        ASSERT_EQ(local.window.points.size(), 3u) << c.reason;
+        EXPECT_FLOAT_EQ(local.window.points[0].Position, 0.0f) << c.reason;
+        EXPECT_FLOAT_EQ(local.window.points[0].Strain, 0.0f) << c.reason;
+    }
+}
+
 TEST_F(WorkThreadTest, StartIsNotTakenWhileAReturnRuns)
 {
     Connect();
