@@ -688,6 +688,36 @@ TEST_F(WorkThreadTest, TensionTestWithoutCyclingRecordsAtTheWorkingSpeed)
     EXPECT_EQ(thread.GetTraverse().GetDirection(), 1);
 }
 
+TEST_F(WorkThreadTest, OperatorStopArrivingWithTheWindowsCrossheadStopStopsTheCrosshead)
+{
+    window.Edit(UseAnalogDrive);
+    Connect();
+    StartTest([](SyncData& block) {
+        block.TestConfig.BeforeSpeed.Value = 2;
+        block.TestConfig.WorkSpeed.Value = 10;
+    });
+    Feed(Sample(100, 10));
+    ASSERT_EQ(thread.GetRunState(), 9);
+    ASSERT_EQ(thread.GetTraverse().GetDirection(), 1);
+
+    // The stop command and the window's stopped crosshead reach the thread in the same exchange.
+    RecordingTraverseContext operatorSide;
+    operatorSide.speedRange.SpeedK = 1;
+    operatorSide.speedChar.AddPoint(-1000, -100);
+    operatorSide.speedChar.AddPoint(1000, 100);
+    window.Edit([&](SyncData& block) {
+        block.Traverse.SetContext(&operatorSide);
+        block.Traverse.GetDrive().SetSpeed(10, 1);
+        block.Traverse.Stop();
+        block.TestData.RunState = 0;
+    });
+    thread.Exchange(10, true, true, false);
+    EXPECT_EQ(thread.GetRunState(), 0);
+    EXPECT_EQ(thread.GetTraverse().GetDirection(), 0);
+    EXPECT_TRUE(thread.GetTraverse().IsStopped());
+    window.Edit([](SyncData& block) { block.Traverse.SetContext(nullptr); });
+}
+
 TEST_F(WorkThreadTest, ProceduresWithoutALoadingDirectionEndAtTheFirstRecordedSample)
 {
     struct Case {
