@@ -1,7 +1,6 @@
 #include "drive/procedures/Compr_gost17053_1_test.h"
 
 #include "device/Test_point.h"
-#include "drive/Traverse.h"
 #include "drive/procedures/Compr_gost17053_1_test_client.h"
 #include "foundation/Value_texts.h"
 #include "kinds/Compr_gost17053_1_result.h"
@@ -10,17 +9,10 @@ void ComprGost17053_1Test::Start(const ComprGost17053_1TestParams& startParams,
                                  IComprGost17053_1TestClient* startClient, const TestPoint& sample,
                                  const TestPointRound& startRounding, int updatePeriodMs)
 {
-    active = false;
-    done = false;
-    client = startClient;
-    if (!client)
+    if (!Begin(startClient, startParams.Direction))
         return;
     params = startParams;
     rounding = startRounding;
-    direction = params.Direction;
-    if (direction != 1 && direction != 2)
-        return;
-    oppositeDirection = direction == 1 ? 2 : 1;
 
     currentSpeed = params.WorkSpeed;
     firstPointSeen = false;
@@ -41,7 +33,7 @@ void ComprGost17053_1Test::Start(const ComprGost17053_1TestParams& startParams,
         state = 1;
         client->AddDiagLine(PreloadLine());
     }
-    SetSpeed(currentSpeed, direction);
+    SetSpeed(currentSpeed, direction, true);
 }
 
 void ComprGost17053_1Test::Step(const TestPoint& sample, const TestPoint_2& point)
@@ -51,8 +43,7 @@ void ComprGost17053_1Test::Step(const TestPoint& sample, const TestPoint_2& poin
     try {
         DoStep(sample, point);
     } catch (...) {
-        client->AddDiagLine("Испытание прервано из-за исключения");
-        Finish();
+        FinishAfterException();
     }
 }
 
@@ -78,7 +69,7 @@ void ComprGost17053_1Test::DoStep(const TestPoint& sample, const TestPoint_2& po
             return;
         state = 2;
         client->AddDiagLine("Cнятие нагрузки");
-        if (!SetSpeed(currentSpeed, oppositeDirection))
+        if (!SetSpeed(currentSpeed, oppositeDirection, true))
             return;
     }
     if (state == 2) {
@@ -101,7 +92,7 @@ void ComprGost17053_1Test::DoStep(const TestPoint& sample, const TestPoint_2& po
             return;
         state = 1;
         client->AddDiagLine(PreloadLine());
-        if (!SetSpeed(currentSpeed, direction))
+        if (!SetSpeed(currentSpeed, direction, true))
             return;
     }
     if (state == 4) {
@@ -112,7 +103,7 @@ void ComprGost17053_1Test::DoStep(const TestPoint& sample, const TestPoint_2& po
         loadStart = point;
         client->AddDiagLine("Нагружение до макс. рабочей нагрузки " + ForceText());
         client->AddDiagLine("Измерение деформации амортизаторов");
-        if (!SetSpeed(currentSpeed, direction))
+        if (!SetSpeed(currentSpeed, direction, true))
             return;
     }
     if (state == 5) {
@@ -132,33 +123,6 @@ std::string ComprGost17053_1Test::ForceText() const
 std::string ComprGost17053_1Test::PreloadLine() const
 {
     return "Предварительное нагружение " + std::to_string(preloadNumber) + " до " + ForceText();
-}
-
-bool ComprGost17053_1Test::SetSpeed(long double speed, int dir)
-{
-    Traverse* traverse = client->GetTraverse();
-    if (!traverse || !traverse->IsAnalogDrive() || !traverse->GetDrive().SetSpeed(speed, dir)) {
-        client->AddDiagLine("Ошибка при установке скорости");
-        Finish();
-        return false;
-    }
-    return true;
-}
-
-void ComprGost17053_1Test::StopTraverse()
-{
-    if (Traverse* traverse = client->GetTraverse())
-        traverse->Stop();
-}
-
-void ComprGost17053_1Test::Finish()
-{
-    if (active) {
-        done = true;
-        StopTraverse();
-    }
-    active = false;
-    state = 0;
 }
 
 void ComprGost17053_1Test::GetResult(ComprGost17053_1Result& out) const

@@ -1,14 +1,5 @@
 #pragma once
-#include <string>
+#include "drive/procedures/Procedure_client.h"
 
-class Traverse;
-
-// What the work thread gives the shock-absorber compression procedure:
-// its diagnostic lines reach the main window, and it moves the crosshead through the work thread's traverse.
-class IComprGost17053_1TestClient {
-public:
-    virtual ~IComprGost17053_1TestClient() = default;
-    virtual void AddDiagLine(const char* text) = 0;
-    virtual void AddDiagLine(const std::string& text) = 0;
-    virtual Traverse* GetTraverse() = 0;
-};
+// The work thread's side of the shock-absorber compression procedure.
+class IComprGost17053_1TestClient : public IProcedureClient {};

@@ -1,7 +1,6 @@
 #include "drive/procedures/Creep_compr_gost17053_1_test.h"
 
 #include "device/Test_point.h"
-#include "drive/Traverse.h"
 #include "drive/procedures/Creep_compr_gost17053_1_test_client.h"
 #include "foundation/Value_texts.h"
 
@@ -9,17 +8,10 @@ void CreepComprGost17053_1Test::Start(const CreepComprGost17053_1TestParams& sta
                                       ICreepComprGost17053_1TestClient* startClient, const TestPoint& sample,
                                       const TestPointRound& startRounding, int updatePeriodMs)
 {
-    active = false;
-    done = false;
-    client = startClient;
-    if (!client)
+    if (!Begin(startClient, startParams.Direction))
         return;
     params = startParams;
     rounding = startRounding;
-    direction = params.Direction;
-    if (direction != 1 && direction != 2)
-        return;
-    oppositeDirection = direction == 1 ? 2 : 1;
 
     currentSpeed = params.WorkSpeed;
     firstPointSeen = false;
@@ -43,8 +35,7 @@ void CreepComprGost17053_1Test::Step(const TestPoint& sample, const TestPoint_2&
     try {
         DoStep(sample, point);
     } catch (...) {
-        client->AddDiagLine("Испытание прервано из-за исключения");
-        Finish();
+        FinishAfterException();
     }
 }
 
@@ -110,33 +101,10 @@ bool CreepComprGost17053_1Test::BeginUnloading()
     return SetSpeed(currentSpeed, oppositeDirection, true);
 }
 
-bool CreepComprGost17053_1Test::SetSpeed(long double speed, int dir, bool notify)
-{
-    Traverse* traverse = client->GetTraverse();
-    if (!traverse || !traverse->IsAnalogDrive() || !traverse->GetDrive().SetSpeed(speed, dir, notify)) {
-        client->AddDiagLine("Ошибка при установке скорости");
-        Finish();
-        return false;
-    }
-    return true;
-}
-
 bool CreepComprGost17053_1Test::StopForHold()
 {
     if (params.DontOffDrive)
         return SetSpeed(0, direction, false);
-    if (Traverse* traverse = client->GetTraverse())
-        traverse->Stop();
+    StopTraverse();
     return true;
-}
-
-void CreepComprGost17053_1Test::Finish()
-{
-    if (active) {
-        done = true;
-        if (Traverse* traverse = client->GetTraverse())
-            traverse->Stop();
-    }
-    active = false;
-    state = 0;
 }

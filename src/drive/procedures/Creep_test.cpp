@@ -27,18 +27,11 @@ long double Divide(long double a, long double b)
 void CreepTest::Start(const CreepTestParams& startParams, ICreepTestClient* startClient, const TestPoint& sample,
                       const TestPointRound& startRounding, int updatePeriodMs)
 {
-    active = false;
-    done = false;
-    client = startClient;
-    if (!client)
+    if (!Begin(startClient, startParams.Direction))
         return;
     params = startParams;
     rounding = startRounding;
     currentSpeed = params.WorkSpeed;
-    direction = params.Direction;
-    if (direction != 1 && direction != 2)
-        return;
-    oppositeDirection = direction == 1 ? 2 : 1;
 
     startTick = sample.GetTick();
     state = 1;
@@ -58,7 +51,7 @@ void CreepTest::Start(const CreepTestParams& startParams, ICreepTestClient* star
     const double force = rounding.RoundForce(static_cast<double>(params.MaxForceHold));
     client->AddDiagLine(std::string("Нагружение до максимального усилия ") +
                         CNumConverter().FixedToTextWith(force, 6, rounding.ForceDecimals(force)) + " Н");
-    SetSpeed(currentSpeed, direction);
+    SetSpeed(currentSpeed, direction, false);
 }
 
 void CreepTest::Step(const TestPoint& sample, const TestPoint_2& point)
@@ -68,8 +61,7 @@ void CreepTest::Step(const TestPoint& sample, const TestPoint_2& point)
     try {
         DoStep(sample, point);
     } catch (...) {
-        client->AddDiagLine("Испытание прервано из-за исключения");
-        Finish();
+        FinishAfterException();
     }
 }
 
@@ -124,7 +116,7 @@ bool CreepTest::BeginHold(const TestPoint_2& point, uint16_t tick)
     holdGain = Divide(pairNewer.Drive.Speed * dt, m);
 
     samples.Clear();
-    return SetSpeed(0, direction);
+    return SetSpeed(0, direction, false);
 }
 
 bool CreepTest::RegulateRise()
@@ -153,15 +145,15 @@ bool CreepTest::RegulateRise()
             return true;  // within reach at the present rate
         if (remainingMs <= updatePeriod / 2) {
             samples.Clear();
-            return SetSpeed(BoostSpeed(n.Drive.Speed), direction);
+            return SetSpeed(BoostSpeed(n.Drive.Speed), direction, false);
         }
         if (moved && rate > 0) {
             samples.Clear();
-            return SetSpeed(ScaleSpeed(n.Drive.Speed, (remainingForce / remainingMs) / rate), direction);
+            return SetSpeed(ScaleSpeed(n.Drive.Speed, (remainingForce / remainingMs) / rate), direction, false);
         }
         if (rate < 0) {
             samples.Clear();
-            return SetSpeed(BoostSpeed(n.Drive.Speed), direction);
+            return SetSpeed(BoostSpeed(n.Drive.Speed), direction, false);
         }
     }
     return true;
@@ -192,7 +184,7 @@ bool CreepTest::RegulateHold()
             if (e < 0)
                 return true;
             samples.Clear();
-            return SetSpeed(0, direction);
+            return SetSpeed(0, direction, false);
         }
         if (e <= 0) {  // too low
             long double speed = ScaleSpeed(s, Divide(p, 0.1L + params.ValueDev) * 0.5L + 1);
@@ -204,7 +196,7 @@ bool CreepTest::RegulateHold()
             if (d != direction && runOn && speed >= 0.7L * s)
                 speed = 0.7L * s;
             samples.Clear();
-            return SetSpeed(speed, direction);
+            return SetSpeed(speed, direction, false);
         }
         long double speed = ScaleSpeed(s, 0.1L * p + 1);  // too high
         if (dF > 0) {
@@ -217,7 +209,7 @@ bool CreepTest::RegulateHold()
         if (speed > 0.1L * params.MaxSpeed)
             speed = 0.1L * params.MaxSpeed;
         samples.Clear();
-        return SetSpeed(speed, oppositeDirection);
+        return SetSpeed(speed, oppositeDirection, false);
     }
     return true;
 }
@@ -254,29 +246,6 @@ long double CreepTest::BoostSpeed(long double speed) const
 long double CreepTest::SpanMs(const CreepSample& older, const CreepSample& newer) const
 {
     return static_cast<long double>(static_cast<uint16_t>(newer.Tick - older.Tick)) * updatePeriod;
-}
-
-bool CreepTest::SetSpeed(long double speed, int dir)
-{
-    Traverse* traverse = client->GetTraverse();
-    AnalogDrive* drive = traverse ? traverse->AsAnalogDrive() : nullptr;
-    if (!drive || !drive->SetSpeed(speed, dir, false)) {
-        client->AddDiagLine("Ошибка при установке скорости");
-        Finish();
-        return false;
-    }
-    return true;
-}
-
-void CreepTest::Finish()
-{
-    if (active) {
-        done = true;
-        if (Traverse* traverse = client->GetTraverse())
-            traverse->Stop();
-    }
-    active = false;
-    state = 0;
 }
 
 void CreepTest::GetResult(CreepTensionResult& out) const

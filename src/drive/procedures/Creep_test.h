@@ -5,6 +5,7 @@
 #include "drive/procedures/Count_reg_timer_sec.h"
 #include "drive/procedures/Creep_sample.h"
 #include "drive/procedures/Creep_test_params.h"
+#include "drive/procedures/Procedure_run.h"
 #include "foundation/Cyclic_buffer.h"
 #include "measure/Test_point_2.h"
 
@@ -15,13 +16,12 @@ struct CreepTensionResult;
 // The creep procedure of the work thread: raises the force to the target within the rise time,
 // then holds it within the allowed deviation for the hold time, correcting the crosshead speed
 // from the force rate measured over at least two seconds of samples at one drive setting.
-class CreepTest {
+class CreepTest : public ProcedureRun {
 public:
     void Start(const CreepTestParams& params, ICreepTestClient* client, const TestPoint& sample,
                const TestPointRound& rounding, int updatePeriodMs);
     // One recorded sample.
     void Step(const TestPoint& sample, const TestPoint_2& point);
-    bool IsDone() const { return done; }
     // The hold start has been recorded.
     bool HasResult() const { return holdStartValid; }
     // A reset record with the hold start and end.
@@ -39,19 +39,12 @@ private:
     long double BoostSpeed(long double speed) const;
     long double StageMax() const;
     long double SpanMs(const CreepSample& older, const CreepSample& newer) const;
-    bool SetSpeed(long double speed, int dir);
-    void Finish();
 
-    bool active = false;
-    bool done = false;
-    ICreepTestClient* client = nullptr;
     CreepTestParams params;
     TestPointRound rounding;
     long double currentSpeed = 0;
-    int direction = 0;
-    int oppositeDirection = 0;
     uint16_t startTick = 0;
-    int state = 0;  // 0 idle, 1 rise, 2 hold
+    // The run's state: 1 rise, 2 hold
     CountRegTimerSec timer;
     long double holdGain = 0;  // speed × time per force change, from the last rise correction
     long double forceStepFloor = 0.001L;

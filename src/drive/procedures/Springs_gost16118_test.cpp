@@ -2,8 +2,6 @@
 
 #include "device/Readings.h"
 #include "device/Test_point.h"
-#include "drive/Drive.h"
-#include "drive/Traverse.h"
 #include "drive/procedures/Springs_gost16118_test_client.h"
 #include "foundation/Units_of_measurement.h"
 #include "foundation/Value_texts.h"
@@ -23,22 +21,12 @@ void SpringsGost16118Test::StartRun(const SpringsGost16118TestParamsBase& block,
                                     ISpringsGost16118TestClient* runClient, const TestPoint& sample,
                                     int updatePeriodMs)
 {
-    active = false;
-    done = false;
-    client = runClient;
-    if (!client)
+    if (!Begin(runClient, block.Direction))
         return;
     params = block;
     params.ConvertUnits();
     shownParams = block;
     speed = params.WorkSpeed;
-    direction = params.Direction;
-    if (direction == 1)
-        backDirection = 2;
-    else if (direction == 2)
-        backDirection = 1;
-    else
-        return;
 
     stepped = false;
     initialised = false;
@@ -100,8 +88,7 @@ void SpringsGost16118Test::Step(const TestPoint& sample, const TestPoint_2& poin
     try {
         RunStep(sample, point, readings);
     } catch (...) {
-        client->AddDiagLine("Испытание прервано из-за исключения");
-        Finish();
+        FinishAfterException();
     }
 }
 
@@ -167,7 +154,7 @@ bool SpringsGost16118Test::PreloadStep(const TestPoint_2& point, uint16_t tick)
     if (params.PreloadHoldTime < 1) {
         state = 4;
         client->AddDiagLine(variant->unloadLine);
-        return SetSpeed(speed, backDirection, true);
+        return SetSpeed(speed, oppositeDirection, true);
     }
     state = 2;
     if (preload == Preload::Force)
@@ -182,7 +169,7 @@ bool SpringsGost16118Test::PreloadHoldStep(const TestPoint_2& point)
     if (holdTimer.IsReached()) {
         state = 4;
         client->AddDiagLine(variant->unloadLine);
-        return SetSpeed(speed, backDirection, true);
+        return SetSpeed(speed, oppositeDirection, true);
     }
     if (preload != Preload::Force)
         return false;
@@ -322,32 +309,6 @@ void SpringsGost16118Test::SetContact(const TestPoint_2& point)
 void SpringsGost16118Test::StartHold(int seconds, uint16_t tick)
 {
     holdTimer.Start(seconds, tick, updatePeriod, 5 * updatePeriod);
-}
-
-bool SpringsGost16118Test::SetSpeed(long double value, int towards, bool notify)
-{
-    Traverse* traverse = client->GetTraverse();
-    if (traverse && traverse->IsAnalogDrive() && traverse->GetDrive().SetSpeed(value, towards, notify))
-        return true;
-    client->AddDiagLine("Ошибка при установке скорости");
-    Finish();
-    return false;
-}
-
-void SpringsGost16118Test::Finish()
-{
-    if (active) {
-        done = true;
-        StopTraverse();
-    }
-    active = false;
-    state = 0;
-}
-
-void SpringsGost16118Test::StopTraverse()
-{
-    if (Traverse* traverse = client->GetTraverse())
-        traverse->Stop();
 }
 
 void SpringsGost16118Test::AddStageLine()

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drive/procedures/Count_reg_timer_sec.h"
+#include "drive/procedures/Procedure_run.h"
 #include "drive/procedures/Springs_gost16118_test_params_base.h"
 #include "foundation/Num_converter.h"
 #include "measure/Test_point_2.h"
@@ -15,12 +16,11 @@ struct Readings;
 // The spring test run by the work thread, sample by sample: an optional preload with its hold and
 // unloading, the contact point, then up to five loading stages with holds. The compression and
 // the tension test differ only in the sign of heights and in their wording.
-class SpringsGost16118Test {
+class SpringsGost16118Test : public ProcedureRun {
 public:
     // One recorded sample; an exception inside the step finishes the run.
     void Step(const TestPoint& sample, const TestPoint_2& point, const Readings& readings);
     bool IsActive() const { return active; }
-    bool IsDone() const { return done; }
     // The contact point has been found.
     bool HasResult() const { return contactReached; }
 
@@ -64,29 +64,20 @@ private:
     void SetContact(const TestPoint_2& point);
     void StartHold(int seconds, uint16_t tick);
 
-    bool SetSpeed(long double value, int towards, bool notify);
-    void Finish();
-    void StopTraverse();
     void AddStageLine();
     void AddReachedLine(bool held);
     std::string ForceText(float value, int unit) const;
     std::string LengthText(float mm) const;
 
     const Variant* variant;
-    bool active = false;
-    bool done = false;
-    ISpringsGost16118TestClient* client = nullptr;
     SpringsGost16118TestParamsBase params;       // forces in newtons
     SpringsGost16118TestParamsBase shownParams;  // as entered, for the texts
     Preload preload = Preload::None;
     long double speed = 0;
-    int direction = 0;
-    int backDirection = 0;
     bool stepped = false;
     bool initialised = false;
     float unloadLimit = 0;
     uint16_t startTick = 0;
-    int state = 0;
     CountRegTimerSec holdTimer;
     int updatePeriod = 100;
     float initialHeight = 0;

@@ -1,14 +1,5 @@
 #pragma once
-#include <string>
+#include "drive/procedures/Procedure_client.h"
 
-class Traverse;
-
-// What the work thread gives a spring test procedure: its diagnostic lines reach the main window,
-// and it moves the crosshead through the work thread's traverse.
-class ISpringsGost16118TestClient {
-public:
-    virtual ~ISpringsGost16118TestClient() = default;
-    virtual void AddDiagLine(const char* text) = 0;
-    virtual void AddDiagLine(const std::string& text) = 0;
-    virtual Traverse* GetTraverse() = 0;
-};
+// The work thread's side of a spring test procedure.
+class ISpringsGost16118TestClient : public IProcedureClient {};
