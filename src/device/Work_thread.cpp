@@ -91,10 +91,12 @@ void WorkThread::RunCycle()
         SleepMs(100);
         return;
     }
-    if (test.RunState != 0) {
+    // Only their own run drives the crosshead: a speed test or a return that a limit switch, an
+    // overload or a fault ended may still hold a motion it asked for, which must not follow the stop.
+    if (test.RunState == 6)
         speedTest.Poll(*this);
+    if (test.RunState == 4)
         traverseReturn.ApplyMotion(traverse);
-    }
     const int direction = traverse.GetDirection();
     if ((direction == 1 || direction == 2) &&
         ((test.ForceOverload == 1 && direction == test.ForceOverloadDir) ||

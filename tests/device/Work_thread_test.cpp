@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "device/Debug_msg_write_single_coil.h"
 #include "device/Find_device_com_port_result_msg.h"
 #include "device/Main_thread_msg.h"
 #include "device/Msg_zero_tp.h"
@@ -716,6 +717,57 @@ TEST_F(WorkThreadTest, OperatorStopArrivingWithTheWindowsCrossheadStopStopsTheCr
     EXPECT_EQ(thread.GetTraverse().GetDirection(), 0);
     EXPECT_TRUE(thread.GetTraverse().IsStopped());
     window.Edit([](SyncData& block) { block.Traverse.SetContext(nullptr); });
+}
+
+TEST_F(WorkThreadTest, AbortedRunsDoNotMoveTheCrossheadAgain)
+{
+    // A positioning from 50 mm to 0 and a speed test. In one block of samples the run asks for a
+    // motion (the positioning slows down near its target, the speed test applies its first code) and
+    // the lower limit switch closes on the next sample, before a cycle has handed the motion over.
+    struct Case {
+        uint32_t command;
+        uint32_t endState;
+    };
+    for (const Case c : {Case{4, 5}, Case{6, 7}}) {
+        Rig local;
+        local.window.Edit([](SyncData& block) {
+            UseAnalogDrive(block);
+            block.SpeedRange.RangeK = 1;
+            block.Deceleration.Add(1, 2);
+            block.Deceleration.Add(100, 20);
+            block.DecelerationChanged = true;
+        });
+        local.Connect();
+        local.Feed(Sample(99, 0, 5000));  // switches open
+        local.window.Edit([&](SyncData& block) {
+            block.TestConfig.ReturnTarget = 0;
+            block.TestConfig.IsReturn = false;
+            block.TestConfig.BackPowerSpeed.Value = 20;
+            block.SpeedCharCodeList.SetNullSpeedCode(0);
+            block.SpeedCharCodeList.AddCode(500);
+            block.TestData.RunState = c.command;
+        });
+        local.Feed(Sample(100, 0, 5000));
+        ASSERT_EQ(local.thread.GetRunState(), c.command);
+        local.thread.GetSimulator().FollowCrosshead = false;
+        local.thread.GetSimulator().Sample = Sample(101, 0, 5000);
+        local.thread.RunCycle();
+        clock.Advance(1100);  // the speed test's first stop time has passed
+        local.Feed(Sample(110, 0, 50), false);
+        TestPoint closed = Sample(111, 0, 40);
+        closed.SetDiscreteInputs(0x4);
+        local.Feed(closed);
+        ASSERT_EQ(local.thread.GetRunState(), c.endState);
+        local.Flush();
+        local.window.received.clear();
+
+        local.thread.GetSimulator().Sample = closed;
+        local.thread.RunCycle();
+        local.Flush();
+        EXPECT_EQ(local.thread.GetTraverse().GetDirection(), 0) << c.command;
+        for (const DebugMsgWriteSingleCoil* write : local.window.Messages<DebugMsgWriteSingleCoil>())
+            EXPECT_FALSE(write->Coil == 0x1000 && write->Value == 1) << c.command;
+    }
 }
 
 TEST_F(WorkThreadTest, ProceduresWithoutALoadingDirectionEndAtTheFirstRecordedSample)
