@@ -1,11 +1,8 @@
 #include "drive/procedures/Compr_gost17053_1_test.h"
 
-#include "device/Test_point.h"
-#include "drive/Traverse.h"
 #include "drive/procedures/Compr_gost17053_1_test_client.h"
 #include "kinds/Compr_gost17053_1_result.h"
-#include "platform/Tick.h"
-#include "support/Recording_traverse_context.h"
+#include "support/Procedure_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +13,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class FakeComprClient : public IComprGost17053_1TestClient {
-public:
-    void AddDiagLine(const char* text) override { lines.push_back(text); }
-    void AddDiagLine(const std::string& text) override { lines.push_back(text); }
-    Traverse* GetTraverse() override { return traverse; }
-
-    Lines lines;
-    Traverse* traverse = nullptr;
-};
-
 // Maximum working load 1000 N on a 5000 N sensor, 5 mm/min upwards, samples every 100 ms.
-class ComprGost17053_1TestTest : public ::testing::Test {
-protected:
+class ComprGost17053_1TestTest
+    : public ProcedureTestFixture<ComprGost17053_1Test, ComprGost17053_1TestParams, IComprGost17053_1TestClient> {
+public:
     void SetUp() override
     {
-        SetTickSource(&ticks);
-        traverse.SetContext(&context);
-        traverse.SetDriveType(0);
-        client.traverse = &traverse;
+        ProcedureTestFixture::SetUp();
         params.MaxForce = 1000;
         params.PreloadNum = 2;
         params.PreloadInterval = 10;
@@ -44,35 +29,6 @@ protected:
         rounding.SetForceRange(5000);
         sample.SetTick(100);
     }
-    void TearDown() override { SetTickSource(nullptr); }
-
-    void Begin()
-    {
-        test.Start(params, &client, sample, rounding, 100);
-        traverse.Poll();
-    }
-    void Feed(float force, float position, int count = 1)
-    {
-        for (int i = 0; i < count; ++i) {
-            sample.IncrementTick();
-            test.Step(sample, TestPoint_2{sample.GetTick(), force, position, 0});
-            traverse.Poll();
-        }
-    }
-    void ExpectMotion(int direction, long double speed, const char* when)
-    {
-        EXPECT_EQ(traverse.GetDirection(), direction) << when;
-        EXPECT_EQ(traverse.GetDrive().GetSpeed(), speed) << when;
-    }
-
-    ManualTickSource ticks{1000};
-    RecordingTraverseContext context;
-    Traverse traverse;
-    FakeComprClient client;
-    ComprGost17053_1TestParams params;
-    TestPointRound rounding;
-    TestPoint sample;
-    ComprGost17053_1Test test;
 };
 
 TEST_F(ComprGost17053_1TestTest, TwoPreloadsThePausesAndTheMeasuredFinalLoading)

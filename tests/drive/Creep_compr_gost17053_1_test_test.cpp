@@ -1,10 +1,7 @@
 #include "drive/procedures/Creep_compr_gost17053_1_test.h"
 
-#include "device/Test_point.h"
-#include "drive/Traverse.h"
 #include "drive/procedures/Creep_compr_gost17053_1_test_client.h"
-#include "platform/Tick.h"
-#include "support/Recording_traverse_context.h"
+#include "support/Procedure_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +12,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class FakeLoadHoldingClient : public ICreepComprGost17053_1TestClient {
-public:
-    void AddDiagLine(const char* text) override { lines.push_back(text); }
-    void AddDiagLine(const std::string& text) override { lines.push_back(text); }
-    Traverse* GetTraverse() override { return traverse; }
-
-    Lines lines;
-    Traverse* traverse = nullptr;
-};
-
 // Limit load 5000 N on a 10000 N sensor, held 3 s within 2 % (reload below 4900 N at 0.5 mm/min),
 // 4 mm/min downwards, samples every 100 ms.
-class CreepComprGost17053_1TestTest : public ::testing::Test {
-protected:
+class CreepComprGost17053_1TestTest
+    : public ProcedureTestFixture<CreepComprGost17053_1Test, CreepComprGost17053_1TestParams,
+                                  ICreepComprGost17053_1TestClient> {
+public:
     void SetUp() override
     {
-        SetTickSource(&ticks);
-        traverse.SetContext(&context);
-        traverse.SetDriveType(0);
-        client.traverse = &traverse;
+        ProcedureTestFixture::SetUp();
         params.MaxForce = 5000;
         params.MaxForceHoldTime = 3;
         params.ForceDev = 2;
@@ -44,28 +30,6 @@ protected:
         rounding.SetForceRange(10000);
         sample.SetTick(40000);
     }
-    void TearDown() override { SetTickSource(nullptr); }
-
-    void Begin()
-    {
-        test.Start(params, &client, sample, rounding, 100);
-        traverse.Poll();
-    }
-    // `count` samples, each `steps` counter steps after the one before.
-    void Feed(float force, float position, int count = 1, int steps = 1)
-    {
-        for (int n = 0; n < count; ++n) {
-            for (int i = 0; i < steps; ++i)
-                sample.IncrementTick();
-            test.Step(sample, TestPoint_2{sample.GetTick(), force, position, 0});
-            traverse.Poll();
-        }
-    }
-    void ExpectMotion(int direction, long double speed, const char* when)
-    {
-        EXPECT_EQ(traverse.GetDirection(), direction) << when;
-        EXPECT_EQ(traverse.GetDrive().GetSpeed(), speed) << when;
-    }
     // Speed notices sent to the main window since the last call.
     size_t NewNotices()
     {
@@ -74,14 +38,6 @@ protected:
         return n;
     }
 
-    ManualTickSource ticks{1000};
-    RecordingTraverseContext context;
-    Traverse traverse;
-    FakeLoadHoldingClient client;
-    CreepComprGost17053_1TestParams params;
-    TestPointRound rounding;
-    TestPoint sample;
-    CreepComprGost17053_1Test test;
     size_t noticesSeen = 0;
 };
 

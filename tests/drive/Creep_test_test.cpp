@@ -1,11 +1,8 @@
 #include "drive/procedures/Creep_test.h"
 
-#include "device/Test_point.h"
-#include "drive/Traverse.h"
 #include "drive/procedures/Creep_test_client.h"
 #include "kinds/Creep_tension_result.h"
-#include "platform/Tick.h"
-#include "support/Recording_traverse_context.h"
+#include "support/Procedure_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +14,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class FakeCreepClient : public ICreepTestClient {
-public:
-    void AddDiagLine(const char* text) override { lines.push_back(text); }
-    void AddDiagLine(const std::string& text) override { lines.push_back(text); }
-    Traverse* GetTraverse() override { return traverse; }
-
-    Lines lines;
-    Traverse* traverse = nullptr;
-};
-
 // Target 1000 N, rise 300 s, hold 10 s within 2 %, working speed 10 mm/min, hold speeds up to
-// 20 mm/min, loading upwards; samples every 100 ms. Every sample is followed by the work thread's
-// drive poll, so the next sample carries the outcome of the writes.
-class CreepTestTest : public ::testing::Test {
+// 20 mm/min, loading upwards; samples every 100 ms.
+class CreepTestTest : public ProcedureTestFixture<CreepTest, CreepTestParams, ICreepTestClient> {
 public:
     void SetUp() override
     {
-        SetTickSource(&ticks);
-        traverse.SetContext(&context);
-        traverse.SetDriveType(0);
-        client.traverse = &traverse;
+        ProcedureTestFixture::SetUp();
         params.CreepQuantity = 0;
         params.RiseSeconds = 300;
         params.MaxForceHold = 1000;
@@ -49,21 +32,11 @@ public:
         rounding.SetForceRange(5000);
         sample.SetTick(0);
     }
-    void TearDown() override { SetTickSource(nullptr); }
 
+    using ProcedureTestFixture::Begin;
     void Begin(CreepTest& t)
     {
         t.Start(params, &client, sample, rounding, 100);
-        traverse.Poll();
-    }
-    void Begin() { Begin(test); }
-
-    // A sample `ticks` counter steps after the last one.
-    void Feed(float force, float position, int steps = 1)
-    {
-        for (int i = 0; i < steps; ++i)
-            sample.IncrementTick();
-        test.Step(sample, TestPoint_2{sample.GetTick(), force, position, 0});
         traverse.Poll();
     }
 
@@ -75,15 +48,6 @@ public:
     }
 
     long double Speed() const { return traverse.GetDrive().GetSpeed(); }
-
-    ManualTickSource ticks{1000};
-    RecordingTraverseContext context;
-    Traverse traverse;
-    FakeCreepClient client;
-    CreepTestParams params;
-    TestPointRound rounding;
-    TestPoint sample;
-    CreepTest test;
 };
 
 TEST_F(CreepTestTest, StartAnnouncesTheTargetAndSetsTheWorkingSpeedWithoutNotice)
@@ -181,7 +145,7 @@ TEST_F(CreepTestTest, TheHoldBeginsAtTheTargetAndEndsAfterTheHoldTime)
     EXPECT_EQ(result.HoldStart, (TestPoint_2{2, 1000, 2, 0}));
     EXPECT_FALSE(result.HoldEndValid);
 
-    Feed(995, 2, 6);  // a gap of six periods counts nothing
+    Feed(995, 2, 1, 6);  // a gap of six periods counts nothing
     for (int i = 0; i < 29; ++i)
         Feed(995, 2);
     EXPECT_FALSE(test.IsDone());
@@ -262,7 +226,7 @@ TEST_F(CreepTestTest, TheStartSampleIsSkippedAcrossTheCounterWrap)
     sample.SetTick(65529);
     Feed(2000, 1);  // the start tick again: skipped
     EXPECT_EQ(client.lines.size(), 1u);
-    Feed(2000, 1, 6);  // tick 0 after the wrap
+    Feed(2000, 1, 1, 6);  // tick 0 after the wrap
     EXPECT_EQ(client.lines.back(), "Удержание максимального усилия");
 }
 

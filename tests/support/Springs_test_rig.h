@@ -5,38 +5,15 @@
 #include "drive/Traverse.h"
 #include "measure/Test_point_2.h"
 #include "platform/Tick.h"
+#include "support/Recording_procedure_client.h"
 #include "support/Recording_traverse_context.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-// A spring procedure's client that keeps every diagnostic line; posting one chosen line can throw once.
-template <class Interface>
-class RecordingSpringsClient : public Interface {
-public:
-    void AddDiagLine(const char* text) override { Add(text); }
-    void AddDiagLine(const std::string& text) override { Add(text); }
-    Traverse* GetTraverse() override { return traverse; }
-
-    std::vector<std::string> lines;
-    Traverse* traverse = nullptr;
-    std::string throwOn;
-
-private:
-    void Add(const std::string& text)
-    {
-        if (!throwOn.empty() && text == throwOn) {
-            throwOn.clear();
-            throw std::runtime_error("posting failed");
-        }
-        lines.push_back(text);
-    }
-};
 
 // What the crosshead was told: the speed and direction in force, and whether a speed was set with
 // the notice to the main window since the last look (never for a stop).
@@ -131,7 +108,7 @@ public:
     ManualTickSource ticks{1000};
     RecordingTraverseContext context;
     Traverse traverse;
-    RecordingSpringsClient<Interface> client;
+    RecordingProcedureClient<Interface> client;
     Readings readings;
     Procedure procedure;
     TestPoint_2 last;
