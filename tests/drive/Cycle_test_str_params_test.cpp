@@ -52,6 +52,28 @@ TEST(CycleTestStrParamsTest, ValidateReportsTheFirstBadFieldOfTheCycledQuantity)
     }
 }
 
+TEST(CycleTestStrParamsTest, ALowerLimitAboveTheUpperOneIsABadUpperLimit)
+{
+    struct Case { int quantity; const char* min; const char* max; int result; };
+    for (const Case& c : {
+             Case{0, "100", "10", 4},
+             Case{1, "5", "4,99", 6},
+             Case{2, "0,3", "-0,3", 8},
+             Case{0, "10", "10", 0},
+             Case{0, "-100", "-10", 0},
+             Case{2, "0,1", "0,3", 0},
+         }) {
+        CycleTestStrParams s = Cycling(c.quantity);
+        ExtendedParam* pairs[][2] = {{&s.ForceMin, &s.ForceMax}, {&s.ElongMin, &s.ElongMax}, {&s.StrainMin, &s.StrainMax}};
+        pairs[c.quantity][0]->Text = c.min;
+        pairs[c.quantity][1]->Text = c.max;
+        if (c.quantity != 1)
+            s.ElongMin.Text = "50";  // above ElongMax: another quantity's order does not matter
+        ASSERT_TRUE(s.Parse()) << c.min << " " << c.max;
+        EXPECT_EQ(s.Validate(), c.result) << c.quantity << ": " << c.min << " " << c.max;
+    }
+}
+
 TEST(CycleTestStrParamsTest, LoadClampsTheCycleCountAndParsesTheLimits)
 {
     TempDir dir;

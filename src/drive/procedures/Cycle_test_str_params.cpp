@@ -38,7 +38,9 @@ int CycleTestStrParams::Validate() const
     const ExtendedParam* limits[][2] = {{&ForceMin, &ForceMax}, {&ElongMin, &ElongMax}, {&StrainMin, &StrainMax}};
     if (!limits[CycleQuantity][0]->Valid)
         return 3 + 2 * CycleQuantity;
-    if (!limits[CycleQuantity][1]->Valid)
+    // A lower limit above the upper one would reverse at every sample and report the cycles done
+    // at once: the upper limit is refused as wrong.
+    if (!limits[CycleQuantity][1]->Valid || limits[CycleQuantity][0]->Value > limits[CycleQuantity][1]->Value)
         return 4 + 2 * CycleQuantity;
     return 0;
 }

@@ -13,7 +13,8 @@ public:
     void Reset();
     // True only when all six limits parsed.
     bool Parse();
-    // 0, or the number of the first bad field; with cycling off always 0.
+    // 0, or the number of the first bad field; with cycling off always 0. An upper limit below
+    // the lower one counts as a bad upper limit (equal limits are accepted).
     int Validate() const;
     void Load(const IniFile& ini);
     void Save(IniFile& ini) const;
