@@ -291,6 +291,13 @@ WorkThread::Conversion WorkThread::Convert(const TestPoint& sample, Readings& r)
         }
     }
     if (strainValid) {
+        // In a test a strain counted by encoders or taken from the table is positive whichever way
+        // the encoder counts, for the displays and the end conditions as for the recorded point.
+        const bool counterStrain =
+            (strain.StrainMeasMode == 2 && (strain.StrainSensorType == 0 || strain.StrainSensorType == 1)) ||
+            strain.StrainMeasMode == 3;
+        if (inTest && counterStrain && value < 0)
+            value = -value;
         r.StrainValid = true;
         r.Strain = static_cast<float>(TestPointRound::RoundDeformation(static_cast<double>(value)));
         r.SensorStrain = static_cast<float>(TestPointRound::RoundDeformation(static_cast<double>(plain)));
@@ -308,18 +315,11 @@ TestPoint_2 WorkThread::RecordedPoint(const Readings& r)
     point.Force = r.Force;
     point.Position = r.Displacement;
     point.Strain = r.Strain;
-    const bool inTest = test.RunState == 9 || test.RunState == 10;
-    if (inTest) {
-        const bool counterStrain = (strain.StrainMeasMode == 2 && (strain.StrainSensorType == 0 || strain.StrainSensorType == 1)) ||
-                                   strain.StrainMeasMode == 3;
-        if (counterStrain && point.Strain < 0)
-            point.Strain = -point.Strain;
-        if (config.IsContinuation) {
-            point.Position = static_cast<float>(
-                TestPointRound::RoundDisplacement(static_cast<double>(point.Position) + config.ContinuationPoint.Position));
-            point.Strain = static_cast<float>(
-                TestPointRound::RoundDeformation(static_cast<double>(point.Strain) + config.ContinuationPoint.Strain));
-        }
+    if ((test.RunState == 9 || test.RunState == 10) && config.IsContinuation) {
+        point.Position = static_cast<float>(
+            TestPointRound::RoundDisplacement(static_cast<double>(point.Position) + config.ContinuationPoint.Position));
+        point.Strain = static_cast<float>(
+            TestPointRound::RoundDeformation(static_cast<double>(point.Strain) + config.ContinuationPoint.Strain));
     }
     return point;
 }

@@ -416,7 +416,7 @@ TEST_F(WorkThreadTest, StrainEncoderCountingDownRecordsPositiveStrain)
     Feed(Sample(100, 10, 0, 5000));
     ASSERT_EQ(thread.GetRunState(), 9);
     Feed(Sample(101, 10, 0, 5000 - 250));
-    EXPECT_FLOAT_EQ(thread.GetTestData().Readings.Strain, -0.25f);
+    EXPECT_FLOAT_EQ(thread.GetTestData().Readings.Strain, 0.25f);
     EXPECT_FLOAT_EQ(thread.GetTestData().Current.Strain, 0.25f);
 }
 
@@ -490,6 +490,7 @@ TEST_F(WorkThreadTest, LimitsCountFromTheSampleThatStartsRecording)
     const Case cases[] = {
         {true, {2000, 2400, 2500}, {0, 0, 0}, 4},
         {false, {0, 0, 0}, {3000, 4500, 5000}, 5},
+        {false, {0, 0, 0}, {5000, 3500, 3000}, 5},  // a strain encoder counting down
     };
     for (const Case& c : cases) {
         Rig local;
