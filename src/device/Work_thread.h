@@ -222,7 +222,6 @@ private:
     uint16_t previousStatus = 0;
     DiscreteInputs limitSwitches;
     bool driveFault = false;
-    std::string workingFolder;
     CModbus port;
     FindDeviceComPort portSearch;
     bool identRead = false;
