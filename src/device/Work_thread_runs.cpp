@@ -237,8 +237,9 @@ void WorkThread::SyncRunState(SyncData& block)
         block.TestData.RunState = 10;
         block.EndReason = endReason;
     }
-    if (test.RunState == 7)
-        block.TestData.RunState = 7;
+    // A return that ended while the unit is silent gets no more locked samples to report it.
+    if (test.RunState == 5 || test.RunState == 7)
+        block.TestData.RunState = test.RunState;
 }
 
 int WorkThread::OverloadState(const AdcSensor& sensor, bool received, bool valueValid, long double value,

@@ -198,6 +198,33 @@ TEST_F(WorkThreadTest, SilentUnitEndsTheRunningTestAfterOneSecond)
     EXPECT_EQ(window.CommandWord(), 10u);
 }
 
+TEST_F(WorkThreadTest, SilentUnitEndsAReturnOrSpeedTestAndTheWindowLearnsIt)
+{
+    struct Case {
+        int command;
+        int endState;
+    };
+    for (const Case c : {Case{4, 5}, Case{6, 7}}) {
+        Rig local;
+        local.Connect();
+        local.window.Edit([&](SyncData& block) {
+            block.TestConfig.ReturnTarget = 5;
+            block.TestConfig.IsReturn = true;
+            block.SpeedCharCodeList.AddCode(500);
+            block.TestData.RunState = static_cast<uint32_t>(c.command);
+        });
+        local.Feed(Sample(100, 0));
+        ASSERT_EQ(local.thread.GetRunState(), c.command);
+        local.thread.GetSimulator().LinkUp = false;
+        const uint32_t silentSince = clock.TickCount();
+        while (local.thread.GetRunState() == c.command && clock.TickCount() - silentSince < 5000)
+            local.thread.RunCycle();
+        EXPECT_EQ(local.thread.GetRunState(), c.endState);
+        local.Flush();
+        EXPECT_EQ(local.window.CommandWord(), static_cast<uint32_t>(c.endState));
+    }
+}
+
 TEST_F(WorkThreadTest, UpdatePeriodIsWrittenOnlyWhenTheUnitHasAnother)
 {
     struct Case {
