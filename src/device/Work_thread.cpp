@@ -183,11 +183,11 @@ bool WorkThread::Exchange(int timeoutMs, bool moveCommands, bool applySettings, 
             block.TestData.StrainOverload = test.StrainOverload;
             block.TestData.StrainOverloadDir = test.StrainOverloadDir;
             block.TestData.DriveCommand = test.DriveCommand;
-            HandOverResults(block);
         }
         if (applySettings || handOver) {
-            // Points left waiting by a failed per-sample lock go before the state word can say
-            // that the test ended, so that the window never finishes a test without them.
+            // Results and points left waiting by a failed per-sample lock go before the state word
+            // can say that the test ended, so that the window never finishes a test without them.
+            HandOverResults(block);
             HandOverPoints(block);
             SyncRunState(block);
         }

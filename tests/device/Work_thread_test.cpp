@@ -903,6 +903,25 @@ TEST_F(WorkThreadTest, PortSearchWithoutAnyPortReportsOnceAndEnds)
     EXPECT_EQ(local.window.MainMsgCodes().back(), MainThreadMsgPortSearchEnded);
 }
 
+// Runs the action while another thread, as the window may, holds the shared block's lock.
+void WhileTheWindowHoldsTheLock(MainWindowHarness& window, const std::function<void()>& action)
+{
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread holder([&] {
+        window.sync.Lock(-1);
+        held = true;
+        while (!release)
+            std::this_thread::yield();
+        window.sync.Unlock();
+    });
+    while (!held)
+        std::this_thread::yield();
+    action();
+    release = true;
+    holder.join();
+}
+
 TEST_F(WorkThreadTest, PointsLeftByAFailedLockArriveBeforeTheEnd)
 {
     Connect();
@@ -913,24 +932,10 @@ TEST_F(WorkThreadTest, PointsLeftByAFailedLockArriveBeforeTheEnd)
     Feed(Sample(100, 10));
     Flush();
     window.points.clear();
-    {
-        // The window holds the lock while the last samples of the test arrive.
-        std::atomic<bool> held{false};
-        std::atomic<bool> release{false};
-        std::thread holder([&] {
-            window.sync.Lock(-1);
-            held = true;
-            while (!release)
-                std::this_thread::yield();
-            window.sync.Unlock();
-        });
-        while (!held)
-            std::this_thread::yield();
+    WhileTheWindowHoldsTheLock(window, [&] {
         Feed(Sample(101, 20));
         Feed(Sample(102, 60));  // ends the test
-        release = true;
-        holder.join();
-    }
+    });
     ASSERT_EQ(thread.GetRunState(), 10);
     thread.Exchange(10, true, true, false);  // the cycle's exchange tells the window that the test ended
     window.Poll();
@@ -938,6 +943,26 @@ TEST_F(WorkThreadTest, PointsLeftByAFailedLockArriveBeforeTheEnd)
     ASSERT_EQ(window.points.size(), 2u);
     EXPECT_FLOAT_EQ(window.points[0].Force, 20.0f);
     EXPECT_FLOAT_EQ(window.points[1].Force, 60.0f);
+}
+
+TEST_F(WorkThreadTest, ProcedureResultLeftByAFailedLockArrivesWithTheEnd)
+{
+    Connect();
+    // A spring compression test whose procedure, without a loading direction, ends at once.
+    StartTest([](SyncData& block) {
+        block.TestConfig.TestType = 97;
+        block.TestConfig.Zone = -1;
+    });
+    Feed(Sample(100, -1));  // below the preload force
+    ASSERT_EQ(thread.GetRunState(), 1);
+    WhileTheWindowHoldsTheLock(window, [&] { Feed(Sample(101, -10)); });
+    ASSERT_EQ(thread.GetRunState(), 10);
+    thread.Exchange(10, true, true, false);
+    bool fresh = false;
+    window.Edit([&](SyncData& block) { fresh = block.SpringsComprResultFresh; });
+    EXPECT_EQ(window.CommandWord(), 10u);
+    EXPECT_EQ(window.EndReason(), 15);
+    EXPECT_TRUE(fresh);
 }
 
 }  // namespace
