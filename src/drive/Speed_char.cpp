@@ -30,64 +30,14 @@ int64_t RoundClamped(long double v)
 
 } // namespace
 
-int DefaultNullSpeedCode(int driveType)
-{
-    switch (driveType) {
-    case DriveType_t::DigitalRs485: return 6000;
-    case DriveType_t::DigitalPulse: return 30000;
-    default: return 2048;
-    }
-}
-
-int DefaultMinAbsCode(int driveType)
-{
-    return driveType == DriveType_t::DigitalPulse ? 26000 : 0;
-}
-
-int DefaultMaxAbsCode(int driveType)
-{
-    switch (driveType) {
-    case DriveType_t::DigitalRs485: return 12000;
-    case DriveType_t::DigitalPulse: return 34000;
-    default: return 4095;
-    }
-}
-
 SpeedChar::SpeedChar() : SpeedChar(DriveType_t::Analog) {}
 
-SpeedChar::SpeedChar(int driveType)
-{
-    SetDriveType(driveType);
-}
-
-void SpeedChar::SetDriveType(int driveType)
-{
-    DriveType = driveType;
-    NullSpeedCode = DefaultNullSpeedCode(driveType);
-    MinAbsCode = DefaultMinAbsCode(driveType);
-    MaxAbsCode = DefaultMaxAbsCode(driveType);
-}
+SpeedChar::SpeedChar(int driveType) : SpeedCodeRange(driveType) {}
 
 void SpeedChar::Reset()
 {
-    SetDriveType(DriveType);
+    SetDriveType(GetDriveType());
     points.clear();
-}
-
-bool SpeedChar::IsCodeInRange(int relCode) const
-{
-    const int64_t abs = int64_t{NullSpeedCode} + relCode;
-    return abs >= MinAbsCode && abs <= MaxAbsCode;
-}
-
-int SpeedChar::AbsCode(int relCode) const
-{
-    return ClampToInt(std::clamp<int64_t>(int64_t{NullSpeedCode} + relCode, MinAbsCode, MaxAbsCode));
-}
-
-int SpeedChar::CodeOffset(int absCode) const
-{
-    return ClampToInt(int64_t{std::clamp(absCode, MinAbsCode, MaxAbsCode)} - NullSpeedCode);
 }
 
 bool SpeedChar::AddPoint(int relCode, long double speed)
@@ -183,7 +133,7 @@ int SpeedChar::SpeedToCode(long double x) const
             else if (x > A.Speed) code = std::min<int64_t>(code, A.Code);
         }
     }
-    return ClampToInt(std::clamp<int64_t>(code + NullSpeedCode, MinAbsCode, MaxAbsCode));
+    return ClampToInt(std::clamp<int64_t>(code + GetNullSpeedCode(), GetMinAbsCode(), GetMaxAbsCode()));
 }
 
 long double SpeedChar::CodeToSpeed(int absCode) const
@@ -191,7 +141,7 @@ long double SpeedChar::CodeToSpeed(int absCode) const
     const int n = PointCount();
     if (n < 2)
         return 0;
-    const int64_t r = int64_t{absCode} - NullSpeedCode;
+    const int64_t r = int64_t{absCode} - GetNullSpeedCode();
     int q = n - 1;
     for (int i = 0; i < n; ++i) {
         if (points[i].Code == r)
@@ -211,9 +161,9 @@ long double SpeedChar::CodeToSpeed(int absCode) const
 
 void SpeedChar::SetDefaultPoints()
 {
-    AddPoint(CodeOffset(MinAbsCode), -100);
+    AddPoint(CodeOffset(GetMinAbsCode()), -100);
     AddPoint(0, 0);
-    AddPoint(CodeOffset(MaxAbsCode), 100);
+    AddPoint(CodeOffset(GetMaxAbsCode()), 100);
 }
 
 void SpeedChar::ScaleSpeeds(long double factor)
@@ -270,7 +220,7 @@ bool SpeedChar::Load(IniFile& ini, const std::string& section)
 {
     Reset();
     SetDriveType(ini.ReadInteger(section, "DriveType", DriveType_t::Analog));
-    NullSpeedCode = ini.ReadInteger(section, "NullSpeedCode", DefaultNullSpeedCode(DriveType));
+    SetNullSpeedCode(ini.ReadInteger(section, "NullSpeedCode", DefaultNullSpeedCode(GetDriveType())));
     const int n = std::clamp(ini.ReadInteger(section, "Count", 0), 0, MaxStoredPoints);
     const CNumConverter converter;
     bool ok = true;
@@ -290,8 +240,8 @@ bool SpeedChar::Load(IniFile& ini, const std::string& section)
 void SpeedChar::Save(IniFile& ini, const std::string& section) const
 {
     const CNumConverter converter;
-    ini.WriteInteger(section, "DriveType", DriveType);
-    ini.WriteInteger(section, "NullSpeedCode", NullSpeedCode);
+    ini.WriteInteger(section, "DriveType", GetDriveType());
+    ini.WriteInteger(section, "NullSpeedCode", GetNullSpeedCode());
     ini.WriteInteger(section, "Count", PointCount());
     for (int i = 0; i < PointCount(); ++i) {
         const std::string index = std::to_string(i);

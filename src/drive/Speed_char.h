@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "drive/Speed_code_range.h"
+
 class IniFile;
 class StringList;
 
@@ -13,29 +15,13 @@ struct SpeedCharPoint {
     long double Time = 0;          // s the measurement took
 };
 
-// Code limits of a drive type, as the unit accepts them.
-int DefaultNullSpeedCode(int driveType);
-int DefaultMinAbsCode(int driveType);
-int DefaultMaxAbsCode(int driveType);
-
 // The drive's speed characteristic: speed codes to crosshead speeds, as a table of points in code order.
-class SpeedChar {
+class SpeedChar : public SpeedCodeRange {
 public:
     SpeedChar();
     explicit SpeedChar(int driveType);
 
-    int GetDriveType() const { return DriveType; }
-    void SetDriveType(int driveType);
     void Reset();
-
-    int GetNullSpeedCode() const { return NullSpeedCode; }
-    void SetNullSpeedCode(int code) { NullSpeedCode = code; }
-    int GetMinAbsCode() const { return MinAbsCode; }
-    int GetMaxAbsCode() const { return MaxAbsCode; }
-
-    bool IsCodeInRange(int relCode) const;
-    int AbsCode(int relCode) const;
-    int CodeOffset(int absCode) const;
 
     bool AddPoint(int relCode, long double speed);
     bool InsertPoint(const SpeedCharPoint& point);
@@ -60,9 +46,5 @@ public:
     void Save(IniFile& ini, const std::string& section) const;
 
 private:
-    int DriveType;
-    int NullSpeedCode;
-    int MinAbsCode;
-    int MaxAbsCode;
     std::vector<SpeedCharPoint> points;
 };

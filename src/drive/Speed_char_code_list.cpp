@@ -1,12 +1,10 @@
 #include "drive/Speed_char_code_list.h"
 
 #include "drive/Drive_type.h"
-#include "drive/Speed_char.h"
 #include "foundation/Ini_file.h"
 #include "foundation/Num_converter.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 constexpr int MaxStoredCodes = 100;
@@ -14,22 +12,11 @@ constexpr int MaxStoredCodes = 100;
 
 SpeedCharCodeList::SpeedCharCodeList() : SpeedCharCodeList(DriveType_t::Analog) {}
 
-SpeedCharCodeList::SpeedCharCodeList(int driveType)
-{
-    SetDriveType(driveType);
-}
-
-void SpeedCharCodeList::SetDriveType(int driveType)
-{
-    DriveType = driveType;
-    NullSpeedCode = DefaultNullSpeedCode(driveType);
-    MinAbsCode = DefaultMinAbsCode(driveType);
-    MaxAbsCode = DefaultMaxAbsCode(driveType);
-}
+SpeedCharCodeList::SpeedCharCodeList(int driveType) : SpeedCodeRange(driveType) {}
 
 void SpeedCharCodeList::Reset()
 {
-    SetDriveType(DriveType);
+    SetDriveType(GetDriveType());
     codes.clear();
 }
 
@@ -48,19 +35,18 @@ int SpeedCharCodeList::CodeAt(int index) const
 
 int SpeedCharCodeList::AbsCodeAt(int index) const
 {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{NullSpeedCode} + CodeAt(index), MinAbsCode, MaxAbsCode));
+    return AbsCode(CodeAt(index));
 }
 
 bool SpeedCharCodeList::IsCodeInRangeAt(int index) const
 {
-    const int64_t abs = int64_t{NullSpeedCode} + CodeAt(index);
-    return abs >= MinAbsCode && abs <= MaxAbsCode;
+    return IsCodeInRange(CodeAt(index));
 }
 
 bool SpeedCharCodeList::Load(IniFile& ini, const std::string& section)
 {
     Reset();
-    NullSpeedCode = ini.ReadInteger(section, "NullSpeedCode", DefaultNullSpeedCode(DriveType));
+    SetNullSpeedCode(ini.ReadInteger(section, "NullSpeedCode", DefaultNullSpeedCode(GetDriveType())));
     const int n = std::clamp(ini.ReadInteger(section, "Count", 0), 0, MaxStoredCodes);
     bool ok = true;
     for (int i = 0; i < n; ++i) {
@@ -75,9 +61,9 @@ bool SpeedCharCodeList::Load(IniFile& ini, const std::string& section)
 
 void SpeedCharCodeList::Save(IniFile& ini, const std::string& section) const
 {
-    ini.WriteInteger(section, "NullSpeedCode", NullSpeedCode);
-    ini.WriteInteger(section, "MinAbsCode", MinAbsCode);
-    ini.WriteInteger(section, "MaxAbsCode", MaxAbsCode);
+    ini.WriteInteger(section, "NullSpeedCode", GetNullSpeedCode());
+    ini.WriteInteger(section, "MinAbsCode", GetMinAbsCode());
+    ini.WriteInteger(section, "MaxAbsCode", GetMaxAbsCode());
     ini.WriteInteger(section, "Count", Count());
     for (int i = 0; i < Count(); ++i)
         ini.WriteInteger(section, "Code" + std::to_string(i), codes[i]);

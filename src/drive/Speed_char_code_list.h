@@ -2,22 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "drive/Speed_code_range.h"
+
 class IniFile;
 
 // The relative speed codes that the automatic speed test measures, in the order they were added.
-class SpeedCharCodeList {
+class SpeedCharCodeList : public SpeedCodeRange {
 public:
     SpeedCharCodeList();
     explicit SpeedCharCodeList(int driveType);
 
-    int GetDriveType() const { return DriveType; }
-    void SetDriveType(int driveType);
     void Reset();
-
-    int GetNullSpeedCode() const { return NullSpeedCode; }
-    void SetNullSpeedCode(int code) { NullSpeedCode = code; }
-    int GetMinAbsCode() const { return MinAbsCode; }
-    int GetMaxAbsCode() const { return MaxAbsCode; }
 
     bool AddCode(int relCode);
     int Count() const { return static_cast<int>(codes.size()); }
@@ -29,9 +24,5 @@ public:
     void Save(IniFile& ini, const std::string& section) const;
 
 private:
-    int DriveType;
-    int NullSpeedCode;
-    int MinAbsCode;
-    int MaxAbsCode;
     std::vector<int> codes;
 };
