@@ -114,6 +114,10 @@ void WorkThread::StepReturn(const TestPoint& sample)
     if (traverseReturn.IsUnloadLimitExceeded()) {
         PostDiag("Превышен предел разгружения");
         AbortReturnLine();
+    } else if (traverseReturn.IsSpeedMissing()) {
+        // Refused or stopped for want of a positive speed: the crosshead did not reach the target.
+        PostDiag("Нет скорости для перемещения: проверьте таблицу замедления");
+        AbortReturnLine();
     } else {
         PostDiag(config.IsReturn ? "Возврат завершен" : "Позиционирование завершено");
     }

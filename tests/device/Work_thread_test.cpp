@@ -619,6 +619,30 @@ TEST_F(WorkThreadTest, LimitSwitchAbortsAReturn)
     EXPECT_TRUE(window.MainMsgCodes().empty());
 }
 
+TEST_F(WorkThreadTest, ReturnWithoutAPositiveSpeedIsReportedAsAborted)
+{
+    Connect();
+    window.Edit([](SyncData& block) {
+        block.Deceleration.Clear();
+        block.DecelerationChanged = true;
+    });
+    Flush();
+    window.Edit([](SyncData& block) {
+        block.TestConfig.ReturnTarget = 5;
+        block.TestConfig.IsReturn = true;
+        block.TestData.RunState = 4;
+    });
+    Feed(Sample(100, 0));
+    thread.GetSimulator().Sample = Sample(200, 0);
+    thread.RunCycle();
+    Flush();
+    EXPECT_EQ(thread.GetRunState(), 5);
+    const std::vector<std::string> lines = window.DiagLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Возврат прерван");
+    EXPECT_FALSE(HasLineIn(window, "Возврат завершен"));
+}
+
 TEST_F(WorkThreadTest, SpeedTestWithoutCodesStopsAtOnce)
 {
     Connect();
