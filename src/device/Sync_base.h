@@ -3,9 +3,9 @@
 
 // The lock of the block that the main window and the work thread share: a mutex plus an abandon
 // flag. The owner (the main window's instance) creates both; a copy (the work thread's) shares
-// them. Once the owner is destroyed the flag is set and every later Lock fails, so the work
-// thread, which is never stopped, no longer touches the block.
-// The mutex behaves as the original kernel mutex: the holding thread may lock it again (each Lock
+// them. Once the owner is destroyed the flag is set and every later Lock fails, so a work thread
+// still running no longer touches the block.
+// The mutex is recursive and survives its holder: the holding thread may lock it again (each Lock
 // needs its Unlock), Unlock by a thread that does not hold it does nothing, and a mutex left held
 // by a thread that ended is free for the next Lock.
 class CSyncBase {
