@@ -1,27 +1,16 @@
 #include "foundation/Scale_params.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/Ini_file.h"
-#include "support/Temp_dir.h"
+#include "support/Temp_ini_test.h"
 
 namespace {
 
-class ScaleParamsTest : public ::testing::Test {
-protected:
-    TempDir dir;
-    std::string path = dir.File("kestrovale.ini");
-
-    IniFile IniWith(const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-        return IniFile(path);
-    }
-};
+class ScaleParamsTest : public TempIniTest {};
 
 }
 

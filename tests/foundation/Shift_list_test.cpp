@@ -1,6 +1,5 @@
 #include "foundation/Shift_list.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,7 @@
 
 #include "foundation/Ini_file.h"
 #include "foundation/String_list.h"
-#include "support/Temp_dir.h"
+#include "support/Temp_ini_test.h"
 
 namespace {
 
@@ -29,17 +28,7 @@ std::vector<std::string> Names(const ShiftList& list)
     return names.Items();
 }
 
-class ShiftListTest : public ::testing::Test {
-protected:
-    TempDir dir;
-    std::string path = dir.File("kestrovale.ini");
-
-    IniFile IniWith(const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-        return IniFile(path);
-    }
-};
+class ShiftListTest : public TempIniTest {};
 
 }
 

@@ -1,6 +1,5 @@
 #include "foundation/Test_config_presets_list.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,21 +7,12 @@
 
 #include "foundation/Ini_file.h"
 #include "foundation/String_list.h"
-#include "support/Temp_dir.h"
+#include "support/Temp_ini_test.h"
 
 namespace {
 
-class TestConfigPresetsListTest : public ::testing::Test {
+class TestConfigPresetsListTest : public TempIniTest {
 protected:
-    TempDir dir;
-    std::string path = dir.File("kestrovale.ini");
-
-    IniFile IniWith(const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-        return IniFile(path);
-    }
-
     static TestConfigPresets Preset(const std::string& name, int testType = 0)
     {
         TestConfigPresets p;

@@ -7,24 +7,14 @@
 #include "foundation/Const.h"
 #include "foundation/Ini_file.h"
 #include "foundation/User_test_type_list.h"
-#include "support/Temp_dir.h"
+#include "support/Temp_ini_test.h"
 
 namespace {
 
 constexpr int TensionType = 8;      // "Растяжение"
 constexpr int CompressionType = 9;  // "Сжатие"
 
-class TestConfigTest : public ::testing::Test {
-protected:
-    TempDir dir;
-    std::string path = dir.File("kestrovale.ini");
-
-    IniFile IniWith(const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-        return IniFile(path);
-    }
-};
+class TestConfigTest : public TempIniTest {};
 
 }
 

@@ -1,26 +1,15 @@
 #include "foundation/User_test_type_list.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "foundation/Ini_file.h"
 #include "foundation/String_list.h"
-#include "support/Temp_dir.h"
+#include "support/Temp_ini_test.h"
 
 namespace {
 
-class UserTestTypeListTest : public ::testing::Test {
+class UserTestTypeListTest : public TempIniTest {
 protected:
-    TempDir dir;
-    std::string path = dir.File("kestrovale.ini");
-
-    IniFile IniWith(const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-        return IniFile(path);
-    }
-
     static UserTestType3 Named(const std::string& name, int modelIndex = -1)
     {
         UserTestType3 type;
