@@ -2,24 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include "support/Polynom_of.h"
+
 #include <limits>
-
-namespace {
-
-CPolynom Make(long double a, long double b, std::initializer_list<long double> coefficients)
-{
-    CPolynom p;
-    p.a = a;
-    p.b = b;
-    p.Coefficients.SetSize(static_cast<int>(coefficients.size()), 1);
-    int row = 1;
-    for (long double c : coefficients)
-        p.Coefficients.Set(row++, 1, c);
-    return p;
-}
-
-} // namespace
 
 TEST(Polynom, ValueOverTheNormalisedArgument)
 {
@@ -40,7 +25,7 @@ TEST(Polynom, ValueOverTheNormalisedArgument)
         {0, 4, {7}, 123, 7},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Make(c.A, c.B, c.Coefficients).Value(c.X), c.Value) << c.X;
+        EXPECT_EQ(PolynomOf(c.A, c.B, c.Coefficients).Value(c.X), c.Value) << c.X;
 }
 
 TEST(Polynom, WithoutCoefficientsOrRangeTheValueIsZero)
@@ -48,19 +33,19 @@ TEST(Polynom, WithoutCoefficientsOrRangeTheValueIsZero)
     CPolynom empty;
     EXPECT_EQ(empty.Value(3), 0);
     EXPECT_EQ(empty.ValueClamped(3), 0);
-    CPolynom noRange = Make(5, 5, {1, 2});
+    CPolynom noRange = PolynomOf(5, 5, {1, 2});
     EXPECT_EQ(noRange.Value(5), 0);
     EXPECT_EQ(noRange.Value(7), 0);
-    EXPECT_EQ(Make(0, 10, {1, 2}).Value(std::numeric_limits<long double>::infinity()), 0);
+    EXPECT_EQ(PolynomOf(0, 10, {1, 2}).Value(std::numeric_limits<long double>::infinity()), 0);
 }
 
 TEST(Polynom, ValueClampedHoldsTheArgumentToZeroThroughB)
 {
-    const CPolynom p = Make(0, 10, {1, 2});
+    const CPolynom p = PolynomOf(0, 10, {1, 2});
     EXPECT_EQ(p.ValueClamped(-3), p.Value(0));
     EXPECT_EQ(p.ValueClamped(12), p.Value(10));
     EXPECT_EQ(p.ValueClamped(5), p.Value(5));
-    const CPolynom q = Make(2, 10, {1, 2});
+    const CPolynom q = PolynomOf(2, 10, {1, 2});
     EXPECT_EQ(q.ValueClamped(1), q.Value(1));
 }
 

@@ -3,29 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Ini_file.h"
+#include "support/Polynom_of.h"
 #include "support/Temp_dir.h"
-
-static PolynomPS Linear(long double a, long double b, std::initializer_list<long double> coefficients)
-{
-    PolynomPS p;
-    p.a = a;
-    p.b = b;
-    p.Coefficients.SetSize(static_cast<int>(coefficients.size()), 1);
-    int row = 1;
-    for (long double c : coefficients)
-        p.Coefficients.Set(row++, 1, c);
-    return p;
-}
 
 TEST(ForceSensor, CorrectionFollowsTheForceAndStopsAtTheRangeEnd)
 {
     ForceSensor s;
-    s.TensionPolynom = Linear(0, 1000, {1, 1});
+    s.TensionPolynom = PolynomOf(0, 1000, {1, 1});
     struct Case { long double force; long double correction; };
     const Case tensionOnly[] = {{500, 1}, {0, 0}, {2000, 2}, {1000, 2}, {-10, 0}};
     for (const Case& c : tensionOnly)
         EXPECT_EQ(s.Correct(c.force), c.correction) << static_cast<double>(c.force);
-    s.CompressionPolynom = Linear(0, 1000, {1, 1});
+    s.CompressionPolynom = PolynomOf(0, 1000, {1, 1});
     EXPECT_EQ(s.Correct(-500), -1);
     EXPECT_EQ(s.Correct(-5000), -2);
     EXPECT_EQ(ForceSensor().Correct(100), 0);
@@ -79,7 +68,7 @@ TEST_F(ForceSensorIniTest, SensorWithPolynomialsRoundTripsThroughTheFile)
     ForceSensor s("Датчик 10 кН", 10000, 0, 10500, -10500);
     s.AddPoint(0, 0);
     s.AddPoint(100000, 9876.54321L);
-    s.TensionPolynom = Linear(0, 10000, {0.0123456789012345L, 0.5L, -0.25L});
+    s.TensionPolynom = PolynomOf(0, 10000, {0.0123456789012345L, 0.5L, -0.25L});
     s.Save(ini, "ForceSensor0");
     EXPECT_EQ(ini.ReadInteger("ForceSensor0", "CompressPoly_degree", 0), -1);
     EXPECT_EQ(ini.ReadString("ForceSensor0", "TensPoly_a", "?"), "0");
