@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 
+#include "foundation/Trim_blanks.h"
+
 namespace {
 
 // A finite value as significant decimal digits: value = 0.digits * 10^exponent.
@@ -202,15 +204,6 @@ bool ParseNumber(const std::string& text, char separator, long double& value)
     return true;
 }
 
-std::string Trim(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 // Powers of ten as correctly rounded 64-bit floats, 1e-30 .. 1e30.
 double PowerOfTen(int k)
 {
@@ -360,7 +353,7 @@ bool CNumConverter::TextToFloat32(const std::string& text, float& value) const
 
 bool TextToInt(const std::string& text, int& value)
 {
-    const std::string t = Trim(text);
+    const std::string t = TrimBlanks(text);
     std::size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
@@ -671,8 +664,8 @@ bool ParseHourMinute(const std::string& text, TDateTime& time)
         return false;
     int hour = -1;
     int minute = -1;
-    TextToIntDef(Trim(text.substr(0, colon)), hour, -1);
-    TextToIntDef(Trim(text.substr(colon + 1)), minute, -1);
+    TextToIntDef(TrimBlanks(text.substr(0, colon)), hour, -1);
+    TextToIntDef(TrimBlanks(text.substr(colon + 1)), minute, -1);
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return false;
     time = (hour * 60 + minute) / 1440.0;

@@ -1,16 +1,6 @@
 #include "foundation/Separated_values.h"
 
-namespace {
-
-std::string TrimBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
+#include "foundation/Trim_blanks.h"
 
 bool ParseSeparatedValues(const std::string& text, char separator,
                           const std::function<bool(const std::string&)>& addPiece)

@@ -3,16 +3,9 @@
 #include "foundation/Day_month_year.h"
 #include "foundation/Ini_file.h"
 #include "foundation/Num_converter.h"
+#include "foundation/Trim_blanks.h"
 
 namespace {
-
-std::string TrimBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A date-time day count exists for the years 1..9999 only; other years give no date.
 bool ParseDate(const std::string& text, TDateTime& value)
