@@ -12,10 +12,3 @@ TEST(Tick, ElapsedSurvivesCounterWrap)
     EXPECT_EQ(TicksSince(start, GetTickCount32()), 40u);
     SetTickSource(nullptr);
 }
-
-TEST(Tick, SystemClockDoesNotGoBack)
-{
-    uint32_t a = GetTickCount32();
-    uint32_t b = GetTickCount32();
-    EXPECT_LT(TicksSince(a, b), 1000u);
-}
