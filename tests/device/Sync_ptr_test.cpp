@@ -21,6 +21,16 @@ struct TracedBlock {
     int value = 0;
 };
 
+// Whether another thread obtains the lock within the generous wait; it releases it again.
+bool LockedAndReleasedByAnotherThread(CSyncPtr<SyncData>& ptr)
+{
+    return std::async(std::launch::async, [&] {
+        const bool locked = ptr.Lock(Generous);
+        ptr.Unlock();
+        return locked;
+    }).get();
+}
+
 TEST(SyncPtrTest, CopySharesTheBlockAndTheLock)
 {
     CSyncPtr<SyncData> owner;
@@ -29,11 +39,7 @@ TEST(SyncPtrTest, CopySharesTheBlockAndTheLock)
     ASSERT_TRUE(owner.Lock(0));
     EXPECT_FALSE(std::async(std::launch::async, [&] { return copy.Lock(0); }).get());
     owner.Unlock();
-    EXPECT_TRUE(std::async(std::launch::async, [&] {
-        const bool locked = copy.Lock(Generous);
-        copy.Unlock();
-        return locked;
-    }).get());
+    EXPECT_TRUE(LockedAndReleasedByAnotherThread(copy));
 }
 
 TEST(SyncPtrTest, HeldLockTimesOutForTheOtherThreadUntilReleased)
@@ -67,11 +73,7 @@ TEST(SyncPtrTest, HolderMayLockAgainAndMustUnlockAsOften)
     owner.Unlock();
     EXPECT_FALSE(std::async(std::launch::async, [&] { return copy.Lock(0); }).get());
     owner.Unlock();
-    EXPECT_TRUE(std::async(std::launch::async, [&] {
-        const bool locked = copy.Lock(Generous);
-        copy.Unlock();
-        return locked;
-    }).get());
+    EXPECT_TRUE(LockedAndReleasedByAnotherThread(copy));
 }
 
 TEST(SyncPtrTest, LockLeftByAnEndedThreadIsAcquired)
