@@ -43,6 +43,26 @@ TestEndConditionsParams RecessFromMax(int percent, int ms)
     return p;
 }
 
+// A force-drop case and the 0-based sample that ends the test (-1: none).
+struct DropCase {
+    const char* what;
+    TestEndConditionsParams params;
+    int period;
+    std::vector<float> forces;
+    int triggeredAt;
+};
+
+// Each case ends the test at its sample, with the reason given, or not at all.
+void ExpectDrops(const std::vector<DropCase>& cases, int reason)
+{
+    for (const DropCase& c : cases) {
+        TestEndConditions conditions;
+        ASSERT_TRUE(conditions.Setup(c.params, c.period)) << c.what;
+        EXPECT_EQ(FirstTriggered(conditions, c.forces), c.triggeredAt) << c.what;
+        EXPECT_EQ(conditions.GetReason(), c.triggeredAt >= 0 ? reason : -1) << c.what;
+    }
+}
+
 TEST(TestEndConditionsTest, NothingTriggersBeforeSetup)
 {
     TestEndConditions conditions;
@@ -52,14 +72,7 @@ TEST(TestEndConditionsTest, NothingTriggersBeforeSetup)
 
 TEST(TestEndConditionsTest, DynamicDrop)
 {
-    struct Case {
-        const char* what;
-        TestEndConditionsParams params;
-        int period;
-        std::vector<float> forces;
-        int triggeredAt;
-    };
-    const Case cases[] = {
+    ExpectDrops({
         {"default percent is off", DynRecess(101, 100), 100, {100, 0, -50}, -1},
         {"100 % needs zero force", DynRecess(100, 100), 100, {100, 1, 0}, 2},
         {"100 % below zero", DynRecess(100, 100), 100, {100, -5}, 1},
@@ -72,25 +85,12 @@ TEST(TestEndConditionsTest, DynamicDrop)
         {"window held back until full", DynRecess(10, 300), 100, {100, 50, 40}, -1},
         {"period longer than the interval", DynRecess(10, 100), 200, {100, 90}, 1},
         {"ring wraps", DynRecess(10, 200), 100, {10, 20, 30, 40, 50, 45, 44}, 6},
-    };
-    for (const Case& c : cases) {
-        TestEndConditions conditions;
-        ASSERT_TRUE(conditions.Setup(c.params, c.period)) << c.what;
-        EXPECT_EQ(FirstTriggered(conditions, c.forces), c.triggeredAt) << c.what;
-        EXPECT_EQ(conditions.GetReason(), c.triggeredAt >= 0 ? 7 : -1) << c.what;
-    }
+    }, 7);
 }
 
 TEST(TestEndConditionsTest, DropFromMaximum)
 {
-    struct Case {
-        const char* what;
-        TestEndConditionsParams params;
-        int period;
-        std::vector<float> forces;
-        int triggeredAt;
-    };
-    const Case cases[] = {
+    ExpectDrops({
         {"default percent is off", RecessFromMax(101, 100), 100, {100, 0}, -1},
         {"100 % needs zero force", RecessFromMax(100, 100), 100, {100, 1, 0}, 2},
         {"1 % drop", RecessFromMax(1, 100), 100, {100, 99}, 1},
@@ -99,13 +99,7 @@ TEST(TestEndConditionsTest, DropFromMaximum)
         {"equal to the maximum counts as below", RecessFromMax(50, 300), 100, {100, 100, 100, 40}, 3},
         {"maximum of zero or below", RecessFromMax(1, 100), 100, {0, -10, -20}, -1},
         {"period longer than the hold", RecessFromMax(10, 500), 1000, {100, 90}, 1},
-    };
-    for (const Case& c : cases) {
-        TestEndConditions conditions;
-        ASSERT_TRUE(conditions.Setup(c.params, c.period)) << c.what;
-        EXPECT_EQ(FirstTriggered(conditions, c.forces), c.triggeredAt) << c.what;
-        EXPECT_EQ(conditions.GetReason(), c.triggeredAt >= 0 ? 8 : -1) << c.what;
-    }
+    }, 8);
 }
 
 TEST(TestEndConditionsTest, TimeLimitInDeviceTicks)
