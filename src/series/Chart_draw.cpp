@@ -19,6 +19,18 @@ bool RoundPixel(double value, int& out)
     return true;
 }
 
+// Moves a coordinate at or beyond an edge of low .. high onto that edge; false for one inside.
+bool ToEdge(int& v, int low, int high)
+{
+    if (v <= low)
+        v = low;
+    else if (v >= high)
+        v = high;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 // The four crossings of a line with the border lines (left and right at y, top and bottom at x)
@@ -164,24 +176,10 @@ void ChartDraw::DrawTangentLine(const TangentLine& line, const ChartSeries& seri
 bool ChartDraw::ClipSegmentEnd(int px, int py, int& qx, int& qy) const
 {
     const Chart::Rect& r = chart_->PlotRect();
-    if (px == qx) {
-        if (qy <= r.Top)
-            qy = r.Top;
-        else if (qy >= r.Bottom)
-            qy = r.Bottom;
-        else
-            return false;
-        return true;
-    }
-    if (py == qy) {
-        if (qx <= r.Left)
-            qx = r.Left;
-        else if (qx >= r.Right)
-            qx = r.Right;
-        else
-            return false;
-        return true;
-    }
+    if (px == qx)
+        return ToEdge(qy, r.Top, r.Bottom);
+    if (py == qy)
+        return ToEdge(qx, r.Left, r.Right);
     TangentLine line;
     if (!line.SetThroughPoints(static_cast<float>(px), static_cast<float>(py), static_cast<float>(qx),
                                static_cast<float>(qy)))
