@@ -162,24 +162,26 @@ bool AnalogDrive::Poll()
     }
 
     if (RunOnPending) {
-        const bool ok = context.WriteSingleCoil(UnitSlave, DriveRunCoil, 1, nullptr);
-        LastWrite.RunOnOk = ok;
-        LastWrite.RunOffOk = false;
-        if (!ok)
+        if (!WriteRunCoil(true))
             return false;
         RunOnPending = false;
     }
 
     if (RunOffPending &&
         (!UseStopDelay || TicksSince(StopTick, GetTickCount32()) > static_cast<uint32_t>(StopDelayMs))) {
-        const bool ok = context.WriteSingleCoil(UnitSlave, DriveRunCoil, 0, nullptr);
-        LastWrite.RunOnOk = false;
-        LastWrite.RunOffOk = ok;
-        if (!ok)
+        if (!WriteRunCoil(false))
             return false;
         RunOffPending = false;
     }
     return true;
+}
+
+bool AnalogDrive::WriteRunCoil(bool on)
+{
+    const bool ok = Context().WriteSingleCoil(UnitSlave, DriveRunCoil, on ? 1 : 0, nullptr);
+    LastWrite.RunOnOk = on && ok;
+    LastWrite.RunOffOk = !on && ok;
+    return ok;
 }
 
 void AnalogDrive::CopyState(const IDrive& other)

@@ -49,6 +49,8 @@ public:
 
 private:
     bool Step(bool faster);
+    // Switches the drive's run coil; the outcome goes to the last-write record.
+    bool WriteRunCoil(bool on);
 
     int DriveType;
     bool Active = false;
