@@ -38,13 +38,8 @@ void ComprGost17053_1Test::Start(const ComprGost17053_1TestParams& startParams,
 
 void ComprGost17053_1Test::Step(const TestPoint& sample, const TestPoint_2& point)
 {
-    if (!active || sample.GetTick() == startTick)
-        return;
-    try {
-        DoStep(sample, point);
-    } catch (...) {
-        FinishAfterException();
-    }
+    if (sample.GetTick() != startTick)
+        RunGuarded([&] { DoStep(sample, point); });
 }
 
 void ComprGost17053_1Test::DoStep(const TestPoint& sample, const TestPoint_2& point)

@@ -30,13 +30,8 @@ void CreepComprGost17053_1Test::Start(const CreepComprGost17053_1TestParams& sta
 
 void CreepComprGost17053_1Test::Step(const TestPoint& sample, const TestPoint_2& point)
 {
-    if (!active || sample.GetTick() == startTick)
-        return;
-    try {
-        DoStep(sample, point);
-    } catch (...) {
-        FinishAfterException();
-    }
+    if (sample.GetTick() != startTick)
+        RunGuarded([&] { DoStep(sample, point); });
 }
 
 void CreepComprGost17053_1Test::DoStep(const TestPoint& sample, const TestPoint_2& point)

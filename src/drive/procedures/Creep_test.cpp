@@ -56,13 +56,8 @@ void CreepTest::Start(const CreepTestParams& startParams, ICreepTestClient* star
 
 void CreepTest::Step(const TestPoint& sample, const TestPoint_2& point)
 {
-    if (!active || sample.GetTick() == startTick)
-        return;
-    try {
-        DoStep(sample, point);
-    } catch (...) {
-        FinishAfterException();
-    }
+    if (sample.GetTick() != startTick)
+        RunGuarded([&] { DoStep(sample, point); });
 }
 
 void CreepTest::DoStep(const TestPoint& sample, const TestPoint_2& point)

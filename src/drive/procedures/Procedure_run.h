@@ -17,8 +17,18 @@ protected:
     void StopTraverse();
     // Ends the run; a run that was going on stops the crosshead and counts as done.
     void Finish();
-    // Ends the run after an exception escaped one of its steps.
-    void FinishAfterException();
+    // Runs one step of a run that goes on; an exception escaping it ends the run.
+    template <class Step>
+    void RunGuarded(Step&& step)
+    {
+        if (!active)
+            return;
+        try {
+            step();
+        } catch (...) {
+            FinishAfterException();
+        }
+    }
 
     bool active = false;
     bool done = false;
@@ -26,4 +36,8 @@ protected:
     int state = 0;  // 0 idle
     int direction = 0;
     int oppositeDirection = 0;
+
+private:
+    // Ends the run with a diagnostic line after an exception escaped a step.
+    void FinishAfterException();
 };

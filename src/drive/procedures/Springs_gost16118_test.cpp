@@ -83,13 +83,7 @@ void SpringsGost16118Test::WriteResult(SpringsGost16118ResultBase& result) const
 
 void SpringsGost16118Test::Step(const TestPoint& sample, const TestPoint_2& point, const Readings& readings)
 {
-    if (!active)
-        return;
-    try {
-        RunStep(sample, point, readings);
-    } catch (...) {
-        FinishAfterException();
-    }
+    RunGuarded([&] { RunStep(sample, point, readings); });
 }
 
 void SpringsGost16118Test::RunStep(const TestPoint& sample, const TestPoint_2& point, const Readings& readings)
