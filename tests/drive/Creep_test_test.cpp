@@ -161,15 +161,17 @@ TEST_F(CreepTestTest, TheHoldBeginsAtTheTargetAndEndsAfterTheHoldTime)
 
 TEST_F(CreepTestTest, HoldCorrections)
 {
-    // The hold begins with the first sample at 1000 N (speed 0 upwards); the correction comes
-    // with the 21st sample after it, from the force of that sample.
-    struct Case { const char* what; long double valueDev; float force; bool written; long double speed; int direction; };
+    // The hold begins with the first sample at 1000 N (speed 0 upwards, or the given speed downwards
+    // set right after); the correction comes with the 21st sample after it, from the force of that sample.
+    struct Case { const char* what; long double valueDev; float force; long double down; bool written; long double speed;
+                  int direction; };
     for (const Case& c : {
-             Case{"inside the tolerance below the target: kept", 2, 990, false, 0, 1},
-             Case{"inside the tolerance above the target: speed 0", 2, 1005, true, 0, 1},
-             Case{"too low: a tenth of the hold maximum", 2, 950, true, 2, 1},
-             Case{"too high while running the other way: at most 0.7 of the speed", 2, 1050, true, 0, 2},
-             Case{"no deviation allowed: every evaluation writes", 0, 1000, true, 0, 1},
+             Case{"inside the tolerance below the target: kept", 2, 990, 0, false, 0, 1},
+             Case{"inside the tolerance above the target: speed 0", 2, 1005, 0, true, 0, 1},
+             Case{"too low: a tenth of the hold maximum", 2, 950, 0, true, 2, 1},
+             Case{"too high while running the other way: at most 0.7 of the speed", 2, 1050, 0, true, 0, 2},
+             Case{"too high while running down: at most a tenth of the hold maximum", 2, 1050, 10, true, 2, 2},
+             Case{"no deviation allowed: every evaluation writes", 0, 1000, 0, true, 0, 1},
          }) {
         RecordingTraverseContext ctx;
         traverse.SetContext(&ctx);
@@ -181,6 +183,10 @@ TEST_F(CreepTestTest, HoldCorrections)
         sample.IncrementTick();
         t.Step(sample, TestPoint_2{sample.GetTick(), 1000, 1, 0});
         traverse.Poll();
+        if (c.down > 0) {
+            traverse.GetDrive().SetSpeed(c.down, 2, false);
+            traverse.Poll();
+        }
         for (int i = 1; i <= 21; ++i) {
             ctx.ClearLog();
             sample.IncrementTick();
