@@ -19,14 +19,16 @@ FileHandle OpenFileHandle(const std::string& path, bool read, bool write)
     if (!read && !write)
         return kNoFileHandle;
     const int access = read && write ? O_RDWR : (write ? O_WRONLY : O_RDONLY);
+    // Non-blocking only for the open itself, so that a named pipe is refused instead of waiting for its peer.
     int fd;
     do {
-        fd = open(path.c_str(), access | O_CLOEXEC);
+        fd = open(path.c_str(), access | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return kNoFileHandle;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int flags = fcntl(fd, F_GETFL);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         close(fd);
         return kNoFileHandle;
     }

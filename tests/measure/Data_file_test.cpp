@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "support/File_bytes.h"
 #include "support/Temp_dir.h"
 
@@ -275,6 +277,11 @@ TEST_F(DataFileTest, OpeningAndClosing)
     EXPECT_FALSE(file.IsOpen());
     EXPECT_FALSE(file.Open(dir.File("missing.bin"), true, true));
     EXPECT_FALSE(file.Open(dir.Path().string(), true, false));
+    // A named pipe is refused at once, not waited on until a peer opens it.
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(file.Open(pipe, true, false));
+    EXPECT_FALSE(file.Open(pipe, false, true));
     EXPECT_FALSE(file.Create(dir.File("no/such/folder.bin")));
     EXPECT_FALSE(file.IsOpen());
 
