@@ -142,6 +142,34 @@ TEST(MaxAngleMinSkoTangentCalc, CandidatesCarryTheirRatingsAndDisplayScale)
     }
 }
 
+TEST(MaxAngleMinSkoTangentCalc, PointsTheWalkSkipsTakeNoPartInTheRating)
+{
+    // The curve of the test above with a 900 N point repeating the tick of x = 1: the walk skips
+    // it, so the maximum, the windows, their fits and their scatter are those of the seven walked
+    // points (scatter 2.0917, 2.1699, 1.2247 %; the last window is taken).
+    const std::vector<float> r{0, 2, -2, 0.5f, -0.5f, 0.5f, 0};
+    TestData curve;
+    for (uint32_t i = 0; i < 7; ++i) {
+        curve.AddPoint({i, 10.0f * i + r[i], static_cast<float>(i), static_cast<float>(i)});
+        if (i == 1)
+            curve.AddPoint({1, 900, 1.5f, 1.5f});
+    }
+    MaxAngleMinSkoTangentCalc calc;
+    calc.Params = Params(3, 10, 100);
+    ASSERT_TRUE(calc.Calculate(&curve, true, nullptr));
+    EXPECT_EQ(calc.Result.FirstIndex, 2);
+    EXPECT_EQ(calc.Result.LastIndex, 6);
+    EXPECT_FLOAT_EQ(calc.Result.K, 10.4f);
+    const auto& c = calc.GetCandidates();
+    ASSERT_EQ(c.size(), 3u);
+    const float sko[] = {2.0917f, 2.1699f, 1.2247f};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c[i].Point.Tick, static_cast<uint32_t>(i + 2));
+        EXPECT_NEAR(c[i].Sko, sko[i], 1e-4);
+        EXPECT_NEAR(c[i].DisplayK, c[i].K * 60 / 10.4f, 1e-3);
+    }
+}
+
 TEST(MaxAngleMinSkoTangentCalc, BisectionKeepsTheLargestWindowThatStaysStraight)
 {
     // 101 points x = 0.1 i up to the maximum: force 100 x with +-0.2 N of ripple up to index 40,
