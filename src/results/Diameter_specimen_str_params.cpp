@@ -1,6 +1,6 @@
 #include "results/Diameter_specimen_str_params.h"
 
-#include "results/Specimen_size.h"
+#include "results/Dimension_checks.h"
 
 bool DiameterSpecimenStrParams::GetArea(long double& area) const
 {

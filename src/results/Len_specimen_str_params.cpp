@@ -1,6 +1,6 @@
 #include "results/Len_specimen_str_params.h"
 
-#include "results/Specimen_size.h"
+#include "results/Dimension_checks.h"
 
 bool LenSpecimenStrParams::GetInitialLength(long double& length) const
 {

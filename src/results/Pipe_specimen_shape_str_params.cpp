@@ -1,6 +1,6 @@
 #include "results/Pipe_specimen_shape_str_params.h"
 
-#include "results/Specimen_size.h"
+#include "results/Dimension_checks.h"
 
 void PipeSpecimenShapeStrParams::Reset()
 {

@@ -1,6 +1,6 @@
 #include "results/Round_specimen_shape_str_params.h"
 
-#include "results/Specimen_size.h"
+#include "results/Dimension_checks.h"
 
 bool RoundSpecimenShapeStrParams::GetArea(long double& area) const
 {

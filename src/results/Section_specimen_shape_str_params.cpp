@@ -4,7 +4,7 @@
 #include <cfloat>
 
 #include "foundation/Value_texts.h"
-#include "results/Specimen_size.h"
+#include "results/Dimension_checks.h"
 
 void SectionSpecimenShapeStrParams::Format()
 {

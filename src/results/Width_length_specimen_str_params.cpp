@@ -1,6 +1,6 @@
 #include "results/Width_length_specimen_str_params.h"
 
-#include "results/Specimen_size.h"
+#include "results/Dimension_checks.h"
 
 void WidthLengthSpecimenStrParams::Reset()
 {

@@ -1,5 +1,5 @@
 #include "results/Calc_params_base.h"
-#include "results/Specimen_params_base.h"
+#include "results/Test_specimen_params_base.h"
 
 #include <gtest/gtest.h>
 
