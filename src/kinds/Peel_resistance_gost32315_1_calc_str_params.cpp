@@ -1,10 +1,5 @@
 #include "kinds/Peel_resistance_gost32315_1_calc_str_params.h"
 
-static bool FailsPercent(const FloatParam& p)
-{
-    return !p.Valid || !(p.Value >= 0 && p.Value <= 100);
-}
-
 bool PeelResistanceGost32315_1CalcStrParams::Parse()
 {
     bool ok = BrDiscPntsNum.Parse();
@@ -17,9 +12,9 @@ int PeelResistanceGost32315_1CalcStrParams::Validate() const
 {
     if (BrDiscPntsNum.FailsOutside(0, 20))
         return 1;
-    if (FailsPercent(BeginDiscard))
+    if (BeginDiscard.FailsOutside(0, 100))
         return 2;
-    if (FailsPercent(EndDiscard))
+    if (EndDiscard.FailsOutside(0, 100))
         return 3;
     if (BeginDiscard.Value + EndDiscard.Value >= 100)
         return 4;

@@ -34,8 +34,8 @@ struct StrParamSlot {
     {
         return !(emptyAllowed && Text.empty()) && (!Valid || Value < limit);
     }
-    // Integer ranges are inclusive.
-    bool FailsOutside(T low, T high) const { return !Valid || Value < low || Value > high; }
+    // Ranges are inclusive; a value that is not a number fails.
+    bool FailsOutside(T low, T high) const { return !Valid || !(Value >= low && Value <= high); }
 };
 
 using ExtendedParam = StrParamSlot<long double>;
