@@ -7,21 +7,14 @@
 #include <iterator>
 
 #include "foundation/Text_case.h"
+#include "foundation/Trim_blanks.h"
 #include "platform/Atomic_file.h"
 #include "platform/Cp1251.h"
 
 namespace {
 
+// Blanks around names and values on a line.
 const char* const Blanks = " \t";
-
-std::string Trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(Blanks);
-    if (b == std::string::npos)
-        return std::string();
-    size_t e = s.find_last_not_of(Blanks);
-    return s.substr(b, e - b + 1);
-}
 
 // A line break inside a value would split it into two lines on disk.
 std::string OneLine(const std::string& s)
@@ -36,7 +29,7 @@ std::string OneLine(const std::string& s)
 // Section and key names as they can stand on a line of their own.
 std::string CleanName(const std::string& name)
 {
-    return Trim(OneLine(name));
+    return TrimBlanks(OneLine(name), Blanks);
 }
 
 // Names are found regardless of letter case and of blanks around them.
@@ -80,12 +73,12 @@ void IniFile::Parse(const std::string& text)
     size_t next = 0;
     while (next < text.size()) {
         size_t end = std::min(text.find_first_of("\r\n", next), text.size());
-        std::string line = Trim(text.substr(next, end - next));
+        std::string line = TrimBlanks(text.substr(next, end - next), Blanks);
         next = end + 1;
         if (line.empty())
             continue;
         if (line.front() == '[' && line.back() == ']') {
-            current = &FindOrAdd(Trim(line.substr(1, line.size() - 2)));
+            current = &FindOrAdd(TrimBlanks(line.substr(1, line.size() - 2), Blanks));
             continue;
         }
         size_t eq = line.find('=');
@@ -93,9 +86,9 @@ void IniFile::Parse(const std::string& text)
         Line entry;
         entry.isValue = isValue;
         if (isValue) {
-            entry.key = Trim(line.substr(0, eq));
+            entry.key = TrimBlanks(line.substr(0, eq), Blanks);
             entry.folded = NameKey(entry.key);
-            entry.value = Trim(line.substr(eq + 1));
+            entry.value = TrimBlanks(line.substr(eq + 1), Blanks);
         } else {
             entry.key = line;
         }
@@ -169,7 +162,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
 {
-    std::string text = Trim(ReadString(section, key, std::string()));
+    std::string text = TrimBlanks(ReadString(section, key, std::string()), Blanks);
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+')
@@ -196,7 +189,7 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 
 long double IniFile::ReadFloat(const std::string& section, const std::string& key, long double def) const
 {
-    std::string text = Trim(ReadString(section, key, std::string()));
+    std::string text = TrimBlanks(ReadString(section, key, std::string()), Blanks);
     for (char& ch : text)
         if (ch == ',')
             ch = '.';

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-// The text without its leading and trailing spaces; other white space stays.
-std::string TrimBlanks(const std::string& text);
+// The text without the blanks (spaces unless told) at its start and end; other white space stays.
+std::string TrimBlanks(const std::string& text, std::string_view blanks = " ");
