@@ -1,12 +1,10 @@
-#include <fstream>
-#include <iterator>
-
 #include <gtest/gtest.h>
 
 #include "foundation/Ini_file.h"
 #include "foundation/Test_config.h"
 #include "foundation/User_test_type_list.h"
 #include "platform/Cp1251.h"
+#include "support/File_bytes.h"
 #include "support/Temp_dir.h"
 
 // A configuration written by hand in Windows-1251, as older installations left it.
@@ -14,7 +12,7 @@ TEST(ConfigurationFile, OlderWindows1251ConfigurationLoadsAndSavesBack)
 {
     TempDir dir;
     std::string path = dir.File("kestrovale.ini");
-    std::ofstream(path, std::ios::binary) << Utf8ToCp1251(
+    WriteFileBytes(path, Utf8ToCp1251(
         "[Options]\r\n"
         "TemplateWithPictureSubDir=Шаблоны\\с рисунками\r\n"
         "MainFormName=Испытательная машина\r\n"
@@ -39,7 +37,7 @@ TEST(ConfigurationFile, OlderWindows1251ConfigurationLoadsAndSavesBack)
         "WorkSpeed=500\r\n"
         "GrDist=25,4\r\n"
         "[Журнал]\r\n"
-        "Последний=ничего\r\n");
+        "Последний=ничего\r\n"));
 
     IniFile ini(path);
     TestConfig cfg;
@@ -83,7 +81,5 @@ TEST(ConfigurationFile, OlderWindows1251ConfigurationLoadsAndSavesBack)
               (std::vector<std::string>{"CurrIndex=1", "Count=2", "0=Сталь 3", "1=Резина"}));
     EXPECT_EQ(saved.ReadString("TestParams Резина", "GrDist", ""), "25,4"); // constants kept as stored
     EXPECT_EQ(saved.ReadString("Журнал", "Последний", ""), "ничего");
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(IsValidUtf8(bytes));
+    EXPECT_TRUE(IsValidUtf8(ReadFileBytes(path)));
 }

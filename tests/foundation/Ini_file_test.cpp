@@ -1,25 +1,13 @@
 #include "foundation/Ini_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
+#include "support/File_bytes.h"
 #include "support/Temp_dir.h"
 
 namespace {
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -40,7 +28,7 @@ TEST_F(IniFileTest, MissingFileIsEmptyAndGivesDefaults)
 
 TEST_F(IniFileTest, SaveKeepsOrderUnknownEntriesAndComments)
 {
-    WriteBytes(path,
+    WriteFileBytes(path,
                "; top comment\n"
                "[Options]\n"
                "TestType=3\n"
@@ -54,7 +42,7 @@ TEST_F(IniFileTest, SaveKeepsOrderUnknownEntriesAndComments)
     ini.WriteString("Options", "NewKey", "x");
     ini.WriteString("Новый", "A", "1");
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(ReadBytes(path),
+    EXPECT_EQ(ReadFileBytes(path),
               "; top comment\r\n"
               "[Options]\r\n"
               "TestType=3\r\n"
@@ -72,7 +60,7 @@ TEST_F(IniFileTest, SaveKeepsOrderUnknownEntriesAndComments)
 
 TEST_F(IniFileTest, NamesMatchRegardlessOfCaseIncludingCyrillic)
 {
-    WriteBytes(path, "[UserTestType Ёлка Сталь]\nКлюч Один=7\nAbc=8\n");
+    WriteFileBytes(path, "[UserTestType Ёлка Сталь]\nКлюч Один=7\nAbc=8\n");
     IniFile ini(path);
     struct Case { const char* section; const char* key; int expected; };
     const Case cases[] = {
@@ -154,7 +142,7 @@ TEST_F(IniFileTest, FloatsAreWrittenWithCommaAndReadWithEither)
 
 TEST_F(IniFileTest, EraseDeleteAndKeyLists)
 {
-    WriteBytes(path, "[A]\nx=1\n;c\ny=2\n[B]\nz=3\n");
+    WriteFileBytes(path, "[A]\nx=1\n;c\ny=2\n[B]\nz=3\n");
     IniFile ini(path);
     EXPECT_EQ(ini.ReadSection("a"), (std::vector<std::string>{"x", "y"}));
     ini.DeleteKey("A", "X");
@@ -187,12 +175,12 @@ TEST_F(IniFileTest, FailedSaveIsReportedAndLeavesNoTrace)
 
 TEST_F(IniFileTest, SaveReplacesFileWithoutLeavingTemporaryFiles)
 {
-    WriteBytes(path, "[Old]\nk=1\n");
+    WriteFileBytes(path, "[Old]\nk=1\n");
     IniFile ini(path);
     ini.EraseSection("Old");
     ini.WriteString("New", "k", "2");
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(ReadBytes(path), "[New]\r\nk=2\r\n\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "[New]\r\nk=2\r\n\r\n");
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         files += entry.path() != path;
@@ -202,7 +190,7 @@ TEST_F(IniFileTest, SaveReplacesFileWithoutLeavingTemporaryFiles)
 TEST_F(IniFileTest, RenameKeepsOrReloadsContent)
 {
     std::string other = dir.File("other.ini");
-    WriteBytes(other, "[Other]\nk=o\n");
+    WriteFileBytes(other, "[Other]\nk=o\n");
     IniFile ini(path);
     ini.WriteString("Mine", "k", "m");
 
@@ -213,7 +201,7 @@ TEST_F(IniFileTest, RenameKeepsOrReloadsContent)
 
     ini.Rename(other, true);
     EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"Mine"});
-    WriteBytes(other, "[Other]\nk=o\n");
+    WriteFileBytes(other, "[Other]\nk=o\n");
     ini.Rename(other, true);
     EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"Other"});
     EXPECT_EQ(ini.FileName(), other);
@@ -221,7 +209,7 @@ TEST_F(IniFileTest, RenameKeepsOrReloadsContent)
 
 TEST_F(IniFileTest, Utf8BomAndCrLfAreRead)
 {
-    WriteBytes(path, "\xEF\xBB\xBF[Options]\r\nHelpDoc=Справка.doc\r\n");
+    WriteFileBytes(path, "\xEF\xBB\xBF[Options]\r\nHelpDoc=Справка.doc\r\n");
     IniFile ini(path);
     EXPECT_EQ(ini.ReadString("Options", "HelpDoc", ""), "Справка.doc");
 }
@@ -229,11 +217,11 @@ TEST_F(IniFileTest, Utf8BomAndCrLfAreRead)
 TEST_F(IniFileTest, Windows1251FileIsReadAndSavedAsUtf8)
 {
     // "[Раздел]\r\nКлюч=Ёлка\r\n" in Windows-1251.
-    WriteBytes(path, "[\xD0\xE0\xE7\xE4\xE5\xEB]\r\n\xCA\xEB\xFE\xF7=\xA8\xEB\xEA\xE0\r\n");
+    WriteFileBytes(path, "[\xD0\xE0\xE7\xE4\xE5\xEB]\r\n\xCA\xEB\xFE\xF7=\xA8\xEB\xEA\xE0\r\n");
     IniFile ini(path);
     EXPECT_EQ(ini.ReadString("раздел", "КЛЮЧ", ""), "Ёлка");
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(ReadBytes(path), "[Раздел]\r\nКлюч=Ёлка\r\n\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "[Раздел]\r\nКлюч=Ёлка\r\n\r\n");
 }
 
 TEST_F(IniFileTest, DamagedFilesReadWhatIsReadableAndKeepEveryLine)
@@ -257,21 +245,21 @@ TEST_F(IniFileTest, DamagedFilesReadWhatIsReadableAndKeepEveryLine)
         {"=\n[]\n=x\n[[B]\n;c=d\n", "[B", ";c", "-", "=\r\n[]\r\n=x\r\n\r\n[[B]\r\n;c=d\r\n\r\n"},
     };
     for (const Case& c : cases) {
-        WriteBytes(path, c.bytes);
+        WriteFileBytes(path, c.bytes);
         IniFile ini(path);
         EXPECT_EQ(ini.ReadString(c.section, c.key, "-"), c.value) << c.saved;
         ASSERT_TRUE(ini.UpdateFile());
-        EXPECT_EQ(ReadBytes(path), c.saved);
+        EXPECT_EQ(ReadFileBytes(path), c.saved);
         IniFile again(path);
         ASSERT_TRUE(again.UpdateFile());
-        EXPECT_EQ(ReadBytes(path), c.saved);
+        EXPECT_EQ(ReadFileBytes(path), c.saved);
     }
 
     const std::string key(100000, 'k');
     const std::string value(1000000, 'v');
-    WriteBytes(path, "[A]\n" + key + "=" + value + "\n");
+    WriteFileBytes(path, "[A]\n" + key + "=" + value + "\n");
     IniFile ini(path);
     EXPECT_EQ(ini.ReadString("A", key, ""), value);
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(ReadBytes(path), "[A]\r\n" + key + "=" + value + "\r\n\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "[A]\r\n" + key + "=" + value + "\r\n\r\n");
 }

@@ -1,24 +1,17 @@
 #include "foundation/Project_config.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 #include "foundation/Ini_file.h"
-#include "support/Temp_dir.h"
+#include "support/Temp_ini_test.h"
 
 namespace {
 
-IniFile IniWith(const TempDir& dir, const std::string& text)
-{
-    const std::string name = dir.File("debug.ini");
-    std::ofstream(name) << text;
-    return IniFile(name);
-}
+class ProjectConfigTest : public TempIniTest {};
 
-TEST(ProjectConfigTest, MissingFileGivesDefaults)
+TEST_F(ProjectConfigTest, MissingFileGivesDefaults)
 {
-    TempDir dir;
-    const IniFile ini(dir.File("debug.ini"));
+    const IniFile ini(path);
     ProjectConfig config;
     config.Load(&ini);
     EXPECT_FALSE(config.IsDebug());
@@ -32,15 +25,14 @@ TEST(ProjectConfigTest, MissingFileGivesDefaults)
     EXPECT_EQ(untouched.DebugFileName, "");
 }
 
-TEST(ProjectConfigTest, NumbersAreClamped)
+TEST_F(ProjectConfigTest, NumbersAreClamped)
 {
     struct Case { const char* closePoints; const char* period; int expectedPoints; int expectedPeriod; };
     const Case cases[] = {{"5000", "250", 1000, 100}, {"-3", "-5", 0, 0}, {"7", "40", 7, 40}};
     for (const auto& c : cases) {
-        TempDir dir;
-        const IniFile ini = IniWith(dir, std::string("[Отладка]\nПри испытании добавлять близкие точки=") +
-                                             c.closePoints + "\nПериод чтения точек измерения при отладке=" +
-                                             c.period + "\n");
+        const IniFile ini = IniWith(std::string("[Отладка]\nПри испытании добавлять близкие точки=") +
+                                        c.closePoints + "\nПериод чтения точек измерения при отладке=" +
+                                        c.period + "\n");
         ProjectConfig config;
         config.Load(&ini);
         EXPECT_EQ(config.AddClosePoints, c.expectedPoints);
@@ -48,7 +40,7 @@ TEST(ProjectConfigTest, NumbersAreClamped)
     }
 }
 
-TEST(ProjectConfigTest, EitherSimulationSwitchMeansDebug)
+TEST_F(ProjectConfigTest, EitherSimulationSwitchMeansDebug)
 {
     struct Case { const char* text; bool noPort; bool withPort; };
     const Case cases[] = {
@@ -57,8 +49,7 @@ TEST(ProjectConfigTest, EitherSimulationSwitchMeansDebug)
         {"[Отладка]\nОтладка. COM-порт используется=0\n", false, false},
     };
     for (const auto& c : cases) {
-        TempDir dir;
-        const IniFile ini = IniWith(dir, c.text);
+        const IniFile ini = IniWith(c.text);
         ProjectConfig config;
         config.Load(&ini);
         EXPECT_EQ(config.IsDebugNoPort(), c.noPort);
@@ -68,11 +59,10 @@ TEST(ProjectConfigTest, EitherSimulationSwitchMeansDebug)
     }
 }
 
-TEST(ProjectConfigTest, IdentificationOfTheSimulatedUnit)
+TEST_F(ProjectConfigTest, IdentificationOfTheSimulatedUnit)
 {
-    TempDir dir;
-    const IniFile ini = IniWith(dir, "[IdentParams]\nIdentCodeReg=4\nHwSwVersionReg=4134\nSerialNumReg=33554\n"
-                                     "ModelReg=16\n");
+    const IniFile ini = IniWith("[IdentParams]\nIdentCodeReg=4\nHwSwVersionReg=4134\nSerialNumReg=33554\n"
+                                "ModelReg=16\n");
     ProjectConfig config;
     config.Load(&ini);
     EXPECT_EQ(config.Ident.GetIdentCode(), 4);
@@ -81,15 +71,14 @@ TEST(ProjectConfigTest, IdentificationOfTheSimulatedUnit)
     EXPECT_EQ(config.Ident.GetModel(), 16);
 
     // Type 1 before firmware 32 has no model register: the configured model is not taken.
-    const IniFile old = IniWith(dir, "[IdentParams]\nIdentCodeReg=1\nHwSwVersionReg=31\nModelReg=17\n");
+    const IniFile old = IniWith("[IdentParams]\nIdentCodeReg=1\nHwSwVersionReg=31\nModelReg=17\n");
     config.Load(&old);
     EXPECT_EQ(config.Ident.GetModel(), 0);
 }
 
-TEST(ProjectConfigTest, SaveKeepsTheReplaySwitchAsItWas)
+TEST_F(ProjectConfigTest, SaveKeepsTheReplaySwitchAsItWas)
 {
-    TempDir dir;
-    IniFile ini = IniWith(dir, "[Отладка]\nИспользовать rez-файл для отладки=1\n");
+    IniFile ini = IniWith("[Отладка]\nИспользовать rez-файл для отладки=1\n");
     ProjectConfig config;
     config.Load(&ini);
     config.UseRezFileOn = false;

@@ -1,12 +1,11 @@
 #include "foundation/Test_config.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "foundation/Const.h"
 #include "foundation/Ini_file.h"
 #include "foundation/User_test_type_list.h"
+#include "support/File_bytes.h"
 #include "support/Temp_ini_test.h"
 
 namespace {
@@ -89,9 +88,7 @@ TEST_F(TestConfigTest, SaveWritesEveryKeyInOrder)
     cfg.GrDist.Text = "50,0";
     cfg.Save(ini);
     ASSERT_TRUE(ini.UpdateFile());
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text,
+    EXPECT_EQ(ReadFileBytes(path),
               "[Options]\r\n"
               "RezSubDir=\r\n"
               "TemplateSubDir=Template\r\n"

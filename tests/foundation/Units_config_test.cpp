@@ -1,21 +1,13 @@
 #include "foundation/Units_config.h"
 
 #include "foundation/Ini_file.h"
-#include "support/Temp_dir.h"
+#include "support/Temp_ini_test.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
-
 namespace {
 
-IniFile IniWith(const TempDir& dir, const std::string& text)
-{
-    const std::string name = dir.File("units.ini");
-    std::ofstream(name, std::ios::binary) << text;
-    return IniFile(name);
-}
+class UnitsConfigFile : public TempIniTest {};
 
 } // namespace
 
@@ -27,7 +19,7 @@ TEST(UnitsConfig, LoadWithoutAFileChangesNothing)
     EXPECT_EQ(units.StrengthUnit, 5);
 }
 
-TEST(UnitsConfig, LoadReadsTheUnitsSection)
+TEST_F(UnitsConfigFile, LoadReadsTheUnitsSection)
 {
     struct Case {
         const char* Text;
@@ -42,9 +34,8 @@ TEST(UnitsConfig, LoadReadsTheUnitsSection)
         {"[Units]\nForceUnit=6\nStrengthUnit=-1\n", 0, 2},
         {"[Units]\nForceUnit=кН\nStrengthUnit=6\n", 0, 6},
     };
-    TempDir dir;
     for (const Case& c : cases) {
-        IniFile ini = IniWith(dir, c.Text);
+        IniFile ini = IniWith(c.Text);
         UnitsConfig units{4, 0};
         units.Load(&ini);
         EXPECT_EQ(units.ForceUnit, c.Force) << c.Text;
@@ -52,10 +43,9 @@ TEST(UnitsConfig, LoadReadsTheUnitsSection)
     }
 }
 
-TEST(UnitsConfig, SaveWritesBothKeysAndLoadsBack)
+TEST_F(UnitsConfigFile, SaveWritesBothKeysAndLoadsBack)
 {
-    TempDir dir;
-    IniFile ini = IniWith(dir, "");
+    IniFile ini = IniWith("");
     UnitsConfig{3, 6}.Save(&ini);
     EXPECT_EQ(ini.ReadString("Units", "ForceUnit", ""), "3");
     EXPECT_EQ(ini.ReadString("Units", "StrengthUnit", ""), "6");
