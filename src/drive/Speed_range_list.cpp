@@ -1,9 +1,9 @@
 #include "drive/Speed_range_list.h"
 
 #include "foundation/Ini_file.h"
+#include "foundation/Name_order.h"
 #include "foundation/Num_converter.h"
 #include "foundation/String_list.h"
-#include "platform/Cp1251.h"
 
 #include <algorithm>
 
@@ -11,12 +11,6 @@ namespace {
 
 const char* const Section = "SpeedRange";
 constexpr int MaxStoredRanges = 10;
-
-// Names are ordered byte-wise in their Windows-1251 form, as the machine's settings always were.
-bool NameLess(const std::string& a, const std::string& b)
-{
-    return Utf8ToCp1251(a) < Utf8ToCp1251(b);
-}
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/Ini_file.h"
+#include "foundation/Name_order.h"
 #include "foundation/String_list.h"
-#include "platform/Cp1251.h"
 
 namespace {
 
@@ -16,13 +16,12 @@ int TestConfigPresetsList::Insert(const TestConfigPresets& preset, bool allowSam
 {
     if (Count() >= MaxCount)
         return -1;
-    const std::string key = Utf8ToCp1251(preset.Name);
     int position = 0;
     for (const TestConfigPresets& p : presets_) {
         if (p.Name == preset.Name) {
             if (!allowSameName)
                 return -1;
-        } else if (Utf8ToCp1251(p.Name) > key) {
+        } else if (NameLess(preset.Name, p.Name)) {
             break;
         }
         ++position;

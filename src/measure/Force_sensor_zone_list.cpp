@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Ini_file.h"
-#include "measure/Name_order.h"
+#include "foundation/Name_order.h"
 
 static const char* const kSection = "ForceSensorZone";
 

@@ -7,7 +7,7 @@
 #include "foundation/String_list.h"
 #include "measure/Adc_sensor.h"
 #include "measure/Force_sensor.h"
-#include "measure/Name_order.h"
+#include "foundation/Name_order.h"
 
 // Sensors held by value in name order (names unique), with the index of the active one
 // (-1 none; not checked against the count). Stored as keys prefix (active index) and

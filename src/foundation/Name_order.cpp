@@ -1,4 +1,4 @@
-#include "measure/Name_order.h"
+#include "foundation/Name_order.h"
 
 #include "platform/Cp1251.h"
 
