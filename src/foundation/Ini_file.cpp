@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "foundation/Num_converter.h"
 #include "foundation/Text_case.h"
 #include "foundation/Trim_blanks.h"
 #include "platform/Atomic_file.h"
@@ -162,14 +163,9 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
 {
-    std::string text = TrimBlanks(ReadString(section, key, std::string()), Blanks);
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    int value = 0;
-    auto [end, ec] = std::from_chars(first, last, value);
-    return (ec == std::errc() && end == last && first != last) ? value : def;
+    int value = def;
+    TextToIntDef(TrimBlanks(ReadString(section, key, std::string()), Blanks), value, def);
+    return value;
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value)
