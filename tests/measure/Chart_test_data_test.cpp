@@ -12,16 +12,6 @@
 
 namespace {
 
-TestPoint_4 Point(double tick, float force, float position, float strain)
-{
-    TestPoint_4 p;
-    p.Tick = tick;
-    p.Force = force;
-    p.Position = position;
-    p.Strain = strain;
-    return p;
-}
-
 ExtendedParam Slot(long double value)
 {
     ExtendedParam slot;
@@ -48,7 +38,7 @@ TEST(ChartTestData, PointToXYByView)
     ChartTestData c;
     c.YFactor = 2;
     c.XFactor = 4;
-    const TestPoint_4 p = Point(25, 10, 2, 0.5f);
+    const TestPoint_4 p{25, 10, 2, 0.5f};
     for (const Case& k : cases) {
         float x = -7;
         float y = -7;
@@ -63,7 +53,7 @@ TEST(ChartTestData, PointToXYByView)
 TEST(ChartTestData, InvalidFactorsHideTheirViews)
 {
     ChartTestData c;
-    const TestPoint_4 p = Point(1, 10, 2, 0.5f);
+    const TestPoint_4 p{1, 10, 2, 0.5f};
     float x = 0;
     float y = 0;
     c.YFactorValid = false;
@@ -100,13 +90,13 @@ TEST(ChartTestData, StressOverTheRootOfTheRelativeElongation)
     c.CalcValParams.ElongationMode = 0;
     float x = 0;
     float y = 0;
-    ASSERT_TRUE(c.PointToXY(Point(3, 10, 1, 0.5f), 9, x, y));
+    ASSERT_TRUE(c.PointToXY(TestPoint_4{3, 10, 1, 0.5f}, 9, x, y));
     EXPECT_FLOAT_EQ(x, 0.1f);
     EXPECT_FLOAT_EQ(y, 1);
     EXPECT_TRUE(c.CalcVal.StressValid);
 
     c.CalcValParams.AValid = false;
-    EXPECT_FALSE(c.PointToXY(Point(3, 10, 1, 0.5f), 9, x, y));
+    EXPECT_FALSE(c.PointToXY(TestPoint_4{3, 10, 1, 0.5f}, 9, x, y));
 }
 
 TEST(ChartKqParams, CrackedBeamQuantities)
@@ -139,7 +129,7 @@ TEST(ChartKqParams, CrackedBeamQuantities)
         ExtendedParam moment = Slot(50000);
         moment.Valid = c.withMoment;
         kq.Compute(Slot(20), Slot(10), lever, moment, c.endCrackEntered, c.crack);
-        const TestPoint_4 p = Point(0, 1000, 0.3f, 0);
+        const TestPoint_4 p{0, 1000, 0.3f, 0};
         float value = -1;
         EXPECT_EQ(kq.GetNetStress(p, value), c.netValid) << c.name;
         if (c.netValid) {
@@ -173,7 +163,7 @@ TEST(ChartKqParams, KeptBySetKqParamsAndCleared)
     EXPECT_EQ(target.XFactor, 1);
     target.KqParams.Clear();
     float value = 0;
-    EXPECT_FALSE(target.KqParams.GetNetStress(Point(0, 1, 0, 0), value));
+    EXPECT_FALSE(target.KqParams.GetNetStress(TestPoint_4{0, 1, 0, 0}, value));
 }
 
 TEST(ChartTestData, PointToPixelsOnTheSeriesAxes)
@@ -186,17 +176,17 @@ TEST(ChartTestData, PointToPixelsOnTheSeriesAxes)
     ChartTestData c;
     int px = 0;
     int py = 0;
-    ASSERT_TRUE(c.PointToPixels(Point(0, 50, 5, 1), 0, series, px, py));
+    ASSERT_TRUE(c.PointToPixels(TestPoint_4{0, 50, 5, 1}, 0, series, px, py));
     EXPECT_EQ(px, 60);
     EXPECT_EQ(py, 120);
-    ASSERT_TRUE(c.PointToPixels(Point(0, -50, 12, 1), 0, series, px, py));
+    ASSERT_TRUE(c.PointToPixels(TestPoint_4{0, -50, 12, 1}, 0, series, px, py));
     EXPECT_EQ(px, 130);
     EXPECT_EQ(py, 320);
-    EXPECT_FALSE(c.PointToPixels(Point(0, 50, 5, 1), 3, series, px, py));
-    EXPECT_FALSE(c.PointToPixels(Point(0, 50, std::nanf(""), 1), 0, series, px, py));
-    EXPECT_FALSE(c.PointToPixels(Point(0, 3e38f, 5, 1), 0, series, px, py));
+    EXPECT_FALSE(c.PointToPixels(TestPoint_4{0, 50, 5, 1}, 3, series, px, py));
+    EXPECT_FALSE(c.PointToPixels(TestPoint_4{0, 50, std::nanf(""), 1}, 0, series, px, py));
+    EXPECT_FALSE(c.PointToPixels(TestPoint_4{0, 3e38f, 5, 1}, 0, series, px, py));
     chart.LeftAxis.SetMinMax(5, 5);
-    ASSERT_TRUE(c.PointToPixels(Point(0, 50, 5, 1), 0, series, px, py));
+    ASSERT_TRUE(c.PointToPixels(TestPoint_4{0, 50, 5, 1}, 0, series, px, py));
     EXPECT_EQ(py, 120);
 }
 
@@ -476,7 +466,7 @@ TEST_F(ChartTestDataDrawing, ViewThreeDrawsOnBothCurves)
 
 TEST_F(ChartTestDataDrawing, OneCurveOrNothing)
 {
-    const TestPoint_4 p = Point(0, 50, 4, 2);
+    const TestPoint_4 p{0, 50, 4, 2};
     data.DrawDropLineX(p, 0, chart, series, 0, 0);
     data.DrawDropLineY(p, 1, chart, series, 0, 0);
     data.DrawTriangleMarker(p, 6, chart, series, 4, 4, 2, 0, false);

@@ -25,16 +25,6 @@ protected:
         exporter.Config = &config;
         exporter.Rounding = &rounding;
     }
-
-    TestPoint_2 Point(uint32_t tick, float force, float position, float strain)
-    {
-        TestPoint_2 p;
-        p.Tick = tick;
-        p.Force = force;
-        p.Position = position;
-        p.Strain = strain;
-        return p;
-    }
     // The file's text back in UTF-8.
     std::string Exported() { return Cp1251ToUtf8(ReadFileBytes(path)); }
 
@@ -102,8 +92,8 @@ TEST_F(ExportTestDataTest, PointRowsOfTheStandardSet)
     exporter.CalcValParams.L0 = 50;
     exporter.CalcValParams.ElongationWanted = true;
     exporter.CalcValParams.ElongationMode = 0;
-    data.AddPoint(Point(25, 123.456f, 1.5f, 0.25f));
-    data.AddPoint(Point(36000, 7000.4f, -2.0f, 1.0f));
+    data.AddPoint(TestPoint_2{25, 123.456f, 1.5f, 0.25f});
+    data.AddPoint(TestPoint_2{36000, 7000.4f, -2.0f, 1.0f});
     ASSERT_TRUE(exporter.ExportToTxt(path));
     const std::string text = Exported();
     const std::string rows = "00:00:02,5\t123,46\t1,500\t0,250\t12,346\t0,5\t0,250\t0,5\r\n"
@@ -116,7 +106,7 @@ TEST_F(ExportTestDataTest, ValuesThatCannotBeDerivedAreDashes)
 {
     exporter.CalcValParams.ElongationWanted = true;
     exporter.CalcValParams.ElongationMode = 0;
-    data.AddPoint(Point(1, 5.0f, 0.5f, 0.125f));
+    data.AddPoint(TestPoint_2{1, 5.0f, 0.5f, 0.125f});
     ASSERT_TRUE(exporter.ExportToTxt(path));
     const std::string text = Exported();
     const std::string row = "00:00:00,1\t5,0000\t0,500\t-\t-\t0,125\t-\r\n";
@@ -138,7 +128,7 @@ TEST_F(ExportTestDataTest, PointRowsOfTheCrackedBeamSet)
     kq.ThicknessValid = true;
     kq.Thickness = 10;
     kq.StrengthUnit = 3;  // the column stays in МПа as its title says
-    data.AddPoint(Point(10, 1000.0f, 0.5f, 0.01f));
+    data.AddPoint(TestPoint_2{10, 1000.0f, 0.5f, 0.01f});
     ASSERT_TRUE(exporter.ExportToTxt(path));
     std::string text = Exported();
     std::string row = "00:00:01,0\t1000,0\t0,500\t0,010\t266,67\t19,893\r\n";
@@ -163,7 +153,7 @@ TEST_F(ExportTestDataTest, FailuresAreShownToTheOwnerAndReported)
     {
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Ошибка", "Не удалось записать файл \"/dev/full\"");
-        data.AddPoint(Point(1, 5.0f, 0.5f, 0.125f));
+        data.AddPoint(TestPoint_2{1, 5.0f, 0.5f, 0.125f});
         EXPECT_FALSE(exporter.ExportToTxt("/dev/full"));
     }
     {
