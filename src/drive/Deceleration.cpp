@@ -1,6 +1,7 @@
 #include "drive/Deceleration.h"
 
 #include "foundation/Ini_file.h"
+#include "foundation/Ini_items.h"
 #include "foundation/Num_converter.h"
 #include "foundation/String_list.h"
 
@@ -139,27 +140,21 @@ bool Deceleration::Load(IniFile& ini, const std::string& section)
 {
     Clear();
     const CNumConverter converter;
-    const int n = std::clamp(ini.ReadInteger(section, "Count", 0), 0, MaxStoredPoints);
-    bool ok = true;
-    for (int i = 0; i < n; ++i) {
-        const std::string index = std::to_string(i);
+    return ReadIniItems(ini, section, MaxStoredPoints, [&](const std::string& index) {
         long double distance = 0, speed = 0;
-        if (converter.TextToFloat(ini.ReadString(section, "D" + index, ""), distance) &&
-            converter.TextToFloat(ini.ReadString(section, "S" + index, ""), speed) && IsAcceptableSpeed(speed))
-            Add(distance, speed);
-        else
-            ok = false;
-    }
-    return ok;
+        if (!converter.TextToFloat(ini.ReadString(section, "D" + index, ""), distance) ||
+            !converter.TextToFloat(ini.ReadString(section, "S" + index, ""), speed) || !IsAcceptableSpeed(speed))
+            return false;
+        Add(distance, speed);
+        return true;
+    });
 }
 
 void Deceleration::Save(IniFile& ini, const std::string& section) const
 {
     const CNumConverter converter;
-    ini.WriteInteger(section, "Count", Count());
-    for (int i = 0; i < Count(); ++i) {
-        const std::string index = std::to_string(i);
+    WriteIniItems(ini, section, Count(), [&](const std::string& index, int i) {
         ini.WriteString(section, "D" + index, converter.FloatToText(points[i].Distance));
         ini.WriteString(section, "S" + index, converter.FloatToText(points[i].Speed));
-    }
+    });
 }

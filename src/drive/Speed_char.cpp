@@ -2,6 +2,7 @@
 
 #include "drive/Drive_type.h"
 #include "foundation/Ini_file.h"
+#include "foundation/Ini_items.h"
 #include "foundation/Num_converter.h"
 #include "foundation/String_list.h"
 
@@ -221,20 +222,16 @@ bool SpeedChar::Load(IniFile& ini, const std::string& section)
     Reset();
     SetDriveType(ini.ReadInteger(section, "DriveType", DriveType_t::Analog));
     SetNullSpeedCode(ini.ReadInteger(section, "NullSpeedCode", DefaultNullSpeedCode(GetDriveType())));
-    const int n = std::clamp(ini.ReadInteger(section, "Count", 0), 0, MaxStoredPoints);
     const CNumConverter converter;
-    bool ok = true;
-    for (int i = 0; i < n; ++i) {
-        const std::string index = std::to_string(i);
+    return ReadIniItems(ini, section, MaxStoredPoints, [&](const std::string& index) {
         int code = 0;
         long double speed = 0;
-        if (TextToInt(ini.ReadString(section, "Code" + index, ""), code) &&
-            converter.TextToFloat(ini.ReadString(section, "Speed" + index, ""), speed))
-            AddPoint(code, speed);
-        else
-            ok = false;
-    }
-    return ok;
+        if (!TextToInt(ini.ReadString(section, "Code" + index, ""), code) ||
+            !converter.TextToFloat(ini.ReadString(section, "Speed" + index, ""), speed))
+            return false;
+        AddPoint(code, speed);
+        return true;
+    });
 }
 
 void SpeedChar::Save(IniFile& ini, const std::string& section) const
@@ -242,10 +239,8 @@ void SpeedChar::Save(IniFile& ini, const std::string& section) const
     const CNumConverter converter;
     ini.WriteInteger(section, "DriveType", GetDriveType());
     ini.WriteInteger(section, "NullSpeedCode", GetNullSpeedCode());
-    ini.WriteInteger(section, "Count", PointCount());
-    for (int i = 0; i < PointCount(); ++i) {
-        const std::string index = std::to_string(i);
+    WriteIniItems(ini, section, PointCount(), [&](const std::string& index, int i) {
         ini.WriteInteger(section, "Code" + index, points[i].Code);
         ini.WriteString(section, "Speed" + index, converter.FloatToText(points[i].Speed));
-    }
+    });
 }

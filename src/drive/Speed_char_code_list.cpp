@@ -2,6 +2,7 @@
 
 #include "drive/Drive_type.h"
 #include "foundation/Ini_file.h"
+#include "foundation/Ini_items.h"
 #include "foundation/Num_converter.h"
 
 #include <algorithm>
@@ -47,16 +48,13 @@ bool SpeedCharCodeList::Load(IniFile& ini, const std::string& section)
 {
     Reset();
     SetNullSpeedCode(ini.ReadInteger(section, "NullSpeedCode", DefaultNullSpeedCode(GetDriveType())));
-    const int n = std::clamp(ini.ReadInteger(section, "Count", 0), 0, MaxStoredCodes);
-    bool ok = true;
-    for (int i = 0; i < n; ++i) {
+    return ReadIniItems(ini, section, MaxStoredCodes, [&](const std::string& index) {
         int code = 0;
-        if (TextToInt(ini.ReadString(section, "Code" + std::to_string(i), ""), code))
-            AddCode(code);
-        else
-            ok = false;
-    }
-    return ok;
+        if (!TextToInt(ini.ReadString(section, "Code" + index, ""), code))
+            return false;
+        AddCode(code);
+        return true;
+    });
 }
 
 void SpeedCharCodeList::Save(IniFile& ini, const std::string& section) const
@@ -64,7 +62,6 @@ void SpeedCharCodeList::Save(IniFile& ini, const std::string& section) const
     ini.WriteInteger(section, "NullSpeedCode", GetNullSpeedCode());
     ini.WriteInteger(section, "MinAbsCode", GetMinAbsCode());
     ini.WriteInteger(section, "MaxAbsCode", GetMaxAbsCode());
-    ini.WriteInteger(section, "Count", Count());
-    for (int i = 0; i < Count(); ++i)
-        ini.WriteInteger(section, "Code" + std::to_string(i), codes[i]);
+    WriteIniItems(ini, section, Count(),
+                  [&](const std::string& index, int i) { ini.WriteInteger(section, "Code" + index, codes[i]); });
 }

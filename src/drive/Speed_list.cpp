@@ -2,6 +2,7 @@
 
 #include "foundation/Extended_val_list.h"
 #include "foundation/Ini_file.h"
+#include "foundation/Ini_items.h"
 #include "foundation/String_list.h"
 
 #include <algorithm>
@@ -130,17 +131,13 @@ std::string SpeedList::ToText() const
 bool SpeedList::Load(IniFile& ini, const std::string& section)
 {
     Clear();
-    const int n = std::clamp(ini.ReadInteger(section, "Count", 0), 0, MaxStoredSpeeds);
-    bool ok = true;
-    for (int i = 0; i < n; ++i)
-        if (AddText(ini.ReadString(section, "S" + std::to_string(i), "")) < 1)
-            ok = false;
-    return ok;
+    return ReadIniItems(ini, section, MaxStoredSpeeds,
+                        [&](const std::string& index) { return AddText(ini.ReadString(section, "S" + index, "")) >= 1; });
 }
 
 void SpeedList::Save(IniFile& ini, const std::string& section) const
 {
-    ini.WriteInteger(section, "Count", Count());
-    for (int i = 0; i < Count(); ++i)
-        ini.WriteString(section, "S" + std::to_string(i), converter.FloatToText(values[i]));
+    WriteIniItems(ini, section, Count(), [&](const std::string& index, int i) {
+        ini.WriteString(section, "S" + index, converter.FloatToText(values[i]));
+    });
 }

@@ -1,6 +1,7 @@
 #include "drive/Speed_range_list.h"
 
 #include "foundation/Ini_file.h"
+#include "foundation/Ini_items.h"
 #include "foundation/Name_order.h"
 #include "foundation/Num_converter.h"
 #include "foundation/String_list.h"
@@ -82,23 +83,21 @@ void SpeedRangeList::Load(IniFile& ini)
 {
     Clear();
     const std::string current = ini.ReadString(Section, "CurrRange", "");
-    const int n = std::clamp(ini.ReadInteger(Section, "Count", 0), 0, MaxStoredRanges);
     const CNumConverter converter(6, 4);
-    for (int i = 0; i < n; ++i) {
-        const std::string index = std::to_string(i);
+    ReadIniItems(ini, Section, MaxStoredRanges, [&](const std::string& index) {
         SpeedRange range;
         range.Name = ini.ReadString(Section, "Name" + index, "");
         if (range.Name.empty())
-            continue;
+            return false;
         range.UseOwnSpeedList = ini.ReadBool(Section, "UseOwnSpeedList" + index, false);
         range.SpeedList = ini.ReadString(Section, "SpeedList" + index, "");
         if (!converter.TextToFloat(ini.ReadString(Section, "RangeK" + index, ""), range.RangeK) ||
             !converter.TextToFloat(ini.ReadString(Section, "SpeedK" + index, ""), range.SpeedK))
-            continue;
+            return false;
         range.MaxSpeedOn = converter.TextToFloat(ini.ReadString(Section, "MaxSpeed" + index, ""), range.MaxSpeed) &&
                            range.MaxSpeed > 0;
-        Add(range);
-    }
+        return Add(range);
+    });
     SetCurrent(current);
 }
 
@@ -106,9 +105,7 @@ void SpeedRangeList::Save(IniFile& ini) const
 {
     const CNumConverter converter(6, 4);
     ini.WriteString(Section, "CurrRange", CurrRange);
-    ini.WriteInteger(Section, "Count", Count());
-    for (int i = 0; i < Count(); ++i) {
-        const std::string index = std::to_string(i);
+    WriteIniItems(ini, Section, Count(), [&](const std::string& index, int i) {
         const SpeedRange& r = ranges[i];
         ini.WriteString(Section, "Name" + index, r.Name);
         ini.WriteString(Section, "RangeK" + index, converter.FloatToText(r.RangeK));
@@ -116,5 +113,5 @@ void SpeedRangeList::Save(IniFile& ini) const
         ini.WriteBool(Section, "UseOwnSpeedList" + index, r.UseOwnSpeedList);
         ini.WriteString(Section, "SpeedList" + index, r.SpeedList);
         ini.WriteString(Section, "MaxSpeed" + index, converter.FloatToText(r.MaxSpeed));
-    }
+    });
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/Ini_file.h"
+#include "foundation/Ini_items.h"
 #include "foundation/String_list.h"
 
 static int32_t TruncateToInt32(long double x)
@@ -185,28 +186,22 @@ void Sensor::ShiftValues(long double offset)
 
 bool Sensor::Load(const IniFile& ini, const std::string& section)
 {
-    bool result = true;
     ClearPoints();
-    const int count = std::clamp(ini.ReadInteger(section, "Count", 0), 0, 100);
-    for (int i = 0; i < count; ++i) {
-        const std::string index = std::to_string(i);
+    return ReadIniItems(ini, section, 100, [&](const std::string& index) {
         int code = 0;
         long double value = 0;
-        if (TextToInt(ini.ReadString(section, "C" + index, ""), code) &&
-            converter_.TextToFloat(ini.ReadString(section, "V" + index, ""), value))
-            AddPoint(code, value);
-        else
-            result = false;
-    }
-    return result;
+        if (!TextToInt(ini.ReadString(section, "C" + index, ""), code) ||
+            !converter_.TextToFloat(ini.ReadString(section, "V" + index, ""), value))
+            return false;
+        AddPoint(code, value);
+        return true;
+    });
 }
 
 void Sensor::Save(IniFile& ini, const std::string& section) const
 {
-    ini.WriteInteger(section, "Count", GetPointCount());
-    for (size_t i = 0; i < table_.size(); ++i) {
-        const std::string index = std::to_string(i);
+    WriteIniItems(ini, section, GetPointCount(), [&](const std::string& index, int i) {
         ini.WriteInteger(section, "C" + index, table_[i].Code);
         ini.WriteString(section, "V" + index, converter_.FloatToText(table_[i].Value));
-    }
+    });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/Ini_file.h"
+#include "foundation/Ini_items.h"
 #include "foundation/Num_converter.h"
 #include "foundation/String_list.h"
 
@@ -150,15 +151,15 @@ void TableStrainSensor::Load(const IniFile& ini, const std::string& section)
     ParseLengths();
     Scale.Load(ini, section);
     const CNumConverter conv;
-    const int count = std::clamp(ini.ReadInteger(section, "Count", 0), 0, 100);
-    for (int i = 0; i < count; ++i) {
-        const std::string index = std::to_string(i);
+    ReadIniItems(ini, section, 100, [&](const std::string& index) {
         float displacement = 0;
         float strain = 0;
-        if (conv.TextToFloat32(ini.ReadString(section, "e" + index, ""), displacement) &&
-            conv.TextToFloat32(ini.ReadString(section, "s" + index, ""), strain))
-            AddPoint(displacement, strain);
-    }
+        if (!conv.TextToFloat32(ini.ReadString(section, "e" + index, ""), displacement) ||
+            !conv.TextToFloat32(ini.ReadString(section, "s" + index, ""), strain))
+            return false;
+        AddPoint(displacement, strain);
+        return true;
+    });
 }
 
 void TableStrainSensor::Save(IniFile& ini, const std::string& section) const
@@ -167,10 +168,8 @@ void TableStrainSensor::Save(IniFile& ini, const std::string& section) const
     L0.Save(ini, section, "L0");
     WLen.Save(ini, section, "WLen");
     Scale.Save(ini, section);
-    ini.WriteInteger(section, "Count", GetPointCount());
-    for (size_t i = 0; i < table_.size(); ++i) {
-        const std::string index = std::to_string(i);
+    WriteIniItems(ini, section, GetPointCount(), [&](const std::string& index, int i) {
         ini.WriteString(section, "e" + index, StoredPointText(table_[i].Displacement));
         ini.WriteString(section, "s" + index, StoredPointText(table_[i].Strain));
-    }
+    });
 }
