@@ -7,7 +7,6 @@
 #include "foundation/String_list.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -16,12 +15,8 @@ namespace {
 constexpr int MaxStoredPoints = 100;
 constexpr int ColumnPrecision = 8;  // significant digits of the grid columns' fixed notation
 
-int ClampToInt(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
-
-// Nearest integer, halves away from zero, held inside the int range before the conversion.
+// Nearest integer, halves away from zero, held within ±1e15 before the conversion;
+// the caller clamps it to the code range.
 int64_t RoundClamped(long double v)
 {
     const long double limit = 1e15L;
@@ -84,7 +79,7 @@ int SpeedChar::SpeedToCode(long double x) const
             down = &p;
     }
     if (up && down)
-        return AbsCode(ClampToInt((int64_t{up->Code} + down->Code) / 2));
+        return AbsCode(static_cast<int>((int64_t{up->Code} + down->Code) / 2));
     if (up || down)
         return AbsCode((up ? up : down)->Code);
 
@@ -134,7 +129,7 @@ int SpeedChar::SpeedToCode(long double x) const
             else if (x > A.Speed) code = std::min<int64_t>(code, A.Code);
         }
     }
-    return ClampToInt(std::clamp<int64_t>(code + GetNullSpeedCode(), GetMinAbsCode(), GetMaxAbsCode()));
+    return static_cast<int>(std::clamp<int64_t>(code + GetNullSpeedCode(), GetMinAbsCode(), GetMaxAbsCode()));
 }
 
 long double SpeedChar::CodeToSpeed(int absCode) const
