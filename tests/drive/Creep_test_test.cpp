@@ -112,6 +112,30 @@ TEST_F(CreepTestTest, RiseCorrectionAfterTwoSecondsOfSamples)
     }
 }
 
+TEST_F(CreepTestTest, ShortUpdatePeriodsStillCorrectAfterTwoSeconds)
+{
+    // At 10 and 20 ms two seconds span 200 and 100 counter steps: the look-back must reach that far.
+    for (const int period : {10, 20}) {
+        RecordingTraverseContext ctx;
+        traverse.SetContext(&ctx);
+        sample.SetTick(0);
+        CreepTest t;
+        t.Start(params, &client, sample, rounding, period);
+        traverse.Poll();
+        WriteSpeed(10);
+        const int steps = 2000 / period;
+        for (int i = 1; i <= steps + 1; ++i) {
+            sample.IncrementTick();
+            t.Step(sample, TestPoint_2{sample.GetTick(), 0.2f * i, 0.001f * i, 0});
+            traverse.Poll();
+            if (i == steps) {
+                EXPECT_EQ(Speed(), 10) << period << " ms: nothing before two seconds";
+            }
+        }
+        EXPECT_NEAR(static_cast<double>(Speed()), 10.0 * 2 / 3, 1e-9) << period << " ms";
+    }
+}
+
 TEST_F(CreepTestTest, ADifferentSpeedCodeEndsTheLookBack)
 {
     Begin();

@@ -29,7 +29,8 @@ public:
 
 private:
     static constexpr int RegulationIntervalMs = 2000;
-    static constexpr int SampleCapacity = 100;
+    // Enough samples for one regulation interval at the unit's shortest update period, 10 ms.
+    static constexpr int SampleCapacity = RegulationIntervalMs / 10 + 1;
 
     void DoStep(const TestPoint& sample, const TestPoint_2& point);
     bool BeginHold(const TestPoint_2& point, uint16_t tick);
