@@ -8,18 +8,17 @@
 #include "measure/Test_data.h"
 #include "results/Max_angle_min_sko_tangent_calc.h"
 #include "results/Max_angle_tangent_calc.h"
+#include "support/Test_curves.h"
 
 static const TestData& KneeCurve()
 {
     static const TestData curve = [] {
         TestData c;
-        uint32_t state = 12345;
+        FixedNoise noise(12345);
         for (uint32_t i = 0; i < 1'000'000; ++i) {
-            state = state * 1664525u + 1013904223u;
-            const float noise = 20.0f * (static_cast<float>(state >> 8) / 8388608.0f - 1.0f);
             const float x = i * 0.00001f;
             const float clean = x <= 3 ? 10000 * x : 30000 + 5000 * (1 - std::exp(-(x - 3)));
-            c.AddPoint(TestPoint_2{i, clean + noise, x, x});
+            c.AddPoint(TestPoint_2{i, clean + noise.Next(20.0f), x, x});
         }
         return c;
     }();
