@@ -1,6 +1,5 @@
 #include "foundation/Av_list.h"
 
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "device/Test_point.h"
 #include "foundation/Ini_file.h"
 #include "foundation/String_list.h"
+#include "support/File_bytes.h"
 #include "support/Temp_dir.h"
 
 namespace {
@@ -208,7 +208,7 @@ TEST(AvList, FlagsLoadAndSave)
 {
     TempDir dir;
     const std::string path = dir.File("kestrovale.ini");
-    std::ofstream(path, std::ios::binary) << "[AvList]\nAvUp=0\nEEPR2Err=0\nDacErr=1\nEncod3Err=x\n";
+    WriteFileBytes(path, "[AvList]\nAvUp=0\nEEPR2Err=0\nDacErr=1\nEncod3Err=x\n");
     IniFile ini(path);
     AvListFlags flags = AllOff();
     AvList::Load(flags, ini);

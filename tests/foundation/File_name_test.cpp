@@ -1,20 +1,11 @@
 #include "foundation/File_name.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "support/File_bytes.h"
 #include "support/Temp_dir.h"
-
-namespace {
-
-void Touch(const std::string& path)
-{
-    std::ofstream(path, std::ios::binary) << "x";
-}
-
-}
 
 TEST(FileName, SetPathTrimsAndEndsWithSeparator)
 {
@@ -139,12 +130,12 @@ TEST(FileName, ExistenceAndFolderCreation)
     EXPECT_TRUE(deep.MakePathTree());
     EXPECT_TRUE(deep.PathExists());
     EXPECT_FALSE(deep.FileExists());
-    Touch(deep.FullName());
+    WriteFileBytes(deep.FullName(), "x");
     EXPECT_TRUE(deep.FileExists());
     EXPECT_FALSE(CFileName(dir.File("x"), "y").FileExists()); // a folder is no file
     EXPECT_FALSE(CFileName("", "f.dat").MakePath());
 
-    Touch(dir.File("file"));
+    WriteFileBytes(dir.File("file"), "x");
     EXPECT_FALSE(CFileName(dir.File("file/sub"), "a").MakePathTree()); // a file blocks the way
 }
 
@@ -156,8 +147,8 @@ TEST(FileName, NumberedNames)
     EXPECT_EQ(test.GetName(), "test.dat");
     EXPECT_FALSE(test.FindLastNumberedName(1, 100));
 
-    Touch(dir.File("test.dat"));
-    Touch(dir.File("test (1).dat"));
+    WriteFileBytes(dir.File("test.dat"), "x");
+    WriteFileBytes(dir.File("test (1).dat"), "x");
     EXPECT_TRUE(test.MakeUniqueName(1, 100));
     EXPECT_EQ(test.GetName(), "test (2).dat");
 
@@ -166,9 +157,9 @@ TEST(FileName, NumberedNames)
     EXPECT_EQ(full.GetName(), "test.dat");
     EXPECT_FALSE(full.MakeUniqueName(5, 4));
 
-    Touch(dir.File("r.rtf"));
-    Touch(dir.File("r (1).rtf"));
-    Touch(dir.File("r (2).rtf"));
+    WriteFileBytes(dir.File("r.rtf"), "x");
+    WriteFileBytes(dir.File("r (1).rtf"), "x");
+    WriteFileBytes(dir.File("r (2).rtf"), "x");
     CFileName report(dir.Path().string(), "r.rtf");
     EXPECT_TRUE(report.FindLastNumberedName(1, 100));
     EXPECT_EQ(report.GetName(), "r (2).rtf");
@@ -179,7 +170,7 @@ TEST(FileName, NumberedNames)
     EXPECT_TRUE(none.FindLastNumberedName(3, 100));
     EXPECT_EQ(none.GetName(), "r.rtf");
 
-    Touch(dir.File("noext"));
+    WriteFileBytes(dir.File("noext"), "x");
     CFileName bare(dir.Path().string(), "noext");
     EXPECT_TRUE(bare.MakeUniqueName(1, 100));
     EXPECT_EQ(bare.GetName(), "noext (1)");
