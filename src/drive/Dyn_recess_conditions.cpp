@@ -16,9 +16,9 @@ bool DynRecessConditions::Arm(int newPercent, int newWindow)
     }
     if (window > MaxWindow)
         return false;
-    size = window + 1;
-    if (static_cast<int>(ring.size()) != size)
-        ring.assign(size, 0);
+    // The newest sample and the window before it.
+    if (static_cast<int>(ring.size()) != window + 1)
+        ring.assign(window + 1, 0);
     armed = true;
     return true;
 }
@@ -27,7 +27,7 @@ void DynRecessConditions::Step(long double x)
 {
     if (!armed || triggered || percent > 100)
         return;
-    index = index + 1 == size ? 0 : index + 1;
+    index = index == window ? 0 : index + 1;
     ring[index] = x;
     if (count < window) {
         ++count;
@@ -35,7 +35,7 @@ void DynRecessConditions::Step(long double x)
     }
     int from = index - window;
     if (from < 0)
-        from += size;
+        from += window + 1;
     const long double b = ring[from];
     if (b > 0 && x <= b && (b - x) * 100 >= percent * b)
         triggered = true;

@@ -20,6 +20,5 @@ private:
     int count = 0;
     int percent = 101;
     int window = 1;
-    int size = 2;
     std::vector<long double> ring;
 };
