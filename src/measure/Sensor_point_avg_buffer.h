@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "foundation/Cyclic_buffer.h"
+
 class Sensor;
 class SensorPointAvgParams;
 
@@ -10,10 +12,10 @@ class SensorPointAvgBuffer {
 public:
     static constexpr int Capacity = 10;
 
-    void Push(int32_t code);
-    void Clear() { writeIndex_ = 0; newestIndex_ = 0; count_ = 0; }
+    void Push(int32_t code) { codes_.Push(code); }
+    void Clear() { codes_.Clear(); }
     void Reset() { Clear(); }
-    int GetCount() const { return count_; }
+    int GetCount() const { return codes_.Count(); }
 
     // 0 when empty. With averaging on and enough codes held: the mean of the calibrated values
     // of up to Averaging newest codes, stopping at the first code farther than the code delta
@@ -21,8 +23,5 @@ public:
     long double GetValue(const SensorPointAvgParams& params, const Sensor& table, bool invert) const;
 
 private:
-    int32_t codes_[Capacity] = {};
-    int writeIndex_ = 0;
-    int newestIndex_ = 0;
-    int count_ = 0;
+    TCyclicBuffer<int32_t, Capacity> codes_;
 };
