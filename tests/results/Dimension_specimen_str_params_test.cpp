@@ -13,33 +13,20 @@
 #include "results/Wlen_specimen_str_params.h"
 #include "results/Wt_specimen_str_params.h"
 #include "results/Wtl_specimen_str_params.h"
-#include "support/Temp_dir.h"
+#include "support/Typed_record.h"
+
+static std::vector<ExtendedParam*> Slots(WLenSpecimenStrParams& p) { return {&p.WLen}; }
+static std::vector<ExtendedParam*> Slots(SheetSpecimenStrParams& p) { return {&p.Width, &p.WLen}; }
+static std::vector<ExtendedParam*> Slots(ThicknessSpecimenStrParams& p) { return {&p.Thickness}; }
+static std::vector<ExtendedParam*> Slots(DiameterSpecimenStrParams& p) { return {&p.Diameter}; }
+static std::vector<ExtendedParam*> Slots(WidthLengthSpecimenStrParams& p) { return {&p.Width, &p.Length}; }
+static std::vector<ExtendedParam*> Slots(LwhSpecimenStrParams& p) { return {&p.Length, &p.Width, &p.Thickness}; }
+static std::vector<ExtendedParam*> Slots(WtSpecimenStrParams& p) { return {&p.Width, &p.Thickness}; }
+static std::vector<ExtendedParam*> Slots(WlSpecimenStrParams& p) { return {&p.Width, &p.Length}; }
+static std::vector<ExtendedParam*> Slots(WtlSpecimenStrParams& p) { return {&p.Width, &p.Thickness, &p.Length}; }
+static std::vector<ExtendedParam*> Slots(LenSpecimenStrParams& p) { return {&p.Length}; }
 
 namespace {
-
-std::vector<ExtendedParam*> Slots(WLenSpecimenStrParams& p) { return {&p.WLen}; }
-std::vector<ExtendedParam*> Slots(SheetSpecimenStrParams& p) { return {&p.Width, &p.WLen}; }
-std::vector<ExtendedParam*> Slots(ThicknessSpecimenStrParams& p) { return {&p.Thickness}; }
-std::vector<ExtendedParam*> Slots(DiameterSpecimenStrParams& p) { return {&p.Diameter}; }
-std::vector<ExtendedParam*> Slots(WidthLengthSpecimenStrParams& p) { return {&p.Width, &p.Length}; }
-std::vector<ExtendedParam*> Slots(LwhSpecimenStrParams& p) { return {&p.Length, &p.Width, &p.Thickness}; }
-std::vector<ExtendedParam*> Slots(WtSpecimenStrParams& p) { return {&p.Width, &p.Thickness}; }
-std::vector<ExtendedParam*> Slots(WlSpecimenStrParams& p) { return {&p.Width, &p.Length}; }
-std::vector<ExtendedParam*> Slots(WtlSpecimenStrParams& p) { return {&p.Width, &p.Thickness, &p.Length}; }
-std::vector<ExtendedParam*> Slots(LenSpecimenStrParams& p) { return {&p.Length}; }
-
-// A record with the given texts, parsed.
-template <class Record>
-Record Typed(std::vector<const char*> texts)
-{
-    Record p;
-    std::vector<ExtendedParam*> slots = Slots(p);
-    EXPECT_EQ(slots.size(), texts.size());
-    for (std::size_t i = 0; i < slots.size() && i < texts.size(); ++i)
-        slots[i]->Text = texts[i];
-    p.Parse();
-    return p;
-}
 
 struct ValidateCase {
     std::vector<const char*> texts;
@@ -49,13 +36,8 @@ struct ValidateCase {
 template <class Record>
 void ExpectCodes(const std::vector<ValidateCase>& cases)
 {
-    for (const ValidateCase& c : cases) {
-        const Record p = Typed<Record>(c.texts);
-        std::string texts;
-        for (const char* t : c.texts)
-            texts += std::string("[") + t + "]";
-        EXPECT_EQ(p.Validate(), c.code) << texts;
-    }
+    for (const ValidateCase& c : cases)
+        EXPECT_EQ(Typed<Record>(c.texts).Validate(), c.code) << Bracketed(c.texts);
 }
 
 }  // namespace
@@ -188,49 +170,14 @@ TEST(DimensionSpecimenStrParams, FormatUsesTheRecordsPrecision)
     EXPECT_EQ(lwh.Width.Text, "10,13");
 }
 
-namespace {
-
-// Save writes every key in slot order with the texts as typed; Load brings them back parsed.
-template <class Record>
-void ExpectIniRoundTrip(std::vector<const char*> texts, std::vector<std::string> keys)
-{
-    TempDir dir;
-    const std::string file = dir.File("a.ini");
-    {
-        IniFile ini(file);
-        Typed<Record>(texts).Save(ini, "SpecimenParams Образец");
-        ASSERT_TRUE(ini.UpdateFile());
-    }
-    IniFile ini(file);
-    EXPECT_EQ(ini.ReadSection("SpecimenParams Образец"), keys);
-    Record loaded;
-    loaded.Load(ini, "SpecimenParams Образец");
-    Record typed = Typed<Record>(texts);
-    std::vector<ExtendedParam*> slots = Slots(loaded);
-    std::vector<ExtendedParam*> typedSlots = Slots(typed);
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        EXPECT_EQ(slots[i]->Text, texts[i]) << keys[i];
-        EXPECT_EQ(slots[i]->Valid, typedSlots[i]->Valid) << keys[i];
-        EXPECT_EQ(slots[i]->Value, typedSlots[i]->Value) << keys[i];
-    }
-
-    Record empty = Typed<Record>(texts);
-    empty.Load(ini, "Нет такой секции");
-    for (ExtendedParam* slot : Slots(empty)) {
-        EXPECT_FALSE(slot->Valid);
-        EXPECT_EQ(slot->Text, "");
-    }
-}
-
-}  // namespace
-
 TEST(DimensionSpecimenStrParams, IniRoundTripOfTheStoredRecords)
 {
-    ExpectIniRoundTrip<DiameterSpecimenStrParams>({"10.50"}, {"Diameter"});
-    ExpectIniRoundTrip<WidthLengthSpecimenStrParams>({"12,5", "40"}, {"Width", "Length"});
-    ExpectIniRoundTrip<LwhSpecimenStrParams>({"100", "", "4,0"}, {"Length", "Width", "Thickness"});
-    ExpectIniRoundTrip<WtSpecimenStrParams>({"10", "2.50"}, {"Width", "Thickness"});
-    ExpectIniRoundTrip<WlSpecimenStrParams>({"abc", "50"}, {"Width", "Length"});
-    ExpectIniRoundTrip<WtlSpecimenStrParams>({"10", "2", "50"}, {"Width", "Thickness", "Length"});
-    ExpectIniRoundTrip<LenSpecimenStrParams>({"0,002"}, {"Length"});
+    const std::string section = "SpecimenParams Образец";
+    ExpectIniRoundTrip<DiameterSpecimenStrParams>({"10.50"}, {"Diameter"}, section);
+    ExpectIniRoundTrip<WidthLengthSpecimenStrParams>({"12,5", "40"}, {"Width", "Length"}, section);
+    ExpectIniRoundTrip<LwhSpecimenStrParams>({"100", "", "4,0"}, {"Length", "Width", "Thickness"}, section);
+    ExpectIniRoundTrip<WtSpecimenStrParams>({"10", "2.50"}, {"Width", "Thickness"}, section);
+    ExpectIniRoundTrip<WlSpecimenStrParams>({"abc", "50"}, {"Width", "Length"}, section);
+    ExpectIniRoundTrip<WtlSpecimenStrParams>({"10", "2", "50"}, {"Width", "Thickness", "Length"}, section);
+    ExpectIniRoundTrip<LenSpecimenStrParams>({"0,002"}, {"Length"}, section);
 }

@@ -9,27 +9,15 @@
 #include "results/Ring_specimen_shape_str_params.h"
 #include "results/Round_specimen_shape_str_params.h"
 #include "results/Section_specimen_shape_str_params.h"
-#include "support/Temp_dir.h"
+#include "support/Typed_record.h"
+
+static std::vector<ExtendedParam*> Slots(RectSpecimenShapeStrParams& p) { return {&p.Thickness, &p.Width}; }
+static std::vector<ExtendedParam*> Slots(RoundSpecimenShapeStrParams& p) { return {&p.Diameter}; }
+static std::vector<ExtendedParam*> Slots(PipeSpecimenShapeStrParams& p) { return {&p.Diameter, &p.Thickness}; }
+static std::vector<ExtendedParam*> Slots(RingSpecimenShapeStrParams& p) { return {&p.DiameterOut, &p.DiameterIn}; }
+static std::vector<ExtendedParam*> Slots(SectionSpecimenShapeStrParams& p) { return {&p.Area}; }
 
 namespace {
-
-std::vector<ExtendedParam*> Slots(RectSpecimenShapeStrParams& p) { return {&p.Thickness, &p.Width}; }
-std::vector<ExtendedParam*> Slots(RoundSpecimenShapeStrParams& p) { return {&p.Diameter}; }
-std::vector<ExtendedParam*> Slots(PipeSpecimenShapeStrParams& p) { return {&p.Diameter, &p.Thickness}; }
-std::vector<ExtendedParam*> Slots(RingSpecimenShapeStrParams& p) { return {&p.DiameterOut, &p.DiameterIn}; }
-std::vector<ExtendedParam*> Slots(SectionSpecimenShapeStrParams& p) { return {&p.Area}; }
-
-template <class Block>
-Block Typed(std::vector<const char*> texts)
-{
-    Block p;
-    std::vector<ExtendedParam*> slots = Slots(p);
-    EXPECT_EQ(slots.size(), texts.size());
-    for (std::size_t i = 0; i < slots.size() && i < texts.size(); ++i)
-        slots[i]->Text = texts[i];
-    p.Parse();
-    return p;
-}
 
 struct ValidateCase {
     std::vector<const char*> texts;
@@ -40,12 +28,9 @@ struct ValidateCase {
 template <class Block>
 void ExpectCodes(const std::vector<ValidateCase>& cases)
 {
-    for (const ValidateCase& c : cases) {
-        std::string texts;
-        for (const char* t : c.texts)
-            texts += std::string("[") + t + "]";
-        EXPECT_EQ(Typed<Block>(c.texts).Validate(c.emptyAllowed), c.code) << texts << " empty " << c.emptyAllowed;
-    }
+    for (const ValidateCase& c : cases)
+        EXPECT_EQ(Typed<Block>(c.texts).Validate(c.emptyAllowed), c.code)
+            << Bracketed(c.texts) << " empty " << c.emptyAllowed;
 }
 
 }  // namespace
@@ -217,47 +202,12 @@ TEST(SpecimenShapeStrParams, FormatRewritesTheTexts)
     EXPECT_NEAR(static_cast<double>(section.Area.Value), 3.4028234663852886e38, 1e24);
 }
 
-namespace {
-
-template <class Block>
-void ExpectIniRoundTrip(std::vector<const char*> texts, std::vector<std::string> keys)
-{
-    TempDir dir;
-    const std::string file = dir.File("a.ini");
-    {
-        IniFile ini(file);
-        Typed<Block>(texts).Save(ini, "SpecimenParams Пластмасса");
-        ASSERT_TRUE(ini.UpdateFile());
-    }
-    IniFile ini(file);
-    EXPECT_EQ(ini.ReadSection("SpecimenParams Пластмасса"), keys);
-    Block typed = Typed<Block>(texts);
-    Block loaded = typed;
-    loaded.Reset();
-    loaded.Load(ini, "SpecimenParams Пластмасса");
-    std::vector<ExtendedParam*> slots = Slots(loaded);
-    std::vector<ExtendedParam*> typedSlots = Slots(typed);
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        EXPECT_EQ(slots[i]->Text, texts[i]) << keys[i];
-        EXPECT_EQ(slots[i]->Valid, typedSlots[i]->Valid) << keys[i];
-        EXPECT_EQ(slots[i]->Value, typedSlots[i]->Value) << keys[i];
-    }
-
-    Block missing = typed;
-    missing.Load(ini, "Нет такой секции");
-    for (ExtendedParam* slot : Slots(missing)) {
-        EXPECT_FALSE(slot->Valid);
-        EXPECT_EQ(slot->Text, "");
-    }
-}
-
-}  // namespace
-
 TEST(SpecimenShapeStrParams, IniKeysCarryTheBlockPrefix)
 {
-    ExpectIniRoundTrip<RoundSpecimenShapeStrParams>({"8.0"}, {"RoundShapeDiameter"});
-    ExpectIniRoundTrip<RectSpecimenShapeStrParams>({"4", "10,50"}, {"RectShapeThickness", "RectShapeWidth"});
-    ExpectIniRoundTrip<PipeSpecimenShapeStrParams>({"20", "x"}, {"PipeShapeDiameter", "PipeShapeThickness"});
-    ExpectIniRoundTrip<RingSpecimenShapeStrParams>({"", "10"}, {"RingShapeDiameterOut", "RingShapeDiameterIn"});
-    ExpectIniRoundTrip<SectionSpecimenShapeStrParams>({"12.5"}, {"SectionShapeArea"});
+    const std::string section = "SpecimenParams Пластмасса";
+    ExpectIniRoundTrip<RoundSpecimenShapeStrParams>({"8.0"}, {"RoundShapeDiameter"}, section);
+    ExpectIniRoundTrip<RectSpecimenShapeStrParams>({"4", "10,50"}, {"RectShapeThickness", "RectShapeWidth"}, section);
+    ExpectIniRoundTrip<PipeSpecimenShapeStrParams>({"20", "x"}, {"PipeShapeDiameter", "PipeShapeThickness"}, section);
+    ExpectIniRoundTrip<RingSpecimenShapeStrParams>({"", "10"}, {"RingShapeDiameterOut", "RingShapeDiameterIn"}, section);
+    ExpectIniRoundTrip<SectionSpecimenShapeStrParams>({"12.5"}, {"SectionShapeArea"}, section);
 }
