@@ -3,22 +3,6 @@
 #include <utility>
 
 #include "foundation/Ini_file.h"
-#include "foundation/Num_converter.h"
-
-// A missing or unreadable bound takes the other bound of its pair; with neither readable
-// the axis goes back to automatic.
-static void CompletePair(const CNumConverter& conv, SensorScale::Bound& min, SensorScale::Bound& max,
-                         int32_t& autoFlag)
-{
-    const bool minOk = conv.TextToFloatDef(min.Text, min.Value, 0);
-    const bool maxOk = conv.TextToFloatDef(max.Text, max.Value, 0);
-    if (minOk && !maxOk)
-        max = min;
-    else if (!minOk && maxOk)
-        min = max;
-    else if (!minOk && !maxOk)
-        autoFlag = 1;
-}
 
 static void OrderPair(SensorScale::Bound& min, SensorScale::Bound& max)
 {
@@ -35,9 +19,10 @@ void SensorScale::Load(const IniFile& ini, const std::string& section)
     CodeMax.Text = ini.ReadString(section, "ScaleCodeMax", "0");
     ValueAuto = ini.ReadInteger(section, "ScaleValueAuto", 1);
     CodeAuto = ini.ReadInteger(section, "ScaleCodeAuto", 1);
-    const CNumConverter conv(6, 2);
-    CompletePair(conv, ValueMin, ValueMax, ValueAuto);
-    CompletePair(conv, CodeMin, CodeMax, CodeAuto);
+    // A missing or unreadable bound takes the other bound of its pair; with neither readable
+    // the axis goes back to automatic.
+    ScaleParams::ParseBoundPair(ValueMin, ValueMax, ValueAuto);
+    ScaleParams::ParseBoundPair(CodeMin, CodeMax, CodeAuto);
     OrderBounds();
 }
 

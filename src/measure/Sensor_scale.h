@@ -2,16 +2,15 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/Scale_params.h"
+
 class IniFile;
 
 // Axis ranges of a sensor's calibration chart: the value axis and the code axis, each either
 // automatic or fixed between two bounds kept as typed and as numbers.
 class SensorScale {
 public:
-    struct Bound {
-        std::string Text;
-        long double Value = 0;
-    };
+    using Bound = ScaleParams::Bound;
 
     Bound ValueMin;
     Bound ValueMax;
