@@ -12,8 +12,7 @@ void SpeedMeasure::SetEncoder(const ElongParams& params)
     enabled = params.ElongKValid;
     if (enabled)
         encoder = params;
-    valid = false;
-    speed = 0;
+    Invalidate();
 }
 
 void SpeedMeasure::SetUpdatePeriod(int ms)
