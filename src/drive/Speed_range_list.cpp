@@ -64,11 +64,7 @@ const SpeedRange* SpeedRangeList::Find(const std::string& name) const
 
 void SpeedRangeList::NamesToStrings(StringList* names) const
 {
-    if (!names)
-        return;
-    names->Clear();
-    for (const auto& r : ranges)
-        names->Add(r.Name);
+    AppendTexts(names, true, ranges, [](const SpeedRange& r) { return r.Name; });
 }
 
 bool SpeedRangeList::SetCurrent(const std::string& name)

@@ -252,9 +252,5 @@ void AvList::AddOverloadAlarms(int overloadState, int sensorKind, const AvListFl
 
 void AvList::FillAlarmTexts(StringList* list) const
 {
-    if (!list)
-        return;
-    list->Clear();
-    for (int id : ids_)
-        list->Add(AlarmText(id));
+    AppendTexts(list, true, ids_, [](int id) { return AlarmText(id); });
 }

@@ -416,11 +416,7 @@ bool ChartViewUsesDeformation(int view)
 
 void FillSpecimenDirectionNames(StringList* list)
 {
-    if (!list)
-        return;
-    list->Clear();
-    for (const char* name : SpecimenDirectionNames)
-        list->Add(name);
+    AppendTexts(list, true, SpecimenDirectionNames, [](const char* name) { return name; });
 }
 
 bool ParamsActionUsesStoredValues(int action) { return action == 1 || action == 2; }

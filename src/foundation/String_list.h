@@ -45,6 +45,18 @@ private:
     std::vector<std::string> items_;
 };
 
+// Appends the text of every item to the list, emptied first when asked; nothing for a null list.
+template <class Items, class ToText>
+void AppendTexts(StringList* list, bool clearFirst, const Items& items, ToText toText)
+{
+    if (list == nullptr)
+        return;
+    if (clearFirst)
+        list->Clear();
+    for (const auto& item : items)
+        list->Add(toText(item));
+}
+
 // The class library's names, kept for code that follows them.
 using TStrings = StringList;
 using TStringList = StringList;

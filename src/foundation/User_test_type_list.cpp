@@ -85,11 +85,7 @@ bool UserTestTypeList::MoveDown(int index)
 
 void UserTestTypeList::FillNames(StringList* list) const
 {
-    if (!list)
-        return;
-    list->Clear();
-    for (const UserTestType3& type : types_)
-        list->Add(type.Name);
+    AppendTexts(list, true, types_, [](const UserTestType3& type) { return type.Name; });
 }
 
 const UserTestType3* UserTestTypeList::At(int index) const

@@ -85,22 +85,14 @@ const SensorPoint* Sensor::FindPoint(int32_t code) const
 
 void Sensor::CodesToStrings(StringList* list, bool clearFirst) const
 {
-    if (list == nullptr)
-        return;
-    if (clearFirst)
-        list->Clear();
-    for (const SensorPoint& p : table_)
-        list->Add(std::to_string(p.Code));
+    AppendTexts(list, clearFirst, table_, [](const SensorPoint& p) { return std::to_string(p.Code); });
 }
 
 void Sensor::ValuesToStrings(StringList* list, bool clearFirst, int precision, int decimals) const
 {
-    if (list == nullptr)
-        return;
-    if (clearFirst)
-        list->Clear();
-    for (const SensorPoint& p : table_)
-        list->Add(converter_.FixedToTextWith(p.Value, precision, std::max(decimals, 0)));
+    AppendTexts(list, clearFirst, table_, [&](const SensorPoint& p) {
+        return converter_.FixedToTextWith(p.Value, precision, std::max(decimals, 0));
+    });
 }
 
 long double Sensor::CodeToValue(int32_t code) const

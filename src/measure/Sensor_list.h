@@ -51,12 +51,7 @@ public:
 
     void NamesToStrings(StringList* list, bool clearFirst) const
     {
-        if (list == nullptr)
-            return;
-        if (clearFirst)
-            list->Clear();
-        for (const T& s : sensors_)
-            list->Add(s.Name);
+        AppendTexts(list, clearFirst, sensors_, [](const T& s) { return s.Name; });
     }
 
     unsigned GetCount() const { return static_cast<unsigned>(sensors_.size()); }

@@ -84,22 +84,12 @@ const TableStrainSensorPoint* TableStrainSensor::GetPointAt(int position) const
 
 void TableStrainSensor::DisplacementsToStrings(StringList* list, bool clearFirst) const
 {
-    if (list == nullptr)
-        return;
-    if (clearFirst)
-        list->Clear();
-    for (const TableStrainSensorPoint& p : table_)
-        list->Add(PointText(p.Displacement));
+    AppendTexts(list, clearFirst, table_, [](const TableStrainSensorPoint& p) { return PointText(p.Displacement); });
 }
 
 void TableStrainSensor::StrainsToStrings(StringList* list, bool clearFirst) const
 {
-    if (list == nullptr)
-        return;
-    if (clearFirst)
-        list->Clear();
-    for (const TableStrainSensorPoint& p : table_)
-        list->Add(PointText(p.Strain));
+    AppendTexts(list, clearFirst, table_, [](const TableStrainSensorPoint& p) { return PointText(p.Strain); });
 }
 
 long double TableStrainSensor::DisplacementToStrain(float x) const

@@ -52,12 +52,7 @@ int StrParamList::IndexOf(const std::string& text) const
 
 void StrParamList::CopyToStrings(TStrings* target, bool clearFirst) const
 {
-    if (!target)
-        return;
-    if (clearFirst)
-        target->Clear();
-    for (const std::string& text : entries_)
-        target->Add(text);
+    AppendTexts(target, clearFirst, entries_, [](const std::string& text) { return text; });
 }
 
 void StrParamList::FillStrings(TStrings* target, bool clearFirst, bool noEmptyLine) const
