@@ -84,6 +84,25 @@ static void Interpolate(const Crossing& c, float target, Axis axis, TestPoint_4&
     out.Strain = axis == Axis::Strain ? target : Lerp(a.Strain, b.Strain, u);
 }
 
+// The nearer point of the walk's first crossing of target; null when the walk never crosses it.
+template <class Walk>
+static const TestPoint_2* NearerAtCrossing(Walk walk, float target, Axis axis, int* index = nullptr)
+{
+    Crossing c;
+    return FindCrossing(walk, target, axis, c) ? Nearer(c, target, axis, index) : nullptr;
+}
+
+// The point interpolated at the walk's first crossing of target; false when the walk never crosses it.
+template <class Walk>
+static bool InterpolateAtCrossing(Walk walk, float target, Axis axis, TestPoint_4& out)
+{
+    Crossing c;
+    if (!FindCrossing(walk, target, axis, c))
+        return false;
+    Interpolate(c, target, axis, out);
+    return true;
+}
+
 int TestData::RunStateClass() const
 {
     if (RunState < 9)
@@ -173,21 +192,15 @@ int TestData::IndexByTick(uint32_t tick, uint32_t viewPeriod) const
 
 int TestData::IndexByPosition(float position, uint32_t viewPeriod) const
 {
-    TestDataPointIterator walk = Walk(viewPeriod);
-    Crossing c;
     int index = -1;
-    if (FindCrossing(walk, position, Axis::Position, c))
-        Nearer(c, position, Axis::Position, &index);
+    NearerAtCrossing(Walk(viewPeriod), position, Axis::Position, &index);
     return index;
 }
 
 int TestData::IndexByStrain(float strain, uint32_t viewPeriod) const
 {
-    TestDataPointIterator walk = Walk(viewPeriod);
-    Crossing c;
     int index = -1;
-    if (FindCrossing(walk, strain, Axis::Strain, c))
-        Nearer(c, strain, Axis::Strain, &index);
+    NearerAtCrossing(Walk(viewPeriod), strain, Axis::Strain, &index);
     return index;
 }
 
@@ -219,33 +232,26 @@ int TestData::IndexByDerivedValue(double target, const TestPointCalcValParams& p
 
 bool TestData::FindPointByPosition(float position, TestPoint_2& out, uint32_t viewPeriod) const
 {
-    TestDataPointIterator walk = Walk(viewPeriod);
-    Crossing c;
-    if (!FindCrossing(walk, position, Axis::Position, c))
+    const TestPoint_2* p = NearerAtCrossing(Walk(viewPeriod), position, Axis::Position);
+    if (p == nullptr)
         return false;
-    out = *Nearer(c, position, Axis::Position);
+    out = *p;
     return true;
 }
 
 bool TestData::FindPointByForceInRange(float force, TestPoint_2& out, uint32_t viewPeriod,
                                        const TestPoint_2* start, const uint32_t* endTick) const
 {
-    TestDataPointRangeIterator walk = RangeWalk(viewPeriod, start, endTick);
-    Crossing c;
-    if (!FindCrossing(walk, force, Axis::Force, c))
+    const TestPoint_2* p = NearerAtCrossing(RangeWalk(viewPeriod, start, endTick), force, Axis::Force);
+    if (p == nullptr)
         return false;
-    out = *Nearer(c, force, Axis::Force);
+    out = *p;
     return true;
 }
 
 bool TestData::InterpolateAtPosition(float position, TestPoint_4& out, uint32_t viewPeriod) const
 {
-    TestDataPointIterator walk = Walk(viewPeriod);
-    Crossing c;
-    if (!FindCrossing(walk, position, Axis::Position, c))
-        return false;
-    Interpolate(c, position, Axis::Position, out);
-    return true;
+    return InterpolateAtCrossing(Walk(viewPeriod), position, Axis::Position, out);
 }
 
 bool TestData::InterpolateAtStrain(float strain, TestPoint_4& out, uint32_t viewPeriod) const
@@ -256,23 +262,13 @@ bool TestData::InterpolateAtStrain(float strain, TestPoint_4& out, uint32_t view
 bool TestData::InterpolateAtStrainInRange(float strain, TestPoint_4& out, uint32_t viewPeriod,
                                           const TestPoint_2* start, const uint32_t* endTick) const
 {
-    TestDataPointRangeIterator walk = RangeWalk(viewPeriod, start, endTick);
-    Crossing c;
-    if (!FindCrossing(walk, strain, Axis::Strain, c))
-        return false;
-    Interpolate(c, strain, Axis::Strain, out);
-    return true;
+    return InterpolateAtCrossing(RangeWalk(viewPeriod, start, endTick), strain, Axis::Strain, out);
 }
 
 bool TestData::InterpolateAtForceInRange(float force, TestPoint_4& out, uint32_t viewPeriod,
                                          const TestPoint_2* start, const uint32_t* endTick) const
 {
-    TestDataPointRangeIterator walk = RangeWalk(viewPeriod, start, endTick);
-    Crossing c;
-    if (!FindCrossing(walk, force, Axis::Force, c))
-        return false;
-    Interpolate(c, force, Axis::Force, out);
-    return true;
+    return InterpolateAtCrossing(RangeWalk(viewPeriod, start, endTick), force, Axis::Force, out);
 }
 
 bool TestData::IntersectLine(const TangentLine& line, TestPoint_4& out, uint32_t viewPeriod) const
