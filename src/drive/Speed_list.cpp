@@ -3,6 +3,7 @@
 #include "foundation/Extended_val_list.h"
 #include "foundation/Ini_file.h"
 #include "foundation/Ini_items.h"
+#include "foundation/Separated_values.h"
 #include "foundation/String_list.h"
 
 #include <algorithm>
@@ -119,13 +120,8 @@ void SpeedList::FromText(const std::string& text)
 
 std::string SpeedList::ToText() const
 {
-    std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i)
-            text += ';';
-        text += converter.FloatToTextWith(values[i], 6, 2);
-    }
-    return text;
+    return JoinSeparatedValues(values, ";",
+                               [this](long double value) { return converter.FloatToTextWith(value, 6, 2); });
 }
 
 bool SpeedList::Load(IniFile& ini, const std::string& section)

@@ -12,13 +12,8 @@ bool ExtendedValList::Parse(const std::string& text, char separator)
 std::string ExtendedValList::ToText(char separator) const
 {
     const CNumConverter conv(6, 2);
-    std::string out;
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-        if (i > 0)
-            out += separator;
-        out += conv.FloatToText(values_[i]);
-    }
-    return out;
+    return JoinSeparatedValues(values_, std::string_view(&separator, 1),
+                               [&](long double value) { return conv.FloatToText(value); });
 }
 
 bool ExtendedValList::AddText(const std::string& text)

@@ -11,13 +11,8 @@ bool IntValList::Parse(const std::string& text, char separator)
 
 std::string IntValList::ToText(char separator) const
 {
-    std::string out;
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-        if (i > 0)
-            out += separator;
-        out += std::to_string(values_[i]);
-    }
-    return out;
+    return JoinSeparatedValues(values_, std::string_view(&separator, 1),
+                               [](int value) { return std::to_string(value); });
 }
 
 bool IntValList::AddText(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Separated_values.h"
 #include "foundation/Text_case.h"
 #include "platform/Cp1251.h"
 
@@ -35,13 +36,7 @@ int StringList::IndexOf(const std::string& text) const
 
 std::string StringList::Text() const
 {
-    std::string out;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (i > 0)
-            out += "\r\n";
-        out += items_[i];
-    }
-    return out;
+    return JoinSeparatedValues(items_, "\r\n", [](const std::string& item) { return item; });
 }
 
 void StringList::SetText(const std::string& text)
