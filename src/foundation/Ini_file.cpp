@@ -17,6 +17,8 @@ namespace {
 // Blanks around names and values on a line.
 const char* const Blanks = " \t";
 
+const char* const Bom = "\xEF\xBB\xBF";
+
 // A line break inside a value would split it into two lines on disk.
 std::string OneLine(const std::string& s)
 {
@@ -31,6 +33,16 @@ std::string OneLine(const std::string& s)
 std::string CleanName(const std::string& name)
 {
     return TrimBlanks(OneLine(name), Blanks);
+}
+
+// One line of the file without blanks and byte-order marks at its start: a file joined from
+// two saved with a mark, or a preamble line that would stand first on saving, keeps its meaning.
+std::string LineText(const std::string& raw)
+{
+    std::string line = TrimBlanks(raw, Blanks);
+    while (line.compare(0, 3, Bom) == 0)
+        line = TrimBlanks(line.substr(3), Blanks);
+    return line;
 }
 
 // Names are found regardless of letter case and of blanks around them.
@@ -60,7 +72,7 @@ void IniFile::Load()
     if (!in)
         return;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    if (text.compare(0, 3, Bom) == 0)
         text.erase(0, 3);
     // A configuration copied from an older installation is in Windows-1251.
     Parse(IsValidUtf8(text) ? text : Cp1251ToUtf8(text));
@@ -74,7 +86,7 @@ void IniFile::Parse(const std::string& text)
     size_t next = 0;
     while (next < text.size()) {
         size_t end = std::min(text.find_first_of("\r\n", next), text.size());
-        std::string line = TrimBlanks(text.substr(next, end - next), Blanks);
+        std::string line = LineText(text.substr(next, end - next));
         next = end + 1;
         if (line.empty())
             continue;

@@ -243,6 +243,8 @@ TEST_F(IniFileTest, DamagedFilesReadWhatIsReadableAndKeepEveryLine)
         {"[A]\rk=v\r[B]\rq=w", "B", "q", "w", "[A]\r\nk=v\r\n\r\n[B]\r\nq=w\r\n\r\n"},
         {"\0junk\xFF\n[A]\nk=v\n\0\0"s, "A", "k", "v", "\0junkя\r\n[A]\r\nk=v\r\n\0\0\r\n\r\n"s},
         {"=\n[]\n=x\n[[B]\n;c=d\n", "[B", ";c", "-", "=\r\n[]\r\n=x\r\n\r\n[[B]\r\n;c=d\r\n\r\n"},
+        {"\n\xEF\xBB\xBF[A]\nk=v\n", "A", "k", "v", "[A]\r\nk=v\r\n\r\n"},
+        {"[A]\r\n\xEF\xBB\xBF[B]\r\n \xEF\xBB\xBF\xEF\xBB\xBF q=w\r\n", "B", "q", "w", "[A]\r\n\r\n[B]\r\nq=w\r\n\r\n"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(path, c.bytes);
