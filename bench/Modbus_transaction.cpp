@@ -2,7 +2,7 @@
 // time its request and reply would take on a real line at 57600 Bd (11 bits a byte).
 #include <benchmark/benchmark.h>
 
-#include "device/Modbus.h"
+#include "link/Modbus.h"
 #include "support/Unit_emulator.h"
 
 namespace {

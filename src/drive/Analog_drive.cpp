@@ -1,7 +1,7 @@
 #include "drive/Analog_drive.h"
 
-#include "device/Corvel_params.h"
-#include "drive/Drive_type.h"
+#include "link/Corvel_params.h"
+#include "foundation/Drive_type.h"
 #include "drive/Speed_char.h"
 #include "drive/Speed_list.h"
 #include "drive/Speed_range.h"

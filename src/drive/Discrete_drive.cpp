@@ -1,6 +1,6 @@
 #include "drive/Discrete_drive.h"
 
-#include "drive/Drive_type.h"
+#include "foundation/Drive_type.h"
 
 int DiscreteDrive::GetDriveType() const
 {

@@ -1,6 +1,6 @@
 #include "drive/Drive_selector.h"
 
-#include "drive/Drive_type.h"
+#include "foundation/Drive_type.h"
 
 DriveSelector::DriveSelector(const DriveSelector& other)
     : nullDrive(other.nullDrive), analog0(other.analog0), analog1(other.analog1), analog3(other.analog3),

@@ -1,6 +1,6 @@
 #include "drive/Speed_char.h"
 
-#include "drive/Drive_type.h"
+#include "foundation/Drive_type.h"
 #include "foundation/Ini_file.h"
 #include "foundation/Ini_items.h"
 #include "foundation/Num_converter.h"

@@ -1,6 +1,6 @@
 #include "drive/Speed_code_range.h"
 
-#include "drive/Drive_type.h"
+#include "foundation/Drive_type.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #include "drive/Speed_measure.h"
 
-#include "device/Corvel_params.h"
-#include "device/Test_point.h"
+#include "link/Corvel_params.h"
+#include "link/Test_point.h"
 #include "drive/Measure_window.h"
 
 #include <cfloat>

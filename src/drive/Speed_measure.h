@@ -1,5 +1,5 @@
 #pragma once
-#include "measure/Elong_params.h"
+#include "link/Elong_params.h"
 
 #include <cstdint>
 

@@ -4,12 +4,12 @@
 #include <climits>
 #include <string>
 
-#include "device/Main_thread_diag_str_msg.h"
-#include "device/Msg_speed_char_point.h"
-#include "device/Test_point.h"
-#include "device/Work_thread_interface.h"
+#include "link/Main_thread_diag_str_msg.h"
+#include "drive/Msg_speed_char_point.h"
+#include "link/Test_point.h"
+#include "link/Work_thread_interface.h"
 #include "drive/Speed_test_params.h"
-#include "measure/Elong_params.h"
+#include "link/Elong_params.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "device/Delay.h"
+#include "link/Delay.h"
 #include "drive/Speed_char_code_list.h"
 
 class IWorkThread;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 class IniFile;
 

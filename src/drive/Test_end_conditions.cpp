@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "device/Readings.h"
+#include "link/Readings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "drive/Traverse.h"
 
-#include "drive/Drive_type.h"
+#include "foundation/Drive_type.h"
 
 void Traverse::SetContext(ITraverseContext* newContext)
 {

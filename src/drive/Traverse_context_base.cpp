@@ -1,6 +1,6 @@
 #include "drive/Traverse_context_base.h"
 
-#include "device/Modbus.h"
+#include "link/Modbus.h"
 
 void TraverseContextBase::NotifyWriteSpeed(const SpeedWriteResult&) {}
 

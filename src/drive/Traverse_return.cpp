@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "device/Main_thread_msg.h"
-#include "device/Work_thread_interface.h"
+#include "link/Main_thread_msg.h"
+#include "link/Work_thread_interface.h"
 #include "drive/Drive.h"
 #include "drive/Traverse.h"
 #include "foundation/Test_config.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "drive/Drive_base.h"
-#include "drive/Drive_type.h"
+#include "foundation/Drive_type.h"
 
 // A drive the program does not control: every command has the null drive's answer.
 class UncontrolDrive : public DriveBase {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drive/Drive_type_list.h"
-#include "measure/Zone_list.h"
+#include "foundation/Drive_type_list.h"
+#include "foundation/Zone_list.h"
 
 // What the machine allows: its drive types and its working zones.
 struct EnabledTestConfig {

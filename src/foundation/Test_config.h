@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 
 class IniFile;
 class UserTestTypeList;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "device/Test_point.h"
+#include "link/Test_point.h"
 #include "foundation/String_list.h"
 
 static void Write(StringList* lines, const std::string& text)

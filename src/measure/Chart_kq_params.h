@@ -1,6 +1,6 @@
 #pragma once
-#include "measure/Test_point_2.h"
-#include "results/Str_param_slot.h"
+#include "foundation/Test_point_2.h"
+#include "foundation/Str_param_slot.h"
 
 // The cracked-beam bending quantities of the chart views: the bending moment of a point, the
 // bending stress of the remaining ligament and the stress intensity factor of an edge crack under

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "device/Test_point_round.h"
+#include "link/Test_point_round.h"
 #include "foundation/Const.h"
 #include "foundation/Num_converter.h"
 #include "foundation/Scale_params.h"
 #include "foundation/Units_config.h"
 #include "foundation/Units_of_measurement.h"
 #include "measure/Chart.h"
-#include "series/Chart_draw.h"
+#include "measure/Chart_draw.h"
 
 void ChartTestData::InitConversion()
 {

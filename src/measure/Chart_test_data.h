@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "device/Test_point_calc_val.h"
-#include "device/Test_point_calc_val_params.h"
+#include "link/Test_point_calc_val.h"
+#include "link/Test_point_calc_val_params.h"
 #include "measure/Chart_kq_params.h"
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 
 class CNumConverter;
 class Chart;

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "device/Nerith_bending_calc_val_params.h"
-#include "device/Test_point_calc_val_params.h"
+#include "link/Nerith_bending_calc_val_params.h"
+#include "link/Test_point_calc_val_params.h"
 #include "foundation/Msg_box.h"
 
 class TestData;

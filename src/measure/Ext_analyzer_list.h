@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 // Settings of the external analysis program for one standard test type: the program (one, or one
 // per material chosen in a dialog), its force ranges in newtons ("500;1000"), the code written into

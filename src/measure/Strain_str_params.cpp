@@ -1,6 +1,6 @@
 #include "measure/Strain_str_params.h"
 
-#include "device/Corvel_params.h"
+#include "link/Corvel_params.h"
 #include "foundation/Ini_file.h"
 
 static const char* const kSection = "StrainParams";

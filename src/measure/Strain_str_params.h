@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 class CorvelParams;
 class IniFile;

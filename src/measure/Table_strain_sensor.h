@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "measure/Sensor_scale.h"
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 class IniFile;
 class StringList;

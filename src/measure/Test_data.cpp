@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "device/Test_point_calc_val.h"
-#include "series/Chart_area.h"
+#include "link/Test_point_calc_val.h"
+#include "foundation/Chart_area.h"
 
 // The first place where a walked value reaches a target: an exact point, or two neighbouring
 // walked points whose values lie strictly on either side of it.

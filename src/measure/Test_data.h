@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <string>
 
-#include "device/Readings.h"
-#include "device/Test_point_calc_val_params.h"
-#include "device/Test_point.h"
+#include "link/Readings.h"
+#include "link/Test_point_calc_val_params.h"
+#include "link/Test_point.h"
 #include "measure/Test_data_point_iterator.h"
 #include "measure/Test_data_point_range_iterator.h"
-#include "measure/Test_point_2.h"
-#include "results/Tangent_line.h"
+#include "foundation/Test_point_2.h"
+#include "foundation/Tangent_line.h"
 
 // One test in memory: the run state, the latest samples, the reference samples from which
 // displacement, clamp length and strain are counted, the overload and drive state, the

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 
 // The recorded points of a test in recording order. A deque: appending never moves stored
 // points and costs amortised O(1), and raw indices are O(1).

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "measure/Test_point_2.h"
-#include "results/Optional_value.h"
-#include "results/Tangent_line.h"
+#include "foundation/Test_point_2.h"
+#include "foundation/Optional_value.h"
+#include "foundation/Tangent_line.h"
 
 class TestData;
 

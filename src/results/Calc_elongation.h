@@ -1,7 +1,7 @@
 #pragma once
 
-#include "measure/Test_point_2.h"
-#include "results/Tangent_line.h"
+#include "foundation/Test_point_2.h"
+#include "foundation/Tangent_line.h"
 
 // Elongation of a characteristic point from its strain value. mode (elongation setting): 0 the
 // strain itself; 1 from the zero offset; 2 from the zero offset without the elastic part F / k

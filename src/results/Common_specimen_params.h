@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Date_time.h"
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 class IniFile;
 

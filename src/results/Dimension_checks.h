@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
 
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 // π as specimen areas use it: the double nearest π, widened.
 inline constexpr long double kPi = static_cast<long double>(3.141592653589793);

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 #include "results/Max_angle_min_sko_tangent_calc_point.h"
 #include "results/Modulus_calc_params.h"
-#include "results/Tangent_line.h"
+#include "foundation/Tangent_line.h"
 
 class TestData;
 class WalkedPoints;

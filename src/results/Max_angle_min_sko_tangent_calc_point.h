@@ -1,7 +1,7 @@
 #pragma once
 
-#include "measure/Test_point_2.h"
-#include "results/Tangent_line.h"
+#include "foundation/Test_point_2.h"
+#include "foundation/Tangent_line.h"
 
 // One window rated by the automatic search of the elastic region.
 struct MaxAngleMinSkoTangentCalcPoint {

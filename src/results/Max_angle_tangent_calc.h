@@ -1,8 +1,8 @@
 #pragma once
 
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 #include "results/Max_angle_tangent_calc_params.h"
-#include "results/Tangent_line.h"
+#include "foundation/Tangent_line.h"
 
 class TestData;
 class WalkedPoints;

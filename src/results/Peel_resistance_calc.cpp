@@ -1,7 +1,7 @@
 #include "results/Peel_resistance_calc.h"
 
-#include "kinds/Peel_resistance_gost32315_1_calc_str_params.h"
-#include "kinds/Value_accumulator.h"
+#include "results/Peel_resistance_gost32315_1_calc_str_params.h"
+#include "foundation/Value_accumulator.h"
 #include "measure/Test_data.h"
 #include "measure/Test_data_point_range_iterator.h"
 #include "results/Walked_points.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "measure/Test_point_2.h"
-#include "results/Optional_value.h"
+#include "foundation/Test_point_2.h"
+#include "foundation/Optional_value.h"
 
 class PeelResistanceGost32315_1CalcStrParams;
 class TestData;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "foundation/Value_texts.h"
+#include "link/Value_texts.h"
 #include "results/Dimension_checks.h"
 
 void SectionSpecimenShapeStrParams::Format()

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kinds/Rubber_separation_gost6768_calc_str_params.h"
-#include "kinds/Value_accumulator.h"
+#include "results/Rubber_separation_gost6768_calc_str_params.h"
+#include "foundation/Value_accumulator.h"
 #include "measure/Test_data.h"
 #include "measure/Test_data_point_range_iterator.h"
 #include "results/Walked_points.h"

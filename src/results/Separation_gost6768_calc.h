@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "measure/Test_point_2.h"
-#include "results/Optional_value.h"
+#include "foundation/Test_point_2.h"
+#include "foundation/Optional_value.h"
 
 class RubberSeparationGost6768CalcStrParams;
 class TestData;

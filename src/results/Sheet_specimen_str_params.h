@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 // Sheet specimen: width (at least 0.1 mm) and working length WLen (at least 1 mm).
 // Not remembered in the INI file.

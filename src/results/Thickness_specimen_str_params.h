@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 // Specimen described by its thickness (mm), at least 0.01. Not remembered in the INI file.
 class ThicknessSpecimenStrParams {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 
 class TestData;
 

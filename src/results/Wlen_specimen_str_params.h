@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 // Specimen described by its working length WLen (mm), at least 1. Not remembered in the INI file.
 class WLenSpecimenStrParams {

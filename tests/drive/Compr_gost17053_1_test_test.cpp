@@ -1,7 +1,7 @@
 #include "drive/procedures/Compr_gost17053_1_test.h"
 
 #include "drive/procedures/Compr_gost17053_1_test_client.h"
-#include "kinds/Compr_gost17053_1_result.h"
+#include "drive/procedures/Compr_gost17053_1_result.h"
 #include "support/Procedure_test_fixture.h"
 
 #include <gtest/gtest.h>

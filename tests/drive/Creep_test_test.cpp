@@ -1,7 +1,7 @@
 #include "drive/procedures/Creep_test.h"
 
 #include "drive/procedures/Creep_test_client.h"
-#include "kinds/Creep_tension_result.h"
+#include "drive/procedures/Creep_tension_result.h"
 #include "support/Procedure_test_fixture.h"
 
 #include <gtest/gtest.h>

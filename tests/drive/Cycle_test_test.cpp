@@ -1,7 +1,7 @@
 #include "drive/procedures/Cycle_test.h"
 
-#include "device/Readings.h"
-#include "device/Test_point.h"
+#include "link/Readings.h"
+#include "link/Test_point.h"
 #include "drive/Traverse.h"
 #include "drive/procedures/Cycle_test_params.h"
 #include "foundation/Const.h"

@@ -1,6 +1,6 @@
 #include "drive/Force_rate_measure.h"
 
-#include "device/Test_point.h"
+#include "link/Test_point.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "drive/Speed_char.h"
 
-#include "drive/Drive_type.h"
+#include "foundation/Drive_type.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "drive/Speed_test.h"
 
-#include "device/Test_point.h"
+#include "link/Test_point.h"
 #include "drive/Speed_test_params.h"
-#include "measure/Elong_params.h"
+#include "link/Elong_params.h"
 #include "platform/Tick.h"
 #include "support/Recording_work_thread.h"
 

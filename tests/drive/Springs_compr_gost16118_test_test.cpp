@@ -1,7 +1,7 @@
 #include "drive/procedures/Springs_compr_gost16118_test.h"
 #include "drive/procedures/Springs_compr_gost16118_test_client.h"
 #include "drive/procedures/Springs_compr_gost16118_test_params.h"
-#include "kinds/Springs_gost16118_result.h"
+#include "drive/procedures/Springs_gost16118_result.h"
 #include "support/Springs_test_rig.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "drive/Test_end_conditions.h"
 
-#include "device/Readings.h"
+#include "link/Readings.h"
 
 #include <gtest/gtest.h>
 

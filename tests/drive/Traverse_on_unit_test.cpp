@@ -1,7 +1,7 @@
 #include "drive/Traverse.h"
 
-#include "device/Corvel_params.h"
-#include "device/Modbus.h"
+#include "link/Corvel_params.h"
+#include "link/Modbus.h"
 #include "drive/Speed_char.h"
 #include "drive/Speed_list.h"
 #include "drive/Speed_range.h"

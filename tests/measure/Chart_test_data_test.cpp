@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "device/Test_point_round.h"
+#include "link/Test_point_round.h"
 #include "foundation/Num_converter.h"
 #include "foundation/Scale_params.h"
 #include "foundation/Units_config.h"

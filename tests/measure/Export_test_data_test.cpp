@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "device/Test_point_round.h"
+#include "link/Test_point_round.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "platform/Cp1251.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/Ini_file.h"
 #include "foundation/String_list.h"
-#include "measure/Zone_list.h"
+#include "foundation/Zone_list.h"
 #include "support/Temp_dir.h"
 
 static ForceSensorZone Binding(const char* name, int zone)

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "device/Corvel_params.h"
+#include "link/Corvel_params.h"
 #include "foundation/Ini_file.h"
-#include "measure/Elong_params.h"
-#include "measure/Elong_str_params.h"
+#include "link/Elong_params.h"
+#include "link/Elong_str_params.h"
 #include "measure/Strain_params.h"
 #include "support/Temp_dir.h"
 

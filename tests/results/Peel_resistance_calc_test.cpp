@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kinds/Peel_resistance_gost32315_1_calc_str_params.h"
+#include "results/Peel_resistance_gost32315_1_calc_str_params.h"
 #include "support/Test_curves.h"
 
 namespace {

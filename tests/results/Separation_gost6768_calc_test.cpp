@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "kinds/Rubber_separation_gost6768_calc_str_params.h"
+#include "results/Rubber_separation_gost6768_calc_str_params.h"
 #include "support/Test_curves.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "support/Main_window_harness.h"
 
-#include "device/Debug_msg_write_single_coil.h"
-#include "device/Debug_msg_write_single_register.h"
-#include "device/Find_device_com_port_result_msg.h"
-#include "device/Main_thread_diag_str_msg.h"
-#include "device/Main_thread_msg.h"
-#include "device/Main_thread_str_msg.h"
-#include "device/Msg_speed_char_point.h"
-#include "device/Msg_write_speed.h"
-#include "device/Msg_zero_tp.h"
-#include "device/Read_device_config_params_result_msg.h"
-#include "device/Read_ident_params_result_msg.h"
+#include "work/Debug_msg_write_single_coil.h"
+#include "work/Debug_msg_write_single_register.h"
+#include "work/Find_device_com_port_result_msg.h"
+#include "link/Main_thread_diag_str_msg.h"
+#include "link/Main_thread_msg.h"
+#include "link/Main_thread_str_msg.h"
+#include "drive/Msg_speed_char_point.h"
+#include "work/Msg_write_speed.h"
+#include "work/Msg_zero_tp.h"
+#include "work/Read_device_config_params_result_msg.h"
+#include "work/Read_ident_params_result_msg.h"
 
 bool MainWindowHarness::Edit(const std::function<void(SyncData&)>& edit, int timeoutMs)
 {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "device/Command_base.h"
-#include "device/Main_thread_commands.h"
-#include "device/Sync_data.h"
-#include "device/Sync_ptr.h"
-#include "measure/Test_point_2.h"
+#include "link/Command_base.h"
+#include "link/Main_thread_commands.h"
+#include "work/Sync_data.h"
+#include "link/Sync_ptr.h"
+#include "foundation/Test_point_2.h"
 
 // The main window's side of the shared block, without a window: owns the block, writes commands and
 // settings into it under the lock, and takes back the work thread's messages and recorded points as

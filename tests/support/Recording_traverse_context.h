@@ -1,5 +1,5 @@
 #pragma once
-#include "device/Corvel_params.h"
+#include "link/Corvel_params.h"
 #include "drive/Speed_char.h"
 #include "drive/Speed_list.h"
 #include "drive/Speed_range.h"

@@ -1,8 +1,8 @@
 #include "support/Recording_work_thread.h"
 
-#include "device/Main_thread_diag_str_msg.h"
-#include "device/Main_thread_msg.h"
-#include "device/Msg_speed_char_point.h"
+#include "link/Main_thread_diag_str_msg.h"
+#include "link/Main_thread_msg.h"
+#include "drive/Msg_speed_char_point.h"
 
 void RecordingWorkThread::PostToMain(const CommandBase<IMainThreadCommands>& command)
 {

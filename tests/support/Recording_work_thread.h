@@ -1,5 +1,5 @@
 #pragma once
-#include "device/Work_thread_interface.h"
+#include "link/Work_thread_interface.h"
 #include "drive/Speed_char.h"
 #include "support/Recording_traverse_context.h"
 

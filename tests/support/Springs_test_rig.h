@@ -1,9 +1,9 @@
 #pragma once
-#include "device/Readings.h"
-#include "device/Test_point.h"
-#include "device/Test_point_round.h"
+#include "link/Readings.h"
+#include "link/Test_point.h"
+#include "link/Test_point_round.h"
 #include "drive/Traverse.h"
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 #include "platform/Tick.h"
 #include "support/Recording_procedure_client.h"
 #include "support/Recording_traverse_context.h"

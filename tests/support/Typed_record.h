@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/Ini_file.h"
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 #include "support/Temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "drive/procedures/Compr_gost17053_1_test.h"
 
-#include "device/Test_point.h"
+#include "link/Test_point.h"
 #include "drive/procedures/Compr_gost17053_1_test_client.h"
-#include "foundation/Value_texts.h"
-#include "kinds/Compr_gost17053_1_result.h"
+#include "link/Value_texts.h"
+#include "drive/procedures/Compr_gost17053_1_result.h"
 
 void ComprGost17053_1Test::Start(const ComprGost17053_1TestParams& startParams,
                                  IComprGost17053_1TestClient* startClient, const TestPoint& sample,

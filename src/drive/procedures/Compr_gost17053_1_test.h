@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "device/Test_point_round.h"
+#include "link/Test_point_round.h"
 #include "drive/procedures/Compr_gost17053_1_test_params.h"
 #include "drive/procedures/Count_reg_timer_sec.h"
 #include "drive/procedures/Procedure_run.h"
 #include "foundation/Num_converter.h"
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 
 class IComprGost17053_1TestClient;
 class TestPoint;

@@ -1,8 +1,8 @@
 #include "drive/procedures/Creep_compr_gost17053_1_test.h"
 
-#include "device/Test_point.h"
+#include "link/Test_point.h"
 #include "drive/procedures/Creep_compr_gost17053_1_test_client.h"
-#include "foundation/Value_texts.h"
+#include "link/Value_texts.h"
 
 void CreepComprGost17053_1Test::Start(const CreepComprGost17053_1TestParams& startParams,
                                       ICreepComprGost17053_1TestClient* startClient, const TestPoint& sample,

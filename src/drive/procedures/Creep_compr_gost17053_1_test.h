@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 
-#include "device/Test_point_round.h"
+#include "link/Test_point_round.h"
 #include "drive/procedures/Count_reg_timer_sec.h"
 #include "drive/procedures/Creep_compr_gost17053_1_test_params.h"
 #include "drive/procedures/Procedure_run.h"
 #include "foundation/Num_converter.h"
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 
 class ICreepComprGost17053_1TestClient;
 class TestPoint;

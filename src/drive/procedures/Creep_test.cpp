@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "device/Test_point.h"
+#include "link/Test_point.h"
 #include "drive/Traverse.h"
 #include "drive/procedures/Creep_test_client.h"
 #include "foundation/Num_converter.h"
-#include "kinds/Creep_tension_result.h"
+#include "drive/procedures/Creep_tension_result.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "device/Test_point_round.h"
+#include "link/Test_point_round.h"
 #include "drive/procedures/Count_reg_timer_sec.h"
 #include "drive/procedures/Creep_sample.h"
 #include "drive/procedures/Creep_test_params.h"
 #include "drive/procedures/Procedure_run.h"
 #include "foundation/Cyclic_buffer.h"
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 
 class ICreepTestClient;
 class TestPoint;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "results/Str_param_slot.h"
+#include "foundation/Str_param_slot.h"
 
 class IniFile;
 class UserTestTypeList;

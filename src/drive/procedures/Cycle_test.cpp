@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "device/Main_thread_diag_str_msg.h"
-#include "device/Readings.h"
-#include "device/Test_point.h"
-#include "device/Work_thread_interface.h"
+#include "link/Main_thread_diag_str_msg.h"
+#include "link/Readings.h"
+#include "link/Test_point.h"
+#include "link/Work_thread_interface.h"
 #include "drive/Traverse.h"
 #include "drive/procedures/Cycle_test_params.h"
 #include "foundation/Test_config.h"

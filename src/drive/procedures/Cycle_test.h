@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "device/Delay.h"
+#include "link/Delay.h"
 
 class TestConfig;
 class TestPoint;

@@ -2,7 +2,7 @@
 
 #include "drive/procedures/Springs_compr_gost16118_test_client.h"
 #include "drive/procedures/Springs_compr_gost16118_test_params.h"
-#include "kinds/Springs_gost16118_result.h"
+#include "drive/procedures/Springs_gost16118_result.h"
 
 // The unloading line begins with a Latin C.
 const SpringsGost16118Test::Variant SpringsComprGost16118Test::wording = {

@@ -1,11 +1,11 @@
 #include "drive/procedures/Springs_gost16118_test.h"
 
-#include "device/Readings.h"
-#include "device/Test_point.h"
+#include "link/Readings.h"
+#include "link/Test_point.h"
 #include "drive/procedures/Springs_gost16118_test_client.h"
 #include "foundation/Units_of_measurement.h"
-#include "foundation/Value_texts.h"
-#include "kinds/Springs_gost16118_result_base.h"
+#include "link/Value_texts.h"
+#include "drive/procedures/Springs_gost16118_result_base.h"
 
 namespace {
 

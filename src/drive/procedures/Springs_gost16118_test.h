@@ -6,7 +6,7 @@
 #include "drive/procedures/Procedure_run.h"
 #include "drive/procedures/Springs_gost16118_test_params_base.h"
 #include "foundation/Num_converter.h"
-#include "measure/Test_point_2.h"
+#include "foundation/Test_point_2.h"
 
 class ISpringsGost16118TestClient;
 class SpringsGost16118ResultBase;

@@ -1,5 +1,0 @@
-#pragma once
-#include "device/Unit_status_words.h"
-
-// The first words of the live status block of unit type 3.
-class DastinSpTestPoint0 : public UnitStatusWords<2> {};

@@ -1,0 +1,7 @@
+#include "drive/procedures/Springs_gost16118_result.h"
+
+void SpringsGost16118Result::Reset()
+{
+    ResetValues();
+    ResetParams();
+}

@@ -1,0 +1,7 @@
+#include "drive/procedures/Springs_tension_gost16118_result.h"
+
+void SpringsTensionGost16118Result::Reset()
+{
+    ResetValues();
+    ResetParams();
+}

@@ -1,0 +1,45 @@
+#include "foundation/Str_param_slot.h"
+
+#include "foundation/Ini_file.h"
+#include "foundation/Num_converter.h"
+
+template <class T>
+bool StrParamSlot<T>::Parse()
+{
+    if constexpr (std::is_same_v<T, long double>)
+        Valid = CNumConverter().TextToFloat(Text, Value);
+    else if constexpr (std::is_same_v<T, float>)
+        Valid = CNumConverter().TextToFloat32(Text, Value);
+    else
+        Valid = TextToInt(Text, Value);
+    return Valid;
+}
+
+template <class T>
+void StrParamSlot<T>::Format(int precision, int digits)
+{
+    if (!Valid)
+        Text.clear();
+    else if constexpr (std::is_same_v<T, long double>)
+        Text = CNumConverter().FloatToTextWith(Value, precision, digits);
+    else if constexpr (std::is_same_v<T, float>)
+        Text = CNumConverter().SignificantToText(Value, 4, 4);
+    else
+        Text = std::to_string(Value);
+}
+
+template <class T>
+void StrParamSlot<T>::Load(const IniFile& ini, const std::string& section, const std::string& key)
+{
+    Text = ini.ReadString(section, key, "");
+}
+
+template <class T>
+void StrParamSlot<T>::Save(IniFile& ini, const std::string& section, const std::string& key) const
+{
+    ini.WriteString(section, key, Text);
+}
+
+template struct StrParamSlot<long double>;
+template struct StrParamSlot<float>;
+template struct StrParamSlot<int32_t>;

@@ -1,0 +1,59 @@
+#include "foundation/Tangent_line.h"
+
+#include <cmath>
+
+// A float quotient, or false where the division fails (zero divisor or a result out of range).
+static bool Divide(float numerator, float denominator, float& out)
+{
+    if (denominator == 0.0f)
+        return false;
+    const float q = numerator / denominator;
+    if (!std::isfinite(q))
+        return false;
+    out = q;
+    return true;
+}
+
+bool TangentLine::SetThroughPoints(float x1, float y1, float x2, float y2)
+{
+    const float d = x2 - x1;
+    float k = 0;
+    float b = 0;
+    if (!Divide(-(y1 - y2), d, k) || !Divide(-(x1 * y2 - x2 * y1), d, b)) {
+        Clear();
+        return false;
+    }
+    Set(k, b);
+    return true;
+}
+
+bool TangentLine::GetX(float& x, float y) const
+{
+    return Valid && Divide(y - B, K, x);
+}
+
+bool TangentLine::GetY(float x, float& y) const
+{
+    if (!Valid)
+        return false;
+    y = K * x + B;
+    return true;
+}
+
+bool TangentLine::GetXIncrement(float& dx, float dy) const
+{
+    return Valid && Divide(dy, K, dx);
+}
+
+bool TangentLine::Rescale(float sx, float sy)
+{
+    float k = 0;
+    if (!Valid || !Divide(sy * K, sx, k))
+        return false;
+    const float b = sy * B;
+    if (!std::isfinite(b))
+        return false;
+    K = k;
+    B = b;
+    return true;
+}

@@ -1,7 +1,0 @@
-#include "kinds/Springs_gost16118_result.h"
-
-void SpringsGost16118Result::Reset()
-{
-    ResetValues();
-    ResetParams();
-}

@@ -1,3 +1,0 @@
-#include "kinds/Springs_gost16118_result_base.h"
-
-void SpringsGost16118ResultBase::ResetValues() { *this = SpringsGost16118ResultBase(); }

@@ -1,7 +1,0 @@
-#include "kinds/Springs_tension_gost16118_result.h"
-
-void SpringsTensionGost16118Result::Reset()
-{
-    ResetValues();
-    ResetParams();
-}
