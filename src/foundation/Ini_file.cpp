@@ -19,10 +19,16 @@ const char* const Blanks = " \t";
 
 const char* const Bom = "\xEF\xBB\xBF";
 
+// Text that is not UTF-8 is taken as Windows-1251, as a line of the file would be on loading.
+std::string Utf8Text(const std::string& s)
+{
+    return IsValidUtf8(s) ? s : Cp1251ToUtf8(s);
+}
+
 // A line break inside a value would split it into two lines on disk.
 std::string OneLine(const std::string& s)
 {
-    std::string out = s;
+    std::string out = Utf8Text(s);
     for (char& ch : out)
         if (ch == '\r' || ch == '\n')
             ch = ' ';
@@ -53,6 +59,11 @@ std::string NameKey(const std::string& name)
 
 }
 
+std::string IniFile::StoredText(const std::string& text)
+{
+    return CleanName(text);
+}
+
 IniFile::IniFile(const std::string& fileName) : fileName_(fileName)
 {
     Load();
@@ -72,10 +83,7 @@ void IniFile::Load()
     if (!in)
         return;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text.compare(0, 3, Bom) == 0)
-        text.erase(0, 3);
-    // A configuration copied from an older installation is in Windows-1251.
-    Parse(IsValidUtf8(text) ? text : Cp1251ToUtf8(text));
+    Parse(text);
 }
 
 void IniFile::Parse(const std::string& text)
@@ -86,7 +94,9 @@ void IniFile::Parse(const std::string& text)
     size_t next = 0;
     while (next < text.size()) {
         size_t end = std::min(text.find_first_of("\r\n", next), text.size());
-        std::string line = LineText(text.substr(next, end - next));
+        // A configuration copied from an older installation is in Windows-1251, and so may be a
+        // line copied from one into a UTF-8 file: each line is decoded on its own.
+        std::string line = Utf8Text(LineText(text.substr(next, end - next)));
         next = end + 1;
         if (line.empty())
             continue;

@@ -5,9 +5,14 @@
 // An INI file held in memory: read whole when created, changed in memory, written back only by
 // UpdateFile. Sections and keys are found regardless of letter case (Cyrillic included); their
 // order, and every section and key this program does not know, survive a load and save.
-// On disk the text is UTF-8; a file that is not valid UTF-8 is read as Windows-1251.
+// On disk the text is UTF-8: a line that is not valid UTF-8 is read as Windows-1251, and so is
+// a name or value handed in that is not UTF-8, so the file never holds anything but UTF-8.
 class IniFile {
 public:
+    // A name or value as the file gives it back after a save and a reload: UTF-8, on one line,
+    // without blanks at its ends. Lists whose names become sections or values keep them so.
+    static std::string StoredText(const std::string& text);
+
     // Reads fileName; a missing or unreadable file gives an empty configuration.
     explicit IniFile(const std::string& fileName);
 

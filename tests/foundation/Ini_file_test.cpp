@@ -224,6 +224,43 @@ TEST_F(IniFileTest, Windows1251FileIsReadAndSavedAsUtf8)
     EXPECT_EQ(ReadFileBytes(path), "[Раздел]\r\nКлюч=Ёлка\r\n\r\n");
 }
 
+// A line copied from an older installation's Windows-1251 file into a UTF-8 one: every other
+// line keeps its UTF-8 meaning, so Cyrillic section names still match.
+TEST_F(IniFileTest, EncodingIsDecidedLineByLine)
+{
+    // "[Options]", "Operator=Иванов" in UTF-8, "Material=Сталь" in Windows-1251.
+    const std::string mixed = Bytes({0x5b, 0x4f, 0x70, 0x74, 0x69, 0x6f, 0x6e, 0x73, 0x5d, 0x0d, 0x0a, 0x4f, 0x70,
+                                     0x65, 0x72, 0x61, 0x74, 0x6f, 0x72, 0x3d, 0xd0, 0x98, 0xd0, 0xb2, 0xd0, 0xb0,
+                                     0xd0, 0xbd, 0xd0, 0xbe, 0xd0, 0xb2, 0x0d, 0x0a, 0x4d, 0x61, 0x74, 0x65, 0x72,
+                                     0x69, 0x61, 0x6c, 0x3d, 0xd1, 0xf2, 0xe0, 0xeb, 0xfc, 0x0d, 0x0a});
+    WriteFileBytes(path, mixed + "[UserTestType Сталь 45]\r\nTemplateFileName=Сталь.rtf\r\n"
+                                 "\xCA\xEB\xFE\xF7=\xA8\xEB\xEA\xE0\r\n"); // "Ключ=Ёлка" in Windows-1251
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Options", "Operator", ""), "Иванов");
+    EXPECT_EQ(ini.ReadString("Options", "Material", ""), "Сталь");
+    EXPECT_EQ(ini.ReadString("usertesttype сталь 45", "TemplateFileName", ""), "Сталь.rtf");
+    EXPECT_EQ(ini.ReadString("UserTestType Сталь 45", "Ключ", ""), "Ёлка");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadFileBytes(path), "[Options]\r\nOperator=Иванов\r\nMaterial=Сталь\r\n\r\n"
+                                   "[UserTestType Сталь 45]\r\nTemplateFileName=Сталь.rtf\r\nКлюч=Ёлка\r\n\r\n");
+}
+
+// Text that is not UTF-8 (a folder name unpacked from an archive made on Windows) is taken as
+// Windows-1251, as a loaded line would be, so the file stays UTF-8 and reads back the same.
+TEST_F(IniFileTest, TextThatIsNotUtf8IsWrittenAsWindows1251Converted)
+{
+    IniFile ini(path);
+    ini.WriteString("Options", "DataDir", "/data/\xC8\xF1\xEF\xFB\xF2\xE0\xED\xE8\xFF"); // "Испытания"
+    ini.WriteString("UserTestType \xD1\xF2\xE0\xEB\xFC", "\xCA\xEB\xFE\xF7", "1");      // "Сталь", "Ключ"
+    EXPECT_EQ(ini.ReadString("Options", "DataDir", ""), "/data/Испытания");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "UserTestType Сталь"}));
+    EXPECT_EQ(ini.ReadInteger("UserTestType Сталь", "Ключ", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("UserTestType \xD1\xF2\xE0\xEB\xFC", "\xCA\xEB\xFE\xF7", 0), 1);
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadFileBytes(path), "[Options]\r\nDataDir=/data/Испытания\r\n\r\n"
+                                   "[UserTestType Сталь]\r\nКлюч=1\r\n\r\n");
+}
+
 TEST_F(IniFileTest, DamagedFilesReadWhatIsReadableAndKeepEveryLine)
 {
     using namespace std::string_literals;
