@@ -7,6 +7,7 @@
 #include "foundation/String_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,11 +18,13 @@ constexpr int MaxStoredRanges = 10;
 
 bool SpeedRangeList::Add(const SpeedRange& range)
 {
-    if (IndexOf(range.Name) >= 0)
+    SpeedRange added = range;
+    added.Name = IniFile::StoredText(range.Name);
+    if (IndexOf(added.Name) >= 0)
         return false;
     auto it = std::find_if(ranges.begin(), ranges.end(),
-                           [&](const SpeedRange& r) { return NameLess(range.Name, r.Name); });
-    ranges.insert(it, range);
+                           [&](const SpeedRange& r) { return NameLess(added.Name, r.Name); });
+    ranges.insert(it, std::move(added));
     return true;
 }
 

@@ -10,6 +10,8 @@ class StringList;
 // The machine's speed ranges ordered by name, and the name of the current one (INI section "SpeedRange").
 class SpeedRangeList {
 public:
+    // False when a range of that name exists. The name is kept as the file will give it back,
+    // so names that differ only by blanks at their ends count as one.
     bool Add(const SpeedRange& range);
     bool Remove(const std::string& name);
     void Clear();

@@ -57,6 +57,7 @@ void UserTestTypeList::AddDefaultTypes()
 void UserTestTypeList::Add(const UserTestType3& type)
 {
     types_.push_back(type);
+    types_.back().Name = IniFile::StoredText(type.Name);
 }
 
 bool UserTestTypeList::Delete(int index)
@@ -118,8 +119,10 @@ int UserTestTypeList::IndexOfName(const std::string& name) const
 
 bool UserTestTypeList::IsNameTaken(const std::string& name) const
 {
-    return std::any_of(types_.begin(), types_.end(),
-                       [&](const UserTestType3& type) { return SameText(type.Name, name); });
+    const std::string stored = IniFile::StoredText(name);
+    return std::any_of(types_.begin(), types_.end(), [&](const UserTestType3& type) {
+        return SameText(IniFile::StoredText(type.Name), stored);
+    });
 }
 
 bool UserTestTypeList::ContainsTestTypeId(int testTypeId) const

@@ -21,6 +21,7 @@ public:
     void AddDefaultTypes();
 
     int Count() const { return static_cast<int>(types_.size()); }
+    // Appends a copy whose name is kept as the file will give it back (no blanks at its ends).
     void Add(const UserTestType3& type);
     bool Delete(int index);
     bool MoveUp(int index);
@@ -36,9 +37,9 @@ public:
     UserTestType3* FindByName(const std::string& name);
     int IndexOfName(const std::string& name) const;
     bool ContainsName(const std::string& name) const { return IndexOfName(name) >= 0; }
-    // True when some entry's name equals this one regardless of letter case. The per-type INI
-    // sections ignore letter case, so such names would share them: a new or renamed type must
-    // not take a name for which this holds.
+    // True when some entry's name equals this one regardless of letter case and of blanks at
+    // its ends. The per-type INI sections ignore both, so such names would share them: a new or
+    // renamed type must not take a name for which this holds.
     bool IsNameTaken(const std::string& name) const;
     bool ContainsTestTypeId(int testTypeId) const;
     int CurrentTestTypeId() const { return TestTypeIdAt(CurrIndex); }

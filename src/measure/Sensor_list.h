@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Ini_file.h"
@@ -15,17 +16,21 @@
 template <class T>
 class SensorListT {
 public:
-    // Inserts a copy in name order; false when a sensor of that name exists.
+    // Inserts a copy in name order; false when a sensor of that name exists. The copy's name is
+    // kept as the file will give it back, so names that differ only by blanks at their ends
+    // count as one.
     bool Insert(const T& sensor)
     {
+        T copy = sensor;
+        copy.Name = IniFile::StoredText(sensor.Name);
         auto it = sensors_.begin();
         for (; it != sensors_.end(); ++it) {
-            if (it->Name == sensor.Name)
+            if (it->Name == copy.Name)
                 return false;
-            if (NameLess(sensor.Name, it->Name))
+            if (NameLess(copy.Name, it->Name))
                 break;
         }
-        sensors_.insert(it, sensor);
+        sensors_.insert(it, std::move(copy));
         return true;
     }
 

@@ -47,6 +47,30 @@ TEST(SpeedRangeListTest, OrderedByNameBytes)
     list.NamesToStrings(nullptr);
 }
 
+// The file drops blanks at the ends of a name: a range whose name differs from another's only
+// there would vanish at the next start.
+TEST(SpeedRangeListTest, NamesDifferingOnlyInBlanksAtTheirEndsAreOne)
+{
+    SpeedRangeList list;
+    EXPECT_TRUE(list.Add(Range(" Быстрый\t", 2)));
+    EXPECT_EQ(list.IndexOf("Быстрый"), 0);
+    for (const char* name : {"Быстрый ", " Быстрый", "Быстрый\t"})
+        EXPECT_FALSE(list.Add(Range(name, 3))) << '"' << name << '"';
+    EXPECT_TRUE(list.Add(Range("быстрый", 4)));
+    EXPECT_TRUE(list.SetCurrent("Быстрый"));
+
+    TempDir dir;
+    IniFile ini(dir.File("k.ini"));
+    list.Save(ini);
+    ASSERT_TRUE(ini.UpdateFile());
+    IniFile again(dir.File("k.ini"));
+    SpeedRangeList back;
+    back.Load(again);
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_EQ(back.Find("Быстрый")->RangeK, 2);
+    EXPECT_EQ(back.GetCurrentName(), "Быстрый");
+}
+
 TEST(SpeedRangeListTest, CurrentRange)
 {
     SpeedRangeList list;

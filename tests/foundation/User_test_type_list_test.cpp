@@ -133,6 +133,33 @@ TEST_F(UserTestTypeListTest, SaveWritesPositionsAndSectionsAndLoadsBack)
     EXPECT_EQ(loaded.At(0)->CalcParamsAction, 2);
 }
 
+// The file drops blanks at the ends of a name, so "Сталь 45" and "Сталь 45 " would share one
+// section and one of the two types would be lost at the next start.
+TEST_F(UserTestTypeListTest, NamesDifferingOnlyInBlanksAtTheirEndsAreOne)
+{
+    UserTestTypeList list;
+    list.BuildBuiltInTypes();
+    UserTestType3 steel = Named(" Сталь 45\t ", 65);
+    steel.TemplateFileName = "сталь.rtf";
+    list.Add(steel);
+    EXPECT_EQ(list.At(0)->Name, "Сталь 45");
+    struct Case { const char* name; bool taken; };
+    const Case cases[] = {
+        {"Сталь 45", true}, {"Сталь 45 ", true}, {"  сталь 45", true}, {"Сталь 45\t", true},
+        {"Сталь  45", false}, {"Сталь 4 5", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(list.IsNameTaken(c.name), c.taken) << '"' << c.name << '"';
+
+    IniFile ini(path);
+    list.Save(ini);
+    ASSERT_TRUE(ini.UpdateFile());
+    UserTestTypeList loaded;
+    loaded.Load(IniFile(path));
+    EXPECT_EQ(Names(loaded), std::vector<std::string>{"Сталь 45"});
+    EXPECT_EQ(loaded.At(0)->TemplateFileName, "сталь.rtf");
+}
+
 TEST_F(UserTestTypeListTest, MovesAndDeleteLeaveTheCurrentIndex)
 {
     UserTestTypeList list;

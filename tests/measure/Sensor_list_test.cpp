@@ -67,3 +67,27 @@ TEST(SensorList, RoundTripThroughTheFileKeepsTheActiveSensor)
     EXPECT_EQ(strainGauges.GetCount(), 0u);
     EXPECT_EQ(strainGauges.GetActiveIndex(), -1);
 }
+
+// The file drops blanks at the ends of a name: two sensors whose names differ only there would
+// load as one, and the second would lose its calibration table.
+TEST(SensorList, NamesDifferingOnlyInBlanksAtTheirEndsAreOne)
+{
+    ForceSensorList list;
+    EXPECT_TRUE(list.Insert(Named(" Датчик 50 кН\t", 0)));
+    EXPECT_EQ(list.GetAt(0)->Name, "Датчик 50 кН");
+    EXPECT_EQ(list.IndexOfName("Датчик 50 кН"), 0);
+    for (const char* name : {"Датчик 50 кН ", " Датчик 50 кН", "Датчик 50 кН\t"})
+        EXPECT_FALSE(list.Insert(Named(name, 1))) << '"' << name << '"';
+    EXPECT_TRUE(list.Insert(Named("датчик 50 кН", 1)));  // sensor names keep their letter case
+    EXPECT_EQ(list.GetCount(), 2u);
+
+    TempDir dir;
+    IniFile ini(dir.File("m.ini"));
+    list.Save(ini, "ForceSensor");
+    ASSERT_TRUE(ini.UpdateFile());
+    ForceSensorList back;
+    back.Load(IniFile(dir.File("m.ini")), "ForceSensor");
+    ASSERT_EQ(back.GetCount(), 2u);
+    EXPECT_EQ(back.FindByName("Датчик 50 кН")->AdcNum, 0);
+    EXPECT_EQ(back.FindByName("Датчик 50 кН")->GetPointCount(), 2);
+}
