@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -218,6 +217,14 @@ double PowerOfTen(int k)
     return table[k + 30];
 }
 
+// The decimals that keep n significant digits of x. A digit count beyond what any double holds
+// is clamped first, so the difference cannot overflow and still lies outside RoundToDecimals'
+// range, which then leaves the value as it is.
+int DecimalsForSignificant(double x, int n)
+{
+    return std::clamp(n, -100, 100) - DecimalOrder(x);
+}
+
 // Whole seconds and milliseconds of a tick count. Within the unit's periods (1..1000 ms) the
 // seconds count whole groups of 1000 / period ticks; other periods (damaged settings) are
 // multiplied out in 64 bits instead of dividing by zero.
@@ -325,10 +332,10 @@ bool CNumConverter::TextToFloat(const std::string& text, long double& value) con
 bool CNumConverter::TextToFloatAsShown(const std::string& text, long double& value) const
 {
     long double parsed = 0;
-    if (!TextToFloat(text, parsed))
+    long double shown = 0;
+    if (!TextToFloat(text, parsed) || !TextToFloat(FloatToText(parsed), shown))
         return false;
-    TextToFloat(FloatToText(parsed), parsed);
-    value = parsed;
+    value = shown;
     return true;
 }
 
@@ -342,8 +349,10 @@ bool CNumConverter::TextToFloatDef(const std::string& text, long double& value, 
 
 bool CNumConverter::TextToFloat32(const std::string& text, float& value) const
 {
+    // From half a step above FLT_MAX on, a value rounds to infinity; below it, to a float.
+    constexpr long double FloatOverflow = 0x1.ffffffp+127L;
     long double parsed = 0;
-    if (!TextToFloat(text, parsed) || std::fabs(parsed) > static_cast<long double>(FLT_MAX)) {
+    if (!TextToFloat(text, parsed) || std::fabs(parsed) >= FloatOverflow) {
         value = 0;
         return false;
     }
@@ -422,12 +431,12 @@ int DecimalOrder(double x)
 
 double RoundToSignificant(double x, int n)
 {
-    return RoundToDecimals(x, n - DecimalOrder(x));
+    return RoundToDecimals(x, DecimalsForSignificant(x, n));
 }
 
 double RoundToSignificantLimited(double x, int n, int m)
 {
-    return RoundToDecimals(x, std::min(m, n - DecimalOrder(x)));
+    return RoundToDecimals(x, std::min(m, DecimalsForSignificant(x, n)));
 }
 
 double RoundToSignificantEx(double x, int n, int m, int* p)

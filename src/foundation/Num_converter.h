@@ -44,13 +44,17 @@ public:
 
     // Number text: optional blanks, optional sign, digits with at most one decimal separator and at
     // least one digit, optional exponent (E or e, optional sign, digits), optional blanks.
-    // False (value unchanged) when the text is not one or lies beyond the extended range.
+    // False (value unchanged) when the text is not one, when its value lies beyond the extended
+    // range, and when it is not 0 but closer to 0 than the smallest normal extended value
+    // (underflow: such a text is refused, not read as 0).
     bool TextToFloat(const std::string& text, long double& value) const;
-    // TextToFloat, then the value becomes exactly what FloatToText shows of it.
+    // TextToFloat, then the value becomes exactly what FloatToText shows of it; false (value
+    // unchanged) also when that shown text does not parse back (it rounds beyond the range).
     bool TextToFloatAsShown(const std::string& text, long double& value) const;
     // TextToFloat; on failure value receives def.
     bool TextToFloatDef(const std::string& text, long double& value, long double def) const;
-    // TextToFloat into a 32-bit float; on failure (also beyond the 32-bit range) value receives 0.
+    // TextToFloat into a 32-bit float, rounded to the nearest; on failure (also when it rounds
+    // beyond the 32-bit range) value receives 0.
     bool TextToFloat32(const std::string& text, float& value) const;
 
 private:

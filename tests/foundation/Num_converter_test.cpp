@@ -114,7 +114,7 @@ TEST(NumConverter, ParsesCommaOrPoint)
     const Case good[] = {
         {"1,5", 1.5L}, {"1.5", 1.5L}, {"-2,5E3", -2500}, {"5,", 5}, {",5", 0.5L}, {".5", 0.5L},
         {"  +7  ", 7}, {"1e-3", 0.001L}, {"1E+3", 1000}, {"0,1", 0.1L}, {"-0", 0},
-        {"1234567890123456789", 1234567890123456789.0L},
+        {"1234567890123456789", 1234567890123456789.0L}, {"0e-99999", 0}, {"1e-4931", 1e-4931L},
     };
     const CNumConverter conv;
     for (const Case& c : good) {
@@ -123,7 +123,8 @@ TEST(NumConverter, ParsesCommaOrPoint)
         EXPECT_EQ(v, c.value) << c.text;
     }
     const char* bad[] = {"", " ", "1,5.2", "1 000", "1.5,2", "1,,5", ",", "-", "+-1", "1e", "1e+", "e5",
-                         "\t1", "1\t", "1 мм", "0x10", "1e99999", "-1e99999", "inf", "nan", "1.2.3"};
+                         "\t1", "1\t", "1 мм", "0x10", "1e99999", "-1e99999", "inf", "nan", "1.2.3",
+                         "1e-99999", "-1e-4940" /* underflow */};
     for (const char* t : bad) {
         long double v = 42;
         EXPECT_FALSE(conv.TextToFloat(t, v)) << t;
@@ -159,6 +160,41 @@ TEST(NumConverter, ParseVariants)
     v = 5;
     EXPECT_FALSE(conv.TextToFloatAsShown("?", v));
     EXPECT_EQ(v, 5);
+}
+
+// The largest float is written as 3,40282347E38 (nine digits), which lies above FLT_MAX but
+// rounds to it; only what rounds to infinity is out of range.
+TEST(NumConverter, Float32ReadsTheLargestFloatBack)
+{
+    struct Case { const char* text; bool ok; float value; };
+    const Case cases[] = {
+        {"3,40282347E38", true, FLT_MAX},
+        {"-3,40282347E38", true, -FLT_MAX},
+        {"3,4028235E38", true, FLT_MAX},
+        {"340282356779733661637539395458142568448", false, 0}, // halfway: rounds to infinity
+        {"3,4028236E38", false, 0},
+        {"-3,4028236E38", false, 0},
+    };
+    const CNumConverter conv;
+    for (const Case& c : cases) {
+        float f = 1;
+        EXPECT_EQ(conv.TextToFloat32(c.text, f), c.ok) << c.text;
+        EXPECT_EQ(f, c.value) << c.text;
+    }
+    float f = 0;
+    EXPECT_TRUE(conv.TextToFloat32(CNumConverter(9, 2).FloatToText(FLT_MAX), f));
+    EXPECT_EQ(f, FLT_MAX);
+}
+
+// A value whose shown text lies beyond the extended range cannot be kept as shown.
+TEST(NumConverter, AsShownRefusesAValueWhoseTextDoesNotParseBack)
+{
+    const CNumConverter conv;
+    long double v = 5;
+    EXPECT_FALSE(conv.TextToFloatAsShown("1,18973149535723176502E4932", v));
+    EXPECT_EQ(v, 5);
+    EXPECT_TRUE(conv.TextToFloatAsShown("1,1897314E4932", v));
+    EXPECT_EQ(conv.FloatToText(v), "1,1897314E4932");
 }
 
 TEST(NumConverter, ParsesIntegers)

@@ -66,6 +66,18 @@ TEST(Rounding, SignificantAndFormatRounding)
     EXPECT_DOUBLE_EQ(RoundByNumFormat(123.456, MakeNumFormat(0, 2, 6)), 120);
 }
 
+// A digit count far outside what a double holds leaves the value as it is.
+TEST(Rounding, ExtremeDigitCountsLeaveTheValue)
+{
+    for (int n : {INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX}) {
+        for (double x : {12.5, 0.05, 0.0, 1e300}) {
+            EXPECT_EQ(RoundToSignificant(x, n), x) << n << " " << x;
+            EXPECT_EQ(RoundToSignificantLimited(x, n, INT_MAX), x) << n << " " << x;
+            EXPECT_EQ(RoundToSignificantLimited(x, INT_MAX, n), x) << n << " " << x;
+        }
+    }
+}
+
 TEST(IntTexts, GroupedAndPadded)
 {
     EXPECT_EQ(IntToGroupedText(12345, 3), "12 345");
