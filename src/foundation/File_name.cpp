@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "foundation/Text_case.h"
+#include "platform/Cp1251.h"
 
 namespace {
 
@@ -34,10 +35,13 @@ bool IsFile(const std::string& path)
     return std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
 }
 
-// Length of the UTF-8 character that starts with this byte.
-size_t CharLength(unsigned char lead)
+// The character at pos, and pos moved past it: a well-formed UTF-8 sequence, or one byte that
+// starts none (so it cannot hide the bytes after it).
+std::string NextChar(const std::string& text, size_t& pos)
 {
-    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const size_t start = pos;
+    DecodeUtf8Char(text, pos);
+    return text.substr(start, pos - start);
 }
 
 const int MaxClimb = 31;
@@ -125,7 +129,8 @@ std::string CFileName::Ext() const
 
 bool CFileName::IsNameValid() const
 {
-    return !Name.empty() && Name[0] != '.' && !ContainsAnyOf(Name, "\\/:*?\"<>|");
+    // The forbidden characters are ASCII: a byte search finds them whatever surrounds them.
+    return !Name.empty() && Name[0] != '.' && Name.find_first_of("\\/:*?\"<>|") == std::string::npos;
 }
 
 bool CFileName::PathExists() const
@@ -228,15 +233,10 @@ bool CFileName::ContainsAnyOf(const std::string& text, const std::string& charac
     if (text.empty() || characters.empty())
         return false;
     for (size_t i = 0; i < text.size();) {
-        size_t length = std::min(CharLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        std::string character = text.substr(i, length);
-        for (size_t j = 0; j < characters.size();) {
-            size_t otherLength = CharLength(static_cast<unsigned char>(characters[j]));
-            if (characters.compare(j, otherLength, character) == 0)
+        const std::string character = NextChar(text, i);
+        for (size_t j = 0; j < characters.size();)
+            if (NextChar(characters, j) == character)
                 return true;
-            j += otherLength;
-        }
-        i += length;
     }
     return false;
 }

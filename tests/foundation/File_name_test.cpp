@@ -90,6 +90,8 @@ TEST(FileName, ValidNamesFollowWindowsRules)
         {"", false}, {".hidden", false}, {"what?.dat", false}, {"a:b.dat", false}, {"a*b", false},
         {"a\"b", false}, {"a<b", false}, {"a>b", false}, {"a|b", false},
         {"Испытание 1.dat", true}, {"report (2).rtf", true},
+        // A byte that starts no valid UTF-8 character must not hide the next ones.
+        {"a\xFA:b.dat", false}, {"x\xDF/..", false}, {"\xF0?", false}, {"\xE2|a", false}, {"a\xFA\xFA\xFA" "b", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CFileName("/d/", c.name).IsNameValid(), c.valid) << c.name;
@@ -113,6 +115,9 @@ TEST(FileName, TextHelpers)
     EXPECT_FALSE(CFileName::ContainsAnyOf("a", ""));
     EXPECT_TRUE(CFileName::ContainsAnyOf("абв", "вг"));
     EXPECT_FALSE(CFileName::ContainsAnyOf("абв", "гд")); // no match on shared UTF-8 lead bytes
+    EXPECT_TRUE(CFileName::ContainsAnyOf("a\xFA:b", ":"));  // a malformed byte counts as one character
+    EXPECT_TRUE(CFileName::ContainsAnyOf("\xD0", "\xD0"));
+    EXPECT_FALSE(CFileName::ContainsAnyOf("\xD0", "б"));
     EXPECT_EQ(CFileName::LastPosOf("a.b.c", '.'), 4);
     EXPECT_EQ(CFileName::LastPosOf("abc", '.'), 0);
     EXPECT_EQ(AnsiSubString("abcdef", 2, 3), "bcd");
