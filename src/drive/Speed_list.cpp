@@ -1,6 +1,5 @@
 #include "drive/Speed_list.h"
 
-#include "foundation/Extended_val_list.h"
 #include "foundation/Ini_file.h"
 #include "foundation/Ini_items.h"
 #include "foundation/Separated_values.h"
@@ -111,11 +110,15 @@ void SpeedList::ToStringsScaled(StringList& list, long double factor) const
 void SpeedList::FromText(const std::string& text)
 {
     Clear();
-    // An empty or unreadable entry ends the list; the numbers before it still count.
-    ExtendedValList parsed;
-    parsed.Parse(text, ';');
-    for (int i = 0; i < parsed.Count(); ++i)
-        AddValue(parsed.Get(i, 0));
+    // Each piece is taken as AddText takes it, rounded as the list shows it, so two speeds never
+    // look alike. An empty or unreadable piece ends the list; the numbers before it still count.
+    ParseSeparatedValues(text, ';', [this](const std::string& piece) {
+        long double value = 0;
+        if (!ParseShown(piece, value))
+            return false;
+        AddValue(value);
+        return true;
+    });
 }
 
 std::string SpeedList::ToText() const

@@ -80,6 +80,20 @@ TEST(SpeedListTest, FromTextStopsAtTheFirstBadEntry)
     }
 }
 
+// Speeds read from a series text are kept as the list shows them, like typed ones.
+TEST(SpeedListTest, FromTextKeepsSpeedsAsShown)
+{
+    SpeedList list;
+    list.FromText("1,2345678;1,2345679;12,3456789");
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.IndexOfText("1,23457"), 0);
+    EXPECT_EQ(list.IndexOfText(list.TextAt(1)), 1);
+    EXPECT_EQ(list.ToText(), "1,23457;12,3457");
+    SpeedList typed;
+    typed.AddText("12,3456789");
+    EXPECT_EQ(list.ValueAt(1), typed.ValueAt(0));
+}
+
 TEST(SpeedListTest, TextsOfTheList)
 {
     SpeedList list;
