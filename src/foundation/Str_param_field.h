@@ -55,6 +55,14 @@ public:
         return f;
     }
 
+    // A typed slot whose text Load takes as `text` when the key is missing (instead of empty).
+    constexpr StrParamField WithDefaultText(const char* text) const
+    {
+        StrParamField f = *this;
+        f.defaultText_ = text;
+        return f;
+    }
+
     // A typed slot (as opposed to a plain member).
     constexpr bool IsSlot() const { return extended_ || float_ || int_; }
     // A typed slot that Validate looks at; such fields are numbered 1, 2, ... in table order.
@@ -116,7 +124,7 @@ public:
     {
         if (!Key)
             return;
-        VisitSlot(record, [&](auto& slot) { slot.Load(ini, section, Key); });
+        VisitSlot(record, [&](auto& slot) { slot.Text = ini.ReadString(section, Key, defaultText_); });
         if (text_)
             record.*text_ = ini.ReadString(section, Key, "");
         if (flag_)
@@ -154,4 +162,5 @@ private:
     bool flagDefault_ = false;
     int32_t integerDefault_ = 0;
     std::string (*format_)(long double) = nullptr;
+    const char* defaultText_ = "";
 };

@@ -32,7 +32,7 @@ constexpr StrParamField<Sample> kFields[] = {
     {&Sample::Length, "Length", AtLeast(1)},
     {&Sample::Force, "Force", Above(0), 6, 3},
     {&Sample::Percent, "Percent", Within(0, 100)},
-    {&Sample::Count, "Count", AtLeast(2).OrEmpty()},
+    StrParamField<Sample>(&Sample::Count, "Count", AtLeast(2).OrEmpty()).WithDefaultText("5"),
     {&Sample::Factor, "Factor", Within(0, 1).OrBlank()},
     {&Sample::Side, "Side", AtLeast(0.01).OrEmptyWhenAllowed()},
     {&Sample::Note, nullptr, NotChecked()},
@@ -173,6 +173,8 @@ TEST(StrParamTable, SaveWritesKeysInTableOrderAndLoadReadsThemBack)
     loaded.Load(ini, "Нет");
     EXPECT_FALSE(loaded.Length.Valid);
     EXPECT_EQ(loaded.Length.Text, "");
+    EXPECT_EQ(loaded.Count.Text, "5");  // its own default
+    EXPECT_TRUE(loaded.Count.Valid);
     EXPECT_EQ(loaded.Choice, -1);
     EXPECT_TRUE(loaded.Flag);
 }
