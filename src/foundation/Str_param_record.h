@@ -13,7 +13,8 @@ class IniFile;
 template <class Record>
 class StrParamRecord {
 public:
-    void Reset() { Record::Table().Reset(self()); }
+    // Every member back to the value it is declared with (slots invalid with empty texts).
+    void Reset() { self() = Record(); }
     bool Parse() { return Record::Table().Parse(self()); }
     void Format() { Record::Table().Format(self()); }
     // 0, or the number of the first field that fails its rule.
@@ -28,8 +29,12 @@ protected:
 template <class Record>
 class StoredStrParamRecord : public StrParamRecord<Record> {
 public:
-    // Reset, every key read, Parse.
-    void Load(const IniFile& ini, const std::string& section) { Record::Table().Load(this->self(), ini, section); }
+    // Reset, every key read (the plain members' defaults for missing keys), Parse.
+    void Load(const IniFile& ini, const std::string& section)
+    {
+        this->self().Reset();
+        Record::Table().Load(this->self(), ini, section);
+    }
     // Every key written, typed slots as their texts stand.
     void Save(IniFile& ini, const std::string& section) const { Record::Table().Save(this->self(), ini, section); }
 };

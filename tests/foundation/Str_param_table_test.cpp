@@ -124,18 +124,25 @@ TEST(StrParamTable, ParseTriesEverySlotAndFormatRewritesThem)
     EXPECT_EQ(wide.Force.Text, "10,125");  // precision 6
 }
 
-TEST(StrParamTable, ResetClearsSlotsAndSetsPlainDefaults)
+TEST(StrParamTable, ResetRestoresDeclaredValuesAndTheTableResetItsDefaults)
 {
     Sample s = Typed("1", "1", "1", "2", "1", "1");
     s.Title = "x";
     s.Choice = 3;
-    s.Flag = false;
+    s.Flag = true;
     s.Reset();
     EXPECT_FALSE(s.Length.Valid);
     EXPECT_EQ(s.Length.Text, "");
     EXPECT_EQ(s.Length.Value, 0);
     EXPECT_EQ(s.Title, "");
-    EXPECT_EQ(s.Choice, -1);
+    EXPECT_EQ(s.Choice, 7);  // as declared
+    EXPECT_FALSE(s.Flag);
+
+    s = Typed("1", "1", "1", "2", "1", "1");
+    kTable.Reset(s);
+    EXPECT_FALSE(s.Force.Valid);
+    EXPECT_EQ(s.Force.Text, "");
+    EXPECT_EQ(s.Choice, -1);  // the table's default
     EXPECT_TRUE(s.Flag);
 }
 
