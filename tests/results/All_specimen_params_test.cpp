@@ -300,7 +300,12 @@ const std::vector<KindCodes>& Kinds()
              [](AllSpecimenParams& p) { Type(p.NerithBendingParams.LeverMoment, "-1"); },
              [](AllSpecimenParams& p) { Type(p.NerithBendingParams.CrackLen, "-0,1"); },
          }},
-        {18, [](AllSpecimenParams& p) { Type(p.Iso1924Params.Width, "15"); },
+        {18,
+         [](AllSpecimenParams& p) {
+             Type(p.Iso1924Params.Width, "15");
+             Type(p.Iso1924Params.Thickness, "0,1");
+             Type(p.Iso1924Params.WLen, "100");
+         },
          {
              [](AllSpecimenParams& p) { Type(p.Iso1924Params.Width, "0,099"); },
              [](AllSpecimenParams& p) { Type(p.Iso1924Params.Thickness, "0,0005"); },
@@ -594,4 +599,67 @@ TEST(SpecimenCodeSpace, AResetSnapshotFailsOnTheSpecimenNumberForEveryTestType)
     p.Reset();
     for (int id = -1; id <= 115; ++id)
         EXPECT_EQ(p.Validate(id), 1) << id;
+}
+
+TEST(AllSpecimenParams, AreaAndLengthComeFromTheKindsThatHaveThem)
+{
+    const std::set<int> withArea = {0, 1, 2, 3, 4, 6, 9, 17, 18, 19, 20, 22, 23, 25, 26, 28, 29, 30, 31, 34, 35, 37, 39};
+    const std::set<int> withLength = {0, 1, 2, 10, 14, 15, 16, 18, 24, 28, 32, 36, 37, 38};
+    AllSpecimenParams p;
+    for (const KindCodes& k : Kinds())
+        k.valid(p);
+    p.Parse();
+    for (int kind = -1; kind < 40; ++kind) {
+        const int id = kind < 0 ? -1 : TestTypeOfKind(kind);
+        long double area = -7, length = -7;
+        EXPECT_EQ(p.GetArea(area, id), withArea.count(kind) == 1) << "kind " << kind;
+        EXPECT_EQ(area == -7, withArea.count(kind) == 0) << "kind " << kind;
+        EXPECT_EQ(p.GetInitialLength(length, id), withLength.count(kind) == 1) << "kind " << kind;
+        EXPECT_EQ(length == -7, withLength.count(kind) == 0) << "kind " << kind;
+    }
+
+    long double area = 0;
+    ASSERT_TRUE(p.GetArea(area, TestTypeOfKind(2)));  // the equivalent area, not b × h
+    EXPECT_EQ(area, 10 * 2 * 4 * 4 * (1.0L / 3) / 80);
+    ASSERT_TRUE(p.GetArea(area, 6));
+    EXPECT_EQ(area, 40.0L);
+    ASSERT_TRUE(p.GetArea(area, 59));  // the cut block of the sawn-timber tension: one plane
+    EXPECT_EQ(area, 20.0L);
+}
+
+TEST(AllSpecimenParams, OnlyBendingShearBearingAndMetalCutHaveATestScheme)
+{
+    AllSpecimenParams p;
+    for (const KindCodes& k : Kinds())
+        k.valid(p);
+    for (int kind = -1; kind < 40; ++kind) {
+        const int id = kind < 0 ? -1 : TestTypeOfKind(kind);
+        int expected = -1;
+        switch (kind) {
+        case 2: expected = 0; break;
+        case 5: expected = 2; break;
+        case 7: expected = 4; break;
+        case 19: expected = 6; break;
+        default: break;
+        }
+        EXPECT_EQ(p.GetTestScheme(id), expected) << "kind " << kind;
+    }
+    EXPECT_EQ(p.PlasticTensionParams.SpecimenShape, 0);  // a shape is no scheme
+}
+
+TEST(AllSpecimenParams, FormatRebuildsTheTextsOfEveryBlockFromTheirValues)
+{
+    AllSpecimenParams p;
+    for (const KindCodes& k : Kinds())
+        k.valid(p);
+    p.Common.SpecimenNum.Text = "007";
+    p.Parse();
+    Type(p.WidthParams.Width, "anything");
+    Type(p.LenParams.Length, "0.0020");
+    p.Format();
+    EXPECT_EQ(p.Common.SpecimenNum.Text, "7");
+    EXPECT_EQ(p.WidthParams.Width.Text, "10");
+    EXPECT_EQ(p.LenParams.Length.Text, "0,002");
+    EXPECT_EQ(p.PlasticShearParams.A.Width.Text, "10");
+    EXPECT_EQ(p.AdhesionToBaseGost26589Params.Width.Text, "");
 }
