@@ -7,20 +7,9 @@
 #include "foundation/User_test_type_list.h"
 #include "results/All_specimen_params.h"
 #include "support/Temp_ini_test.h"
+#include "support/User_test_types.h"
 
 namespace {
-
-UserTestType3 TypeOf(const std::string& name, int testTypeId, int modelIndex, int descrAction = 0,
-                     int specimenAction = 0)
-{
-    UserTestType3 type;
-    type.Name = name;
-    type.TestTypeId = testTypeId;
-    type.ModelIndex = modelIndex;
-    type.DescrParamsAction = descrAction;
-    type.SpecimenParamsAction = specimenAction;
-    return type;
-}
 
 void Number(SpecimenParams& p, const char* specimen, const char* series)
 {
@@ -36,7 +25,7 @@ TEST_F(SpecimenParamsIni, ATypeThatLeavesItsDescriptionAloneNeitherLoadsNorSaves
 {
     IniFile ini = IniWith("[DescrParams Растяжение]\nMaterial=Сталь\n");
     UserTestTypeList list;
-    list.Add(TypeOf("Растяжение", 8, 0, 0));
+    list.Add(UserType("Растяжение", 8, 0, 0));
     list.CurrIndex = 0;
     SpecimenParams p;
     p.Common.Material = "Медь";
@@ -54,7 +43,7 @@ TEST_F(SpecimenParamsIni, ConstantValuesAreLoadedWhenChosenAndWrittenOnlyOnReque
 {
     IniFile ini = IniWith("[DescrParams Постоянный]\nMaterial=Сталь\nTemperature=23,5\n");
     UserTestTypeList list;
-    list.Add(TypeOf("Постоянный", 8, 0, 2, 2));
+    list.Add(UserType("Постоянный", 8, 0, 2, 2));
     list.CurrIndex = 0;
     SpecimenParams p;
     p.LoadForCurrentType(&ini, &list);
@@ -81,8 +70,8 @@ TEST_F(SpecimenParamsIni, ATypesDescriptionKeepsTheRunningNumbersMarkAndOperator
     IniFile ini = IniWith("[DescrParams Растяжение]\nSpecimenNum=5\nSeriesNum=9\nSpecimenNumInc=0\n"
                           "Operator=Петров\nSpecimenMark=М-1\nMaterial=Сталь\nClient=Завод\n");
     UserTestTypeList list;
-    list.Add(TypeOf("Растяжение", 8, 0, 1));
-    list.Add(TypeOf("", 8, 0, 1));
+    list.Add(UserType("Растяжение", 8, 0, 1));
+    list.Add(UserType("", 8, 0, 1));
     list.CurrIndex = 0;
     SpecimenParams p;
     Number(p, "12", "3");
@@ -116,7 +105,7 @@ TEST_F(SpecimenParamsIni, StartUpLoadReadsTheSharedDescriptionThenTheTypes)
                           "[DescrParams Растяжение]\nMaterial=Свой\nOperator=Петров\n"
                           "[SpecimenParams Растяжение]\nSpecimenShape=1\nL0=50\nRoundShapeDiameter=10\n");
     UserTestTypeList list;
-    list.Add(TypeOf("Растяжение", 8, 0, 1));
+    list.Add(UserType("Растяжение", 8, 0, 1));
     list.CurrIndex = 0;
     SpecimenParams p;
     p.Load(&ini, &list);
@@ -131,9 +120,9 @@ TEST_F(SpecimenParamsIni, StartUpLoadReadsTheSharedDescriptionThenTheTypes)
 TEST(SpecimenParams, ValidationGoesThroughTheCurrentTypesBlockOnly)
 {
     UserTestTypeList list;
-    list.Add(TypeOf("Растяжение", 8, 0));
-    list.Add(TypeOf("Сдвиг по слою", 5, 0));  // kind 5: this build keeps no such block
-    list.Add(TypeOf("Амортизаторы", 21, 21));
+    list.Add(UserType("Растяжение", 8, 0));
+    list.Add(UserType("Сдвиг по слою", 5, 0));  // kind 5: this build keeps no such block
+    list.Add(UserType("Амортизаторы", 21, 21));
     SpecimenParams p;
     Number(p, "1", "1");
     p.Parse();
@@ -161,8 +150,8 @@ TEST(SpecimenParams, ValidationGoesThroughTheCurrentTypesBlockOnly)
 TEST(SpecimenParams, CopyToFreezesTheCommonPartAndTheCurrentBlockOnly)
 {
     UserTestTypeList list;
-    list.Add(TypeOf("Растяжение", 8, 0));
-    list.Add(TypeOf("Сжатие", 9, 1));
+    list.Add(UserType("Растяжение", 8, 0));
+    list.Add(UserType("Сжатие", 9, 1));
     SpecimenParams p;
     Number(p, "3", "1");
     list.CurrIndex = 1;
@@ -196,9 +185,9 @@ TEST(SpecimenParams, CopyToFreezesTheCommonPartAndTheCurrentBlockOnly)
 TEST(SpecimenParams, ThePlainAreaComesFromItsOwnSetOfKinds)
 {
     UserTestTypeList list;
-    list.Add(TypeOf("Клеи. Сдвиг", 53, 28));     // kind 3: an area, but not handed out here
-    list.Add(TypeOf("Изгиб", 51, 26));           // kind 2: b × h here, the equivalent area in the snapshot
-    list.Add(TypeOf("Бумага", 80, 62));          // kind 18: only the snapshot answers
+    list.Add(UserType("Клеи. Сдвиг", 53, 28));     // kind 3: an area, but not handed out here
+    list.Add(UserType("Изгиб", 51, 26));           // kind 2: b × h here, the equivalent area in the snapshot
+    list.Add(UserType("Бумага", 80, 62));          // kind 18: only the snapshot answers
     SpecimenParams p;
 
     list.CurrIndex = 0;
