@@ -4,6 +4,12 @@
 #include "foundation/Num_converter.h"
 
 template <class T>
+void StrParamSlot<T>::Reset()
+{
+    *this = StrParamSlot();
+}
+
+template <class T>
 bool StrParamSlot<T>::Parse()
 {
     if constexpr (std::is_same_v<T, long double>)
