@@ -33,6 +33,13 @@ void TFMainKestrovaleMorvane::FormCreate()
 {
     ClearLiveValues();
     ServiceSwitches.Load(&DebugConfig);
+    if (ServiceSwitches.IsDebug()) {
+        // The simulated unit is the one debug.ini describes. Like a unit just switched on it starts
+        // with an ADC calibration, and the configuration load hands it so to the work thread.
+        const IdentParams& ident = ServiceSwitches.Ident;
+        Simulator.Unit.Set(ident.GetIdentCode(), ident.GetModel(), ident.GetSwVersion());
+        Simulator.ResetState();
+    }
     DebugSpeedCharacteristics.SetProjectConfig(ServiceSwitches);
     DebugSpeedCharacteristics.LoadBuiltIn();
     View.SetVisible("miDebugSelectDatFile", ServiceSwitches.IsDebug());
@@ -42,6 +49,9 @@ void TFMainKestrovaleMorvane::FormCreate()
     // The work thread does not exist yet: the block is written without its lock.
     SyncConfigToWorkThread();
     Sync.Get()->TestConfig = TestConfig;
+    // What the load queued (the simulated unit) is there when the thread starts, not a tick later:
+    // a simulated unit would report its empty sample meanwhile.
+    Sync.Get()->ToWorkThread.TakeFrom(OutCommands);
     Worker = std::make_unique<WorkThread>(Sync);
     Worker->Start();
 }
