@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drive/Corvel_debug.h"
@@ -98,10 +99,11 @@ enum ChangedArea : int {
 // a form's are: the pages and dialogs that come later read and write them.
 class TFMainKestrovaleMorvane {
 public:
-    // One object and its sections, loaded or saved in the configuration's order.
+    // One object and its sections, loaded and saved in the configuration's order.
     struct ConfigStep {
         std::string Name;
-        std::function<void(IniFile&)> Run;
+        std::function<void(IniFile&)> Load;
+        std::function<void(IniFile&)> Save;  // empty: the step is only loaded
     };
     // A measured value with its valid flag.
     struct MeasuredValue {
@@ -208,8 +210,7 @@ public:
     std::string ConfigFileName;
     IniFile Config;
     IniFile DebugConfig;
-    std::vector<ConfigStep> LoadSteps;
-    std::vector<ConfigStep> SaveSteps;
+    std::vector<ConfigStep> ConfigSteps;
 
     // Texts of the live values without unit, for the calibration pages.
     std::string ForceText;
@@ -305,6 +306,8 @@ public:
 
 private:
     void BuildConfigSteps();
+    // The four lists of speed codes with their sections, in the file's order.
+    std::array<std::pair<SpeedCharCodeList*, const char*>, 4> SpeedCodeLists();
     void RaiseLoadedAreas();
     // Under the lock: the shared test with its new points, the link, the measured rates, fresh
     // procedure results and both command queues.

@@ -15,144 +15,123 @@ const char* const SaveFailedText =
 
 void TFMainKestrovaleMorvane::BuildConfigSteps()
 {
-    LoadSteps = {
-        {"COM-порт", [this](IniFile& ini) { LoadComPortSettings(ini); }},
+    // One row per object in the order of the file; a step without a save is only loaded.
+    ConfigSteps = {
+        {"COM-порт", [this](IniFile& ini) { LoadComPortSettings(ini); },
+         [this](IniFile& ini) { SaveComPortSettings(ini); }},
         {"Speed",
          [this](IniFile& ini) {
              // Negative speeds are refused.
              WorkSpeedList.SetMinSpeed(0);
              WorkSpeedList.Load(ini, "Speed");
-         }},
-        {"SpeedRange", [this](IniFile& ini) { SpeedRanges.Load(ini); }},
-        {"EnabledTestConfig", [this](IniFile&) { Enabled.SetDefault(); }},
-        {"Options", [this](IniFile& ini) { TestConfig.Load(ini); }},
-        {"Scale", [this](IniFile& ini) { Scale.Load(ini); }},
-        {"ForceSensor", [this](IniFile& ini) { ForceSensors.Load(ini, "ForceSensor"); }},
-        {"SpeedChar", [this](IniFile& ini) { WorkSpeedChar.Load(ini, "SpeedChar"); }},
+         },
+         [this](IniFile& ini) { WorkSpeedList.Save(ini, "Speed"); }},
+        {"SpeedRange", [this](IniFile& ini) { SpeedRanges.Load(ini); }, [this](IniFile& ini) { SpeedRanges.Save(ini); }},
+        {"EnabledTestConfig", [this](IniFile&) { Enabled.SetDefault(); }, nullptr},
+        {"Options", [this](IniFile& ini) { TestConfig.Load(ini); }, [this](IniFile& ini) { TestConfig.Save(ini); }},
+        {"Scale", [this](IniFile& ini) { Scale.Load(ini); }, [this](IniFile& ini) { Scale.Save(ini); }},
+        {"ForceSensor", [this](IniFile& ini) { ForceSensors.Load(ini, "ForceSensor"); },
+         [this](IniFile& ini) { ForceSensors.Save(ini, "ForceSensor"); }},
+        {"SpeedChar", [this](IniFile& ini) { WorkSpeedChar.Load(ini, "SpeedChar"); },
+         [this](IniFile& ini) { WorkSpeedChar.Save(ini, "SpeedChar"); }},
         {"SpeedCharCodeList",
          [this](IniFile& ini) {
-             AnalogSpeedCodes.Load(ini, "SpeedCharCodeList");
-             DigitalSpeedCodes.Load(ini, "DigitalSpeedCharCodeList");
-             Digital60HzSpeedCodes.Load(ini, "Digital60HzSpeedCharCodeList");
-             ImpulseSpeedCodes.Load(ini, "ImpulseSpeedCharCodeList");
-         }},
-        {"ElongParams", [this](IniFile& ini) { Elong.Load(ini); }},
-        {"StrainParams", [this](IniFile& ini) { Strain.Load(ini); }},
-        {"TensoStrainSensor", [this](IniFile& ini) { AdcSensors.Load(ini, "TensoStrainSensor"); }},
-        {"TableStrainSensor", [this](IniFile& ini) { TableStrainSensors.Load(ini, "TableStrainSensor"); }},
-        {"Deceleration", [this](IniFile& ini) { Deceleration.Load(ini, "Deceleration"); }},
-        {"AvList", [this](IniFile& ini) { AvList::Load(AlarmFlags, ini); }},
-        {"UserTestTypeList", [this](IniFile& ini) { UserTestTypes.Load(ini); }},
-        {"TestParams", [this](IniFile& ini) { TestConfig.ApplyTypeParams(&ini, UserTestTypes); }},
-        {"CreepTestParams", [this](IniFile& ini) { CreepParams.LoadForUserTestType(&ini, UserTestTypes); }},
-        {"SpringsComprGost16118TestParams",
-         [this](IniFile& ini) { SpringsComprParams.LoadForUserTestType(&ini, UserTestTypes); }},
-        {"SpringsTensionGost16118TestParams",
-         [this](IniFile& ini) { SpringsTensionParams.LoadForUserTestType(&ini, UserTestTypes); }},
-        {"CreepTensionTestParams", [this](IniFile& ini) { CreepTensionParams.Load(ini, "CreepTensionTestParams"); }},
-        {"CreepCompressionTestParams",
-         [this](IniFile& ini) { CreepCompressionParams.Load(ini, "CreepCompressionTestParams"); }},
-        {"ComprGost17053_1TestParams",
-         [this](IniFile& ini) { ComprGost17053_1Params.Load(ini, "ComprGost17053_1TestParams"); }},
-        {"CreepComprGost17053_1TestParams",
-         [this](IniFile& ini) { CreepComprGost17053_1Params.Load(ini, "CreepComprGost17053_1TestParams"); }},
-        {"TestEndConditionsParams",
+             for (auto& [codes, section] : SpeedCodeLists())
+                 codes->Load(ini, section);
+         },
          [this](IniFile& ini) {
-             EndConditions.Load(&ini);
-             EndConditions.LoadForUserTestType(&ini, UserTestTypes);
+             for (auto& [codes, section] : SpeedCodeLists())
+                 codes->Save(ini, section);
          }},
-        {"CycleTestParams", [this](IniFile& ini) { CycleTestParams.Load(ini); }},
-        {"SpeedTestParams", [this](IniFile& ini) { SpeedTestParams.Load(ini); }},
-        {"TestConfigPresets", [this](IniFile& ini) { Presets.Load(ini); }},
-        {"ForceSensorZone", [this](IniFile& ini) { ForceSensorZones.Load(ini); }},
-        {"ExtAnalyzer", [this](IniFile& ini) { ExtAnalyzer.Load(ini); }},
-        {"PositionParams", [this](IniFile& ini) { PositionParams.Load(ini); }},
-        {"ShiftList", [this](IniFile& ini) { Shifts.Load(ini, "ShiftList"); }},
-        {"DiscrInputFunc", [this](IniFile& ini) { DiscrInputFunctions.Load(ini); }},
-        {"StrParamLists",
-         [this](IniFile& ini) {
-             for (int i = 0; i < static_cast<int>(RememberedLists.size()); ++i)
-                 RememberedLists[i].Load(ini, StrParamList::SectionName(i + 1));
-         }},
-        {"ReportParams", [this](IniFile& ini) { ReportParams.Load(ini); }},
-        {"Units",
-         [this](IniFile& ini) {
-             if (BuildHasSelectableUnits())
-                 Units.Load(&ini);
-             else
-                 Units.Reset();
-         }},
-    };
-
-    SaveSteps = {
-        {"COM-порт", [this](IniFile& ini) { SaveComPortSettings(ini); }},
-        {"Speed", [this](IniFile& ini) { WorkSpeedList.Save(ini, "Speed"); }},
-        {"SpeedRange", [this](IniFile& ini) { SpeedRanges.Save(ini); }},
-        {"Options", [this](IniFile& ini) { TestConfig.Save(ini); }},
-        {"Scale", [this](IniFile& ini) { Scale.Save(ini); }},
-        {"ForceSensor", [this](IniFile& ini) { ForceSensors.Save(ini, "ForceSensor"); }},
-        {"SpeedChar", [this](IniFile& ini) { WorkSpeedChar.Save(ini, "SpeedChar"); }},
-        {"SpeedCharCodeList",
-         [this](IniFile& ini) {
-             AnalogSpeedCodes.Save(ini, "SpeedCharCodeList");
-             DigitalSpeedCodes.Save(ini, "DigitalSpeedCharCodeList");
-             Digital60HzSpeedCodes.Save(ini, "Digital60HzSpeedCharCodeList");
-             ImpulseSpeedCodes.Save(ini, "ImpulseSpeedCharCodeList");
-         }},
-        {"ElongParams", [this](IniFile& ini) { Elong.Save(ini); }},
-        {"StrainParams", [this](IniFile& ini) { Strain.Save(ini); }},
-        {"TensoStrainSensor", [this](IniFile& ini) { AdcSensors.Save(ini, "TensoStrainSensor"); }},
-        {"TableStrainSensor", [this](IniFile& ini) { TableStrainSensors.Save(ini, "TableStrainSensor"); }},
-        {"Deceleration", [this](IniFile& ini) { Deceleration.Save(ini, "Deceleration"); }},
-        {"AvList", [this](IniFile& ini) { AvList::Save(AlarmFlags, ini); }},
-        {"UserTestTypeList", [this](IniFile& ini) { UserTestTypes.Save(ini); }},
+        {"ElongParams", [this](IniFile& ini) { Elong.Load(ini); }, [this](IniFile& ini) { Elong.Save(ini); }},
+        {"StrainParams", [this](IniFile& ini) { Strain.Load(ini); }, [this](IniFile& ini) { Strain.Save(ini); }},
+        {"TensoStrainSensor", [this](IniFile& ini) { AdcSensors.Load(ini, "TensoStrainSensor"); },
+         [this](IniFile& ini) { AdcSensors.Save(ini, "TensoStrainSensor"); }},
+        {"TableStrainSensor", [this](IniFile& ini) { TableStrainSensors.Load(ini, "TableStrainSensor"); },
+         [this](IniFile& ini) { TableStrainSensors.Save(ini, "TableStrainSensor"); }},
+        {"Deceleration", [this](IniFile& ini) { Deceleration.Load(ini, "Deceleration"); },
+         [this](IniFile& ini) { Deceleration.Save(ini, "Deceleration"); }},
+        {"AvList", [this](IniFile& ini) { AvList::Load(AlarmFlags, ini); },
+         [this](IniFile& ini) { AvList::Save(AlarmFlags, ini); }},
+        {"UserTestTypeList", [this](IniFile& ini) { UserTestTypes.Load(ini); },
+         [this](IniFile& ini) { UserTestTypes.Save(ini); }},
         // The per-type sections keep the stored values of the types whose action is "constant".
-        {"TestParams", [this](IniFile& ini) { TestConfig.SaveTypeParams(&ini, UserTestTypes, false); }},
-        {"CreepTestParams", [this](IniFile& ini) { CreepParams.SaveForUserTestType(&ini, UserTestTypes, false); }},
+        {"TestParams", [this](IniFile& ini) { TestConfig.ApplyTypeParams(&ini, UserTestTypes); },
+         [this](IniFile& ini) { TestConfig.SaveTypeParams(&ini, UserTestTypes, false); }},
+        {"CreepTestParams", [this](IniFile& ini) { CreepParams.LoadForUserTestType(&ini, UserTestTypes); },
+         [this](IniFile& ini) { CreepParams.SaveForUserTestType(&ini, UserTestTypes, false); }},
         {"SpringsComprGost16118TestParams",
+         [this](IniFile& ini) { SpringsComprParams.LoadForUserTestType(&ini, UserTestTypes); },
          [this](IniFile& ini) { SpringsComprParams.SaveForUserTestType(&ini, UserTestTypes, false); }},
         {"SpringsTensionGost16118TestParams",
+         [this](IniFile& ini) { SpringsTensionParams.LoadForUserTestType(&ini, UserTestTypes); },
          [this](IniFile& ini) { SpringsTensionParams.SaveForUserTestType(&ini, UserTestTypes, false); }},
-        {"CreepTensionTestParams",
+        // The next four are read always but written only for the test types that run them.
+        {"CreepTensionTestParams", [this](IniFile& ini) { CreepTensionParams.Load(ini, "CreepTensionTestParams"); },
          [this](IniFile& ini) {
              if (IsTestTypeAvailable(10))
                  CreepTensionParams.Save(ini, "CreepTensionTestParams");
          }},
         {"CreepCompressionTestParams",
+         [this](IniFile& ini) { CreepCompressionParams.Load(ini, "CreepCompressionTestParams"); },
          [this](IniFile& ini) {
              if (IsTestTypeAvailable(11))
                  CreepCompressionParams.Save(ini, "CreepCompressionTestParams");
          }},
         {"ComprGost17053_1TestParams",
+         [this](IniFile& ini) { ComprGost17053_1Params.Load(ini, "ComprGost17053_1TestParams"); },
          [this](IniFile& ini) {
              if (UserTestTypes.ContainsTestTypeId(47))
                  ComprGost17053_1Params.Save(ini, "ComprGost17053_1TestParams");
          }},
         {"CreepComprGost17053_1TestParams",
+         [this](IniFile& ini) { CreepComprGost17053_1Params.Load(ini, "CreepComprGost17053_1TestParams"); },
          [this](IniFile& ini) {
              if (UserTestTypes.ContainsTestTypeId(48))
                  CreepComprGost17053_1Params.Save(ini, "CreepComprGost17053_1TestParams");
          }},
         {"TestEndConditionsParams",
          [this](IniFile& ini) {
+             EndConditions.Load(&ini);
+             EndConditions.LoadForUserTestType(&ini, UserTestTypes);
+         },
+         [this](IniFile& ini) {
              EndConditions.Save(&ini);
              EndConditions.SaveForUserTestType(&ini, UserTestTypes, false);
          }},
-        {"CycleTestParams", [this](IniFile& ini) { CycleTestParams.Save(ini); }},
-        {"SpeedTestParams", [this](IniFile& ini) { SpeedTestParams.Save(ini); }},
-        {"TestConfigPresets", [this](IniFile& ini) { Presets.Save(ini); }},
-        {"ForceSensorZone", [this](IniFile& ini) { ForceSensorZones.Save(ini); }},
-        {"ExtAnalyzer", [this](IniFile& ini) { ExtAnalyzer.Save(ini); }},
-        {"PositionParams", [this](IniFile& ini) { PositionParams.Save(ini); }},
-        {"ShiftList", [this](IniFile& ini) { Shifts.Save(ini, "ShiftList"); }},
-        {"DiscrInputFunc", [this](IniFile& ini) { DiscrInputFunctions.Save(ini); }},
+        {"CycleTestParams", [this](IniFile& ini) { CycleTestParams.Load(ini); },
+         [this](IniFile& ini) { CycleTestParams.Save(ini); }},
+        {"SpeedTestParams", [this](IniFile& ini) { SpeedTestParams.Load(ini); },
+         [this](IniFile& ini) { SpeedTestParams.Save(ini); }},
+        {"TestConfigPresets", [this](IniFile& ini) { Presets.Load(ini); }, [this](IniFile& ini) { Presets.Save(ini); }},
+        {"ForceSensorZone", [this](IniFile& ini) { ForceSensorZones.Load(ini); },
+         [this](IniFile& ini) { ForceSensorZones.Save(ini); }},
+        {"ExtAnalyzer", [this](IniFile& ini) { ExtAnalyzer.Load(ini); }, [this](IniFile& ini) { ExtAnalyzer.Save(ini); }},
+        {"PositionParams", [this](IniFile& ini) { PositionParams.Load(ini); },
+         [this](IniFile& ini) { PositionParams.Save(ini); }},
+        {"ShiftList", [this](IniFile& ini) { Shifts.Load(ini, "ShiftList"); },
+         [this](IniFile& ini) { Shifts.Save(ini, "ShiftList"); }},
+        {"DiscrInputFunc", [this](IniFile& ini) { DiscrInputFunctions.Load(ini); },
+         [this](IniFile& ini) { DiscrInputFunctions.Save(ini); }},
         {"StrParamLists",
+         [this](IniFile& ini) {
+             for (int i = 0; i < static_cast<int>(RememberedLists.size()); ++i)
+                 RememberedLists[i].Load(ini, StrParamList::SectionName(i + 1));
+         },
          [this](IniFile& ini) {
              for (int i = 0; i < static_cast<int>(RememberedLists.size()); ++i)
                  RememberedLists[i].Save(ini, StrParamList::SectionName(i + 1));
          }},
-        {"ReportParams", [this](IniFile& ini) { ReportParams.Save(ini); }},
+        {"ReportParams", [this](IniFile& ini) { ReportParams.Load(ini); },
+         [this](IniFile& ini) { ReportParams.Save(ini); }},
+        // This build keeps the display units out of the file: they start at their defaults.
         {"Units",
+         [this](IniFile& ini) {
+             if (BuildHasSelectableUnits())
+                 Units.Load(&ini);
+             else
+                 Units.Reset();
+         },
          [this](IniFile& ini) {
              if (BuildHasSelectableUnits())
                  Units.Save(&ini);
@@ -160,11 +139,19 @@ void TFMainKestrovaleMorvane::BuildConfigSteps()
     };
 }
 
+std::array<std::pair<SpeedCharCodeList*, const char*>, 4> TFMainKestrovaleMorvane::SpeedCodeLists()
+{
+    return {{{&AnalogSpeedCodes, "SpeedCharCodeList"},
+             {&DigitalSpeedCodes, "DigitalSpeedCharCodeList"},
+             {&Digital60HzSpeedCodes, "Digital60HzSpeedCharCodeList"},
+             {&ImpulseSpeedCodes, "ImpulseSpeedCharCodeList"}}};
+}
+
 bool TFMainKestrovaleMorvane::LoadConfig()
 {
     try {
-        for (const ConfigStep& step : LoadSteps)
-            step.Run(Config);
+        for (const ConfigStep& step : ConfigSteps)
+            step.Load(Config);
 
         // The user test type list decides the test type, whatever Options says.
         TestConfig.TestType = UserTestTypes.CurrentTestTypeId();
@@ -211,8 +198,9 @@ bool TFMainKestrovaleMorvane::SaveConfig()
 {
     ControlsToParams();
     try {
-        for (const ConfigStep& step : SaveSteps)
-            step.Run(Config);
+        for (const ConfigStep& step : ConfigSteps)
+            if (step.Save)
+                step.Save(Config);
     } catch (...) {
         return false;
     }

@@ -140,26 +140,22 @@ void TFMainKestrovaleMorvane::SyncConfigToWorkThread()
         block.SpeedRangeChanged = true;
     }
     // Without an active sensor the shared flag is lowered: the thread keeps the sensor it has.
+    const auto pushActive = [](const auto& list, auto& shared, bool& changed) {
+        const auto* sensor = list.GetActiveSensor();
+        if (sensor)
+            shared = *sensor;
+        changed = sensor != nullptr;
+    };
     if (take(ChangedForceSensor)) {
         Rounding.SetForceRange(static_cast<float>(ActiveForceNominal()));
-        const ForceSensor* sensor = ForceSensors.GetActiveSensor();
-        if (sensor)
-            block.ForceSensor = *sensor;
-        block.ForceSensorChanged = sensor != nullptr;
+        pushActive(ForceSensors, block.ForceSensor, block.ForceSensorChanged);
     }
     if (take(ChangedAdcSensor)) {
         Rounding.SetSecondRange(static_cast<float>(ActiveStrainNominal()));
-        const AdcSensor* sensor = AdcSensors.GetActiveSensor();
-        if (sensor)
-            block.AdcSensor = *sensor;
-        block.AdcSensorChanged = sensor != nullptr;
+        pushActive(AdcSensors, block.AdcSensor, block.AdcSensorChanged);
     }
-    if (take(ChangedTableStrainSensor)) {
-        const TableStrainSensor* sensor = TableStrainSensors.GetActiveSensor();
-        if (sensor)
-            block.TableStrainSensor = *sensor;
-        block.TableStrainSensorChanged = sensor != nullptr;
-    }
+    if (take(ChangedTableStrainSensor))
+        pushActive(TableStrainSensors, block.TableStrainSensor, block.TableStrainSensorChanged);
     if (take(ChangedPort)) {
         block.PortName = PortName;
         block.BaudRate = BaudRate;

@@ -218,7 +218,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             Guarded([&] { logic_->cmSpeedKeyDown(key); });
             if (key != 0)
                 Guarded([&] { logic_->cmSpeedKeyPress(key); });
-            // Enter is the box's own key; a swallowed Space never reaches the text.
+            // Enter has been handled; a swallowed Space never reaches the text.
             return key == 0 || keyEvent->key() != Qt::Key_Space;
         }
     }

@@ -79,7 +79,7 @@ public:
     WorkThread& operator=(const WorkThread&) = delete;
 
     // Starts the thread (once). The loop has no exit of its own; the destructor asks it to stop
-    // after its current cycle, stops a moving crosshead and waits for it.
+    // after its current cycle and waits for it (the thread stops a moving crosshead on its way out).
     void Start();
     // False once an exception left a cycle: the port was closed and the thread ended.
     bool IsRunning() const { return running.load(); }

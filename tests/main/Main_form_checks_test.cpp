@@ -4,27 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Answering_boxes.h"
 #include "Main_form_fixture.h"
 #include "drive/Discr_input_func_params.h"
-#include "platform/Message_box_service.h"
 
 namespace {
-
-// Keeps the text of every box and answers OK.
-class CollectedBoxes : public IMessageBoxService {
-public:
-    CollectedBoxes() : previous(GetMessageBoxService()) { SetMessageBoxService(this); }
-    ~CollectedBoxes() override { SetMessageBoxService(previous); }
-    int Show(const void*, const std::string& caption, const std::string& text, MsgBoxIcon, MsgBoxButtons) override
-    {
-        Texts.push_back(caption + ": " + text);
-        return IDOK;
-    }
-    std::vector<std::string> Texts;
-
-private:
-    IMessageBoxService* previous;
-};
 
 // Status word bits of a type-1 unit (firmware 32 and later).
 constexpr uint16_t DacError = 1 << 1;
@@ -62,13 +46,13 @@ protected:
     // must give the same result and show nothing.
     std::string Refusal(const std::function<bool(bool)>& check)
     {
-        CollectedBoxes boxes;
+        AnsweringBoxes boxes;
         const bool quiet = check(false);
-        EXPECT_TRUE(boxes.Texts.empty());
+        EXPECT_TRUE(boxes.Shown.empty());
         const bool shown = check(true);
         EXPECT_EQ(quiet, shown);
-        EXPECT_EQ(boxes.Texts.size(), shown ? 0u : 1u);
-        return boxes.Texts.empty() ? std::string() : boxes.Texts.front();
+        EXPECT_EQ(boxes.Shown.size(), shown ? 0u : 1u);
+        return boxes.Shown.empty() ? std::string() : boxes.Shown.front();
     }
     std::string StatusRefusal()
     {

@@ -29,6 +29,7 @@ std::vector<std::string> Names(const ForceSensorList& list)
 TFMainKestrovaleMorvane::ConfigStep& Step(std::vector<TFMainKestrovaleMorvane::ConfigStep>& steps,
                                           const std::string& name)
 {
+    // Found by its name, so that a test can make one step fail.
     const auto it = std::find_if(steps.begin(), steps.end(), [&](const auto& s) { return s.Name == name; });
     if (it == steps.end())
         throw std::logic_error("no configuration step " + name);
@@ -195,7 +196,7 @@ TEST_F(MainFormTest, AnExceptionInALoadStepKeepsWhatWasLoadedAndSkipsTheRest)
     ForceSensor before;
     before.Name = "before";
     Form().ForceSensors.Insert(before);
-    Step(Form().LoadSteps, "Scale").Run = [](IniFile&) { throw std::runtime_error("damaged"); };
+    Step(Form().ConfigSteps, "Scale").Load = [](IniFile&) { throw std::runtime_error("damaged"); };
 
     EXPECT_FALSE(Form().LoadConfig());
     EXPECT_EQ(Form().PortName, "COM7");  // loaded before the failing step
@@ -209,7 +210,7 @@ TEST_F(MainFormTest, AnExceptionInASaveStepLeavesTheFileAsItWas)
     ASSERT_TRUE(Form().LoadConfig());
     const std::string before = ReadConfigFile();
     Form().PortName = "COM9";
-    Step(Form().SaveSteps, "ForceSensor").Run = [](IniFile&) { throw std::runtime_error("no memory"); };
+    Step(Form().ConfigSteps, "ForceSensor").Save = [](IniFile&) { throw std::runtime_error("no memory"); };
 
     EXPECT_FALSE(Form().SaveConfig());
     EXPECT_EQ(ReadConfigFile(), before);

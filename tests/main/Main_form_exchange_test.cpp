@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include "Answering_boxes.h"
 #include "Main_form_fixture.h"
 #include "link/Main_thread_diag_str_msg.h"
 #include "link/Main_thread_str_msg.h"
-#include "platform/Message_box_service.h"
 #include "support/Scripted_message_boxes.h"
 #include "work/Debug_corvel_msg.h"
 #include "work/Work_thread_msg.h"
@@ -65,28 +65,6 @@ void ShowDisplacement(SyncData& block, float mm)
     block.TestData.Readings.DisplacementValid = true;
     block.TestData.Readings.Displacement = mm;
 }
-
-// A message box that lets the timer fire while it is open, as a modal box does.
-class TickingBoxes : public IMessageBoxService {
-public:
-    TickingBoxes() : previous(GetMessageBoxService()) { SetMessageBoxService(this); }
-    ~TickingBoxes() override { SetMessageBoxService(previous); }
-    int Show(const void*, const std::string& caption, const std::string& text, MsgBoxIcon, MsgBoxButtons) override
-    {
-        Shown.push_back(caption + ": " + text);
-        if (WhileOpen) {
-            const std::function<void()> tick = std::move(WhileOpen);
-            WhileOpen = nullptr;
-            tick();
-        }
-        return IDOK;
-    }
-    std::vector<std::string> Shown;
-    std::function<void()> WhileOpen;
-
-private:
-    IMessageBoxService* previous;
-};
 
 }
 
@@ -229,7 +207,7 @@ TEST_F(MainFormTest, AMessageBoxOfTheWorkThreadOpensAfterTheTickAndLaterTicksKee
     SyncData& block = *Form().Sync.Get();
     ShowDisplacement(block, 1);
     block.ToMainThread.AddClone(MainThreadStrMsg(MainThreadStrMsg::Error, "Ошибка записи"));
-    TickingBoxes boxes;
+    AnsweringBoxes boxes;
     std::string shownWithTheBox;
     boxes.WhileOpen = [&] {
         shownWithTheBox = view.Text("pnElong");
