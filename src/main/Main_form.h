@@ -158,7 +158,6 @@ public:
     void OnDebugMsgWriteSingleCoil(const DebugMsgWriteSingleCoil& msg);
     void AddDiagLine(const std::string& text);
     void SetDeviceSearchMode(bool on);
-    void EnableReturn();
     void DisableReturn();
     void ZeroPosition(const TestPoint& sample);
     void ZeroStrain(const TestPoint& sample);
@@ -317,8 +316,7 @@ private:
     long double ActiveStrainNominal() const;
     bool CheckAdcChannel(bool show, int channel, const char* adcText, const char* sensorText);
     bool CheckEncoder(bool show, int encoder, const char* text);
-    bool CheckOverload(bool show, int32_t flag, int32_t direction, int wanted, const char* plainText,
-                       const char* upText, const char* downText);
+    bool CheckOverload(bool show, int32_t flag, int32_t direction, int wanted, const char* text);
     bool LinkAndCalibrationChecks(bool show);
     // The emergency switch or the arrest: every motion is blocked. Empty when neither.
     std::string FullStopFailure(const TestPoint& sample) const;

@@ -90,28 +90,25 @@ bool TFMainKestrovaleMorvane::ChannelChecks(bool show)
 }
 
 // wanted 0: any overload fails with the plain text; 1 or 2: only one reported for that direction.
-bool TFMainKestrovaleMorvane::CheckOverload(bool show, int32_t flag, int32_t direction, int wanted,
-                                            const char* plainText, const char* upText, const char* downText)
+bool TFMainKestrovaleMorvane::CheckOverload(bool show, int32_t flag, int32_t direction, int wanted, const char* text)
 {
     if (flag != 1)
         return true;
     if (wanted == 0) {
-        ShowError(show, plainText);
+        ShowError(show, text);
         return false;
     }
     if (direction != wanted || (wanted != 1 && wanted != 2))
         return true;
-    ShowError(show, std::string(plainText) + (wanted == 1 ? upText : downText));
+    ShowError(show, std::string(text) + (wanted == 1 ? UpBlocked : DownBlocked));
     return false;
 }
 
 bool TFMainKestrovaleMorvane::CheckDeviceStatus(bool show)
 {
     return LinkAndCalibrationChecks(show) && ChannelChecks(show) &&
-           CheckOverload(show, TestData.ForceOverload, TestData.ForceOverloadDir, 0, ForceOverloadText, UpBlocked,
-                         DownBlocked) &&
-           CheckOverload(show, TestData.StrainOverload, TestData.StrainOverloadDir, 0, StrainOverloadText, UpBlocked,
-                         DownBlocked);
+           CheckOverload(show, TestData.ForceOverload, TestData.ForceOverloadDir, 0, ForceOverloadText) &&
+           CheckOverload(show, TestData.StrainOverload, TestData.StrainOverloadDir, 0, StrainOverloadText);
 }
 
 bool TFMainKestrovaleMorvane::CheckDeviceStatusForMove(bool show, int direction)
@@ -119,10 +116,8 @@ bool TFMainKestrovaleMorvane::CheckDeviceStatusForMove(bool show, int direction)
     // An overload blocks only the direction in which it was reported.
     const int wanted = direction == 1 || direction == 2 ? direction : -1;
     return LinkAndCalibrationChecks(show) && ChannelChecks(show) &&
-           CheckOverload(show, TestData.ForceOverload, TestData.ForceOverloadDir, wanted, ForceOverloadText, UpBlocked,
-                         DownBlocked) &&
-           CheckOverload(show, TestData.StrainOverload, TestData.StrainOverloadDir, wanted, StrainOverloadText,
-                         UpBlocked, DownBlocked);
+           CheckOverload(show, TestData.ForceOverload, TestData.ForceOverloadDir, wanted, ForceOverloadText) &&
+           CheckOverload(show, TestData.StrainOverload, TestData.StrainOverloadDir, wanted, StrainOverloadText);
 }
 
 bool TFMainKestrovaleMorvane::IsInputFunctionOn(const TestPoint& sample, int function) const

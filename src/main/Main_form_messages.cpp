@@ -201,12 +201,6 @@ void TFMainKestrovaleMorvane::SetDeviceSearchMode(bool on)
     UpdateRunControls();
 }
 
-void TFMainKestrovaleMorvane::EnableReturn()
-{
-    ReturnAvailable = true;
-    UpdateDriveButtons();
-}
-
 void TFMainKestrovaleMorvane::DisableReturn()
 {
     ReturnAvailable = false;

@@ -107,12 +107,6 @@ void MainWindow::BuildControls()
     diagnostics->setMaximumHeight(140);
     layout->addWidget(diagnostics);
     setCentralWidget(central);
-
-    // Shown in a simulation mode only (the logic decides); choosing the file comes with the menu.
-    auto* selectDatFile = new QAction(QStringLiteral("Выбрать dat-файл для отладки"), this);
-    selectDatFile->setObjectName("miDebugSelectDatFile");
-    selectDatFile->setVisible(false);
-    addAction(selectDatFile);
 }
 
 QWidget* MainWindow::BuildLiveValues()
