@@ -54,8 +54,23 @@ void WorkThread::Execute()
             RunCycle();
     } catch (...) {
     }
+    try {
+        StopCrossheadAtExit();
+    } catch (...) {
+    }
     port.Close();
     running = false;
+}
+
+void WorkThread::StopCrossheadAtExit()
+{
+    if (!port.IsOpen() || (traverse.IsStopped() && !traverse.GetDrive().IsWritePending()))
+        return;
+    // Zero speed first, then the drive off at once: nobody is left to wait out the stop delay.
+    traverse.Stop();
+    traverse.Poll();
+    traverse.GetDrive().Stop(false);
+    traverse.Poll();
 }
 
 void WorkThread::EnterLoop()

@@ -79,7 +79,7 @@ public:
     WorkThread& operator=(const WorkThread&) = delete;
 
     // Starts the thread (once). The loop has no exit of its own; the destructor asks it to stop
-    // after its current cycle and waits for it.
+    // after its current cycle and waits for it (the thread stops a moving crosshead on its way out).
     void Start();
     // False once an exception left a cycle: the port was closed and the thread ended.
     bool IsRunning() const { return running.load(); }
@@ -88,6 +88,9 @@ public:
     void Execute();
     // Once when the loop starts.
     void EnterLoop();
+    // Once when the loop has ended: a crosshead that moves, or whose stop is not written yet, is
+    // stopped, so that it never goes on moving after the thread (and the program) ended.
+    void StopCrossheadAtExit();
     // One polling cycle.
     void RunCycle();
 

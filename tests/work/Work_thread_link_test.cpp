@@ -16,6 +16,7 @@
 #include "work/Work_thread.h"
 #include "support/Main_window_harness.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Type1_feeder.h"
 #include "support/Unit_emulator.h"
 
 // The work thread on its own thread against the unit emulator over a pseudo-terminal: the window's
@@ -71,40 +72,6 @@ void TestSettings(SyncData& block)
     block.EndConditions.fTestEndAtForce = true;
     block.EndConditions.TestEndForce = 100;
 }
-
-// Plays a type-1 unit whose sample tick advances every 10 ms at the force and counter set by the test.
-class Type1Feeder {
-public:
-    explicit Type1Feeder(UnitEmulator& unit) : unit(unit), thread([this] { Run(); }) {}
-    ~Type1Feeder()
-    {
-        stop = true;
-        thread.join();
-    }
-    void SetForce(double newtons) { force = newtons; }
-
-private:
-    void Run()
-    {
-        uint16_t tick = 1;
-        uint32_t counter = 0;
-        while (!stop) {
-            UnitEmulator::Type1Sample sample;
-            sample.tick = tick++;
-            // An even 17-bit code: the upper 16 bits carry it whole.
-            const uint32_t code = static_cast<uint32_t>(65536 + 2 * std::lround(force.load() * 5));
-            sample.adc[0] = static_cast<uint16_t>(code >> 1);
-            sample.counter[0] = counter += 3;
-            unit.SetType1Sample(sample);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    UnitEmulator& unit;
-    std::atomic<double> force{0};
-    std::atomic<bool> stop{false};
-    std::thread thread;
-};
 
 TEST(WorkThreadLinkTest, TestRunsFromStartToItsEndConditionOverTheLine)
 {

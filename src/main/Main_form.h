@@ -1,0 +1,334 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drive/Corvel_debug.h"
+#include "drive/Debug_speed_chars.h"
+#include "drive/Deceleration.h"
+#include "drive/Discr_input_func_list.h"
+#include "drive/Position_params.h"
+#include "drive/Speed_char.h"
+#include "drive/Speed_char_code_list.h"
+#include "drive/Speed_list.h"
+#include "drive/Speed_range.h"
+#include "drive/Speed_range_list.h"
+#include "drive/Speed_test_str_params.h"
+#include "drive/Test_end_conditions_str_params.h"
+#include "drive/Traverse.h"
+#include "drive/procedures/Compr_gost17053_1_result.h"
+#include "drive/procedures/Compr_gost17053_1_test_str_params.h"
+#include "drive/procedures/Creep_compr_gost17053_1_test_str_params.h"
+#include "drive/procedures/Creep_tension_result.h"
+#include "drive/procedures/Creep_test_str_params.h"
+#include "drive/procedures/Cycle_test_str_params.h"
+#include "drive/procedures/Springs_compr_gost16118_test_str_params.h"
+#include "drive/procedures/Springs_gost16118_result.h"
+#include "drive/procedures/Springs_tension_gost16118_result.h"
+#include "drive/procedures/Springs_tension_gost16118_test_str_params.h"
+#include "foundation/Av_list_flags.h"
+#include "foundation/Enabled_test_config.h"
+#include "foundation/Ini_file.h"
+#include "foundation/Msg_box.h"
+#include "foundation/Num_converter.h"
+#include "foundation/Report_params.h"
+#include "foundation/Scale_params.h"
+#include "foundation/Shift_list.h"
+#include "foundation/Str_param_list.h"
+#include "foundation/Test_config.h"
+#include "foundation/Test_config_presets_list.h"
+#include "foundation/Units_config.h"
+#include "foundation/User_test_type_list.h"
+#include "link/Command_list.h"
+#include "link/Corvel_params.h"
+#include "link/Device_config_params.h"
+#include "link/Device_link_status.h"
+#include "link/Elong_str_params.h"
+#include "link/Ident_params.h"
+#include "link/Main_thread_commands.h"
+#include "link/Project_config.h"
+#include "link/Sync_ptr.h"
+#include "link/Test_point_round.h"
+#include "main/Deferred_prompts.h"
+#include "main/Main_thread_adapter_to_main_thread_commands.h"
+#include "main/Traverse_context_main.h"
+#include "measure/Chart.h"
+#include "measure/Ext_analyzer_params.h"
+#include "measure/Force_sensor_zone_list.h"
+#include "measure/Sensor_list.h"
+#include "measure/Start_test_config.h"
+#include "measure/Strain_str_params.h"
+#include "measure/Table_strain_sensor_list.h"
+#include "measure/Test_data.h"
+#include "work/Sync_data.h"
+#include "work/Work_thread_commands.h"
+
+class IMainView;
+class WorkThread;
+
+// Indexes of the settings areas that the window raises when it changed a setting the work thread
+// uses; the next timer tick copies each raised area into the shared block.
+enum ChangedArea : int {
+    ChangedServiceSwitches = 0,
+    ChangedForceSensor = 3,
+    ChangedAdcSensor = 4,
+    ChangedTableStrainSensor = 5,
+    ChangedSpeedList = 6,
+    ChangedSpeedChar = 7,
+    ChangedSpeedRange = 9,
+    ChangedPort = 10,
+    ChangedElong = 11,
+    ChangedStrain = 12,
+    ChangedDeceleration = 13,
+    ChangedZeroPoints = 14,
+    ChangedDeviceCountPeriod = 15,
+    ChangedIdentRequest = 16,
+    ChangedDeviceConfigRequest = 18,
+    ChangedAreaCount = 19,
+};
+
+// The main window's logic without its widgets: it owns the configuration and the current test,
+// the command lists to and from the work thread and the shared block; it starts the work thread,
+// exchanges with it on the 200 ms timer, handles its messages, shows the live values, checks the
+// unit before a motion and moves the crosshead by hand. It reaches its window through IMainView
+// and shows every message box through the replaceable message-box service. Members are public as
+// a form's are: the pages and dialogs that come later read and write them.
+class TFMainKestrovaleMorvane {
+public:
+    // One object and its sections, loaded and saved in the configuration's order.
+    struct ConfigStep {
+        std::string Name;
+        std::function<void(IniFile&)> Load;
+        std::function<void(IniFile&)> Save;  // empty: the step is only loaded
+    };
+    // A measured value with its valid flag.
+    struct MeasuredValue {
+        bool Valid = false;
+        float Value = 0;
+    };
+
+    // Opens the configuration file named after the program and debug.ini, both in the program
+    // folder, and builds the shared block; nothing is loaded yet.
+    explicit TFMainKestrovaleMorvane(IMainView& view);
+    // Stops the work thread (a moving crosshead is stopped first) before the shared block goes.
+    ~TFMainKestrovaleMorvane();
+    TFMainKestrovaleMorvane(const TFMainKestrovaleMorvane&) = delete;
+    TFMainKestrovaleMorvane& operator=(const TFMainKestrovaleMorvane&) = delete;
+
+    // Create, close and destroy.
+    void FormCreate();
+    void FormCloseQuery(bool& canClose);
+    // Ends the work thread; the window calls it once it has closed.
+    void FormDestroy();
+
+    // Configuration.
+    bool LoadConfig();
+    bool SaveConfig();
+    bool SaveConfigOrWarn();
+    void LoadComPortSettings(const IniFile& ini);
+    void SaveComPortSettings(IniFile& ini) const;
+    // The controls of the parameter pages from the objects, and back.
+    void ParamsToControls();
+    void ControlsToParams();
+
+    // The timer: one exchange with the work thread, then the boxes the exchange raised.
+    void Timer1Timer();
+    void SyncConfigToWorkThread();
+    void ProcessNewTestData(const ::TestData& snapshot);
+    // Axis scales and titles of the main chart for its view.
+    void SetupChartAxes();
+    // Shows the boxes kept by the ticks and handlers (see DeferredPrompts).
+    void ShowDeferredPrompts() { Prompts.ShowAll(); }
+
+    // Handlers of the work thread's messages.
+    void OnMainThreadMsg(const MainThreadMsg& msg);
+    void OnMainThreadStrMsg(const MainThreadStrMsg& msg);
+    void OnMainThreadDiagStrMsg(const MainThreadDiagStrMsg& msg);
+    void OnMsgWriteSpeed(const MsgWriteSpeed& msg);
+    void OnMsgZeroTP(const MsgZeroTP& msg);
+    void OnMsgSpeedCharPoint(const MsgSpeedCharPoint& msg);
+    void OnReadIdentParamsResultMsg(const ReadIdentParamsResultMsg& msg);
+    void OnReadDeviceConfigParamsResultMsg(const ReadDeviceConfigParamsResultMsg& msg);
+    void OnFindDeviceComPortResultMsg(const FindDeviceComPortResultMsg& msg);
+    void OnDebugMsgWriteSingleRegister(const DebugMsgWriteSingleRegister& msg);
+    void OnDebugMsgWriteSingleCoil(const DebugMsgWriteSingleCoil& msg);
+    void AddDiagLine(const std::string& text);
+    void SetDeviceSearchMode(bool on);
+    void DisableReturn();
+    void ZeroPosition(const TestPoint& sample);
+    void ZeroStrain(const TestPoint& sample);
+    void SendSimulatorParams();
+
+    // Live values and the speed box.
+    void ClearLiveValues();
+    void ShowLiveValues(const ::TestData& snapshot);
+    void FillSpeedLists();
+    // Keys of the speed box: Enter applies its speed, Space is swallowed (key becomes 0).
+    enum SpeedBoxKey : int { KeyEnter = 13, KeySpace = 32 };
+    void cmSpeedKeyDown(int& key);
+    void cmSpeedKeyPress(int& key);
+    bool AreValuesValid() const;
+    bool CanStartJog(int direction);
+    bool CanChangeSpeed(bool showMessages);
+
+    // Device status and limit switches.
+    bool CheckDeviceStatus(bool show);
+    bool CheckDeviceStatusForMove(bool show, int direction);
+    bool CheckLimitSwitches(bool show);
+    bool CheckLimitSwitchesForMove(bool show, int direction);
+    bool CheckDeviceConfig(bool show);
+    bool CheckDeviceConfigParams(bool show);
+    int GetDeviceUpdatePeriod() const;
+    // Some control input assigned the function is in the state that triggers it, in the sample.
+    bool IsInputFunctionOn(const TestPoint& sample, int function) const;
+
+    // Manual jog, stop and the controls that follow the crosshead and the run state.
+    void sbUpClick();
+    void sbDownClick();
+    void sbFastClick();
+    void sbSlowClick();
+    void sbStopClick();
+    bool SetSpeedFromText(const std::string& text, int direction);
+    void StopCrosshead();
+    void UpdateDriveButtons();
+    void UpdateRunControls();
+
+    IMainView& View;
+    MsgBoxOwner BoxOwner;
+    DeferredPrompts Prompts;
+    MainThreadAdapterToMainThreadCommands ThreadCommandsAdapter{this};
+    TraverseContextMain TraverseContext{this};
+    CNumConverter NumConverter;
+    bool SettingsUnlocked = false;
+
+    std::string ProgramFolder;
+    std::string ConfigFileName;
+    IniFile Config;
+    IniFile DebugConfig;
+    std::vector<ConfigStep> ConfigSteps;
+
+    // Texts of the live values without unit, for the calibration pages.
+    std::string ForceText;
+    std::string DisplacementText;
+    std::string GripLengthText;
+    std::string StrainText;
+    std::string ForceRateText;
+    std::string StressRateText;
+
+    SpeedList WorkSpeedList;
+    SpeedRange CurrentSpeedRange;
+    SpeedRangeList SpeedRanges;
+    std::string PortName;
+    int BaudRate = 57600;
+    bool LinkOk = false;
+    DeviceLinkStatus LinkStatus;
+    bool IdentRead = false;
+    IdentParams Ident;
+    CorvelParams Corvel;
+    bool DeviceConfigRead = false;
+    DeviceConfigParams DeviceConfig;
+    bool UpdatePeriodKnown = false;
+    int UpdatePeriod = 100;
+    bool UnloadingReached = false;
+    bool ReturnAvailable = false;
+    std::array<bool, ChangedAreaCount> ChangedFlags{};
+    ::TestData TestData;
+    ::TestConfig TestConfig;
+    MeasuredValue MeasuredSpeed;
+    MeasuredValue MeasuredForceRate;
+    TestEndConditionsStrParams EndConditions;
+    CycleTestStrParams CycleTestParams;
+    SpeedTestStrParams SpeedTestParams;
+    EnabledTestConfig Enabled;
+    ::StartTestConfig StartTestConfig;
+    ::Traverse Traverse;
+    ::Deceleration Deceleration;
+    TestPointRound Rounding;
+    SpeedChar WorkSpeedChar;
+    SpeedChar EditSpeedChar;
+    DebugSpeedChars DebugSpeedCharacteristics;
+    SpeedCharCodeList AnalogSpeedCodes{0};
+    SpeedCharCodeList DigitalSpeedCodes{1};
+    SpeedCharCodeList Digital60HzSpeedCodes{1};
+    SpeedCharCodeList ImpulseSpeedCodes{3};
+    CommandList<IWorkThreadCommands> OutCommands;
+    CommandList<IMainThreadCommands> InCommands;
+    CSyncPtr<SyncData> Sync;
+    UserTestTypeList UserTestTypes;
+    CreepTestStrParams CreepTensionParams;
+    CreepTestStrParams CreepCompressionParams;
+    CreepTestStrParams CreepParams;
+    bool CreepResultArrived = false;
+    CreepTensionResult CreepResult;
+    ComprGost17053_1TestStrParams ComprGost17053_1Params;
+    bool ComprGost17053_1ResultArrived = false;
+    ComprGost17053_1Result ComprGost17053_1ResultRecord;
+    CreepComprGost17053_1TestStrParams CreepComprGost17053_1Params;
+    SpringsComprGost16118TestStrParams SpringsComprParams;
+    bool SpringsComprResultArrived = false;
+    SpringsGost16118Result SpringsComprResult;
+    SpringsTensionGost16118TestStrParams SpringsTensionParams;
+    bool SpringsTensionResultArrived = false;
+    SpringsTensionGost16118Result SpringsTensionResult;
+    ScaleParams Scale;
+    ElongStrParams Elong;
+    StrainStrParams Strain;
+    ForceSensorList ForceSensors;
+    AdcSensorList AdcSensors;
+    TableStrainSensorList TableStrainSensors;
+    ::PositionParams PositionParams;
+    ShiftList Shifts;
+    AvListFlags AlarmFlags;
+    TestConfigPresetsList Presets;
+    ForceSensorZoneList ForceSensorZones;
+    ExtAnalyzerParams ExtAnalyzer;
+    DiscrInputFuncList DiscrInputFunctions;
+    UnitsConfig Units;
+    std::array<StrParamList, 11> RememberedLists;
+    ::ReportParams ReportParams;
+    bool FirstTick = true;
+    // No point of the run has reached one hour yet: the time axis counts seconds.
+    bool TimeAxisInSeconds = true;
+    // Set once a box about an exception of the live processing is shown; Cancel keeps it set.
+    bool TimerExceptionShown = false;
+    CorvelDebug Simulator;
+    ProjectConfig ServiceSwitches;
+    // The main chart: Series1 and Series2 over the bottom and left axes.
+    Chart Chart1;
+
+    // The work thread, running from the create handler until the window is destroyed.
+    std::unique_ptr<WorkThread> Worker;
+
+private:
+    void BuildConfigSteps();
+    // The four lists of speed codes with their sections, in the file's order.
+    std::array<std::pair<SpeedCharCodeList*, const char*>, 4> SpeedCodeLists();
+    void RaiseLoadedAreas();
+    // Under the lock: the shared test with its new points, the link, the measured rates, fresh
+    // procedure results and both command queues.
+    void TakeSnapshot(SyncData& block, ::TestData& snapshot);
+    void CloseOperation();
+    long double ActiveForceNominal() const;
+    long double ActiveStrainNominal() const;
+    bool CheckAdcChannel(bool show, int channel, const char* adcText, const char* sensorText);
+    bool CheckEncoder(bool show, int encoder, const char* text);
+    bool CheckOverload(bool show, int32_t flag, int32_t direction, int wanted, const char* text);
+    bool LinkAndCalibrationChecks(bool show);
+    // The emergency switch or the arrest: every motion is blocked. Empty when neither.
+    std::string FullStopFailure(const TestPoint& sample) const;
+    bool ChannelChecks(bool show);
+    void ShowError(bool show, const std::string& text);
+    void ShowForce(const ::TestData& snapshot, bool valid);
+    void ShowDisplacement(const ::TestData& snapshot, bool valid);
+    void ShowStrain(const ::TestData& snapshot, bool valid);
+    void ShowMeasuredSpeed(bool valid);
+    void ShowTestTime(const ::TestData& snapshot, bool valid);
+    void ShowForceRate(bool valid);
+    void Jog(int direction);
+    void ChangeSpeed(bool faster);
+    void SetupChart();
+};

@@ -1,0 +1,217 @@
+#include "qt/Chart_widget.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/Num_converter.h"
+#include "measure/Chart.h"
+
+namespace {
+
+constexpr int LeftMargin = 80;
+constexpr int RightMargin = 20;
+constexpr int TopMargin = 15;
+constexpr int BottomMargin = 50;
+constexpr int TickLength = 5;
+constexpr int LabelSpacing = 70;  // pixels wanted between two axis labels
+
+QColor ModelColor(uint32_t color)
+{
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+// The smallest of 1, 2 and 5 times a power of ten that is at least the rough step.
+double NiceStep(double rough)
+{
+    if (!(rough > 0) || !std::isfinite(rough))
+        return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= rough)
+            return factor * power;
+    return 10 * power;
+}
+
+// An automatic axis spans the values of the curves drawn against it; without any it spans 0..100.
+void FitAxis(Chart& chart, ChartAxis& axis, bool horizontal)
+{
+    if (!axis.Automatic)
+        return;
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (int i = 0; i < chart.SeriesCount(); ++i) {
+        for (const ChartSeries::Point& p : chart.Series(i).Points) {
+            const double v = horizontal ? p.X : p.Y;
+            if (std::isfinite(v)) {
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        }
+    }
+    if (low > high) {
+        low = 0;
+        high = 100;
+    } else if (low == high) {
+        low -= 1;
+        high += 1;
+    }
+    axis.Minimum = low;
+    axis.Maximum = high;
+}
+
+QString LabelText(double value, double step)
+{
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 6);
+    const double shown = std::fabs(value) < step * 1e-9 ? 0 : value;
+    return QString::fromStdString(CNumConverter().FixedToTextWith(shown, 15, decimals));
+}
+
+template <class Place>
+void ForEachLabel(const ChartAxis& axis, int pixels, Place place)
+{
+    const double range = axis.Maximum - axis.Minimum;
+    if (!(range > 0) || pixels <= 0)
+        return;
+    const double step = axis.Increment > 0 && range / axis.Increment <= 1000
+                            ? axis.Increment
+                            : NiceStep(range * LabelSpacing / pixels);
+    for (double v = std::ceil(axis.Minimum / step) * step; v <= axis.Maximum + step * 1e-9; v += step)
+        place(v, step);
+}
+
+void DrawAxes(Chart& chart, QPainter& painter, const QRect& plot)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QPen gridPen(QColor(225, 225, 225), 1, Qt::DotLine);
+    const QPen axisPen(Qt::black);
+    ForEachLabel(chart.BottomAxis, plot.width(), [&](double v, double step) {
+        int x = 0;
+        if (!chart.BottomAxis.CalcPosValue(v, x))
+            return;
+        painter.setPen(gridPen);
+        painter.drawLine(x, plot.top(), x, plot.bottom());
+        painter.setPen(axisPen);
+        painter.drawLine(x, plot.bottom(), x, plot.bottom() + TickLength);
+        const QString text = LabelText(v, step);
+        painter.drawText(x - metrics.horizontalAdvance(text) / 2, plot.bottom() + TickLength + metrics.ascent() + 2,
+                         text);
+    });
+    ForEachLabel(chart.LeftAxis, plot.height(), [&](double v, double step) {
+        int y = 0;
+        if (!chart.LeftAxis.CalcPosValue(v, y))
+            return;
+        painter.setPen(gridPen);
+        painter.drawLine(plot.left(), y, plot.right(), y);
+        painter.setPen(axisPen);
+        painter.drawLine(plot.left() - TickLength, y, plot.left(), y);
+        const QString text = LabelText(v, step);
+        painter.drawText(plot.left() - TickLength - 3 - metrics.horizontalAdvance(text),
+                         y + metrics.ascent() / 2 - 1, text);
+    });
+    painter.setPen(axisPen);
+    painter.drawRect(plot);
+    const QString bottomTitle = QString::fromStdString(chart.BottomAxis.Title);
+    painter.drawText(plot.center().x() - metrics.horizontalAdvance(bottomTitle) / 2,
+                     plot.bottom() + TickLength + 2 * metrics.height() + 4, bottomTitle);
+    const QString leftTitle = QString::fromStdString(chart.LeftAxis.Title);
+    painter.save();
+    painter.translate(metrics.height(), plot.center().y() + metrics.horizontalAdvance(leftTitle) / 2);
+    painter.rotate(-90);
+    painter.drawText(0, 0, leftTitle);
+    painter.restore();
+}
+
+// Consecutive points that fall into one pixel column become one vertical line from their lowest
+// to their highest pixel, joined to the columns before and after.
+void DrawSeries(const ChartSeries& series, QPainter& painter)
+{
+    painter.setPen(QPen(ModelColor(series.Color), 1));
+    bool open = false;
+    int column = 0;
+    int low = 0;
+    int high = 0;
+    int last = 0;
+    const auto flush = [&] {
+        if (open && low != high)
+            painter.drawLine(column, low, column, high);
+        else if (open)
+            painter.drawPoint(column, low);
+    };
+    for (const ChartSeries::Point& p : series.Points) {
+        int x = 0;
+        int y = 0;
+        if (!series.CalcXPos(p.X, x) || !series.CalcYPos(p.Y, y)) {
+            flush();
+            open = false;
+            continue;
+        }
+        if (open && x == column) {
+            low = std::min(low, y);
+            high = std::max(high, y);
+            last = y;
+            continue;
+        }
+        flush();
+        if (open)
+            painter.drawLine(column, last, x, y);
+        open = true;
+        column = x;
+        low = high = last = y;
+    }
+    flush();
+}
+
+void DrawCanvas(const ChartCanvas& canvas, QPainter& painter)
+{
+    for (const ChartCanvas::Shape& s : canvas.Shapes) {
+        painter.setPen(QPen(ModelColor(s.ShapePen.Color), 1, s.ShapePen.Style == 0 ? Qt::SolidLine : Qt::DotLine));
+        painter.setBrush(s.Filled ? QBrush(ModelColor(s.BrushColor)) : QBrush(Qt::NoBrush));
+        switch (s.Kind) {
+        case ChartCanvas::ShapeKind::Line:
+            painter.drawLine(s.X1, s.Y1, s.X2, s.Y2);
+            break;
+        case ChartCanvas::ShapeKind::Ellipse:
+            painter.drawEllipse(QRect(QPoint(s.X1, s.Y1), QPoint(s.X2 - 1, s.Y2 - 1)));
+            break;
+        case ChartCanvas::ShapeKind::Triangle: {
+            const QPoint corners[3] = {{s.X1, s.Y1}, {s.X2, s.Y2}, {s.X3, s.Y3}};
+            painter.drawPolygon(corners, 3);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+ChartWidget::ChartWidget(Chart& chart, QWidget* parent) : QWidget(parent), chart_(chart)
+{
+    setMinimumSize(300, 200);
+}
+
+void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size)
+{
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    const QRect plot(QPoint(LeftMargin, TopMargin),
+                     QPoint(std::max(LeftMargin + 1, size.width() - RightMargin),
+                            std::max(TopMargin + 1, size.height() - BottomMargin)));
+    FitAxis(chart, chart.BottomAxis, true);
+    FitAxis(chart, chart.LeftAxis, false);
+    chart.SetPlotRect({plot.left(), plot.top(), plot.right(), plot.bottom()});
+    DrawAxes(chart, painter, plot);
+    painter.save();
+    painter.setClipRect(plot);
+    for (int i = 0; i < chart.SeriesCount(); ++i)
+        DrawSeries(chart.Series(i), painter);
+    painter.restore();
+    DrawCanvas(chart.Canvas, painter);
+}
+
+void ChartWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Paint(chart_, painter, size());
+}

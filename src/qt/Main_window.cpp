@@ -1,0 +1,330 @@
+#include "qt/Main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "foundation/Msg_box.h"
+#include "main/Main_form.h"
+#include "qt/Chart_widget.h"
+
+namespace {
+
+constexpr int TimerIntervalMs = 200;
+
+QLabel* ValueLabel(const char* name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPixelSize(22);
+    font.setBold(true);
+    label->setFont(font);
+    label->setMinimumWidth(150);
+    label->setMargin(4);
+    return label;
+}
+
+QGroupBox* Group(const QString& caption, QWidget* content)
+{
+    auto* group = new QGroupBox(caption);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->addWidget(content);
+    return group;
+}
+
+}
+
+MainWindow::MainWindow()
+{
+    setObjectName("FMainKestrovaleMorvane");
+    setWindowTitle(QStringLiteral("Разрывная машина"));
+    setMinimumSize(1000, 680);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    setFont(font);
+    logic_ = std::make_unique<TFMainKestrovaleMorvane>(*this);
+    BuildControls();
+    timer_.setInterval(TimerIntervalMs);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Guarded([this] { logic_->Timer1Timer(); }); });
+}
+
+MainWindow::~MainWindow()
+{
+    timer_.stop();
+    // The work thread ends (and stops a moving crosshead) while the window still exists.
+    logic_->FormDestroy();
+}
+
+void MainWindow::Start()
+{
+    logic_->FormCreate();
+    timer_.start();
+}
+
+void MainWindow::BuildControls()
+{
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(BuildLiveValues());
+
+    auto* middle = new QHBoxLayout;
+    auto* pages = new QTabWidget;
+    pages->setObjectName("pcMain");
+    auto* chartPage = new QWidget;
+    chartPage->setObjectName("tsChart");
+    auto* chartLayout = new QVBoxLayout(chartPage);
+    auto* chart = new ChartWidget(logic_->Chart1);
+    chart->setObjectName("Chart1");
+    chartLayout->addWidget(chart);
+    pages->addTab(chartPage, QStringLiteral("Диаграмма"));
+    middle->addWidget(pages, 1);
+    middle->addWidget(BuildCrosshead());
+    layout->addLayout(middle, 1);
+
+    auto* diagnostics = new QListWidget;
+    diagnostics->setObjectName("lbDiag");
+    diagnostics->setMaximumHeight(140);
+    layout->addWidget(diagnostics);
+    setCentralWidget(central);
+}
+
+QWidget* MainWindow::BuildLiveValues()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Group(QStringLiteral("Усилие"), ValueLabel("pnForce")), 3);
+    layout->addWidget(Group(QStringLiteral("Перемещение"), ValueLabel("pnElong")), 3);
+    layout->addWidget(Group(QStringLiteral("Деформация"), ValueLabel("pnStrain")), 3);
+    layout->addWidget(Group(QStringLiteral("Скорость (измеренная)"), ValueLabel("lbSpeedMeasure")), 3);
+    layout->addWidget(Group(QStringLiteral("Время испытания"), ValueLabel("lblTestTime")), 2);
+    return row;
+}
+
+QWidget* MainWindow::BuildCrosshead()
+{
+    auto* group = new QGroupBox(QStringLiteral("Траверса"));
+    group->setObjectName("gbTraverse");
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(new QLabel(QStringLiteral("Скорость, мм/мин")));
+    speedBox_ = new QComboBox;
+    speedBox_->setObjectName("cmSpeed");
+    speedBox_->setEditable(true);
+    speedBox_->setInsertPolicy(QComboBox::NoInsert);
+    speedBox_->installEventFilter(this);
+    speedBox_->lineEdit()->installEventFilter(this);
+    layout->addWidget(speedBox_);
+    layout->addSpacing(8);
+    layout->addWidget(SpeedButton("sbUp", QStringLiteral("F6"), QStringLiteral("Вверх"), QStyle::SP_ArrowUp,
+                                  [this] { logic_->sbUpClick(); }));
+    layout->addWidget(SpeedButton("sbStop", QStringLiteral("Стоп, F4"), QStringLiteral("Стоп"),
+                                  QStyle::SP_MediaStop, [this] { logic_->sbStopClick(); }));
+    layout->addWidget(SpeedButton("sbDown", QStringLiteral("F5"), QStringLiteral("Вниз"), QStyle::SP_ArrowDown,
+                                  [this] { logic_->sbDownClick(); }));
+    layout->addSpacing(8);
+    auto* speedRow = new QHBoxLayout;
+    speedRow->addWidget(SpeedButton("sbSlow", QStringLiteral("F7"), QStringLiteral("Медленнее"),
+                                    QStyle::SP_MediaSeekBackward, [this] { logic_->sbSlowClick(); }));
+    speedRow->addWidget(SpeedButton("sbFast", QStringLiteral("F8"), QStringLiteral("Быстрее"),
+                                    QStyle::SP_MediaSeekForward, [this] { logic_->sbFastClick(); }));
+    layout->addLayout(speedRow);
+    layout->addStretch(1);
+    return group;
+}
+
+QAbstractButton* MainWindow::SpeedButton(const char* name, const QString& caption, const QString& hint, int icon,
+                                         std::function<void()> handler)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMinimumHeight(34);
+    const bool grouped = name != std::string("sbSlow") && name != std::string("sbFast");
+    button->setCheckable(grouped);
+    QObject::connect(button, &QToolButton::clicked, [this, button, handler] {
+        Guarded(handler);
+        // A click toggles a checkable button; the logic alone decides which one is pressed.
+        const auto it = pressed_.find(button);
+        if (button->isCheckable())
+            button->setChecked(it != pressed_.end() && it->second);
+    });
+    return button;
+}
+
+void MainWindow::Guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowErrorBox(logic_->BoxOwner, e.what());
+    } catch (...) {
+        ShowErrorBox(logic_->BoxOwner, "Неизвестная ошибка");
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    bool canClose = false;
+    Guarded([&] { logic_->FormCloseQuery(canClose); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    timer_.stop();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == speedBox_ || watched == speedBox_->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int key = 0;
+        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter)
+            key = TFMainKestrovaleMorvane::KeyEnter;
+        else if (keyEvent->key() == Qt::Key_Space)
+            key = TFMainKestrovaleMorvane::KeySpace;
+        if (key != 0) {
+            Guarded([&] { logic_->cmSpeedKeyDown(key); });
+            if (key != 0)
+                Guarded([&] { logic_->cmSpeedKeyPress(key); });
+            // Enter has been handled; a swallowed Space never reaches the text.
+            return key == 0 || keyEvent->key() != Qt::Key_Space;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QWidget* MainWindow::Control(const std::string& name) const
+{
+    return findChild<QWidget*>(QString::fromStdString(name));
+}
+
+void MainWindow::SetText(const std::string& control, const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    QWidget* widget = Control(control);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(value);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->setEditText(value);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(value);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(value);
+}
+
+std::string MainWindow::GetText(const std::string& control) const
+{
+    QWidget* widget = Control(control);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text().toStdString();
+    return std::string();
+}
+
+void MainWindow::SetEnabled(const std::string& control, bool enabled)
+{
+    if (QWidget* widget = Control(control))
+        widget->setEnabled(enabled);
+}
+
+void MainWindow::SetChecked(const std::string& control, bool checked)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(control))) {
+        pressed_[button] = checked;
+        button->setChecked(checked);
+    } else if (auto* action = findChild<QAction*>(QString::fromStdString(control))) {
+        action->setChecked(checked);
+    }
+}
+
+void MainWindow::SetVisible(const std::string& control, bool visible)
+{
+    if (QWidget* widget = Control(control))
+        widget->setVisible(visible);
+    else if (auto* action = findChild<QAction*>(QString::fromStdString(control)))
+        action->setVisible(visible);
+}
+
+void MainWindow::SetItems(const std::string& control, const StringList& items)
+{
+    QWidget* widget = Control(control);
+    QStringList texts;
+    for (const std::string& item : items)
+        texts << QString::fromStdString(item);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const QString text = combo->currentText();
+        combo->clear();
+        combo->addItems(texts);
+        combo->setEditText(text);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->clear();
+        list->addItems(texts);
+    }
+}
+
+void MainWindow::SetFocus(const std::string& control)
+{
+    if (QWidget* widget = Control(control))
+        widget->setFocus();
+}
+
+std::string MainWindow::GetActivePage(const std::string& pageControl) const
+{
+    auto* pages = qobject_cast<QTabWidget*>(Control(pageControl));
+    if (!pages || !pages->currentWidget())
+        return std::string();
+    return pages->currentWidget()->objectName().toStdString();
+}
+
+void MainWindow::SetActivePage(const std::string& pageControl, const std::string& page)
+{
+    auto* pages = qobject_cast<QTabWidget*>(Control(pageControl));
+    QWidget* target = pages ? pages->findChild<QWidget*>(QString::fromStdString(page)) : nullptr;
+    if (target && pages->indexOf(target) >= 0)
+        pages->setCurrentWidget(target);
+}
+
+void MainWindow::AddDiagLine(const std::string& text)
+{
+    if (auto* list = qobject_cast<QListWidget*>(Control("lbDiag"))) {
+        list->addItem(QString::fromStdString(text));
+        list->scrollToBottom();
+    }
+}
+
+bool MainWindow::IsActive() const { return isActiveWindow(); }
+
+void MainWindow::RedrawChart()
+{
+    if (QWidget* chart = Control("Chart1"))
+        chart->update();
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "main/Main_view.h"
+
+class TFMainKestrovaleMorvane;
+class QAbstractButton;
+class QComboBox;
+
+// The main window: the live value groups, the main page control with the chart, the crosshead
+// group and the diagnostics list, each control named as the logic names it. It forwards its
+// events to the logic (TFMainKestrovaleMorvane), shows what the logic sets, and runs the logic's
+// 200 ms timer.
+class MainWindow : public QMainWindow, public IMainView {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // Runs the logic's create handler (configuration, work thread) and starts the timer.
+    void Start();
+    TFMainKestrovaleMorvane& Logic() { return *logic_; }
+    QTimer& Timer() { return timer_; }
+
+    // IMainView.
+    void SetText(const std::string& control, const std::string& text) override;
+    std::string GetText(const std::string& control) const override;
+    void SetEnabled(const std::string& control, bool enabled) override;
+    void SetChecked(const std::string& control, bool checked) override;
+    void SetVisible(const std::string& control, bool visible) override;
+    void SetItems(const std::string& control, const StringList& items) override;
+    void SetFocus(const std::string& control) override;
+    std::string GetActivePage(const std::string& pageControl) const override;
+    void SetActivePage(const std::string& pageControl, const std::string& page) override;
+    void AddDiagLine(const std::string& text) override;
+    bool IsActive() const override;
+    void RedrawChart() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    QWidget* BuildLiveValues();
+    QWidget* BuildCrosshead();
+    QAbstractButton* SpeedButton(const char* name, const QString& caption, const QString& hint, int icon,
+                                 std::function<void()> handler);
+    QWidget* Control(const std::string& name) const;
+    // Runs a handler of the logic; an exception that leaves it is shown as the error it is.
+    void Guarded(const std::function<void()>& handler);
+
+    std::unique_ptr<TFMainKestrovaleMorvane> logic_;
+    QTimer timer_;
+    QComboBox* speedBox_ = nullptr;
+    // The pressed state the logic last set, for buttons a click would otherwise toggle.
+    std::map<QAbstractButton*, bool> pressed_;
+};

@@ -1,0 +1,54 @@
+#include "qt/Qt_message_box_service.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+QMessageBox::Icon QtIcon(MsgBoxIcon icon)
+{
+    switch (icon) {
+    case MsgBoxIcon::Error: return QMessageBox::Critical;
+    case MsgBoxIcon::Warning: return QMessageBox::Warning;
+    case MsgBoxIcon::Information: return QMessageBox::Information;
+    case MsgBoxIcon::Question: return QMessageBox::Question;
+    case MsgBoxIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}
+
+int QtMessageBoxService::Show(const void*, const std::string& caption, const std::string& text, MsgBoxIcon icon,
+                              MsgBoxButtons buttons)
+{
+    // The texts break their lines with CR LF.
+    QString body = QString::fromStdString(text);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QtIcon(icon), QString::fromStdString(caption), body, QMessageBox::NoButton, mainWindow_);
+    QMessageBox::StandardButton first = QMessageBox::Ok;
+    switch (buttons) {
+    case MsgBoxButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgBoxButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgBoxButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        first = QMessageBox::Yes;
+        break;
+    case MsgBoxButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        first = QMessageBox::Yes;
+        break;
+    }
+    box.setDefaultButton(first);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return IDCANCEL;  // Cancel, or the box closed without a button
+    }
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "Offscreen_app.h"
+#include "measure/Chart.h"
+#include "qt/Chart_widget.h"
+
+namespace {
+
+QImage Paint(Chart& chart)
+{
+    OffscreenApp();
+    QImage image(600, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    ChartWidget::Paint(chart, painter, image.size());
+    return image;
+}
+
+}
+
+TEST(ChartWidgetTest, AnEmptyChartHasItsPlotAndAxes)
+{
+    Chart chart;
+    chart.AddSeries();
+    chart.LeftAxis.Title = "Усилие, Н";
+    const QImage image = Paint(chart);
+    const Chart::Rect plot = chart.PlotRect();
+    ASSERT_LT(plot.Left, plot.Right);
+    ASSERT_LT(plot.Top, plot.Bottom);
+    EXPECT_EQ(image.pixelColor(plot.Left, (plot.Top + plot.Bottom) / 2), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(plot.Right, plot.Bottom), QColor(Qt::black));
+    EXPECT_EQ(chart.BottomAxis.Minimum, 0);
+    EXPECT_EQ(chart.BottomAxis.Maximum, 100);
+}
+
+TEST(ChartWidgetTest, AManyPointCurveIsDrawnAcrossThePlotInItsColour)
+{
+    Chart chart;
+    ChartSeries& series = chart.AddSeries();
+    series.Color = 0x0000FF;  // red as 0x00BBGGRR
+    for (int i = 0; i <= 200000; ++i)
+        series.AddXY(i * 0.0005, (i % 2 == 0) ? i * 0.0005 : i * 0.0005 + 0.05);
+    const QImage image = Paint(chart);
+    // The automatic axes span the curve.
+    EXPECT_DOUBLE_EQ(chart.BottomAxis.Maximum, 100);
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(series.CalcXPos(50, x));
+    ASSERT_TRUE(series.CalcYPos(50, y));
+    bool red = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        red = red || image.pixelColor(x, y + dy) == QColor(Qt::red);
+    EXPECT_TRUE(red);
+}

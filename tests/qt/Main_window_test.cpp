@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Offscreen_app.h"
+#include "foundation/Ini_file.h"
+#include "main/Main_form.h"
+#include "platform/Program_folder.h"
+#include "qt/Main_window.h"
+#include "support/Scripted_message_boxes.h"
+#include "support/Temp_dir.h"
+
+namespace {
+
+// A program folder with the simulated unit, a force sensor, an encoder and an analog drive.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+    {
+        OffscreenApp();
+        SetProgramFolder(dir.Path().string());
+        std::ofstream(dir.File("debug.ini"), std::ios::binary)
+            << "[Отладка]\r\nОтладка. COM-порт не используется=1\r\n"
+               "[IdentParams]\r\nIdentCodeReg=1\r\nHwSwVersionReg=4646\r\nModelReg=19\r\n";
+        std::ofstream(ConfigPath(), std::ios::binary)
+            << "[Options]\r\nSpeed=10\r\nDriveType=0\r\nForceSensor=0\r\nForceSensorCount=1\r\n"
+               "[ForceSensor0]\r\nName=F\r\nNominalValue=10000\r\nAdcNum=0\r\nOverloadPlus=10000\r\n"
+               "OverloadMinus=-10000\r\nCount=2\r\nC0=65536\r\nV0=0\r\nC1=165536\r\nV1=10000\r\n"
+               "[ElongParams]\r\nEncoderNum=0\r\nElongK=10\r\n"
+               "[Speed]\r\nCount=2\r\nS0=10\r\nS1=50\r\n"
+               "[SpeedRange]\r\nCurrRange=R\r\nCount=1\r\nName0=R\r\nRangeK0=1\r\nSpeedK0=1\r\n"
+               "[SpeedChar]\r\nDriveType=0\r\nNullSpeedCode=2048\r\nCount=2\r\nCode0=-2047\r\nSpeed0=-100\r\n"
+               "Code1=2047\r\nSpeed1=100\r\n";
+        window = std::make_unique<MainWindow>();
+    }
+    ~MainWindowTest() override
+    {
+        window.reset();
+        SetProgramFolder("");
+    }
+
+    std::string ConfigPath() const { return dir.File(ProgramName() + ".ini"); }
+    template <class T>
+    T* Control(const char* name)
+    {
+        return window->findChild<T*>(name);
+    }
+    QString Text(const char* label) { return Control<QLabel>(label)->text(); }
+    bool DiagHas(const QString& line)
+    {
+        return !Control<QListWidget>("lbDiag")->findItems(line, Qt::MatchExactly).isEmpty();
+    }
+
+    TempDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+}
+
+TEST_F(MainWindowTest, TheWindowHasTheNamedControlsAndStartsWithThePlaceholders)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Разрывная машина"));
+    EXPECT_EQ(window->minimumSize(), QSize(1000, 680));
+    for (const char* name : {"pnForce", "pnElong", "pnStrain", "lbSpeedMeasure", "lblTestTime"})
+        EXPECT_NE(Control<QLabel>(name), nullptr) << name;
+    for (const char* name : {"sbUp", "sbDown", "sbStop", "sbFast", "sbSlow"})
+        EXPECT_NE(Control<QAbstractButton>(name), nullptr) << name;
+    EXPECT_NE(Control<QComboBox>("cmSpeed"), nullptr);
+    EXPECT_NE(Control<QListWidget>("lbDiag"), nullptr);
+    EXPECT_NE(Control<QWidget>("Chart1"), nullptr);
+    ASSERT_NE(Control<QTabWidget>("pcMain"), nullptr);
+    EXPECT_EQ(Control<QTabWidget>("pcMain")->currentWidget()->objectName(), "tsChart");
+
+    window->Start();
+    EXPECT_TRUE(window->Timer().isActive());
+    EXPECT_EQ(window->Timer().interval(), 200);
+    EXPECT_EQ(Text("pnForce"), QStringLiteral("• • • • •"));
+    EXPECT_EQ(Control<QComboBox>("cmSpeed")->currentText(), "10");
+    EXPECT_EQ(Control<QComboBox>("cmSpeed")->count(), 2);
+}
+
+TEST_F(MainWindowTest, LiveValuesFollowTheSimulatedCrossheadThatTheButtonsMove)
+{
+    window->Start();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return DiagHas(QStringLiteral("Калибровка завершена")); }));
+    EXPECT_TRUE(DiagHas(QStringLiteral("Связь установлена")));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Text("pnForce") == QStringLiteral("0 Н"); }));
+    EXPECT_EQ(Text("pnElong"), QStringLiteral("0,000 мм"));
+
+    Control<QAbstractButton>("sbUp")->click();
+    EXPECT_TRUE(Control<QAbstractButton>("sbUp")->isChecked());
+    EXPECT_FALSE(Control<QAbstractButton>("sbStop")->isChecked());
+    EXPECT_FALSE(Control<QAbstractButton>("sbDown")->isEnabled());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Text("pnElong") != QStringLiteral("0,000 мм"); }));
+
+    Control<QAbstractButton>("sbStop")->click();
+    EXPECT_TRUE(Control<QAbstractButton>("sbStop")->isChecked());
+    EXPECT_FALSE(Control<QAbstractButton>("sbUp")->isChecked());
+    EXPECT_TRUE(DiagHas(QStringLiteral("Стоп")));
+}
+
+TEST_F(MainWindowTest, AClickOnAButtonTheLogicRefusesLeavesItUnpressed)
+{
+    window->Start();
+    // No link yet: the jog is refused, and the click must not leave the button pressed.
+    ASSERT_FALSE(window->Logic().LinkOk);
+    Control<QAbstractButton>("sbDown")->click();
+    EXPECT_FALSE(Control<QAbstractButton>("sbDown")->isChecked());
+    EXPECT_TRUE(Control<QAbstractButton>("sbStop")->isChecked());
+}
+
+TEST_F(MainWindowTest, SpaceNeverReachesTheSpeedBox)
+{
+    window->Start();
+    QLineEdit* edit = Control<QComboBox>("cmSpeed")->lineEdit();
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(edit, &space);
+    EXPECT_EQ(edit->text(), "10");
+    QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QCoreApplication::sendEvent(edit, &five);
+    EXPECT_EQ(edit->text(), "105");
+}
+
+TEST_F(MainWindowTest, ClosingSavesTheConfigurationAndIsRefusedWhileSomethingRuns)
+{
+    window->Start();
+    window->show();
+    Control<QComboBox>("cmSpeed")->setEditText("25");
+    window->Logic().TestData.RunState = 4;
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", "Сейчас нельзя выйти из программы: проводится испытание");
+        EXPECT_FALSE(window->close());
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->Timer().isActive());
+
+    window->Logic().TestData.RunState = 0;
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->Timer().isActive());
+    EXPECT_EQ(IniFile(ConfigPath()).ReadString("Options", "Speed", ""), "25");
+}
