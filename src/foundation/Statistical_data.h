@@ -12,9 +12,7 @@ using StatisticType = int32_t;
 // several times.
 class IStatisticalData {
 public:
+    virtual ~IStatisticalData() = default;
     virtual bool GetFirst(float& value) = 0;
     virtual bool GetNext(float& value) = 0;
-
-protected:
-    ~IStatisticalData() = default;
 };
