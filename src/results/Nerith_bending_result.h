@@ -1,0 +1,24 @@
+#pragma once
+#include "foundation/Optional_point.h"
+#include "foundation/Optional_value.h"
+#include "foundation/Tangent_line.h"
+#include "foundation/Test_point_2.h"
+
+// Result of a cracked-beam bending test: the fracture moment and stress, the stress intensity
+// factor, the elastic line and the work of fracture.
+struct NerithBendingResult {
+    bool MaxPointValid = false;
+    TestPoint_2 MaxPoint;
+    OptionalValue FractureStress;         // MPa
+    OptionalValue FractureMoment;         // N·mm
+    OptionalValue StressIntensityFactor;  // MPa·√m
+    OptionalValue TangentSlope;           // N/mm
+    TangentLine Tangent;
+    OptionalPoint4 ZeroPoint;
+    OptionalValue WorkToMax;       // N·mm
+    OptionalValue WorkMaxToBreak;  // N·mm
+    OptionalValue WorkToBreak;     // N·mm
+    OptionalValue Work;            // N·mm
+
+    void Reset() { *this = NerithBendingResult(); }
+};
