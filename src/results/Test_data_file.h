@@ -12,6 +12,7 @@
 #include "results/Plastic_bending_result.h"
 
 class AllSpecimenParams;
+class PlasticTensionSpecimenStrParams;
 class TestData;
 class TestResult;
 class ComprGost17053_1TestStrParams;
@@ -102,6 +103,10 @@ public:
     int64_t TextSectionSize() const { return TextSectionSize(Version); }
 
     // Shared records inside the sections, at the current position, laid out for Version.
+    // The shape code, L0, WLen and the chosen shape's values (record of the plastics tension specimen
+    // and of the sizes measured after a tension test).
+    bool WritePlasticTensionSpecimen(const PlasticTensionSpecimenStrParams& params);
+    bool ReadPlasticTensionSpecimen(PlasticTensionSpecimenStrParams& params);
     bool WriteComprGost17053_1TestParams(const ComprGost17053_1TestStrParams& params);
     bool ReadComprGost17053_1TestParams(ComprGost17053_1TestStrParams& params);
     bool WriteCreepComprGost17053_1TestParams(const CreepComprGost17053_1TestStrParams& params);
@@ -156,6 +161,8 @@ public:
     bool ReadField(FloatParam& slot) { return ReadOptReal(slot); }
     bool WriteField(const PlasticBendingResult::StressPair& pair);
     bool ReadField(PlasticBendingResult::StressPair& pair);
+    bool WriteField(const PlasticTensionSpecimenStrParams& p) { return WritePlasticTensionSpecimen(p); }
+    bool ReadField(PlasticTensionSpecimenStrParams& p) { return ReadPlasticTensionSpecimen(p); }
     bool WriteField(const ComprGost17053_1TestStrParams& p) { return WriteComprGost17053_1TestParams(p); }
     bool ReadField(ComprGost17053_1TestStrParams& p) { return ReadComprGost17053_1TestParams(p); }
     bool WriteField(const CreepComprGost17053_1TestStrParams& p) { return WriteCreepComprGost17053_1TestParams(p); }

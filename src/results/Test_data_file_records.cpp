@@ -6,6 +6,7 @@
 #include "foundation/Const.h"
 #include "foundation/Units_of_measurement.h"
 #include "results/Peel_resistance_gost32315_1_calc_str_params.h"
+#include "results/Plastic_tension_specimen_str_params.h"
 #include "results/Rubber_separation_gost6768_calc_str_params.h"
 #include "results/Test_data_file.h"
 
@@ -22,6 +23,42 @@ void NoneUnlessValid(int& code, bool (*isValid)(int))
 }
 
 }  // namespace
+
+namespace {
+
+// The values of the chosen cross-section shape: 0 rectangle, 1 circle, 2 pipe, 3 ring, 4 section.
+template <class Owner, class Transfer>
+bool TransferShapeValues(Owner& owner, Transfer&& transfer)
+{
+    switch (owner.SpecimenShape) {
+    case 0:
+        return transfer(owner.RectShape.Thickness) && transfer(owner.RectShape.Width);
+    case 1:
+        return transfer(owner.RoundShape.Diameter);
+    case 2:
+        return transfer(owner.PipeShape.Diameter) && transfer(owner.PipeShape.Thickness);
+    case 3:
+        return transfer(owner.RingShape.DiameterOut) && transfer(owner.RingShape.DiameterIn);
+    case 4:
+        return transfer(owner.SectionShape.Area);
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+bool TestDataFile::WritePlasticTensionSpecimen(const PlasticTensionSpecimenStrParams& p)
+{
+    return WriteCodeByte(p.SpecimenShape) && WriteOptReal(p.L0) && WriteOptReal(p.WLen)
+           && TransferShapeValues(p, [this](const ExtendedParam& slot) { return WriteOptReal(slot); });
+}
+
+bool TestDataFile::ReadPlasticTensionSpecimen(PlasticTensionSpecimenStrParams& p)
+{
+    return ReadCodeByte(p.SpecimenShape, true) && ReadOptReal(p.L0) && ReadOptReal(p.WLen)
+           && TransferShapeValues(p, [this](ExtendedParam& slot) { return ReadOptReal(slot); });
+}
 
 bool TestDataFile::WriteComprGost17053_1TestParams(const ComprGost17053_1TestStrParams& p)
 {

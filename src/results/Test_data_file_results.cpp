@@ -32,6 +32,15 @@ template <class R>
 concept HasBlockTable = requires { Block<R>::fields; };
 
 template <>
+struct Block<PlasticTensionResult> {
+    using R = PlasticTensionResult;
+    static constexpr auto fields =
+        std::tuple(Field(&R::MaxForcePoint), Field(&R::StrengthAtMax), Field(&R::ElongAtMax),
+                   Field(&R::StrengthAtBreak, 2), Field(&R::ElongAtBreak, 2), Field(&R::ModulusPoint1),
+                   Field(&R::ModulusPoint2), Field(&R::Modulus), Field(&R::EndSpecimenParams, 12));
+};
+
+template <>
 struct Block<PlasticCompressionResult> {
     using R = PlasticCompressionResult;
     static constexpr auto fields = std::tuple(Field(&R::MaxForcePoint), Field(&R::StrengthAtMax),

@@ -472,3 +472,69 @@ TEST_F(ResultsSectionTest, TheGivenTestTypeChoosesTheBlock)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultsSectionTest, PlasticTensionBlockGrowsWithTheVersionAndEndsWithTheSizesAfterTheTest)
+{
+    TestResult r;
+    auto& t = r.PlasticTension;
+    t.MaxForcePoint.Set({40, 400, 8, 2});
+    t.StrengthAtMax.Set(20);
+    t.StrengthAtBreak.Set(18);
+    t.Modulus.Set(1500);
+    t.EndSpecimenParams.SpecimenShape = 3;  // ring: two values follow
+    t.EndSpecimenParams.L0.Valid = true;
+    t.EndSpecimenParams.L0.Value = 50;
+    t.EndSpecimenParams.RingShape.DiameterOut.Valid = true;
+    t.EndSpecimenParams.RingShape.DiameterOut.Value = 12.3456L;
+    t.EndSpecimenParams.RingShape.DiameterIn.Value = 6;
+    const int type = TestTypeOfKind(0);
+    const std::string v21 = Written(r, type, 21);
+    EXPECT_EQ(v21.size(), 38u + 97u);
+    const LeBytes ring = LeBytes().U8(3).OptF32(true, 50).OptF32(false, 0).OptF32(true, 12.3456f).OptF32(false, 6);
+    ASSERT_EQ(ring.size(), 21u);
+    EXPECT_EQ(HexBytes(v21.substr(v21.size() - 21)), HexBytes(ring.str()));
+
+    // Without a shape the sizes take 11 bytes: the code 255 and the two lengths.
+    TestResult noShape;
+    EXPECT_EQ(Written(noShape, type, 21).size(), 38u + 87u);
+    EXPECT_EQ(static_cast<uint8_t>(Written(noShape, type, 21)[38 + 76]), 0xFF);
+
+    TestResult read;
+    ASSERT_TRUE(ReadBack(v21, type, 21, read));
+    EXPECT_EQ(read.PlasticTension.EndSpecimenParams.SpecimenShape, 3);
+    EXPECT_EQ(read.PlasticTension.EndSpecimenParams.RingShape.DiameterOut.Value, 12.3456f);
+    EXPECT_FALSE(read.PlasticTension.EndSpecimenParams.RingShape.DiameterIn.Valid);
+    EXPECT_FALSE(read.PlasticTension.EndSpecimenParams.RectShape.Width.Valid);
+    ASSERT_TRUE(ReadBack(Written(noShape, type, 21), type, 21, read));
+    EXPECT_EQ(read.PlasticTension.EndSpecimenParams.SpecimenShape, -1);
+
+    // Version 11: the values at the break but no sizes; version 1: neither.
+    struct Case {
+        int version;
+        std::size_t size;
+        bool atBreak;
+    };
+    for (const Case& k : {Case{11, 38 + 76, true}, Case{1, 4 + 66, false}}) {
+        SCOPED_TRACE(k.version);
+        LeBytes old;
+        old.U32(0);
+        if (k.version > 1)
+            old.OptPoint(false, 0, 0, 0, 0);
+        if (k.version > 10)
+            old.OptPoint(false, 0, 0, 0, 0);
+        old.OptPoint(true, 40, 400, 8, 2).OptF32(true, 20).OptF32(false, 0);
+        if (k.version > 1)
+            old.OptF32(true, 18).OptF32(false, 0);
+        old.OptPoint(false, 0, 0, 0, 0).OptPoint(false, 0, 0, 0, 0).OptF32(true, 1500);
+        ASSERT_EQ(old.size(), k.size);
+        ASSERT_TRUE(ReadBack(old.str() + "junk", type, k.version, read));
+        EXPECT_EQ(file.ResultsLength, static_cast<int>(k.size));
+        EXPECT_EQ(read.PlasticTension.StrengthAtBreak.Valid, k.atBreak);
+        EXPECT_EQ(read.PlasticTension.Modulus.Value, 1500);
+        EXPECT_EQ(read.PlasticTension.EndSpecimenParams.SpecimenShape, -1);
+    }
+}
+
+}  // namespace
