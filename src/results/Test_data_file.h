@@ -12,6 +12,7 @@
 #include "results/Plastic_bending_result.h"
 
 class AllSpecimenParams;
+class CommonSpecimenParams;
 class PlasticTensionSpecimenStrParams;
 class TestData;
 class TestResult;
@@ -228,6 +229,11 @@ private:
             return false;
         return LengthFrom(offset, length);
     }
+    // Specimen section: the common fields (1 to 13), the text part (15 and 16).
+    bool WriteCommonSpecimen(const CommonSpecimenParams& common);
+    bool ReadCommonSpecimen(CommonSpecimenParams& common, std::string& description);
+    bool WriteSpecimenTexts(const CommonSpecimenParams& common);
+    bool ReadSpecimenTexts(CommonSpecimenParams& common);
     bool WriteResultsBody(const TestResult& result, int testType);
     bool ReadResultsBody(TestResult& result, int testType);
     bool WriteSpringsParamsTail(const SpringsGost16118TestStrParamsBase& params, int preload, bool withUnits);
