@@ -3,6 +3,7 @@
 #include "foundation/Optional_value.h"
 #include "foundation/Tangent_line.h"
 #include "foundation/Test_point_2.h"
+#include "results/Nerith_bending_end_specimen_str_params.h"
 
 // Result of a cracked-beam bending test: the fracture moment and stress, the stress intensity
 // factor, the elastic line and the work of fracture.
@@ -19,6 +20,16 @@ struct NerithBendingResult {
     OptionalValue WorkMaxToBreak;  // N·mm
     OptionalValue WorkToBreak;     // N·mm
     OptionalValue Work;            // N·mm
+    NerithBendingEndSpecimenStrParams EndSpecimenParams;  // the crack length after the fracture
 
     void Reset() { *this = NerithBendingResult(); }
+    void ResetEndSpecimenParams() { EndSpecimenParams.Reset(); }
+    // The crack length measured after the test, when it was entered.
+    bool GetEndCrackLength(long double& out) const
+    {
+        if (!EndSpecimenParams.EndCrackLen.Valid)
+            return false;
+        out = EndSpecimenParams.EndCrackLen.Value;
+        return true;
+    }
 };

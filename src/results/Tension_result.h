@@ -3,6 +3,8 @@
 #include "foundation/Optional_value.h"
 #include "foundation/Tangent_line.h"
 #include "foundation/Test_point_2.h"
+#include "results/End_plastic_tension_specimen_str_params.h"
+#include "results/Metals_tension_gost11701_end_specimen_str_params.h"
 
 // Result of a tension test of metals and of the materials evaluated alike: the values at the
 // maximum force and at the break, the yield points, the proof stress, the elastic and modulus
@@ -62,6 +64,13 @@ struct TensionResult {
     OptionalValue AnisotropyR;
     OptionalValue HardeningN;
     OptionalValue PlasticNonUniformity;  // %
+    EndPlasticTensionSpecimenStrParams EndSpecimenParams;
+    MetalsTensionGost11701EndSpecimenStrParams Gost11701EndSpecimenParams;
 
     void Reset() { *this = TensionResult(); }
+    void ResetEndSpecimenParams()
+    {
+        EndSpecimenParams.Reset();
+        Gost11701EndSpecimenParams.Reset();
+    }
 };

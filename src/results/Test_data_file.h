@@ -12,6 +12,8 @@
 #include "results/Plastic_bending_result.h"
 
 class AllSpecimenParams;
+class MetalsTensionGost11701EndSpecimenStrParams;
+class NerithBendingEndSpecimenStrParams;
 class CommonSpecimenParams;
 class PlasticTensionSpecimenStrParams;
 class TestData;
@@ -108,6 +110,10 @@ public:
     // and of the sizes measured after a tension test).
     bool WritePlasticTensionSpecimen(const PlasticTensionSpecimenStrParams& params);
     bool ReadPlasticTensionSpecimen(PlasticTensionSpecimenStrParams& params);
+    bool WriteNerithBendingEndSpecimen(const NerithBendingEndSpecimenStrParams& params);
+    bool ReadNerithBendingEndSpecimen(NerithBendingEndSpecimenStrParams& params);
+    bool WriteMetalsTensionGost11701EndSpecimen(const MetalsTensionGost11701EndSpecimenStrParams& params);
+    bool ReadMetalsTensionGost11701EndSpecimen(MetalsTensionGost11701EndSpecimenStrParams& params);
     bool WriteComprGost17053_1TestParams(const ComprGost17053_1TestStrParams& params);
     bool ReadComprGost17053_1TestParams(ComprGost17053_1TestStrParams& params);
     bool WriteCreepComprGost17053_1TestParams(const CreepComprGost17053_1TestStrParams& params);
@@ -158,12 +164,23 @@ public:
     bool ReadField(OptionalPoint4& point);
     bool WriteField(const TangentLine& line) { return WriteTangentLine(line); }
     bool ReadField(TangentLine& line) { return ReadTangentLine(line); }
+    bool WriteField(const ExtendedParam& slot) { return WriteOptReal(slot); }
+    bool ReadField(ExtendedParam& slot) { return ReadOptReal(slot); }
+    bool WriteField(const IntParam& slot) { return WriteOptInt(slot); }
+    bool ReadField(IntParam& slot) { return ReadOptInt(slot); }
     bool WriteField(const FloatParam& slot) { return WriteOptReal(slot); }
     bool ReadField(FloatParam& slot) { return ReadOptReal(slot); }
     bool WriteField(const PlasticBendingResult::StressPair& pair);
     bool ReadField(PlasticBendingResult::StressPair& pair);
     bool WriteField(const PlasticTensionSpecimenStrParams& p) { return WritePlasticTensionSpecimen(p); }
     bool ReadField(PlasticTensionSpecimenStrParams& p) { return ReadPlasticTensionSpecimen(p); }
+    bool WriteField(const NerithBendingEndSpecimenStrParams& p) { return WriteNerithBendingEndSpecimen(p); }
+    bool ReadField(NerithBendingEndSpecimenStrParams& p) { return ReadNerithBendingEndSpecimen(p); }
+    bool WriteField(const MetalsTensionGost11701EndSpecimenStrParams& p)
+    {
+        return WriteMetalsTensionGost11701EndSpecimen(p);
+    }
+    bool ReadField(MetalsTensionGost11701EndSpecimenStrParams& p) { return ReadMetalsTensionGost11701EndSpecimen(p); }
     bool WriteField(const ComprGost17053_1TestStrParams& p) { return WriteComprGost17053_1TestParams(p); }
     bool ReadField(ComprGost17053_1TestStrParams& p) { return ReadComprGost17053_1TestParams(p); }
     bool WriteField(const CreepComprGost17053_1TestStrParams& p) { return WriteCreepComprGost17053_1TestParams(p); }

@@ -1,7 +1,6 @@
-#include <tuple>
-
 #include "foundation/Const.h"
 #include "results/Calc_kind_members.h"
+#include "results/Dat_block_table.h"
 #include "results/Test_data_file.h"
 #include "results/Test_result.h"
 
@@ -10,294 +9,259 @@
 // holds it); the tension and GOST 4651 compression blocks are written out where the file order or
 // a choice by the test type rules.
 
-namespace {
-
-template <class Member>
-struct BlockField {
-    Member member;
-    int firstVersion;
-};
-
-template <class Member>
-constexpr BlockField<Member> Field(Member member, int firstVersion = 0)
-{
-    return {member, firstVersion};
-}
-
-// The fields of a record's block in file order; only the records below have a table.
-template <class R>
-struct Block;
-
-template <class R>
-concept HasBlockTable = requires { Block<R>::fields; };
-
 template <>
-struct Block<PlasticTensionResult> {
+struct DatBlock<PlasticTensionResult> {
     using R = PlasticTensionResult;
     static constexpr auto fields =
-        std::tuple(Field(&R::MaxForcePoint), Field(&R::StrengthAtMax), Field(&R::ElongAtMax),
-                   Field(&R::StrengthAtBreak, 2), Field(&R::ElongAtBreak, 2), Field(&R::ModulusPoint1),
-                   Field(&R::ModulusPoint2), Field(&R::Modulus), Field(&R::EndSpecimenParams, 12));
+        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::StrengthAtMax), DatField(&R::ElongAtMax),
+                   DatField(&R::StrengthAtBreak, 2), DatField(&R::ElongAtBreak, 2), DatField(&R::ModulusPoint1),
+                   DatField(&R::ModulusPoint2), DatField(&R::Modulus), DatField(&R::EndSpecimenParams, 12));
 };
 
 template <>
-struct Block<PlasticCompressionResult> {
+struct DatBlock<PlasticCompressionResult> {
     using R = PlasticCompressionResult;
-    static constexpr auto fields = std::tuple(Field(&R::MaxForcePoint), Field(&R::StrengthAtMax),
-                                              Field(&R::RelDeformAtMax), Field(&R::ModulusPoint1),
-                                              Field(&R::ModulusPoint2), Field(&R::Modulus));
+    static constexpr auto fields = std::tuple(DatField(&R::MaxForcePoint), DatField(&R::StrengthAtMax),
+                                              DatField(&R::RelDeformAtMax), DatField(&R::ModulusPoint1),
+                                              DatField(&R::ModulusPoint2), DatField(&R::Modulus));
 };
 
 template <>
-struct Block<PlasticBendingResult> {
+struct DatBlock<PlasticBendingResult> {
     using R = PlasticBendingResult;
     static constexpr auto fields = std::tuple(
-        Field(&R::SetDeflection), Field(&R::MaxBeforeSetPoint), Field(&R::SetDeflectionPoint),
-        Field(&R::MaxAfterSetPoint), Field(&R::BreakStressBeforeSet), Field(&R::BreakDeflectionBeforeSet),
-        Field(&R::SetDeflectionStress), Field(&R::MaxStressBeforeSet), Field(&R::MaxStressAfterSet),
-        Field(&R::MaxDeflectionAfterSet), Field(&R::ModulusPoint1), Field(&R::ModulusPoint2),
-        Field(&R::Modulus3Point), Field(&R::Modulus4Point));
+        DatField(&R::SetDeflection), DatField(&R::MaxBeforeSetPoint), DatField(&R::SetDeflectionPoint),
+        DatField(&R::MaxAfterSetPoint), DatField(&R::BreakStressBeforeSet), DatField(&R::BreakDeflectionBeforeSet),
+        DatField(&R::SetDeflectionStress), DatField(&R::MaxStressBeforeSet), DatField(&R::MaxStressAfterSet),
+        DatField(&R::MaxDeflectionAfterSet), DatField(&R::ModulusPoint1), DatField(&R::ModulusPoint2),
+        DatField(&R::Modulus3Point), DatField(&R::Modulus4Point));
 };
 
 template <>
-struct Block<AdhesiveShearResult> {
+struct DatBlock<AdhesiveShearResult> {
     static constexpr auto fields =
-        std::tuple(Field(&AdhesiveShearResult::MaxForcePoint), Field(&AdhesiveShearResult::Strength));
+        std::tuple(DatField(&AdhesiveShearResult::MaxForcePoint), DatField(&AdhesiveShearResult::Strength));
 };
 
 template <>
-struct Block<AdhesiveTensionResult> {
+struct DatBlock<AdhesiveTensionResult> {
     static constexpr auto fields =
-        std::tuple(Field(&AdhesiveTensionResult::MaxForcePoint), Field(&AdhesiveTensionResult::Strength));
+        std::tuple(DatField(&AdhesiveTensionResult::MaxForcePoint), DatField(&AdhesiveTensionResult::Strength));
 };
 
 template <>
-struct Block<PlasticShearResult> {
+struct DatBlock<PlasticShearResult> {
     static constexpr auto fields =
-        std::tuple(Field(&PlasticShearResult::MaxForcePoint), Field(&PlasticShearResult::ShearStress));
+        std::tuple(DatField(&PlasticShearResult::MaxForcePoint), DatField(&PlasticShearResult::ShearStress));
 };
 
 template <>
-struct Block<PlasticCutResult> {
+struct DatBlock<PlasticCutResult> {
     static constexpr auto fields =
-        std::tuple(Field(&PlasticCutResult::MaxForcePoint), Field(&PlasticCutResult::CutStress));
+        std::tuple(DatField(&PlasticCutResult::MaxForcePoint), DatField(&PlasticCutResult::CutStress));
 };
 
 template <>
-struct Block<PlasticBearingResult> {
+struct DatBlock<PlasticBearingResult> {
     static constexpr auto fields =
-        std::tuple(Field(&PlasticBearingResult::MaxForcePoint), Field(&PlasticBearingResult::BearingStress));
+        std::tuple(DatField(&PlasticBearingResult::MaxForcePoint), DatField(&PlasticBearingResult::BearingStress));
 };
 
 template <>
-struct Block<CreepTensionResult> {
+struct DatBlock<CreepTensionResult> {
     using R = CreepTensionResult;
     static constexpr auto fields = std::tuple(
-        Field(&R::MaxPointValid), Field(&R::MaxPoint), Field(&R::MaxStress), Field(&R::MaxRelStrain),
-        Field(&R::BreakStress, 5), Field(&R::BreakRelStrain, 5), Field(&R::HoldStartValid, 16),
-        Field(&R::HoldStart, 16), Field(&R::HoldEndValid, 16), Field(&R::HoldEnd, 16),
-        Field(&R::HoldMeanForce, 16), Field(&R::HoldMeanStress, 16), Field(&R::HoldStrain, 16),
-        Field(&R::HoldRelStrain, 16), Field(&R::HoldDuration, 16), Field(&R::TestParams, 16));
+        DatField(&R::MaxPointValid), DatField(&R::MaxPoint), DatField(&R::MaxStress), DatField(&R::MaxRelStrain),
+        DatField(&R::BreakStress, 5), DatField(&R::BreakRelStrain, 5), DatField(&R::HoldStartValid, 16),
+        DatField(&R::HoldStart, 16), DatField(&R::HoldEndValid, 16), DatField(&R::HoldEnd, 16),
+        DatField(&R::HoldMeanForce, 16), DatField(&R::HoldMeanStress, 16), DatField(&R::HoldStrain, 16),
+        DatField(&R::HoldRelStrain, 16), DatField(&R::HoldDuration, 16), DatField(&R::TestParams, 16));
 };
 
 template <>
-struct Block<PlasticComprGost23206Result> {
+struct DatBlock<PlasticComprGost23206Result> {
     using R = PlasticComprGost23206Result;
     static constexpr auto fields =
-        std::tuple(Field(&R::MaxForcePoint), Field(&R::StrengthAtMax), Field(&R::RelDeformAtMax), Field(&R::Point10),
-                   Field(&R::StressAt10), Field(&R::ModulusPoint1), Field(&R::ModulusPoint2), Field(&R::Modulus));
+        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::StrengthAtMax), DatField(&R::RelDeformAtMax), DatField(&R::Point10),
+                   DatField(&R::StressAt10), DatField(&R::ModulusPoint1), DatField(&R::ModulusPoint2), DatField(&R::Modulus));
 };
 
 template <>
-struct Block<AxialShearGost30732Result> {
-    static constexpr auto fields = std::tuple(Field(&AxialShearGost30732Result::MaxForcePoint),
-                                              Field(&AxialShearGost30732Result::AxialShearStrength));
+struct DatBlock<AxialShearGost30732Result> {
+    static constexpr auto fields = std::tuple(DatField(&AxialShearGost30732Result::MaxForcePoint),
+                                              DatField(&AxialShearGost30732Result::AxialShearStrength));
 };
 
 template <>
-struct Block<CompressionResult> {
+struct DatBlock<CompressionResult> {
     using R = CompressionResult;
     static constexpr auto fields =
-        std::tuple(Field(&R::MaxPointValid), Field(&R::MaxPoint), Field(&R::Strength), Field(&R::RelDeformation));
+        std::tuple(DatField(&R::MaxPointValid), DatField(&R::MaxPoint), DatField(&R::Strength), DatField(&R::RelDeformation));
 };
 
 template <>
-struct Block<BendingResult> {
+struct DatBlock<BendingResult> {
     using R = BendingResult;
     static constexpr auto fields =
-        std::tuple(Field(&R::MaxPointValid), Field(&R::MaxPoint), Field(&R::BendingStrength));
+        std::tuple(DatField(&R::MaxPointValid), DatField(&R::MaxPoint), DatField(&R::BendingStrength));
 };
 
 template <>
-struct Block<Compression10Result> {
+struct DatBlock<Compression10Result> {
     using R = Compression10Result;
-    static constexpr auto fields = std::tuple(Field(&R::PointFound), Field(&R::Point10), Field(&R::Strength10));
+    static constexpr auto fields = std::tuple(DatField(&R::PointFound), DatField(&R::Point10), DatField(&R::Strength10));
 };
 
 template <>
-struct Block<TensionGostR53226Result> {
+struct DatBlock<TensionGostR53226Result> {
     using R = TensionGostR53226Result;
     static constexpr auto fields =
-        std::tuple(Field(&R::MaxForcePoint), Field(&R::BreakLoadPerWidth), Field(&R::ElongAtMax),
-                   Field(&R::ElongAtBreak), Field(&R::BreakWork), Field(&R::SpecificBreakLoad));
+        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::BreakLoadPerWidth), DatField(&R::ElongAtMax),
+                   DatField(&R::ElongAtBreak), DatField(&R::BreakWork), DatField(&R::SpecificBreakLoad));
 };
 
 template <>
-struct Block<DelaminationGostR53226Result> {
+struct DatBlock<DelaminationGostR53226Result> {
     using R = DelaminationGostR53226Result;
-    static constexpr auto fields = std::tuple(Field(&R::MaxForcePoint), Field(&R::MaxForcePerWidth),
-                                              Field(&R::MeanForce), Field(&R::MeanForcePerWidth));
+    static constexpr auto fields = std::tuple(DatField(&R::MaxForcePoint), DatField(&R::MaxForcePerWidth),
+                                              DatField(&R::MeanForce), DatField(&R::MeanForcePerWidth));
 };
 
 template <>
-struct Block<FiberFixingGostR53226Result> {
+struct DatBlock<FiberFixingGostR53226Result> {
     using R = FiberFixingGostR53226Result;
     static constexpr auto fields =
-        std::tuple(Field(&R::MaxForcePoint), Field(&R::BundleFixingStrength), Field(&R::FiberFixingStrength));
+        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::BundleFixingStrength), DatField(&R::FiberFixingStrength));
 };
 
 template <>
-struct Block<RubberTensionGost270Result> {
+struct DatBlock<RubberTensionGost270Result> {
     using R = RubberTensionGost270Result;
     static constexpr auto fields = std::tuple(
-        Field(&R::MaxForcePoint), Field(&R::ConditionalStrength), Field(&R::TrueStrength), Field(&R::Elongation),
-        Field(&R::RelElongation), Field(&R::BreakPointStrength), Field(&R::BreakPointTrueStrength),
-        Field(&R::BreakPointElongation), Field(&R::BreakPointRelElongation), Field(&R::ResidualElongation),
-        Field(&R::RelResidualElongation), Field(&R::LengthAtMax), Field(&R::LengthAtBreakPoint),
-        Field(&R::LengthAfterBreak));
+        DatField(&R::MaxForcePoint), DatField(&R::ConditionalStrength), DatField(&R::TrueStrength), DatField(&R::Elongation),
+        DatField(&R::RelElongation), DatField(&R::BreakPointStrength), DatField(&R::BreakPointTrueStrength),
+        DatField(&R::BreakPointElongation), DatField(&R::BreakPointRelElongation), DatField(&R::ResidualElongation),
+        DatField(&R::RelResidualElongation), DatField(&R::LengthAtMax), DatField(&R::LengthAtBreakPoint),
+        DatField(&R::LengthAfterBreak));
 };
 
 template <>
-struct Block<Force10PctResult> {
+struct DatBlock<Force10PctResult> {
     static constexpr auto fields =
-        std::tuple(Field(&Force10PctResult::ForcePoint), Field(&Force10PctResult::ElongAtForce));
+        std::tuple(DatField(&Force10PctResult::ForcePoint), DatField(&Force10PctResult::ElongAtForce));
 };
 
 template <>
-struct Block<Finat10Result> {
+struct DatBlock<Finat10Result> {
     static constexpr auto fields =
-        std::tuple(Field(&Finat10Result::MaxForcePoint), Field(&Finat10Result::ReleaseForcePerWidth));
+        std::tuple(DatField(&Finat10Result::MaxForcePoint), DatField(&Finat10Result::ReleaseForcePerWidth));
 };
 
 template <>
-struct Block<Iso1924_1Result> {
+struct DatBlock<Iso1924_1Result> {
     using R = Iso1924_1Result;
     static constexpr auto fields =
-        std::tuple(Field(&R::MaxForcePoint), Field(&R::TensileStrength), Field(&R::TensileStress),
-                   Field(&R::BreakingLength), Field(&R::TensileIndex), Field(&R::Stretch));
+        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::TensileStrength), DatField(&R::TensileStress),
+                   DatField(&R::BreakingLength), DatField(&R::TensileIndex), DatField(&R::Stretch));
 };
 
 template <>
-struct Block<Iso1924_2Result> {
+struct DatBlock<Iso1924_2Result> {
     using R = Iso1924_2Result;
     static constexpr auto fields = std::tuple(
-        Field(&R::MaxForcePoint), Field(&R::Elongation), Field(&R::Stretch), Field(&R::TensileStrength),
-        Field(&R::TensileIndex), Field(&R::Work), Field(&R::TensileEnergyAbsorption),
-        Field(&R::TensileEnergyAbsorptionIndex), Field(&R::MaxSlope), Field(&R::Modulus), Field(&R::SlopeLine),
-        Field(&R::ZeroPoint));
+        DatField(&R::MaxForcePoint), DatField(&R::Elongation), DatField(&R::Stretch), DatField(&R::TensileStrength),
+        DatField(&R::TensileIndex), DatField(&R::Work), DatField(&R::TensileEnergyAbsorption),
+        DatField(&R::TensileEnergyAbsorptionIndex), DatField(&R::MaxSlope), DatField(&R::Modulus), DatField(&R::SlopeLine),
+        DatField(&R::ZeroPoint));
 };
 
 template <>
-struct Block<Iso1924_3Result> {
+struct DatBlock<Iso1924_3Result> {
     using R = Iso1924_3Result;
     static constexpr auto fields = std::tuple(
-        Field(&R::MaxForcePoint), Field(&R::TensileStrength), Field(&R::TensileIndex), Field(&R::Elongation),
-        Field(&R::Stretch), Field(&R::Work), Field(&R::TensileEnergyAbsorption),
-        Field(&R::TensileEnergyAbsorptionIndex), Field(&R::MaxSlope), Field(&R::TensileStiffness),
-        Field(&R::TensileStiffnessIndex), Field(&R::Modulus), Field(&R::SlopeLine), Field(&R::ZeroPoint));
+        DatField(&R::MaxForcePoint), DatField(&R::TensileStrength), DatField(&R::TensileIndex), DatField(&R::Elongation),
+        DatField(&R::Stretch), DatField(&R::Work), DatField(&R::TensileEnergyAbsorption),
+        DatField(&R::TensileEnergyAbsorptionIndex), DatField(&R::MaxSlope), DatField(&R::TensileStiffness),
+        DatField(&R::TensileStiffnessIndex), DatField(&R::Modulus), DatField(&R::SlopeLine), DatField(&R::ZeroPoint));
 };
 
 template <>
-struct Block<ComprGost17053_1Result> {
+struct DatBlock<ComprGost17053_1Result> {
     using R = ComprGost17053_1Result;
     static constexpr auto fields = std::tuple(
-        Field(&R::MaxPointValid), Field(&R::MaxPoint), Field(&R::Deformation), Field(&R::LoadStartValid),
-        Field(&R::LoadStart), Field(&R::LoadEndValid), Field(&R::LoadEnd), Field(&R::Point5Valid),
-        Field(&R::Point5), Field(&R::PointFullValid), Field(&R::PointFull), Field(&R::TestParams));
+        DatField(&R::MaxPointValid), DatField(&R::MaxPoint), DatField(&R::Deformation), DatField(&R::LoadStartValid),
+        DatField(&R::LoadStart), DatField(&R::LoadEndValid), DatField(&R::LoadEnd), DatField(&R::Point5Valid),
+        DatField(&R::Point5), DatField(&R::PointFullValid), DatField(&R::PointFull), DatField(&R::TestParams));
 };
 
 template <>
-struct Block<CreepComprGost17053_1Result> {
+struct DatBlock<CreepComprGost17053_1Result> {
     using R = CreepComprGost17053_1Result;
-    static constexpr auto fields = std::tuple(Field(&R::MaxPointValid), Field(&R::MaxPoint), Field(&R::TestParams));
+    static constexpr auto fields = std::tuple(DatField(&R::MaxPointValid), DatField(&R::MaxPoint), DatField(&R::TestParams));
 };
 
 template <>
-struct Block<RubberSeparationGost6768Result> {
+struct DatBlock<RubberSeparationGost6768Result> {
     using R = RubberSeparationGost6768Result;
     static constexpr auto fields = std::tuple(
-        Field(&R::MaxForcePoint), Field(&R::MaxForcePerWidth), Field(&R::ZoneStart), Field(&R::ZoneEnd),
-        Field(&R::PeakCount), Field(&R::ZonePeakCount), Field(&R::ZoneDuration), Field(&R::ZoneDisplacement),
-        Field(&R::TotalTime), Field(&R::TotalDisplacement), Field(&R::PeakMedian), Field(&R::PeakMedianPerWidth),
-        Field(&R::ZoneMinForce), Field(&R::ZoneMinPerWidth), Field(&R::ZoneMeanForce), Field(&R::ZoneMeanPerWidth),
-        Field(&R::ZoneMaxForce), Field(&R::ZoneMaxPerWidth), Field(&R::Params));
+        DatField(&R::MaxForcePoint), DatField(&R::MaxForcePerWidth), DatField(&R::ZoneStart), DatField(&R::ZoneEnd),
+        DatField(&R::PeakCount), DatField(&R::ZonePeakCount), DatField(&R::ZoneDuration), DatField(&R::ZoneDisplacement),
+        DatField(&R::TotalTime), DatField(&R::TotalDisplacement), DatField(&R::PeakMedian), DatField(&R::PeakMedianPerWidth),
+        DatField(&R::ZoneMinForce), DatField(&R::ZoneMinPerWidth), DatField(&R::ZoneMeanForce), DatField(&R::ZoneMeanPerWidth),
+        DatField(&R::ZoneMaxForce), DatField(&R::ZoneMaxPerWidth), DatField(&R::Params));
 };
 
 template <>
-struct Block<FiberTensionResult> {
+struct DatBlock<FiberTensionResult> {
     using R = FiberTensionResult;
     static constexpr auto fields =
-        std::tuple(Field(&R::MaxForcePoint), Field(&R::SpecificLoadAtMax), Field(&R::LengthChangeAtMax),
-                   Field(&R::ElongAtMax), Field(&R::SpecificLoadAtBreak), Field(&R::LengthChangeAtBreak),
-                   Field(&R::ElongAtBreak));
+        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::SpecificLoadAtMax), DatField(&R::LengthChangeAtMax),
+                   DatField(&R::ElongAtMax), DatField(&R::SpecificLoadAtBreak), DatField(&R::LengthChangeAtBreak),
+                   DatField(&R::ElongAtBreak));
 };
 
 template <>
-struct Block<NailWithdrawalGost10637Result> {
+struct DatBlock<NailWithdrawalGost10637Result> {
     using R = NailWithdrawalGost10637Result;
     static constexpr auto fields =
-        std::tuple(Field(&R::MaxForcePoint), Field(&R::NailResistance), Field(&R::ScrewResistance));
+        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::NailResistance), DatField(&R::ScrewResistance));
 };
+
+namespace {
 
 // The compression spring block holds the measured height from version 20; the tension spring block always.
 template <class R>
 constexpr auto SpringsFields(int heightFrom)
 {
-    return std::tuple(Field(&R::MaxPointValid), Field(&R::MaxPoint), Field(&R::LoadStartPointValid),
-                      Field(&R::LoadStartPoint), Field(&R::AuxPointValid), Field(&R::AuxPoint),
-                      Field(&R::MeasuredHeight, heightFrom), Field(&R::StagePoints), Field(&R::StageForces),
-                      Field(&R::StageDeflections), Field(&R::StageHeights), Field(&R::TestParams));
+    return std::tuple(DatField(&R::MaxPointValid), DatField(&R::MaxPoint), DatField(&R::LoadStartPointValid),
+                      DatField(&R::LoadStartPoint), DatField(&R::AuxPointValid), DatField(&R::AuxPoint),
+                      DatField(&R::MeasuredHeight, heightFrom), DatField(&R::StagePoints), DatField(&R::StageForces),
+                      DatField(&R::StageDeflections), DatField(&R::StageHeights), DatField(&R::TestParams));
 }
 
+}  // namespace
+
 template <>
-struct Block<SpringsGost16118Result> {
+struct DatBlock<SpringsGost16118Result> {
     static constexpr auto fields = SpringsFields<SpringsGost16118Result>(20);
 };
 
 template <>
-struct Block<PeelResistanceGost32315_1Result> {
+struct DatBlock<PeelResistanceGost32315_1Result> {
     using R = PeelResistanceGost32315_1Result;
     static constexpr auto fields = std::tuple(
-        Field(&R::MaxForcePoint), Field(&R::MaxForcePerWidth), Field(&R::ZoneStart), Field(&R::ZoneEnd),
-        Field(&R::ZonePointCount), Field(&R::ZoneDuration), Field(&R::ZoneDisplacement), Field(&R::ZoneMinForce),
-        Field(&R::ZoneMinPerWidth), Field(&R::ZoneMeanForce), Field(&R::ZoneMeanPerWidth), Field(&R::ZoneMaxForce),
-        Field(&R::ZoneMaxPerWidth), Field(&R::Params));
+        DatField(&R::MaxForcePoint), DatField(&R::MaxForcePerWidth), DatField(&R::ZoneStart), DatField(&R::ZoneEnd),
+        DatField(&R::ZonePointCount), DatField(&R::ZoneDuration), DatField(&R::ZoneDisplacement), DatField(&R::ZoneMinForce),
+        DatField(&R::ZoneMinPerWidth), DatField(&R::ZoneMeanForce), DatField(&R::ZoneMeanPerWidth), DatField(&R::ZoneMaxForce),
+        DatField(&R::ZoneMaxPerWidth), DatField(&R::Params));
 };
 
 template <>
-struct Block<SpringsTensionGost16118Result> {
+struct DatBlock<SpringsTensionGost16118Result> {
     static constexpr auto fields = SpringsFields<SpringsTensionGost16118Result>(0);
 };
 
-template <class R>
-bool WriteTable(TestDataFile& file, const R& record)
-{
-    return std::apply(
-        [&](const auto&... field) {
-            return ((file.Version < field.firstVersion || file.WriteField(record.*field.member)) && ...);
-        },
-        Block<R>::fields);
-}
-
-template <class R>
-bool ReadTable(TestDataFile& file, R& record)
-{
-    return std::apply(
-        [&](const auto&... field) {
-            return ((file.Version < field.firstVersion || file.ReadField(record.*field.member)) && ...);
-        },
-        Block<R>::fields);
-}
+namespace {
 
 // The file keeps values only: the texts of the copies are rebuilt from them.
 template <class R>
@@ -344,8 +308,8 @@ bool TestDataFile::WriteResultsBody(const TestResult& result, int testType)
     bool ok = true;
     VisitCalcKindMember(result, TestTypeToCalcKind(testType), [&](const auto& record, auto) {
         using R = std::remove_cvref_t<decltype(record)>;
-        if constexpr (HasBlockTable<R>)
-            ok = WriteTable(*this, record);
+        if constexpr (HasDatBlock<R>)
+            ok = WriteDatBlock(*this, record);
         else
             ok = false;
     });
@@ -365,8 +329,8 @@ bool TestDataFile::ReadResultsBody(TestResult& result, int testType)
     bool ok = true;
     VisitCalcKindMember(result, TestTypeToCalcKind(testType), [&](auto& record, auto) {
         using R = std::remove_cvref_t<decltype(record)>;
-        if constexpr (HasBlockTable<R>) {
-            ok = ReadTable(*this, record);
+        if constexpr (HasDatBlock<R>) {
+            ok = ReadDatBlock(*this, record);
             if (ok)
                 RebuildTexts(record, Version);
         } else {
