@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char kSignature[16] = {'K', 'e', 's', 't', 'r', 'o', 'v', 'a', 'l', 'e', '-', 'K', 'B', ' ', ' ', ' '};
-constexpr int64_t kStartConfigOffset = 20;
 constexpr int kSensorNameWidth = 31;
 constexpr int kTestNameWidth = 201;
 
@@ -216,6 +214,7 @@ bool TestDataFile::ReadOptReal(ExtendedParam& slot)
         return false;
     slot.Valid = valid;
     slot.Value = value;
+    NoteStoredSlot(slot);
     return true;
 }
 
@@ -232,7 +231,34 @@ bool TestDataFile::ReadOptReal(FloatParam& slot)
         return false;
     slot.Valid = valid;
     slot.Value = value;
+    NoteStoredSlot(slot);
     return true;
+}
+
+void TestDataFile::BeginStoredTexts()
+{
+    storedSlots_.clear();
+    notingSlots_ = true;
+}
+
+void TestDataFile::EndStoredTexts()
+{
+    for (auto& slot : storedSlots_)
+        std::visit([](auto* typed) { typed->FormatStored(); }, slot);
+    storedSlots_.clear();
+    notingSlots_ = false;
+}
+
+void TestDataFile::NoteStoredSlot(ExtendedParam& slot)
+{
+    if (notingSlots_)
+        storedSlots_.push_back(&slot);
+}
+
+void TestDataFile::NoteStoredSlot(FloatParam& slot)
+{
+    if (notingSlots_)
+        storedSlots_.push_back(&slot);
 }
 
 bool TestDataFile::WriteOptInt(const IntParam& slot)

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "foundation/Optional_int.h"
 #include "foundation/Optional_point.h"
@@ -12,6 +14,7 @@
 #include "results/Plastic_bending_result.h"
 
 class AllSpecimenParams;
+class PlasticCompressionSpecimenStrParams;
 class MetalsTensionGost11701EndSpecimenStrParams;
 class NerithBendingEndSpecimenStrParams;
 class CommonSpecimenParams;
@@ -38,6 +41,8 @@ public:
     static constexpr uint8_t kMaxVersion = 21;
     static constexpr int kPointRecordSize = 16;
     static constexpr int kPoint4RecordSize = 20;
+    // Where the start configuration block begins, with the test type byte.
+    static constexpr int64_t kStartConfigOffset = 20;
 
     // Set by the header transfer; the four lengths are the bytes of each section written or read.
     uint8_t Version = 0;
@@ -63,6 +68,13 @@ public:
     // version seriesVersion; the data-file version is Version.
     bool WriteStartConfig2(const StartTestConfig_2& config, int seriesVersion);
     bool ReadStartConfig2(StartTestConfig_2& config, int seriesVersion);
+
+    // Specimen section. With position (a test data file) the common fields and the kind's block
+    // start at the specimen offset and the long texts at the text offset (from version 6), and
+    // both lengths are kept; without it (a series entry) everything follows at the current
+    // position. The test type chooses the block. Reading resets the specimen parameters first.
+    bool WriteSpecimen(const AllSpecimenParams& specimen, int testType, bool position);
+    bool ReadSpecimen(AllSpecimenParams& specimen, int testType, bool position);
 
     // Results section. With seek the section starts at the results offset of the version and its
     // length is kept (a test data file); without it, it follows at the current position (a series
@@ -110,6 +122,8 @@ public:
     // and of the sizes measured after a tension test).
     bool WritePlasticTensionSpecimen(const PlasticTensionSpecimenStrParams& params);
     bool ReadPlasticTensionSpecimen(PlasticTensionSpecimenStrParams& params);
+    bool WritePlasticCompressionSpecimen(const PlasticCompressionSpecimenStrParams& params);
+    bool ReadPlasticCompressionSpecimen(PlasticCompressionSpecimenStrParams& params);
     bool WriteNerithBendingEndSpecimen(const NerithBendingEndSpecimenStrParams& params);
     bool ReadNerithBendingEndSpecimen(NerithBendingEndSpecimenStrParams& params);
     bool WriteMetalsTensionGost11701EndSpecimen(const MetalsTensionGost11701EndSpecimenStrParams& params);
@@ -258,6 +272,16 @@ private:
     // The bytes between the current position and offset; false when Tell fails.
     bool LengthFrom(int64_t offset, int32_t& length) const;
 
+    // While a section is read, the typed slots it fills are noted; once their owners have rebuilt
+    // their texts, each of these gets the shortest text of its stored value instead, so that a
+    // value the operator typed comes back as typed.
+    void BeginStoredTexts();
+    void EndStoredTexts();
+    void NoteStoredSlot(ExtendedParam& slot);
+    void NoteStoredSlot(FloatParam& slot);
+
     bool measuring_ = false;
     int64_t measured_ = 0;
+    bool notingSlots_ = false;
+    std::vector<std::variant<ExtendedParam*, FloatParam*>> storedSlots_;
 };

@@ -6,6 +6,7 @@
 #include "foundation/Const.h"
 #include "foundation/Units_of_measurement.h"
 #include "results/Peel_resistance_gost32315_1_calc_str_params.h"
+#include "results/Plastic_compression_specimen_str_params.h"
 #include "results/Plastic_tension_specimen_str_params.h"
 #include "results/Rubber_separation_gost6768_calc_str_params.h"
 #include "results/Test_data_file.h"
@@ -57,6 +58,18 @@ bool TestDataFile::WritePlasticTensionSpecimen(const PlasticTensionSpecimenStrPa
 bool TestDataFile::ReadPlasticTensionSpecimen(PlasticTensionSpecimenStrParams& p)
 {
     return ReadCodeByte(p.SpecimenShape, true) && ReadOptReal(p.L0) && ReadOptReal(p.WLen)
+           && TransferShapeValues(p, [this](ExtendedParam& slot) { return ReadOptReal(slot); });
+}
+
+bool TestDataFile::WritePlasticCompressionSpecimen(const PlasticCompressionSpecimenStrParams& p)
+{
+    return WriteCodeByte(p.SpecimenShape) && WriteOptReal(p.H0)
+           && TransferShapeValues(p, [this](const ExtendedParam& slot) { return WriteOptReal(slot); });
+}
+
+bool TestDataFile::ReadPlasticCompressionSpecimen(PlasticCompressionSpecimenStrParams& p)
+{
+    return ReadCodeByte(p.SpecimenShape, true) && ReadOptReal(p.H0)
            && TransferShapeValues(p, [this](ExtendedParam& slot) { return ReadOptReal(slot); });
 }
 

@@ -330,9 +330,14 @@ bool TestDataFile::ReadResultsBody(TestResult& result, int testType)
     VisitCalcKindMember(result, TestTypeToCalcKind(testType), [&](auto& record, auto) {
         using R = std::remove_cvref_t<decltype(record)>;
         if constexpr (HasDatBlock<R>) {
+            // The rubber lengths rebuild their own texts; every other typed slot of a block belongs
+            // to a parameter copy.
+            if constexpr (!std::is_same_v<R, RubberTensionGost270Result>)
+                BeginStoredTexts();
             ok = ReadDatBlock(*this, record);
             if (ok)
                 RebuildTexts(record, Version);
+            EndStoredTexts();
         } else {
             ok = false;
         }

@@ -1,4 +1,6 @@
+#include "foundation/Const.h"
 #include "foundation/Num_converter.h"
+#include "results/All_specimen_params.h"
 #include "results/Common_specimen_params.h"
 #include "results/Dat_block_table.h"
 #include "results/Adhesion_area_specimen_str_params.h"
@@ -328,6 +330,7 @@ bool TestDataFile::ReadCommonSpecimen(CommonSpecimenParams& c, std::string& desc
         if (!ReadF32AsExtended(*this, c.Temperature.Value))
             return false;
         c.Temperature.Valid = true;
+        NoteStoredSlot(c.Temperature);
     } else if (!ReadOptReal(c.Temperature)) {
         return false;
     }
@@ -379,4 +382,108 @@ bool TestDataFile::WriteMetalsTensionGost11701EndSpecimen(const MetalsTensionGos
 bool TestDataFile::ReadMetalsTensionGost11701EndSpecimen(MetalsTensionGost11701EndSpecimenStrParams& params)
 {
     return ReadDatBlock(*this, params);
+}
+
+namespace {
+
+// The block of a record with two loading schemes: the scheme, then the sizes of the variant it chooses.
+template <class A, class B, int TestTypeId, int SchemeA, int SchemeB>
+bool WriteSpecimenBlock(TestDataFile& file, const TwoSchemeSpecimenStrParams<A, B, TestTypeId, SchemeA, SchemeB>& p)
+{
+    if (!file.WriteCodeByte(p.TestScheme))
+        return false;
+    if (p.TestScheme == SchemeA)
+        return WriteDatBlock(file, p.A);
+    return p.TestScheme != SchemeB || WriteDatBlock(file, p.B);
+}
+
+template <class A, class B, int TestTypeId, int SchemeA, int SchemeB>
+bool ReadSpecimenBlock(TestDataFile& file, TwoSchemeSpecimenStrParams<A, B, TestTypeId, SchemeA, SchemeB>& p)
+{
+    int scheme = 0;
+    if (!file.ReadCodeByte(scheme, true))
+        return false;
+    p.TestScheme = scheme;
+    if (scheme == SchemeA)
+        return ReadDatBlock(file, p.A);
+    return scheme != SchemeB || ReadDatBlock(file, p.B);
+}
+
+template <HasDatBlock R>
+bool WriteSpecimenBlock(TestDataFile& file, const R& p)
+{
+    return WriteDatBlock(file, p);
+}
+
+template <HasDatBlock R>
+bool ReadSpecimenBlock(TestDataFile& file, R& p)
+{
+    return ReadDatBlock(file, p);
+}
+
+bool WriteSpecimenBlock(TestDataFile& file, const PlasticTensionSpecimenStrParams& p)
+{
+    return file.WritePlasticTensionSpecimen(p);
+}
+
+bool ReadSpecimenBlock(TestDataFile& file, PlasticTensionSpecimenStrParams& p)
+{
+    return file.ReadPlasticTensionSpecimen(p);
+}
+
+bool WriteSpecimenBlock(TestDataFile& file, const PlasticCompressionSpecimenStrParams& p)
+{
+    return file.WritePlasticCompressionSpecimen(p);
+}
+
+bool ReadSpecimenBlock(TestDataFile& file, PlasticCompressionSpecimenStrParams& p)
+{
+    return file.ReadPlasticCompressionSpecimen(p);
+}
+
+// The block of the test type's specimen kind; a kind without sizes has none.
+bool WriteKindBlock(TestDataFile& file, const AllSpecimenParams& specimen, int testType)
+{
+    bool ok = true;
+    VisitSpecimenKind(TestTypeToSpecimenParamsKind(testType),
+                      [&](auto kind) { ok = WriteSpecimenBlock(file, specimen.Block<kind()>()); });
+    return ok;
+}
+
+bool ReadKindBlock(TestDataFile& file, AllSpecimenParams& specimen, int testType)
+{
+    bool ok = true;
+    VisitSpecimenKind(TestTypeToSpecimenParamsKind(testType),
+                      [&](auto kind) { ok = ReadSpecimenBlock(file, specimen.Block<kind()>()); });
+    return ok;
+}
+
+}  // namespace
+
+bool TestDataFile::WriteSpecimen(const AllSpecimenParams& specimen, int testType, bool position)
+{
+    auto common = [&] { return WriteCommonSpecimen(specimen.Common) && WriteKindBlock(*this, specimen, testType); };
+    auto texts = [&] { return Version <= 5 || WriteSpecimenTexts(specimen.Common); };
+    if (!position)
+        return common() && texts();
+    if (!WriteSection(SpecimenSectionOffset(), SpecimenSectionSize(), SpecimenLength, common))
+        return false;
+    return Version <= 5 || WriteSection(TextSectionOffset(), TextSectionSize(), TextsLength, texts);
+}
+
+bool TestDataFile::ReadSpecimen(AllSpecimenParams& specimen, int testType, bool position)
+{
+    specimen.Reset();
+    BeginStoredTexts();
+    std::string description;
+    bool ok = (!position || Seek(SpecimenSectionOffset())) && ReadCommonSpecimen(specimen.Common, description)
+              && ReadKindBlock(*this, specimen, testType)
+              && (!position || LengthFrom(SpecimenSectionOffset(), SpecimenLength));
+    if (ok && Version > 5)
+        ok = (!position || Seek(TextSectionOffset())) && ReadSpecimenTexts(specimen.Common)
+             && (!position || LengthFrom(TextSectionOffset(), TextsLength));
+    specimen.Format();
+    EndStoredTexts();
+    specimen.Common.Description = PercentEncode(description);
+    return ok;
 }
