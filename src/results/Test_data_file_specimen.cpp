@@ -309,10 +309,10 @@ constexpr int kLongText = 201;
 bool TestDataFile::WriteCommonSpecimen(const CommonSpecimenParams& c)
 {
     const int v = Version;
-    const bool temperature = v < 14 ? PutF32(c.Temperature.Value) : WriteOptReal(c.Temperature);
+    // Before version 14 the temperature had no flag.
     return PutI32(c.SpecimenNum.Value) && PutI32(c.SeriesNum.Value) && PutText(c.Title, kShortText)
-           && PutText(c.Material, kShortText) && PutText(c.Operator, kShortText) && temperature
-           && (v >= 19 || PutText(c.Comment, kShortText)) && (v <= 4 || WriteCodeByte(c.Environment))
+           && PutText(c.Material, kShortText) && PutText(c.Operator, kShortText)
+           && (v < 14 ? PutF32(c.Temperature.Value) : WriteOptReal(c.Temperature)) && (v >= 19 || PutText(c.Comment, kShortText)) && (v <= 4 || WriteCodeByte(c.Environment))
            && (v <= 8 || WriteCodeByte(c.SpecimenDir))
            && (v <= 16 || (WriteCodeByte(c.SpecimenPos) && PutBool(c.ProdDate.Valid) && PutF64(c.ProdDate.Value)))
            && PutText(PercentDecode(c.Description), kLongText);
