@@ -2,22 +2,22 @@
 
 #include "results/Dimension_checks.h"
 
+namespace {
+
+using D = DiameterSpecimenStrParams;
+constexpr StrParamField<D> kFields[] = {
+    {&D::Diameter, "Diameter", AtLeast(0.001)},
+};
+constexpr StrParamTable<D> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<D>& DiameterSpecimenStrParams::Table() { return kTable; }
+
 bool DiameterSpecimenStrParams::GetArea(long double& area) const
 {
     if (Validate() != 0)
         return false;
     const long double d = Diameter.Value;
     return StorePositive(kPi * d * d * 0.25L, area);
-}
-
-void DiameterSpecimenStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Diameter.Load(ini, section, "Diameter");
-    Parse();
-}
-
-void DiameterSpecimenStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Diameter.Save(ini, section, "Diameter");
 }

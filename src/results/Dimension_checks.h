@@ -18,3 +18,17 @@ inline bool StorePositive(long double value, long double& out)
     out = value;
     return true;
 }
+
+// Hands out a computed value whenever it is finite, 0 included (where a zero size is reported
+// as such and the calculation that divides by it checks); out is left untouched otherwise.
+inline bool StoreFinite(long double value, long double& out)
+{
+    if (!std::isfinite(value))
+        return false;
+    out = value;
+    return true;
+}
+
+// Hands out an area as the result tables show it: narrowed to a 32-bit float and rounded to the
+// general value format (5 significant digits, at most 6 decimals); only a finite area above 0.
+bool StoreDisplayedArea(long double area, long double& out);

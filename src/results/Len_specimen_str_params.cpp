@@ -2,19 +2,19 @@
 
 #include "results/Dimension_checks.h"
 
+namespace {
+
+using L = LenSpecimenStrParams;
+constexpr StrParamField<L> kFields[] = {
+    {&L::Length, "Length", AtLeast(0.001)},
+};
+constexpr StrParamTable<L> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<L>& LenSpecimenStrParams::Table() { return kTable; }
+
 bool LenSpecimenStrParams::GetInitialLength(long double& length) const
 {
     return Length.Valid && StorePositive(Length.Value, length);
-}
-
-void LenSpecimenStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Length.Load(ini, section, "Length");
-    Parse();
-}
-
-void LenSpecimenStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Length.Save(ini, section, "Length");
 }

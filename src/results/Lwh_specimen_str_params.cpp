@@ -2,38 +2,19 @@
 
 #include "results/Dimension_checks.h"
 
-void LwhSpecimenStrParams::Reset()
-{
-    Length.Reset();
-    Width.Reset();
-    Thickness.Reset();
-}
+namespace {
 
-bool LwhSpecimenStrParams::Parse()
-{
-    const bool length = Length.Parse();
-    const bool width = Width.Parse();
-    const bool thickness = Thickness.Parse();
-    return length && width && thickness;
-}
+using L = LwhSpecimenStrParams;
+constexpr StrParamField<L> kFields[] = {
+    {&L::Length, "Length", AtLeast(0.001)},
+    {&L::Width, "Width", AtLeast(0.001)},
+    {&L::Thickness, "Thickness", AtLeast(0.001)},
+};
+constexpr StrParamTable<L> kTable(kFields);
 
-void LwhSpecimenStrParams::Format()
-{
-    Length.Format(4, 4);
-    Width.Format(4, 4);
-    Thickness.Format(4, 4);
-}
+}  // namespace
 
-int LwhSpecimenStrParams::Validate() const
-{
-    if (Length.FailsBelow(kLimit0001))
-        return 1;
-    if (Width.FailsBelow(kLimit0001))
-        return 2;
-    if (Thickness.FailsBelow(kLimit0001))
-        return 3;
-    return 0;
-}
+const StrParamTable<L>& LwhSpecimenStrParams::Table() { return kTable; }
 
 bool LwhSpecimenStrParams::GetArea(long double& area) const
 {
@@ -43,20 +24,4 @@ bool LwhSpecimenStrParams::GetArea(long double& area) const
 bool LwhSpecimenStrParams::GetInitialLength(long double& length) const
 {
     return Thickness.Valid && StorePositive(Thickness.Value, length);
-}
-
-void LwhSpecimenStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Length.Load(ini, section, "Length");
-    Width.Load(ini, section, "Width");
-    Thickness.Load(ini, section, "Thickness");
-    Parse();
-}
-
-void LwhSpecimenStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Length.Save(ini, section, "Length");
-    Width.Save(ini, section, "Width");
-    Thickness.Save(ini, section, "Thickness");
 }

@@ -8,6 +8,14 @@ bool PeelResistanceGost32315_1CalcStrParams::Parse()
     return Points.Parse() && ok;
 }
 
+void PeelResistanceGost32315_1CalcStrParams::Format()
+{
+    BrDiscPntsNum.FormatStored();
+    BeginDiscard.FormatStored();
+    EndDiscard.FormatStored();
+    Points.FormatStored();
+}
+
 int PeelResistanceGost32315_1CalcStrParams::Validate() const
 {
     if (BrDiscPntsNum.FailsOutside(0, 20))

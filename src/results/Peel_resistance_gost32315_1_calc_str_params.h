@@ -9,6 +9,8 @@ public:
     void Reset() { *this = PeelResistanceGost32315_1CalcStrParams(); }
     // Parses every slot; true when all parsed.
     bool Parse();
+    // Rewrites the texts from the values a file kept (the shortest text of each stored value).
+    void Format();
     // 0, 1 discard count, 2 begin, 3 end, 4 begin + end reach 100 %, 5 point count (only when not
     // all points are taken).
     int Validate() const;

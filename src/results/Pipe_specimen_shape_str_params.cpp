@@ -2,31 +2,23 @@
 
 #include "results/Dimension_checks.h"
 
-void PipeSpecimenShapeStrParams::Reset()
-{
-    Diameter.Reset();
-    Thickness.Reset();
-}
+namespace {
 
-bool PipeSpecimenShapeStrParams::Parse()
-{
-    const bool diameter = Diameter.Parse();
-    const bool thickness = Thickness.Parse();
-    return diameter && thickness;
-}
+using P = PipeSpecimenShapeStrParams;
+constexpr StrParamField<P> kFields[] = {
+    {&P::Diameter, "PipeShapeDiameter", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+    {&P::Thickness, "PipeShapeThickness", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+};
+constexpr StrParamTable<P> kTable(kFields);
 
-void PipeSpecimenShapeStrParams::Format()
-{
-    Diameter.Format(6, 3);
-    Thickness.Format(6, 3);
-}
+}  // namespace
+
+const StrParamTable<P>& PipeSpecimenShapeStrParams::Table() { return kTable; }
 
 int PipeSpecimenShapeStrParams::Validate(bool emptyAllowed) const
 {
-    if (Diameter.FailsBelow(kLimit001, emptyAllowed))
-        return 1;
-    if (Thickness.FailsBelow(kLimit001, emptyAllowed))
-        return 2;
+    if (const int code = Table().Validate(*this, emptyAllowed))
+        return code;
     if (Diameter.Valid && Thickness.Valid && !(2 * Thickness.Value < Diameter.Value))
         return 3;
     return 0;
@@ -46,18 +38,4 @@ bool PipeSpecimenShapeStrParams::GetDescription(std::string& text) const
     text += ", ";
     text += Thickness.Valid ? "Толщина стенки = " + Thickness.Text + " мм" : "Толщина стенки не задана";
     return true;
-}
-
-void PipeSpecimenShapeStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Diameter.Load(ini, section, "PipeShapeDiameter");
-    Thickness.Load(ini, section, "PipeShapeThickness");
-    Parse();
-}
-
-void PipeSpecimenShapeStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Diameter.Save(ini, section, "PipeShapeDiameter");
-    Thickness.Save(ini, section, "PipeShapeThickness");
 }

@@ -2,33 +2,18 @@
 
 #include "results/Dimension_checks.h"
 
-void RectSpecimenShapeStrParams::Reset()
-{
-    Thickness.Reset();
-    Width.Reset();
-}
+namespace {
 
-bool RectSpecimenShapeStrParams::Parse()
-{
-    const bool thickness = Thickness.Parse();
-    const bool width = Width.Parse();
-    return thickness && width;
-}
+using R = RectSpecimenShapeStrParams;
+constexpr StrParamField<R> kFields[] = {
+    {&R::Thickness, "RectShapeThickness", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+    {&R::Width, "RectShapeWidth", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+};
+constexpr StrParamTable<R> kTable(kFields);
 
-void RectSpecimenShapeStrParams::Format()
-{
-    Thickness.Format(6, 3);
-    Width.Format(6, 3);
-}
+}  // namespace
 
-int RectSpecimenShapeStrParams::Validate(bool emptyAllowed) const
-{
-    if (Thickness.FailsBelow(kLimit001, emptyAllowed))
-        return 1;
-    if (Width.FailsBelow(kLimit001, emptyAllowed))
-        return 2;
-    return 0;
-}
+const StrParamTable<R>& RectSpecimenShapeStrParams::Table() { return kTable; }
 
 bool RectSpecimenShapeStrParams::GetArea(long double& area) const
 {
@@ -58,18 +43,4 @@ bool RectSpecimenShapeStrParams::GetSizeText(std::string& text, bool withUnit) c
     if (withUnit)
         text += " мм";
     return true;
-}
-
-void RectSpecimenShapeStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Thickness.Load(ini, section, "RectShapeThickness");
-    Width.Load(ini, section, "RectShapeWidth");
-    Parse();
-}
-
-void RectSpecimenShapeStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Thickness.Save(ini, section, "RectShapeThickness");
-    Width.Save(ini, section, "RectShapeWidth");
 }

@@ -1,20 +1,16 @@
 #pragma once
 #include <string>
 
-#include "foundation/Str_param_slot.h"
-
-class IniFile;
+#include "foundation/Str_param_record.h"
 
 // Rectangular cross-section: thickness and width (mm), each at least 0.01.
 // INI keys "RectShapeThickness", "RectShapeWidth".
-class RectSpecimenShapeStrParams {
+class RectSpecimenShapeStrParams : public StoredStrParamRecord<RectSpecimenShapeStrParams> {
 public:
-    RectSpecimenShapeStrParams() = default;
-    void Reset();
-    bool Parse();
-    void Format();
+    static const StrParamTable<RectSpecimenShapeStrParams>& Table();
+
     // 0, or 1 thickness, 2 width for the first bad slot; with emptyAllowed an empty text passes.
-    int Validate(bool emptyAllowed) const;
+    int Validate(bool emptyAllowed) const { return Table().Validate(*this, emptyAllowed); }
     // thickness × width (mm²) when the block validates with no empty field.
     bool GetArea(long double& area) const;
     // "Толщина = <text> мм, Ширина = <text> мм" with "... не задана" for an invalid slot; always true.
@@ -22,8 +18,6 @@ public:
     // "<thickness>x<width>" from the typed texts of the valid slots, " мм" with withUnit;
     // false (text empty) when neither slot is valid.
     bool GetSizeText(std::string& text, bool withUnit) const;
-    void Load(const IniFile& ini, const std::string& section);
-    void Save(IniFile& ini, const std::string& section) const;
 
     ExtendedParam Thickness;
     ExtendedParam Width;

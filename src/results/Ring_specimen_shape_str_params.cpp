@@ -2,31 +2,23 @@
 
 #include "results/Dimension_checks.h"
 
-void RingSpecimenShapeStrParams::Reset()
-{
-    DiameterOut.Reset();
-    DiameterIn.Reset();
-}
+namespace {
 
-bool RingSpecimenShapeStrParams::Parse()
-{
-    const bool out = DiameterOut.Parse();
-    const bool in = DiameterIn.Parse();
-    return out && in;
-}
+using R = RingSpecimenShapeStrParams;
+constexpr StrParamField<R> kFields[] = {
+    {&R::DiameterOut, "RingShapeDiameterOut", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+    {&R::DiameterIn, "RingShapeDiameterIn", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+};
+constexpr StrParamTable<R> kTable(kFields);
 
-void RingSpecimenShapeStrParams::Format()
-{
-    DiameterOut.Format(6, 3);
-    DiameterIn.Format(6, 3);
-}
+}  // namespace
+
+const StrParamTable<R>& RingSpecimenShapeStrParams::Table() { return kTable; }
 
 int RingSpecimenShapeStrParams::Validate(bool emptyAllowed) const
 {
-    if (DiameterOut.FailsBelow(kLimit001, emptyAllowed))
-        return 1;
-    if (DiameterIn.FailsBelow(kLimit001, emptyAllowed))
-        return 2;
+    if (const int code = Table().Validate(*this, emptyAllowed))
+        return code;
     if (DiameterOut.Valid && DiameterIn.Valid && !(DiameterIn.Value < DiameterOut.Value))
         return 3;
     return 0;
@@ -47,18 +39,4 @@ bool RingSpecimenShapeStrParams::GetDescription(std::string& text) const
     text += ", ";
     text += DiameterIn.Valid ? "Внутренний диаметр = " + DiameterIn.Text + " мм" : "Внутренний диаметр не задан";
     return true;
-}
-
-void RingSpecimenShapeStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    DiameterOut.Load(ini, section, "RingShapeDiameterOut");
-    DiameterIn.Load(ini, section, "RingShapeDiameterIn");
-    Parse();
-}
-
-void RingSpecimenShapeStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    DiameterOut.Save(ini, section, "RingShapeDiameterOut");
-    DiameterIn.Save(ini, section, "RingShapeDiameterIn");
 }

@@ -2,6 +2,18 @@
 
 #include "results/Dimension_checks.h"
 
+namespace {
+
+using R = RoundSpecimenShapeStrParams;
+constexpr StrParamField<R> kFields[] = {
+    {&R::Diameter, "RoundShapeDiameter", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+};
+constexpr StrParamTable<R> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<R>& RoundSpecimenShapeStrParams::Table() { return kTable; }
+
 bool RoundSpecimenShapeStrParams::GetArea(long double& area) const
 {
     if (Validate(false) != 0)
@@ -14,16 +26,4 @@ bool RoundSpecimenShapeStrParams::GetDescription(std::string& text) const
 {
     text = Diameter.Valid ? "Диаметр = " + Diameter.Text + " мм" : "Диаметр не задан";
     return true;
-}
-
-void RoundSpecimenShapeStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Diameter.Load(ini, section, "RoundShapeDiameter");
-    Parse();
-}
-
-void RoundSpecimenShapeStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Diameter.Save(ini, section, "RoundShapeDiameter");
 }

@@ -9,6 +9,15 @@ bool RubberSeparationGost6768CalcStrParams::Parse()
     return Fragment.Parse() && ok;
 }
 
+void RubberSeparationGost6768CalcStrParams::Format()
+{
+    BrDiscPntsNum.FormatStored();
+    FirstPeakFall.FormatStored();
+    BetweenPeakFall.FormatStored();
+    FragmentMinPeakCount.FormatStored();
+    Fragment.FormatStored();
+}
+
 int RubberSeparationGost6768CalcStrParams::Validate() const
 {
     if (BrDiscPntsNum.FailsOutside(0, 20))

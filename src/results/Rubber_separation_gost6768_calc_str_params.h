@@ -8,6 +8,8 @@ public:
     void Reset() { *this = RubberSeparationGost6768CalcStrParams(); }
     // Parses every slot; true when all parsed.
     bool Parse();
+    // Rewrites the texts from the values a file kept (the shortest text of each stored value).
+    void Format();
     // 0, or the number 1..5 of the first bad slot.
     int Validate() const;
 

@@ -6,37 +6,26 @@
 #include "link/Value_texts.h"
 #include "results/Dimension_checks.h"
 
-void SectionSpecimenShapeStrParams::Format()
+namespace {
+
+std::string AreaText(long double area)
 {
-    if (!Area.Valid) {
-        Area.Text.clear();
-        return;
-    }
     // Clamped first: narrowing a value beyond the float range is undefined.
     const long double limit = FLT_MAX;
-    Area.Text = ValueToText(static_cast<float>(std::clamp(Area.Value, -limit, limit)));
+    return ValueToText(static_cast<float>(std::clamp(area, -limit, limit)));
 }
 
-int SectionSpecimenShapeStrParams::Validate(bool emptyAllowed) const
-{
-    if (emptyAllowed && Area.Text.empty())
-        return 0;
-    return !Area.Valid || !(Area.Value > kLimit0001) ? 1 : 0;
-}
+using S = SectionSpecimenShapeStrParams;
+constexpr StrParamField<S> kFields[] = {
+    StrParamField<S>(&S::Area, "SectionShapeArea", Above(0.001).OrEmptyWhenAllowed()).WithFormat(&AreaText),
+};
+constexpr StrParamTable<S> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<S>& SectionSpecimenShapeStrParams::Table() { return kTable; }
 
 bool SectionSpecimenShapeStrParams::GetArea(long double& area) const
 {
     return Validate(false) == 0 && StorePositive(Area.Value, area);
-}
-
-void SectionSpecimenShapeStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Area.Load(ini, section, "SectionShapeArea");
-    Parse();
-}
-
-void SectionSpecimenShapeStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Area.Save(ini, section, "SectionShapeArea");
 }

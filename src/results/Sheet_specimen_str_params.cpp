@@ -2,33 +2,18 @@
 
 #include "results/Dimension_checks.h"
 
-void SheetSpecimenStrParams::Reset()
-{
-    Width.Reset();
-    WLen.Reset();
-}
+namespace {
 
-bool SheetSpecimenStrParams::Parse()
-{
-    const bool width = Width.Parse();
-    const bool wlen = WLen.Parse();
-    return width && wlen;
-}
+using S = SheetSpecimenStrParams;
+constexpr StrParamField<S> kFields[] = {
+    {&S::Width, nullptr, AtLeast(0.1), 6, 4},
+    {&S::WLen, nullptr, AtLeast(1), 6, 4},
+};
+constexpr StrParamTable<S> kTable(kFields);
 
-void SheetSpecimenStrParams::Format()
-{
-    Width.Format(6, 4);
-    WLen.Format(6, 4);
-}
+}  // namespace
 
-int SheetSpecimenStrParams::Validate() const
-{
-    if (Width.FailsBelow(kLimit01))
-        return 1;
-    if (WLen.FailsBelow(kLimit1))
-        return 2;
-    return 0;
-}
+const StrParamTable<S>& SheetSpecimenStrParams::Table() { return kTable; }
 
 bool SheetSpecimenStrParams::GetInitialLength(long double& length) const
 {

@@ -2,49 +2,20 @@
 
 #include "results/Dimension_checks.h"
 
-void WidthLengthSpecimenStrParams::Reset()
-{
-    Width.Reset();
-    Length.Reset();
-}
+namespace {
 
-bool WidthLengthSpecimenStrParams::Parse()
-{
-    const bool width = Width.Parse();
-    const bool length = Length.Parse();
-    return width && length;
-}
+using W = WidthLengthSpecimenStrParams;
+constexpr StrParamField<W> kFields[] = {
+    {&W::Width, "Width", AtLeast(0.001)},
+    {&W::Length, "Length", AtLeast(0.001)},
+};
+constexpr StrParamTable<W> kTable(kFields);
 
-void WidthLengthSpecimenStrParams::Format()
-{
-    Width.Format(4, 4);
-    Length.Format(4, 4);
-}
+}  // namespace
 
-int WidthLengthSpecimenStrParams::Validate() const
-{
-    if (Width.FailsBelow(kLimit0001))
-        return 1;
-    if (Length.FailsBelow(kLimit0001))
-        return 2;
-    return 0;
-}
+const StrParamTable<W>& WidthLengthSpecimenStrParams::Table() { return kTable; }
 
 bool WidthLengthSpecimenStrParams::GetArea(long double& area) const
 {
     return IsPositiveDimension(Width) && IsPositiveDimension(Length) && StorePositive(Width.Value * Length.Value, area);
-}
-
-void WidthLengthSpecimenStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Width.Load(ini, section, "Width");
-    Length.Load(ini, section, "Length");
-    Parse();
-}
-
-void WidthLengthSpecimenStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Width.Save(ini, section, "Width");
-    Length.Save(ini, section, "Length");
 }

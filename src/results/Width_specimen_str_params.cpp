@@ -1,13 +1,13 @@
 #include "results/Width_specimen_str_params.h"
 
-void WidthSpecimenStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Width.Load(ini, section, "Width");
-    Parse();
-}
+namespace {
 
-void WidthSpecimenStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Width.Save(ini, section, "Width");
-}
+using W = WidthSpecimenStrParams;
+constexpr StrParamField<W> kFields[] = {
+    {&W::Width, "Width", AtLeast(0.01)},
+};
+constexpr StrParamTable<W> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<W>& WidthSpecimenStrParams::Table() { return kTable; }

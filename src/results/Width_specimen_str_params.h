@@ -1,21 +1,12 @@
 #pragma once
-#include <string>
 
-#include "foundation/Str_param_slot.h"
-
-class IniFile;
+#include "foundation/Str_param_record.h"
 
 // Specimen described by its width alone (mm); the width must be at least 0.01.
-class WidthSpecimenStrParams {
+class WidthSpecimenStrParams : public StoredStrParamRecord<WidthSpecimenStrParams> {
 public:
-    WidthSpecimenStrParams() = default;
-    void Reset() { Width.Reset(); }
-    bool Parse() { return Width.Parse(); }
-    void Format() { Width.Format(4, 4); }
-    // 0, or 1 when the width is unreadable or below its limit.
-    int Validate() const { return Width.FailsBelow(kLimit001) ? 1 : 0; }
-    void Load(const IniFile& ini, const std::string& section);
-    void Save(IniFile& ini, const std::string& section) const;
+    // Width under "Width".
+    static const StrParamTable<WidthSpecimenStrParams>& Table();
 
     ExtendedParam Width;
 };

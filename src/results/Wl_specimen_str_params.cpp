@@ -2,49 +2,20 @@
 
 #include "results/Dimension_checks.h"
 
-void WlSpecimenStrParams::Reset()
-{
-    Width.Reset();
-    Length.Reset();
-}
+namespace {
 
-bool WlSpecimenStrParams::Parse()
-{
-    const bool width = Width.Parse();
-    const bool length = Length.Parse();
-    return width && length;
-}
+using W = WlSpecimenStrParams;
+constexpr StrParamField<W> kFields[] = {
+    {&W::Width, "Width", AtLeast(0.001)},
+    {&W::Length, "Length", AtLeast(0.001)},
+};
+constexpr StrParamTable<W> kTable(kFields);
 
-void WlSpecimenStrParams::Format()
-{
-    Width.Format(4, 4);
-    Length.Format(4, 4);
-}
+}  // namespace
 
-int WlSpecimenStrParams::Validate() const
-{
-    if (Width.FailsBelow(kLimit0001))
-        return 1;
-    if (Length.FailsBelow(kLimit0001))
-        return 2;
-    return 0;
-}
+const StrParamTable<W>& WlSpecimenStrParams::Table() { return kTable; }
 
 bool WlSpecimenStrParams::GetInitialLength(long double& length) const
 {
     return Length.Valid && StorePositive(Length.Value, length);
-}
-
-void WlSpecimenStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Width.Load(ini, section, "Width");
-    Length.Load(ini, section, "Length");
-    Parse();
-}
-
-void WlSpecimenStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Width.Save(ini, section, "Width");
-    Length.Save(ini, section, "Length");
 }

@@ -2,50 +2,21 @@
 
 #include "results/Dimension_checks.h"
 
-void WtSpecimenStrParams::Reset()
-{
-    Width.Reset();
-    Thickness.Reset();
-}
+namespace {
 
-bool WtSpecimenStrParams::Parse()
-{
-    const bool width = Width.Parse();
-    const bool thickness = Thickness.Parse();
-    return width && thickness;
-}
+using W = WtSpecimenStrParams;
+constexpr StrParamField<W> kFields[] = {
+    {&W::Width, "Width", AtLeast(0.001)},
+    {&W::Thickness, "Thickness", AtLeast(0.001)},
+};
+constexpr StrParamTable<W> kTable(kFields);
 
-void WtSpecimenStrParams::Format()
-{
-    Width.Format(4, 4);
-    Thickness.Format(4, 4);
-}
+}  // namespace
 
-int WtSpecimenStrParams::Validate() const
-{
-    if (Width.FailsBelow(kLimit0001))
-        return 1;
-    if (Thickness.FailsBelow(kLimit0001))
-        return 2;
-    return 0;
-}
+const StrParamTable<W>& WtSpecimenStrParams::Table() { return kTable; }
 
 bool WtSpecimenStrParams::GetArea(long double& area) const
 {
     return IsPositiveDimension(Width) && IsPositiveDimension(Thickness)
            && StorePositive(Width.Value * Thickness.Value, area);
-}
-
-void WtSpecimenStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Width.Load(ini, section, "Width");
-    Thickness.Load(ini, section, "Thickness");
-    Parse();
-}
-
-void WtSpecimenStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Width.Save(ini, section, "Width");
-    Thickness.Save(ini, section, "Thickness");
 }

@@ -2,38 +2,19 @@
 
 #include "results/Dimension_checks.h"
 
-void WtlSpecimenStrParams::Reset()
-{
-    Width.Reset();
-    Thickness.Reset();
-    Length.Reset();
-}
+namespace {
 
-bool WtlSpecimenStrParams::Parse()
-{
-    const bool width = Width.Parse();
-    const bool thickness = Thickness.Parse();
-    const bool length = Length.Parse();
-    return width && thickness && length;
-}
+using W = WtlSpecimenStrParams;
+constexpr StrParamField<W> kFields[] = {
+    {&W::Width, "Width", AtLeast(0.001)},
+    {&W::Thickness, "Thickness", AtLeast(0.001)},
+    {&W::Length, "Length", AtLeast(0.001)},
+};
+constexpr StrParamTable<W> kTable(kFields);
 
-void WtlSpecimenStrParams::Format()
-{
-    Width.Format(4, 4);
-    Thickness.Format(4, 4);
-    Length.Format(4, 4);
-}
+}  // namespace
 
-int WtlSpecimenStrParams::Validate() const
-{
-    if (Width.FailsBelow(kLimit0001))
-        return 1;
-    if (Thickness.FailsBelow(kLimit0001))
-        return 2;
-    if (Length.FailsBelow(kLimit0001))
-        return 3;
-    return 0;
-}
+const StrParamTable<W>& WtlSpecimenStrParams::Table() { return kTable; }
 
 bool WtlSpecimenStrParams::GetArea(long double& area) const
 {
@@ -44,20 +25,4 @@ bool WtlSpecimenStrParams::GetArea(long double& area) const
 bool WtlSpecimenStrParams::GetInitialLength(long double& length) const
 {
     return Length.Valid && StorePositive(Length.Value, length);
-}
-
-void WtlSpecimenStrParams::Load(const IniFile& ini, const std::string& section)
-{
-    Reset();
-    Width.Load(ini, section, "Width");
-    Thickness.Load(ini, section, "Thickness");
-    Length.Load(ini, section, "Length");
-    Parse();
-}
-
-void WtlSpecimenStrParams::Save(IniFile& ini, const std::string& section) const
-{
-    Width.Save(ini, section, "Width");
-    Thickness.Save(ini, section, "Thickness");
-    Length.Save(ini, section, "Length");
 }

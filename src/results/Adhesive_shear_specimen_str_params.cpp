@@ -1,0 +1,22 @@
+#include "results/Adhesive_shear_specimen_str_params.h"
+
+#include "results/Dimension_checks.h"
+
+namespace {
+
+using A = AdhesiveShearSpecimenStrParams;
+constexpr StrParamField<A> kFields[] = {
+    {&A::OverlapWidth, "OverlapWidth", AtLeast(0.1)},
+    {&A::OverlapLen, "OverlapLen", AtLeast(0.1)},
+    {&A::Thickness, "Thickness", AtLeast(0.1)},
+};
+constexpr StrParamTable<A> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<A>& AdhesiveShearSpecimenStrParams::Table() { return kTable; }
+
+bool AdhesiveShearSpecimenStrParams::GetArea(long double& out) const
+{
+    return OverlapWidth.Valid && OverlapLen.Valid && StoreFinite(OverlapWidth.Value * OverlapLen.Value, out);
+}

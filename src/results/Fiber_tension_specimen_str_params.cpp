@@ -1,0 +1,21 @@
+#include "results/Fiber_tension_specimen_str_params.h"
+
+#include "results/Dimension_checks.h"
+
+namespace {
+
+using F = FiberTensionSpecimenStrParams;
+constexpr StrParamField<F> kFields[] = {
+    {&F::LinDensity, "LinDensity", AtLeast(0.001)},
+    {&F::L0, "L0", AtLeast(0.1)},
+};
+constexpr StrParamTable<F> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<F>& FiberTensionSpecimenStrParams::Table() { return kTable; }
+
+bool FiberTensionSpecimenStrParams::GetInitialLength(long double& out) const
+{
+    return L0.Valid && StorePositive(L0.Value, out);
+}

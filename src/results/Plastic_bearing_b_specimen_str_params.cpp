@@ -1,0 +1,21 @@
+#include "results/Plastic_bearing_b_specimen_str_params.h"
+
+#include "results/Dimension_checks.h"
+
+namespace {
+
+using P = PlasticBearingBSpecimenStrParams;
+constexpr StrParamField<P> kFields[] = {
+    {&P::Width, nullptr, AtLeast(0.1)},
+    {&P::KnifeWidth, nullptr, AtLeast(0.1)},
+};
+constexpr StrParamTable<P> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<P>& PlasticBearingBSpecimenStrParams::Table() { return kTable; }
+
+bool PlasticBearingBSpecimenStrParams::GetArea(long double& out) const
+{
+    return Validate() == 0 && StoreDisplayedArea(Width.Value * KnifeWidth.Value, out);
+}

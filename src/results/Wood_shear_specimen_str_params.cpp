@@ -1,0 +1,21 @@
+#include "results/Wood_shear_specimen_str_params.h"
+
+#include "results/Dimension_checks.h"
+
+namespace {
+
+using W = WoodShearSpecimenStrParams;
+constexpr StrParamField<W> kFields[] = {
+    {&W::Width, nullptr, AtLeast(0.01)},
+    {&W::Len, nullptr, AtLeast(0.01)},
+};
+constexpr StrParamTable<W> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<W>& WoodShearSpecimenStrParams::Table() { return kTable; }
+
+bool WoodShearSpecimenStrParams::GetArea(long double& out) const
+{
+    return Width.Valid && Len.Valid && StorePositive(Width.Value * Len.Value, out);
+}
