@@ -10,7 +10,8 @@
 // stored), and for a typed slot how it is checked and written back. Typed slots (ExtendedParam,
 // FloatParam, IntParam) take part in Reset, Parse, Format, Validate, Load and Save; plain members
 // (a text, a flag, an integer choice) only in Reset (to their default) and Load/Save (the INI's
-// own string, bool and integer forms, the default when the key is missing).
+// own string, bool and integer forms, the default when the key is missing); an integer choice
+// given a rule is also checked by Validate.
 //
 // Tables are written as constexpr arrays, one line per field:
 //   {&WtSpecimenStrParams::Width, "Width", AtLeast(0.001)},
@@ -45,6 +46,11 @@ public:
         : Key(key), Rule(NotChecked()), integer_(member), integerDefault_(def)
     {
     }
+    // An integer choice that Validate checks by the rule, numbered like a typed slot.
+    constexpr StrParamField(int32_t Record::*member, const char* key, int32_t def, StrParamRule rule)
+        : Key(key), Rule(rule), integer_(member), integerDefault_(def)
+    {
+    }
 
     // A slot written back by a formatter of its own (given the value widened to long double)
     // instead of its type's format.
@@ -63,10 +69,21 @@ public:
         return f;
     }
 
+    // A field checked only while the record's switch has this value; otherwise it passes, and
+    // keeps its number.
+    constexpr StrParamField OnlyWhen(bool Record::*flag, bool value) const
+    {
+        StrParamField f = *this;
+        f.when_ = flag;
+        f.whenValue_ = value;
+        return f;
+    }
+
     // A typed slot (as opposed to a plain member).
     constexpr bool IsSlot() const { return extended_ || float_ || int_; }
-    // A typed slot that Validate looks at; such fields are numbered 1, 2, ... in table order.
-    constexpr bool IsChecked() const { return IsSlot() && Rule.Checked; }
+    // A typed slot or a checked choice that Validate looks at; such fields are numbered 1, 2, ...
+    // in table order.
+    constexpr bool IsChecked() const { return (IsSlot() || integer_) && Rule.Checked; }
 
     // Calls f with the typed slot of the record (ExtendedParam&, FloatParam& or IntParam&);
     // nothing for a plain member.
@@ -112,6 +129,10 @@ public:
 
     bool Fails(const Record& record, bool emptyAllowed = false) const
     {
+        if (when_ && record.*when_ != whenValue_)
+            return false;
+        if (integer_)
+            return Rule.Fails(true, std::to_string(record.*integer_), record.*integer_, emptyAllowed);
         bool fails = false;
         VisitSlot(record, [&](const auto& slot) {
             fails = Rule.Fails(slot.Valid, slot.Text, static_cast<long double>(slot.Value), emptyAllowed);
@@ -163,4 +184,6 @@ private:
     int32_t integerDefault_ = 0;
     std::string (*format_)(long double) = nullptr;
     const char* defaultText_ = "";
+    bool Record::*when_ = nullptr;
+    bool whenValue_ = true;
 };

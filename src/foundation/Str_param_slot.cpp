@@ -5,6 +5,12 @@
 #include "foundation/Shortest_text.h"
 
 template <class T>
+void StrParamSlot<T>::Reset()
+{
+    *this = StrParamSlot();
+}
+
+template <class T>
 bool StrParamSlot<T>::Parse()
 {
     if constexpr (std::is_same_v<T, long double>)

@@ -16,7 +16,9 @@ struct StrParamSlot {
     std::string Text;
     T Value = 0;
 
-    void Reset() { *this = StrParamSlot(); }
+    // Out of line: a field table reaches every kind of slot through member pointers, and the
+    // whole-slot store inlined into a record smaller than an extended slot draws a bounds warning.
+    void Reset();
     // long double: a decimal comma, or failing that a point; float: the same narrowed to 32 bits;
     // int32_t: a plain decimal integer. Sets and returns Valid.
     bool Parse();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "foundation/Str_param_slot.h"
+
 // Settings of the automatic search of the elastic region, each with its own valid flag.
 struct ModulusCalcParams {
     bool SkoToMaxValid = false;
@@ -14,3 +16,11 @@ struct ModulusCalcParams {
 
     bool IsComplete() const { return SkoToMaxValid && TangentDecValid && IntervalWidthValid && IntervalNumValid; }
 };
+
+// The search settings of a calculation-parameter record, each with its valid flag.
+inline ModulusCalcParams MakeModulusCalcParams(const FloatParam& skoToMax, const FloatParam& tangentDec,
+                                               const FloatParam& intervalWidth, const IntParam& intervalNum)
+{
+    return {skoToMax.Valid,      skoToMax.Value,      tangentDec.Valid,  tangentDec.Value,
+            intervalWidth.Valid, intervalWidth.Value, intervalNum.Valid, intervalNum.Value};
+}

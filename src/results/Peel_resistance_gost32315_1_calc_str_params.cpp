@@ -1,32 +1,32 @@
 #include "results/Peel_resistance_gost32315_1_calc_str_params.h"
 
-bool PeelResistanceGost32315_1CalcStrParams::Parse()
-{
-    bool ok = BrDiscPntsNum.Parse();
-    ok = BeginDiscard.Parse() && ok;
-    ok = EndDiscard.Parse() && ok;
-    return Points.Parse() && ok;
-}
+namespace {
 
-void PeelResistanceGost32315_1CalcStrParams::Format()
+using P = PeelResistanceGost32315_1CalcStrParams;
+constexpr StrParamField<P> kFields[] = {
+    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    {&P::BeginDiscard, "BeginDiscard", Within(0, 100)},
+    {&P::EndDiscard, "EndDiscard", Within(0, 100)},
+    StrParamField<P>(&P::Points, "Points", Within(2, 100)).OnlyWhen(&P::AllPoints, false),
+    {&P::AllPoints, "AllPoints", false},
+};
+constexpr StrParamTable<P> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<PeelResistanceGost32315_1CalcStrParams>& PeelResistanceGost32315_1CalcStrParams::Table()
 {
-    BrDiscPntsNum.FormatStored();
-    BeginDiscard.FormatStored();
-    EndDiscard.FormatStored();
-    Points.FormatStored();
+    return kTable;
 }
 
 int PeelResistanceGost32315_1CalcStrParams::Validate() const
 {
-    if (BrDiscPntsNum.FailsOutside(0, 20))
-        return 1;
-    if (BeginDiscard.FailsOutside(0, 100))
-        return 2;
-    if (EndDiscard.FailsOutside(0, 100))
-        return 3;
-    if (BeginDiscard.Value + EndDiscard.Value >= 100)
+    // The two discards together must leave an interval; that comes before the point count. The
+    // sum is taken in extended precision, so two floats that round up to 100 together still pass.
+    const int code = kTable.Validate(*this);
+    if (code >= 1 && code <= 3)
+        return code;
+    if (static_cast<long double>(BeginDiscard.Value) + static_cast<long double>(EndDiscard.Value) >= 100)
         return 4;
-    if (!AllPoints && Points.FailsOutside(2, 100))
-        return 5;
-    return 0;
+    return code == 4 ? 5 : 0;
 }

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "foundation/Str_param_slot.h"
+#include "foundation/Str_param_record.h"
 
 // Calculation settings of peel resistance: the evaluation zone by crosshead travel and the points
 // taken in it.
-class PeelResistanceGost32315_1CalcStrParams {
+class PeelResistanceGost32315_1CalcStrParams : public StoredStrParamRecord<PeelResistanceGost32315_1CalcStrParams> {
 public:
-    void Reset() { *this = PeelResistanceGost32315_1CalcStrParams(); }
-    // Parses every slot; true when all parsed.
-    bool Parse();
-    // Rewrites the texts from the values a file kept (the shortest text of each stored value).
-    void Format();
+    static const StrParamTable<PeelResistanceGost32315_1CalcStrParams>& Table();
+
     // 0, 1 discard count, 2 begin, 3 end, 4 begin + end reach 100 %, 5 point count (only when not
     // all points are taken).
     int Validate() const;

@@ -1,34 +1,20 @@
 #include "results/Rubber_separation_gost6768_calc_str_params.h"
 
-bool RubberSeparationGost6768CalcStrParams::Parse()
-{
-    bool ok = BrDiscPntsNum.Parse();
-    ok = FirstPeakFall.Parse() && ok;
-    ok = BetweenPeakFall.Parse() && ok;
-    ok = FragmentMinPeakCount.Parse() && ok;
-    return Fragment.Parse() && ok;
-}
+namespace {
 
-void RubberSeparationGost6768CalcStrParams::Format()
-{
-    BrDiscPntsNum.FormatStored();
-    FirstPeakFall.FormatStored();
-    BetweenPeakFall.FormatStored();
-    FragmentMinPeakCount.FormatStored();
-    Fragment.FormatStored();
-}
+using P = RubberSeparationGost6768CalcStrParams;
+constexpr StrParamField<P> kFields[] = {
+    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    {&P::FirstPeakFall, "FirstPeakFall", Within(0, 100)},
+    {&P::BetweenPeakFall, "BetweenPeakFall", Within(0, 100)},
+    {&P::FragmentMinPeakCount, "FragmentMinPeakCount", AtLeast(2)},
+    {&P::Fragment, "Fragment", Within(0, 100)},
+};
+constexpr StrParamTable<P> kTable(kFields);
 
-int RubberSeparationGost6768CalcStrParams::Validate() const
+}  // namespace
+
+const StrParamTable<RubberSeparationGost6768CalcStrParams>& RubberSeparationGost6768CalcStrParams::Table()
 {
-    if (BrDiscPntsNum.FailsOutside(0, 20))
-        return 1;
-    if (FirstPeakFall.FailsOutside(0, 100))
-        return 2;
-    if (BetweenPeakFall.FailsOutside(0, 100))
-        return 3;
-    if (FragmentMinPeakCount.FailsBelow(2))
-        return 4;
-    if (Fragment.FailsOutside(0, 100))
-        return 5;
-    return 0;
+    return kTable;
 }

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "foundation/Str_param_slot.h"
+#include "foundation/Str_param_record.h"
 
 // Calculation settings of rubber separation: the peak search and the trimmed evaluation zone.
-class RubberSeparationGost6768CalcStrParams {
+class RubberSeparationGost6768CalcStrParams : public StoredStrParamRecord<RubberSeparationGost6768CalcStrParams> {
 public:
-    void Reset() { *this = RubberSeparationGost6768CalcStrParams(); }
-    // Parses every slot; true when all parsed.
-    bool Parse();
-    // Rewrites the texts from the values a file kept (the shortest text of each stored value).
-    void Format();
-    // 0, or the number 1..5 of the first bad slot.
-    int Validate() const;
+    static const StrParamTable<RubberSeparationGost6768CalcStrParams>& Table();
 
     IntParam BrDiscPntsNum;         // 0..20 points discarded after a break
     FloatParam FirstPeakFall;       // 0..100 % of the maximum force after the first peak

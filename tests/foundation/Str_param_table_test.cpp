@@ -185,3 +185,68 @@ TEST(StrParamTable, SaveWritesKeysInTableOrderAndLoadReadsThemBack)
     EXPECT_EQ(loaded.Choice, -1);
     EXPECT_TRUE(loaded.Flag);
 }
+
+namespace {
+
+// A checked choice and a slot checked only while a switch is on.
+struct Switched : StoredStrParamRecord<Switched> {
+    static const StrParamTable<Switched>& Table();
+
+    IntParam Count;       // 0..20
+    int32_t Method = -1;  // 0..2
+    bool Chord = false;
+    FloatParam Point;     // at least 0, only for the chord
+    FloatParam Last;      // 0..10
+};
+
+constexpr StrParamField<Switched> kSwitchedFields[] = {
+    {&Switched::Count, "Count", Within(0, 20)},
+    {&Switched::Method, "Method", -1, Within(0, 2)},
+    {&Switched::Chord, "Chord", false},
+    StrParamField<Switched>(&Switched::Point, "Point", AtLeast(0)).OnlyWhen(&Switched::Chord, true),
+    {&Switched::Last, "Last", Within(0, 10)},
+};
+constexpr StrParamTable<Switched> kSwitchedTable(kSwitchedFields);
+
+const StrParamTable<Switched>& Switched::Table() { return kSwitchedTable; }
+
+}  // namespace
+
+TEST(StrParamTable, ACheckedChoiceAndASwitchedSlotKeepTheirNumbers)
+{
+    struct Case {
+        int method;
+        bool chord;
+        const char* point;
+        const char* last;
+        int code;
+    };
+    const Case cases[] = {
+        {0, false, "", "10", 0},  {2, true, "0", "0", 0},   {-1, false, "", "5", 2}, {3, false, "", "5", 2},
+        {1, true, "", "5", 3},    {1, true, "-1", "5", 3},  {1, false, "-1", "5", 0}, {1, false, "", "10,5", 4},
+    };
+    for (const Case& c : cases) {
+        Switched s;
+        s.Count.Text = "0";
+        s.Method = c.method;
+        s.Chord = c.chord;
+        s.Point.Text = c.point;
+        s.Last.Text = c.last;
+        s.Parse();
+        EXPECT_EQ(s.Validate(), c.code) << c.method << " " << c.chord << " [" << c.point << "] [" << c.last << "]";
+    }
+    EXPECT_EQ(kSwitchedTable.CheckedCount(), 4);
+
+    // The choice is stored as an integer and comes back, -1 when its key is missing.
+    TempDir dir;
+    IniFile ini(dir.File("a.ini"));
+    Switched s;
+    s.Method = 2;
+    s.Save(ini, "S");
+    EXPECT_EQ(ini.ReadString("S", "Method", ""), "2");
+    Switched loaded;
+    loaded.Load(ini, "S");
+    EXPECT_EQ(loaded.Method, 2);
+    loaded.Load(ini, "Нет");
+    EXPECT_EQ(loaded.Method, -1);
+}

@@ -1,0 +1,18 @@
+#include "results/Laminated_wood_bending_gost9625_calc_str_params.h"
+
+namespace {
+
+using P = LaminatedWoodBendingGost9625CalcStrParams;
+constexpr StrParamField<P> kFields[] = {
+    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    {&P::k1, "k1", Within(0, 1)},
+    {&P::k2, "k2", Within(0, 1)},
+};
+constexpr StrParamTable<P> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<LaminatedWoodBendingGost9625CalcStrParams>& LaminatedWoodBendingGost9625CalcStrParams::Table()
+{
+    return kTable;
+}
