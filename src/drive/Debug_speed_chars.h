@@ -2,19 +2,22 @@
 #include "drive/Speed_char.h"
 #include "link/Project_config.h"
 
-// The speed characteristic of the simulated drive: a built-in table or a copy of the machine's
-// real characteristic, whichever the simulator panel chose. It acts only in a simulation mode of
-// its own copy of the service switches.
+// The drive speed characteristic of the simulated drive: a built-in table from speed code to
+// crosshead speed, or a copy of the machine's real characteristic, as the simulator panel selects.
+// Outside the service mode it neither fills nor stores anything.
 class DebugSpeedChars {
 public:
-    DebugSpeedChars() { LoadBuiltIn(); }
+    // Built-in flag off, both characteristics empty, debug switches off; then LoadBuiltIn.
+    DebugSpeedChars();
 
+    // The debug switches decide whether the object acts at all.
     void SetProjectConfig(const ProjectConfig& config) { projectConfig = config; }
-    // In a simulation mode: the built-in table of 21 points; otherwise nothing.
+    // In the service mode only: the built-in table of 21 points.
     void LoadBuiltIn();
     void SetUseBuiltIn(bool use) { useBuiltIn = use; }
+    bool GetUseBuiltIn() const { return useBuiltIn; }
     const SpeedChar& GetActiveSpeedChar() const { return useBuiltIn ? builtIn : stored; }
-    // In a simulation mode: keeps a copy of the real characteristic; otherwise nothing.
+    // In the service mode only: a copy of the machine's characteristic, its header values and points.
     void StoreSpeedChar(const SpeedChar& speedChar);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "foundation/Int_val_list.h"
 #include "foundation/Num_converter.h"
+#include "foundation/Trim_blanks.h"
 
 void DayMonthYear::Reset()
 {
@@ -67,4 +68,17 @@ std::string MonthName(int month)
 std::string RepeatChar(char ch, int n)
 {
     return n > 0 ? std::string(static_cast<std::size_t>(n), ch) : std::string();
+}
+
+bool ParseDateText(const std::string& text, TDateTime& value)
+{
+    DayMonthYear date;
+    if (!date.Parse(TrimBlanks(text), '.') || date.year < 1 || date.year > 9999)
+        return false;
+    DateTimeParts parts;
+    parts.year = date.year;
+    parts.month = date.month;
+    parts.day = date.day;
+    value = EncodeDateTime(parts);
+    return true;
 }

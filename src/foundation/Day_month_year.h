@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/Date_time.h"
+
 // A date typed as text (production dates); each part may be unset or invalid on its own.
 class DayMonthYear {
 public:
@@ -29,6 +31,10 @@ public:
     int month = 0;
     int year = -1;
 };
+
+// A date typed as "dd.mm.yyyy" (blanks around it ignored) as a date-time day count; false, value
+// unchanged, when it is no date or its year lies outside 1..9999 (no day count exists there).
+bool ParseDateText(const std::string& text, TDateTime& value);
 
 // The Russian name of month 1..12 in the nominative, lower case ("январь"); "?" otherwise.
 std::string MonthName(int month);

@@ -2,6 +2,7 @@
 
 #include "foundation/Ini_file.h"
 #include "foundation/Num_converter.h"
+#include "foundation/Shortest_text.h"
 
 template <class T>
 void StrParamSlot<T>::Reset()
@@ -32,6 +33,17 @@ void StrParamSlot<T>::Format(int precision, int digits)
         Text = CNumConverter().SignificantToText(Value, 4, 4);
     else
         Text = std::to_string(Value);
+}
+
+template <class T>
+void StrParamSlot<T>::FormatStored()
+{
+    if (!Valid)
+        Text.clear();
+    else if constexpr (std::is_same_v<T, int32_t>)
+        Text = std::to_string(Value);
+    else
+        Text = ShortestFloat32Text(Value);
 }
 
 template <class T>

@@ -26,6 +26,9 @@ struct StrParamSlot {
     // precision and exponent digits; floats 4 significant digits with at most 4 decimals;
     // integers their decimal text.
     void Format(int precision = 0, int digits = 0);
+    // Rewrites the text from a value that a file kept as 32 bits: the shortest text that reads back
+    // as the same stored value (integers their decimal text); empty when invalid.
+    void FormatStored();
     // The text of the key (empty when missing), not parsed.
     void Load(const IniFile& ini, const std::string& section, const std::string& key);
     void Save(IniFile& ini, const std::string& section, const std::string& key) const;

@@ -34,25 +34,55 @@ void SyncFolder(const std::string& path)
     }
 }
 
+// Keeps the old file's permissions; a new file gets the usual ones.
+void TakePermissions(int fd, const std::string& path)
+{
+    struct stat old {};
+    fchmod(fd, stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
 }
+
+}  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
+    const std::string temp = CreateFileBeside(path);
+    if (temp.empty())
         return false;
-    // Keep the old file's permissions; a new file gets the usual ones.
-    struct stat old {};
-    fchmod(fd, stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (ok)
-        ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    const int fd = open(temp.c_str(), O_WRONLY);
+    bool ok = fd >= 0 && WriteAll(fd, bytes);
+    if (fd >= 0)
+        ok = (close(fd) == 0) && ok;
+    if (!ok || !ReplaceFile(temp, path)) {
         unlink(temp.c_str());
         return false;
     }
+    return true;
+}
+
+std::string CreateFileBeside(const std::string& path)
+{
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return std::string();
+    close(fd);
+    return temp;
+}
+
+bool ReplaceFile(const std::string& temp, const std::string& path)
+{
+    const int fd = open(temp.c_str(), O_RDWR);
+    if (fd < 0)
+        return false;
+    TakePermissions(fd, path);
+    const bool synced = fsync(fd) == 0;
+    if (close(fd) != 0 || !synced || std::rename(temp.c_str(), path.c_str()) != 0)
+        return false;
     SyncFolder(path);
     return true;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return unlink(path.c_str()) == 0;
 }

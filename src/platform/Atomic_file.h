@@ -5,3 +5,12 @@
 // or the complete new one: the bytes go to a temporary file beside it, reach the disk, and the
 // temporary file is renamed over the old one. False (old file untouched) on any failure.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// For writers that fill the new file themselves: a new empty file beside path with a unique name
+// (path followed by a dot and six characters); empty text when it cannot be made.
+std::string CreateFileBeside(const std::string& path);
+// Puts the complete file temp in place of path: temp reaches the disk, takes the old file's
+// permissions and is renamed over it. False, both files left as they were, on failure.
+bool ReplaceFile(const std::string& temp, const std::string& path);
+// Removes a file; false when it could not be removed.
+bool RemoveFile(const std::string& path);

@@ -3,25 +3,6 @@
 #include "foundation/Day_month_year.h"
 #include "foundation/Ini_file.h"
 #include "foundation/Num_converter.h"
-#include "foundation/Trim_blanks.h"
-
-namespace {
-
-// A date-time day count exists for the years 1..9999 only; other years give no date.
-bool ParseDate(const std::string& text, TDateTime& value)
-{
-    DayMonthYear date;
-    if (!date.Parse(TrimBlanks(text), '.') || date.year < 1 || date.year > 9999)
-        return false;
-    DateTimeParts parts;
-    parts.year = date.year;
-    parts.month = date.month;
-    parts.day = date.day;
-    value = EncodeDateTime(parts);
-    return true;
-}
-
-}  // namespace
 
 bool CommonSpecimenParams::Parse()
 {
@@ -29,7 +10,7 @@ bool CommonSpecimenParams::Parse()
     const bool seriesNum = SeriesNum.Parse();
     const bool temperature = Temperature.Parse();
     ProdDate.Value = 0;
-    ProdDate.Valid = ParseDate(ProdDate.Text, ProdDate.Value);
+    ProdDate.Valid = ParseDateText(ProdDate.Text, ProdDate.Value);
     return specimenNum && seriesNum && temperature && ProdDate.Valid;
 }
 

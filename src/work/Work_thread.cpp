@@ -1,6 +1,8 @@
 #include "work/Work_thread.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "work/Debug_msg_write_single_coil.h"
 #include "work/Debug_msg_write_single_register.h"
@@ -75,6 +77,8 @@ void WorkThread::StopCrossheadAtExit()
 
 void WorkThread::EnterLoop()
 {
+    std::error_code error;
+    workingFolder = std::filesystem::current_path(error).string();
     traverse.SetContext(&context);
     cycleStart = GetTickCount32();
     secondTimer.Set(true, 1000);
@@ -219,6 +223,7 @@ void WorkThread::ApplySettings(SyncData& block)
         block.ProjectConfigChanged = false;
         serviceSwitches = block.ServiceSwitches;
         port.SetProjectConfig(serviceSwitches);
+        LoadDebugSample();
     }
     if (block.ForceSensorChanged) {
         block.ForceSensorChanged = false;
@@ -357,6 +362,15 @@ void WorkThread::CheckPortError(int result)
 }
 
 void WorkThread::PostToMain(const CommandBase<IMainThreadCommands>& msg) { outgoing.AddClone(msg); }
+
+void WorkThread::LoadDebugSample()
+{
+    if (!serviceSwitches.IsDebug())
+        return;
+    const std::filesystem::path file = std::filesystem::path(workingFolder) / serviceSwitches.DebugFileName;
+    if (!debugSample.Load(file.string()))
+        PostDiag("ОТЛАДКА: Ошибка инициализации образца");
+}
 
 void WorkThread::PostDiag(const std::string& text) { PostToMain(MainThreadDiagStrMsg(text)); }
 

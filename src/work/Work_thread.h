@@ -60,6 +60,7 @@
 #include "measure/Strain_params.h"
 #include "measure/Table_strain_sensor.h"
 #include "measure/Test_data.h"
+#include "results/Debug_sample.h"
 
 class WorkThreadMsg;
 
@@ -159,6 +160,8 @@ public:
     void SetSimulatedConfigWords();
     void PostPendingResults();
     void AddClosePoints(TestData& data);
+    // Service mode: loads the recorded test that the simulated unit replays, from the working folder.
+    void LoadDebugSample();
 
     // IWorkThread.
     void PostToMain(const CommandBase<IMainThreadCommands>& msg) override;
@@ -178,6 +181,7 @@ public:
     bool IsPortOpen() const { return port.IsOpen(); }
     Traverse& GetTraverse() { return traverse; }
     CorvelDebug& GetSimulator() { return simulator; }
+    const DebugSample& GetDebugSample() const { return debugSample; }
 
 private:
     // What the conversion of one sample found besides the readings.
@@ -202,6 +206,8 @@ private:
     void AbortReturnLine();
     void PostDiag(const std::string& text);
     void PostMsg(int code);
+    // The replayed test's force and deformation at the crosshead travel since the test started.
+    void ReplayDebugSample();
     int OverloadState(const AdcSensor& sensor, bool received, bool valueValid, long double value, bool codeValid,
                       int32_t code) const;
     void CheckOverload(int state, int32_t& last, int32_t& blocked, const char* line, const char* cleared,
@@ -303,6 +309,10 @@ private:
     ProjectConfig serviceSwitches;
     uint16_t simulatedConfigWords[3] = {};
     DebugTpCounter debugCounter;
+    std::string workingFolder;  // the process's current folder when the loop started
+    DebugSample debugSample;
+    bool takeDisplacementZero = false;  // set at every test start, taken by the next simulated sample
+    long double displacementZero = 0;
     DastinSTestPointRing dastinRing;
     CorvelShdTestPointRing corvelShdRing;
     TestPointSeqTime seqTime;

@@ -26,6 +26,7 @@ void WorkThread::StartTest(SyncData& block)
 {
     test.RunState = 1;
     config = block.TestConfig;
+    takeDisplacementZero = true;
     endConditionsParams = block.EndConditions;
     testTypeEndConditionsParams = block.TestTypeEndConditions;
     TakeProcedureParams(block);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "work/Debug_msg_write_single_coil.h"
@@ -107,8 +108,43 @@ bool WorkThread::SimulateSample(TestPoint& sample)
 {
     simulator.Step();
     simulator.Move(traverse, test.RunState == 6);
+    if (serviceSwitches.UseRezFile())
+        ReplayDebugSample();
     sample = simulator.Sample;
     return IsSimulatorRunning();
+}
+
+void WorkThread::ReplayDebugSample()
+{
+    const long double position = simulator.GetPosition();
+    if (takeDisplacementZero) {
+        takeDisplacementZero = false;
+        displacementZero = position;
+    }
+    const uint32_t state = test.RunState;
+    const bool running = state == 1 || state == 2 || state == 3 || state == 9;
+    const long double x = running ? position - displacementZero : 0;
+    long double force = debugSample.ForceAt(x, config.Zone);
+    const long double strainValue = debugSample.StrainAt(x);
+    // Creep tests lose force over the minutes of the recording.
+    if (state == 9) {
+        const long double minutes = static_cast<long double>(test.Current.Tick) * GetUpdatePeriod() / 60000.0L;
+        if (config.TestType == 10 || config.TestType == 11 || config.TestType == 84)
+            force *= 1 - 0.01L * minutes;
+        else if (config.TestType == 48)
+            force *= 1 - std::min(0.2L * minutes, 0.25L);
+    }
+    const int channel = forceSensor.AdcNum;
+    if (forceSensorReceived && channel >= 0 && channel <= 2) {
+        const int32_t code = std::clamp<int32_t>(forceSensor.ValueToCode(force), 0, TestConfig::AdcMaxCode(channel));
+        simulator.Sample.SetAdcCode17(channel, static_cast<uint32_t>(code));
+    }
+    const bool inTest = test.IsRecordingOrEnded();
+    if (!inTest || TestConfig::StrainCountDirection(strain.StrainMeasMode) == 1) {
+        const TestPoint& reference = inTest ? test.TestZero : test.StrainZero;
+        const long double counts = std::clamp(std::trunc(strainValue * 1000), -2147483648.0L, 2147483647.0L);
+        simulator.Sample.SetCounter(1, reference.GetCounter(1) + static_cast<uint32_t>(static_cast<int32_t>(counts)));
+    }
 }
 
 void WorkThread::EnsureForceChannelOn(const TestPoint& last)

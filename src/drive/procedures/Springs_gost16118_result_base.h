@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "foundation/Optional_point.h"
+#include "foundation/Optional_value.h"
 #include "foundation/Test_point_2.h"
 
 // What the compression and the tension spring results share: the points the procedure found,
@@ -8,14 +10,6 @@
 // force, deflection (extension in tension) and height (length in tension). A plain value type.
 class SpringsGost16118ResultBase {
 public:
-    struct OptionalValue {
-        bool Valid = false;
-        float Value = 0;
-    };
-    struct StagePoint {
-        bool Valid = false;
-        TestPoint_4 Point;
-    };
     static constexpr int MaxStages = 5;
 
     bool MaxPointValid = false;
@@ -25,7 +19,7 @@ public:
     bool AuxPointValid = false;
     TestPoint_2 AuxPoint;
     OptionalValue MeasuredHeight;  // the grip distance at the procedure's first step, mm
-    std::array<StagePoint, MaxStages> StagePoints;
+    std::array<OptionalPoint4, MaxStages> StagePoints;
     std::array<OptionalValue, MaxStages> StageForces;
     std::array<OptionalValue, MaxStages> StageDeflections;
     std::array<OptionalValue, MaxStages> StageHeights;

@@ -1,0 +1,15 @@
+#pragma once
+#include "foundation/Optional_point.h"
+#include "foundation/Optional_value.h"
+#include "foundation/Tangent_line.h"
+
+// Result of a plastics bending test by the method 24pr.
+struct PlasticMethod24prResult {
+    OptionalPoint MaxForcePoint;
+    OptionalValue StrengthAtMax;    // MPa
+    OptionalValue StrengthAtBreak;  // MPa
+    OptionalValue Modulus;          // MPa
+    TangentLine Tangent;
+
+    void Reset() { *this = PlasticMethod24prResult(); }
+};

@@ -1,0 +1,221 @@
+#include "drive/procedures/Compr_gost17053_1_test_str_params.h"
+#include "drive/procedures/Creep_compr_gost17053_1_test_str_params.h"
+#include "drive/procedures/Creep_test_str_params.h"
+#include "drive/procedures/Springs_compr_gost16118_test_str_params.h"
+#include "drive/procedures/Springs_tension_gost16118_test_str_params.h"
+#include "foundation/Const.h"
+#include "foundation/Units_of_measurement.h"
+#include "results/Peel_resistance_gost32315_1_calc_str_params.h"
+#include "results/Plastic_compression_specimen_str_params.h"
+#include "results/Plastic_tension_specimen_str_params.h"
+#include "results/Rubber_separation_gost6768_calc_str_params.h"
+#include "results/Test_data_file.h"
+
+// The parameter records that result blocks carry: valid flags and values in the records' order,
+// no length, no tag; the texts are rebuilt by their owners after reading.
+
+namespace {
+
+// A selector read back out of its range becomes -1, none.
+void NoneUnlessValid(int& code, bool (*isValid)(int))
+{
+    if (!isValid(code))
+        code = -1;
+}
+
+}  // namespace
+
+namespace {
+
+// The values of the chosen cross-section shape: 0 rectangle, 1 circle, 2 pipe, 3 ring, 4 section.
+template <class Owner, class Transfer>
+bool TransferShapeValues(Owner& owner, Transfer&& transfer)
+{
+    switch (owner.SpecimenShape) {
+    case 0:
+        return transfer(owner.RectShape.Thickness) && transfer(owner.RectShape.Width);
+    case 1:
+        return transfer(owner.RoundShape.Diameter);
+    case 2:
+        return transfer(owner.PipeShape.Diameter) && transfer(owner.PipeShape.Thickness);
+    case 3:
+        return transfer(owner.RingShape.DiameterOut) && transfer(owner.RingShape.DiameterIn);
+    case 4:
+        return transfer(owner.SectionShape.Area);
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+bool TestDataFile::WritePlasticTensionSpecimen(const PlasticTensionSpecimenStrParams& p)
+{
+    return WriteCodeByte(p.SpecimenShape) && WriteOptReal(p.L0) && WriteOptReal(p.WLen)
+           && TransferShapeValues(p, [this](const ExtendedParam& slot) { return WriteOptReal(slot); });
+}
+
+bool TestDataFile::ReadPlasticTensionSpecimen(PlasticTensionSpecimenStrParams& p)
+{
+    return ReadCodeByte(p.SpecimenShape, true) && ReadOptReal(p.L0) && ReadOptReal(p.WLen)
+           && TransferShapeValues(p, [this](ExtendedParam& slot) { return ReadOptReal(slot); });
+}
+
+bool TestDataFile::WritePlasticCompressionSpecimen(const PlasticCompressionSpecimenStrParams& p)
+{
+    return WriteCodeByte(p.SpecimenShape) && WriteOptReal(p.H0)
+           && TransferShapeValues(p, [this](const ExtendedParam& slot) { return WriteOptReal(slot); });
+}
+
+bool TestDataFile::ReadPlasticCompressionSpecimen(PlasticCompressionSpecimenStrParams& p)
+{
+    return ReadCodeByte(p.SpecimenShape, true) && ReadOptReal(p.H0)
+           && TransferShapeValues(p, [this](ExtendedParam& slot) { return ReadOptReal(slot); });
+}
+
+bool TestDataFile::WriteComprGost17053_1TestParams(const ComprGost17053_1TestStrParams& p)
+{
+    return WriteOptReal(p.MaxForce) && WriteOptInt(p.PreloadNum) && WriteOptInt(p.PreloadInterval)
+           && WriteOptInt(p.AfterPreloadTime);
+}
+
+bool TestDataFile::ReadComprGost17053_1TestParams(ComprGost17053_1TestStrParams& p)
+{
+    return ReadOptReal(p.MaxForce) && ReadOptInt(p.PreloadNum) && ReadOptInt(p.PreloadInterval)
+           && ReadOptInt(p.AfterPreloadTime);
+}
+
+bool TestDataFile::WriteCreepComprGost17053_1TestParams(const CreepComprGost17053_1TestStrParams& p)
+{
+    return WriteOptReal(p.MaxForce) && WriteOptInt(p.MaxForceHoldTime) && WriteOptReal(p.ForceDev)
+           && WriteOptReal(p.ForceHoldSpeed) && PutBool(p.DontOffDrive);
+}
+
+bool TestDataFile::ReadCreepComprGost17053_1TestParams(CreepComprGost17053_1TestStrParams& p)
+{
+    return ReadOptReal(p.MaxForce) && ReadOptInt(p.MaxForceHoldTime) && ReadOptReal(p.ForceDev)
+           && ReadOptReal(p.ForceHoldSpeed) && ReadBool(p.DontOffDrive);
+}
+
+namespace {
+
+// Day counts travel as a flag and 16 bits.
+bool ReadDays(TestDataFile& file, IntParam& days)
+{
+    uint16_t value = 0;
+    if (!file.ReadField(days.Valid) || !file.ReadU16(value, true))
+        return false;
+    days.Value = value;
+    return true;
+}
+
+}  // namespace
+
+bool TestDataFile::WriteCreepTestParams(const CreepTestStrParams& p)
+{
+    return WriteCodeByte(p.CreepQuantity) && PutBool(p.RiseDays.Valid) && PutU16(static_cast<uint16_t>(p.RiseDays.Value))
+           && WriteOptInt(p.RiseTime) && WriteOptReal(p.MaxForceHold) && WriteOptReal(p.MaxStrengthHold)
+           && PutBool(p.MaxForceHoldDays.Valid) && PutU16(static_cast<uint16_t>(p.MaxForceHoldDays.Value))
+           && WriteOptInt(p.MaxForceHoldTime) && WriteOptReal(p.ValueDev) && WriteOptReal(p.MaxSpeed)
+           && PutBool(p.HoldAlways);
+}
+
+bool TestDataFile::ReadCreepTestParams(CreepTestStrParams& p)
+{
+    if (!(ReadCodeByte(p.CreepQuantity, true) && ReadDays(*this, p.RiseDays) && ReadOptInt(p.RiseTime)
+          && ReadOptReal(p.MaxForceHold) && ReadOptReal(p.MaxStrengthHold) && ReadDays(*this, p.MaxForceHoldDays)
+          && ReadOptInt(p.MaxForceHoldTime) && ReadOptReal(p.ValueDev) && ReadOptReal(p.MaxSpeed)
+          && ReadBool(p.HoldAlways)))
+        return false;
+    NoneUnlessValid(p.CreepQuantity, IsCreepQuantityValid);
+    return true;
+}
+
+bool TestDataFile::WriteSpringsParamsTail(const SpringsGost16118TestStrParamsBase& p, int preload, bool withUnits)
+{
+    if (!(WriteCodeByte(preload) && WriteOptReal(p.PreloadForce) && WriteOptReal(p.PreloadStrain)
+          && WriteOptReal(p.PreloadHeight) && WriteOptInt(p.PreloadHoldTime) && WriteCodeByte(p.SpringLoad)
+          && WriteOptInt(p.NumOfStages) && WriteOptInt(p.StageHoldTime)))
+        return false;
+    for (const FloatParam* stage : {&p.Force1, &p.Force2, &p.Force3, &p.Force4, &p.Force5, &p.Strain1, &p.Strain2,
+                                    &p.Strain3, &p.Strain4, &p.Strain5, &p.Height1, &p.Height2, &p.Height3,
+                                    &p.Height4, &p.Height5})
+        if (!WriteOptReal(*stage))
+            return false;
+    return WriteOptReal(p.ForceDev) && WriteOptReal(p.ForceHoldSpeed) && WriteCodeByte(p.SpringHeightMeas)
+           && (!withUnits || (WriteCodeByte(p.PreloadForceUnit) && WriteCodeByte(p.ForceUnit)));
+}
+
+bool TestDataFile::ReadSpringsParamsTail(SpringsGost16118TestStrParamsBase& p, int& preload, bool withUnits)
+{
+    if (!(ReadCodeByte(preload, true) && ReadOptReal(p.PreloadForce) && ReadOptReal(p.PreloadStrain)
+          && ReadOptReal(p.PreloadHeight) && ReadOptInt(p.PreloadHoldTime) && ReadCodeByte(p.SpringLoad, true)
+          && ReadOptInt(p.NumOfStages) && ReadOptInt(p.StageHoldTime)))
+        return false;
+    for (FloatParam* stage : {&p.Force1, &p.Force2, &p.Force3, &p.Force4, &p.Force5, &p.Strain1, &p.Strain2,
+                              &p.Strain3, &p.Strain4, &p.Strain5, &p.Height1, &p.Height2, &p.Height3, &p.Height4,
+                              &p.Height5})
+        if (!ReadOptReal(*stage))
+            return false;
+    if (!(ReadOptReal(p.ForceDev) && ReadOptReal(p.ForceHoldSpeed) && ReadCodeByte(p.SpringHeightMeas, true)))
+        return false;
+    p.PreloadForceUnit = 0;
+    p.ForceUnit = 0;
+    if (withUnits && !(ReadCodeByte(p.PreloadForceUnit, true) && ReadCodeByte(p.ForceUnit, true)))
+        return false;
+    NoneUnlessValid(p.SpringLoad, IsSpringLoadValid);
+    NoneUnlessValid(p.SpringHeightMeas, IsSpringHeightMeasValid);
+    NoneUnlessValid(p.PreloadForceUnit, IsForceUnitValid);
+    NoneUnlessValid(p.ForceUnit, IsForceUnitValid);
+    return true;
+}
+
+bool TestDataFile::WriteSpringsComprGost16118TestParams(const SpringsComprGost16118TestStrParams& p)
+{
+    return WriteSpringsParamsTail(p, p.SpringComprPreload, Version >= 21);
+}
+
+bool TestDataFile::ReadSpringsComprGost16118TestParams(SpringsComprGost16118TestStrParams& p)
+{
+    if (!ReadSpringsParamsTail(p, p.SpringComprPreload, Version >= 21))
+        return false;
+    NoneUnlessValid(p.SpringComprPreload, IsSpringComprPreloadValid);
+    return true;
+}
+
+bool TestDataFile::WriteSpringsTensionGost16118TestParams(const SpringsTensionGost16118TestStrParams& p)
+{
+    return WriteSpringsParamsTail(p, p.SpringTensionPreload, true);
+}
+
+bool TestDataFile::ReadSpringsTensionGost16118TestParams(SpringsTensionGost16118TestStrParams& p)
+{
+    if (!ReadSpringsParamsTail(p, p.SpringTensionPreload, true))
+        return false;
+    NoneUnlessValid(p.SpringTensionPreload, IsSpringTensionPreloadValid);
+    return true;
+}
+
+bool TestDataFile::WriteRubberSeparationGost6768CalcParams(const RubberSeparationGost6768CalcStrParams& p)
+{
+    return WriteOptInt(p.BrDiscPntsNum) && WriteOptReal(p.FirstPeakFall) && WriteOptReal(p.BetweenPeakFall)
+           && WriteOptInt(p.FragmentMinPeakCount) && WriteOptReal(p.Fragment);
+}
+
+bool TestDataFile::ReadRubberSeparationGost6768CalcParams(RubberSeparationGost6768CalcStrParams& p)
+{
+    return ReadOptInt(p.BrDiscPntsNum) && ReadOptReal(p.FirstPeakFall) && ReadOptReal(p.BetweenPeakFall)
+           && ReadOptInt(p.FragmentMinPeakCount) && ReadOptReal(p.Fragment);
+}
+
+bool TestDataFile::WritePeelResistanceGost32315_1CalcParams(const PeelResistanceGost32315_1CalcStrParams& p)
+{
+    return WriteOptInt(p.BrDiscPntsNum) && WriteOptReal(p.BeginDiscard) && WriteOptReal(p.EndDiscard)
+           && WriteOptInt(p.Points) && PutBool(p.AllPoints);
+}
+
+bool TestDataFile::ReadPeelResistanceGost32315_1CalcParams(PeelResistanceGost32315_1CalcStrParams& p)
+{
+    return ReadOptInt(p.BrDiscPntsNum) && ReadOptReal(p.BeginDiscard) && ReadOptReal(p.EndDiscard)
+           && ReadOptInt(p.Points) && ReadBool(p.AllPoints);
+}

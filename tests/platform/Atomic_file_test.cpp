@@ -1,0 +1,50 @@
+#include "platform/Atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "support/File_bytes.h"
+#include "support/Temp_dir.h"
+
+TEST(AtomicFile, WriteReplacesAndKeepsPermissions)
+{
+    TempDir dir;
+    const std::string path = dir.File("a.ini");
+    WriteFileBytes(path, "old");
+    chmod(path.c_str(), 0600);
+    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);  // no temporary left
+}
+
+TEST(AtomicFile, FileBesideIsRenamedOverTheOld)
+{
+    TempDir dir;
+    const std::string path = dir.File("s.ser");
+    WriteFileBytes(path, "old");
+    const std::string temp = CreateFileBeside(path);
+    ASSERT_FALSE(temp.empty());
+    EXPECT_EQ(std::filesystem::path(temp).parent_path(), dir.Path());
+    WriteFileBytes(temp, "new");
+    ASSERT_TRUE(ReplaceFile(temp, path));
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_FALSE(std::filesystem::exists(temp));
+}
+
+TEST(AtomicFile, FailedReplaceLeavesTheOldFile)
+{
+    TempDir dir;
+    const std::string path = dir.File("s.ser");
+    WriteFileBytes(path, "old");
+    EXPECT_FALSE(ReplaceFile(dir.File("missing"), path));
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_TRUE(CreateFileBeside(dir.File("no-folder/s.ser")).empty());
+    const std::string temp = CreateFileBeside(path);
+    EXPECT_TRUE(RemoveFile(temp));
+    EXPECT_FALSE(RemoveFile(temp));
+}

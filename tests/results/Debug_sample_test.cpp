@@ -1,0 +1,108 @@
+#include "results/Debug_sample.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "results/Test_data_file.h"
+#include "support/File_bytes.h"
+#include "support/Temp_dir.h"
+
+namespace {
+
+struct RecordedPoint {
+    float force, position, strain;
+};
+
+// A test data file of a compression test with these points, one per 100 ms.
+void WriteRecording(const std::string& path, std::initializer_list<RecordedPoint> points, uint32_t savePeriod = 100)
+{
+    AllSpecimenParams specimen;
+    StartTestConfig config;
+    config.TestTypeId = 9;
+    config.Version = 21;
+    config.SavePeriod = savePeriod;
+    config.DeviceCountPeriod = 100;
+    TestResult result;
+    TestData data;
+    uint32_t tick = 0;
+    for (const RecordedPoint& p : points)
+        data.AddPoint({tick++, p.force, p.position, p.strain});
+    TestDataFile file;
+    ASSERT_TRUE(file.Create(path));
+    ASSERT_TRUE(file.WriteHeader(specimen, config, result));
+    ASSERT_TRUE(file.WriteAllPoints(data));
+}
+
+class DebugSampleTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string path = dir.File("debug_sample.rez");
+    DebugSample sample;
+};
+
+TEST_F(DebugSampleTest, ForceAndDeformationByDisplacement)
+{
+    WriteRecording(path, {{0, 0, 0}, {100, 1, 0.1f}, {300, 2, 0.3f}, {200, 3, 0.5f}});
+    ASSERT_TRUE(sample.Load(path));
+    EXPECT_EQ(sample.Config.TestTypeId, 9);
+    EXPECT_EQ(sample.Data.RecordPeriod, 100u);
+    EXPECT_EQ(sample.Data.MeasurePeriod, 100);
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(0, 1)), 0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(1.5L, 1)), 200);
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(2.75L, 1)), 225);
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(3, 1)), 200);
+    EXPECT_NEAR(static_cast<double>(sample.StrainAt(1.5L)), 0.2, 1e-6);
+    EXPECT_NEAR(static_cast<double>(sample.StrainAt(-1.5L)), -0.2, 1e-6);
+    // Beyond the last recorded position the recording gives nothing.
+    EXPECT_EQ(sample.ForceAt(3.5L, 1), 0);
+}
+
+TEST_F(DebugSampleTest, TheZoneAndTheDirectionSignTheForce)
+{
+    WriteRecording(path, {{0, 0, 0}, {100, 1, 0}});
+    ASSERT_TRUE(sample.Load(path));
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(0.5L, 1)), 50);
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(-0.5L, 1)), -50);
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(0.5L, 0)), -50);
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(-0.5L, 0)), 50);
+    EXPECT_EQ(sample.ForceAt(0.5L, -1), 0);
+}
+
+TEST_F(DebugSampleTest, FirstPositionGivesTheFirstForceAndNearNeighboursAreNotInterpolated)
+{
+    WriteRecording(path, {{10, 1, 0}, {20, 2, 0}, {25, 2.00005f, 0}, {40, 3, 0}});
+    ASSERT_TRUE(sample.Load(path));
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(1, 1)), 10);
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(2.00002L, 1)), 20);
+}
+
+TEST_F(DebugSampleTest, MissingOrDamagedRecordingsFailAndAnswerNothing)
+{
+    EXPECT_FALSE(sample.Load(dir.File("missing.dat")));
+    EXPECT_EQ(sample.ForceAt(1, 1), 0);
+    WriteFileBytes(path, "not a test data file");
+    EXPECT_FALSE(sample.Load(path));
+    EXPECT_EQ(sample.StrainAt(1), 0);
+}
+
+TEST_F(DebugSampleTest, ARecordingThatCannotBeChangedStillReplays)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    WriteRecording(path, {{0, 0, 0}, {100, 1, 0}});
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_TRUE(sample.Load(path));
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(0.5L, 1)), 50);
+}
+
+TEST_F(DebugSampleTest, AZeroRecordPeriodOfADamagedFileCountsAsTheUsualOne)
+{
+    WriteRecording(path, {{0, 0, 0}, {100, 1, 0}}, 0);
+    ASSERT_TRUE(sample.Load(path));
+    EXPECT_EQ(sample.Data.RecordPeriod, 100u);
+    EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(0.5L, 1)), 50);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "work/Work_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Tick.h"
+#include "results/All_specimen_params.h"
+#include "results/Test_data_file.h"
+#include "support/Main_window_harness.h"
+#include "support/Temp_dir.h"
+
+namespace {
+
+// A recorded compression test: force 100 N per mm of displacement, deformation a tenth of it.
+void WriteRecordedTest(const std::string& path)
+{
+    AllSpecimenParams specimen;
+    StartTestConfig config;
+    config.TestTypeId = 9;
+    config.Version = 21;
+    config.SavePeriod = 100;
+    config.DeviceCountPeriod = 100;
+    TestResult result;
+    TestData data;
+    for (uint32_t i = 0; i <= 40; ++i) {
+        const float x = 0.5f * i;
+        data.AddPoint({i, 100 * x, x, 0.1f * x});
+    }
+    TestDataFile file;
+    ASSERT_TRUE(file.Create(path));
+    ASSERT_TRUE(file.WriteHeader(specimen, config, result));
+    ASSERT_TRUE(file.WriteAllPoints(data));
+}
+
+class WorkThreadReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetTickSource(&clock); }
+    void TearDown() override { SetTickSource(nullptr); }
+
+    // A simulated unit of type 1 with the replay switch on, a force sensor of 0.1 N per code on
+    // channel 0, a crosshead encoder of 0.01 mm per count on counter 0 and an analog drive.
+    void Connect(const std::string& replayFile)
+    {
+        window.UseSimulatedUnit(1);
+        window.Edit([&](SyncData& block) {
+            block.ServiceSwitches.UseRezFileOn = true;
+            block.ServiceSwitches.DebugFileName = replayFile;
+            block.ForceSensor = MainWindowHarness::TenthNewtonSensor();
+            block.ForceSensorChanged = true;
+            block.ElongParams.EncoderNum = 0;
+            block.ElongParams.ElongKValid = true;
+            block.ElongParams.ElongK = 10;
+            block.ElongParamsChanged = true;
+            block.Traverse.SetDriveType(0);
+            block.SpeedRange.SpeedK = 1;
+            block.SpeedRangeChanged = true;
+            block.SpeedChar.AddPoint(-1000, -100);
+            block.SpeedChar.AddPoint(0, 0);
+            block.SpeedChar.AddPoint(1000, 100);
+            block.SpeedCharChanged = true;
+        });
+        thread.EnterLoop();
+        thread.RunCycle();
+        thread.GetSimulator().Elong.EncoderNum = 0;
+        thread.GetSimulator().Elong.ElongKValid = true;
+        thread.GetSimulator().Elong.ElongK = 10;
+        thread.GetSimulator().SetAdcCodes();  // the unit has finished its calibration
+    }
+
+    ManualTickSource clock{1000};
+    TempDir dir;
+    MainWindowHarness window;
+    WorkThread thread{window.sync};
+};
+
+TEST_F(WorkThreadReplayTest, SimulatedTestPlaysBackTheRecordedCurveByDisplacement)
+{
+    const std::string recorded = dir.File("recorded.dat");
+    WriteRecordedTest(recorded);
+    Connect(recorded);
+    ASSERT_EQ(thread.GetDebugSample().Data.GetPointCount(), 41);
+    window.Poll();
+    window.received.clear();
+
+    // A tension test upwards, recording from the first sample, 0.5 mm per sample of 100 ms.
+    window.Edit([](SyncData& block) {
+        block.TestConfig.TestType = 8;
+        block.TestConfig.Zone = 1;
+        block.TestConfig.BeforePower.Value = 0;
+        block.TestConfig.BeforeSpeed.Value = 300;
+        block.TestConfig.WorkSpeed.Value = 300;
+        block.TestData.RunState = 1;
+    });
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        thread.RunCycle();
+        window.Poll();
+    }
+    ASSERT_GE(window.points.size(), 10u);
+    // The sample that takes the start command starts recording; the replay counts its travel from
+    // the next one. From then on every recorded point carries the force the recording had at the
+    // crosshead's travel since that sample: the recorded curve, shifted by one sample's travel.
+    EXPECT_EQ(window.points[0].Force, 0);
+    for (std::size_t i = 1; i < window.points.size(); ++i) {
+        const TestPoint_2& p = window.points[i];
+        EXPECT_FLOAT_EQ(p.Position, 0.5f * p.Tick);
+        EXPECT_NEAR(p.Force, 100 * (p.Position - 0.5f), 0.05f) << p.Tick;
+    }
+    EXPECT_GE(window.points.back().Force, 900);
+    const std::vector<std::string> lines = window.DiagLines();
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "ОТЛАДКА: Ошибка инициализации образца"), lines.end());
+}
+
+TEST_F(WorkThreadReplayTest, MissingRecordingIsReported)
+{
+    Connect(dir.File("missing.dat"));
+    thread.Exchange(10, true, true, false);
+    window.Poll();
+    const std::vector<std::string> lines = window.DiagLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ОТЛАДКА: Ошибка инициализации образца"), lines.end());
+    EXPECT_EQ(thread.GetDebugSample().Data.GetPointCount(), 0);
+}
+
+}  // namespace
