@@ -4,6 +4,15 @@
 #include "drive/procedures/Springs_compr_gost16118_test_str_params.h"
 #include "drive/procedures/Springs_tension_gost16118_test_str_params.h"
 #include "foundation/Const.h"
+#include "results/Dat_block_table.h"
+#include "results/Elastic_region_calc_str_params.h"
+#include "results/Laminated_wood_bending_gost9625_calc_str_params.h"
+#include "results/Metals_tension_gost11701_calc_str_params.h"
+#include "results/Particle_boards_bending_gost10635_calc_str_params.h"
+#include "results/Plastic_bending_gost4648_calc_str_params.h"
+#include "results/Plastic_compr_calc_str_params.h"
+#include "results/Plastic_tension_gost11262_calc_str_params.h"
+#include "results/Tension_calc_str_params.h"
 #include "foundation/Units_of_measurement.h"
 #include "results/Peel_resistance_gost32315_1_calc_str_params.h"
 #include "results/Plastic_compression_specimen_str_params.h"
@@ -13,6 +22,74 @@
 
 // The parameter records that result blocks carry: valid flags and values in the records' order,
 // no length, no tag; the texts are rebuilt by their owners after reading.
+
+template <>
+struct DatBlock<TensionCalcStrParams> {
+    using R = TensionCalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatCode(&R::ElongDet), DatCode(&R::BreakWorkDet),
+                   DatField(&R::YieldPlasticOffset), DatField(&R::SkoToMax), DatField(&R::TangentDec),
+                   DatField(&R::IntervalWidth), DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<PlasticTensionGost11262CalcStrParams> {
+    using R = PlasticTensionGost11262CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatCode(&R::ElongDet), DatField(&R::YieldPlasticOffset),
+                   DatField(&R::ModuleGost9550), DatField(&R::e1), DatField(&R::e2), DatField(&R::SkoToMax),
+                   DatField(&R::TangentDec), DatField(&R::IntervalWidth), DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<MetalsTensionGost11701CalcStrParams> {
+    using R = MetalsTensionGost11701CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatCode(&R::ElongDet), DatField(&R::YieldPlasticOffset),
+                   DatField(&R::e1), DatField(&R::e2), DatField(&R::SkoToMax), DatField(&R::TangentDec),
+                   DatField(&R::IntervalWidth), DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<PlasticComprCalcStrParams> {
+    using R = PlasticComprCalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatCode(&R::ElongDet), DatField(&R::YieldPlasticOffset),
+                   DatField(&R::Ed), DatField(&R::ModuleGost9550, 11), DatField(&R::e1, 11), DatField(&R::e2, 11),
+                   DatField(&R::SkoToMax), DatField(&R::TangentDec), DatField(&R::IntervalWidth),
+                   DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<PlasticBendingGost4648CalcStrParams> {
+    using R = PlasticBendingGost4648CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::zdGost4648), DatField(&R::zd), DatField(&R::ed),
+                   DatField(&R::ModuleGost9550), DatField(&R::e1), DatField(&R::e2), DatField(&R::SkoToMax),
+                   DatField(&R::TangentDec), DatField(&R::IntervalWidth), DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<ElasticRegionCalcStrParams> {
+    using R = ElasticRegionCalcStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::SkoToMax),
+                                              DatField(&R::TangentDec), DatField(&R::IntervalWidth),
+                                              DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<LaminatedWoodBendingGost9625CalcStrParams> {
+    using R = LaminatedWoodBendingGost9625CalcStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::k1), DatField(&R::k2));
+};
+
+template <>
+struct DatBlock<ParticleBoardsBendingGost10635CalcStrParams> {
+    using R = ParticleBoardsBendingGost10635CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::BeginForcePct), DatField(&R::EndForcePct),
+                   DatField(&R::Points), DatField(&R::AllPoints));
+};
 
 namespace {
 
@@ -218,4 +295,123 @@ bool TestDataFile::ReadPeelResistanceGost32315_1CalcParams(PeelResistanceGost323
 {
     return ReadOptInt(p.BrDiscPntsNum) && ReadOptReal(p.BeginDiscard) && ReadOptReal(p.EndDiscard)
            && ReadOptInt(p.Points) && ReadBool(p.AllPoints);
+}
+
+bool TestDataFile::WriteTensionCalcParams(const TensionCalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadTensionCalcParams(TensionCalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WriteMetalsComprGost25_503CalcParams(const TensionCalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadMetalsComprGost25_503CalcParams(TensionCalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+namespace {
+
+// Older files keep the GOST 11262 and GOST 11701 settings in the tension settings' layout: the
+// settings of the same names, and the break work method 0.
+template <class P>
+constexpr auto kInTensionLayout =
+    std::tuple(DatField(&P::BrDiscPntsNum), DatCode(&P::ElongDet), DatFixedByte{0}, DatField(&P::YieldPlasticOffset),
+               DatField(&P::SkoToMax), DatField(&P::TangentDec), DatField(&P::IntervalWidth),
+               DatField(&P::IntervalNum));
+
+template <class Params>
+bool WriteInLayoutFrom(TestDataFile& file, const Params& p, int firstVersion)
+{
+    return file.Version >= firstVersion ? WriteDatBlock(file, p) : WriteDatFields(file, p, kInTensionLayout<Params>);
+}
+
+// In the older layout the settings it lacks keep their reset values.
+template <class Params>
+bool ReadInLayoutFrom(TestDataFile& file, Params& p, int firstVersion)
+{
+    if (file.Version >= firstVersion)
+        return ReadDatBlock(file, p);
+    p.Reset();
+    return ReadDatFields(file, p, kInTensionLayout<Params>);
+}
+
+}  // namespace
+
+bool TestDataFile::WritePlasticTensionGost11262CalcParams(const PlasticTensionGost11262CalcStrParams& params)
+{
+    return WriteInLayoutFrom(*this, params, 11);
+}
+
+bool TestDataFile::ReadPlasticTensionGost11262CalcParams(PlasticTensionGost11262CalcStrParams& params)
+{
+    return ReadInLayoutFrom(*this, params, 11);
+}
+
+bool TestDataFile::WriteMetalsTensionGost11701CalcParams(const MetalsTensionGost11701CalcStrParams& params)
+{
+    return WriteInLayoutFrom(*this, params, 13);
+}
+
+bool TestDataFile::ReadMetalsTensionGost11701CalcParams(MetalsTensionGost11701CalcStrParams& params)
+{
+    return ReadInLayoutFrom(*this, params, 13);
+}
+
+bool TestDataFile::WritePlasticComprCalcParams(const PlasticComprCalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadPlasticComprCalcParams(PlasticComprCalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WritePlasticBendingGost4648CalcParams(const PlasticBendingGost4648CalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadPlasticBendingGost4648CalcParams(PlasticBendingGost4648CalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WriteElasticRegionCalcParams(const ElasticRegionCalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadElasticRegionCalcParams(ElasticRegionCalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WriteLaminatedWoodBendingGost9625CalcParams(const LaminatedWoodBendingGost9625CalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadLaminatedWoodBendingGost9625CalcParams(LaminatedWoodBendingGost9625CalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WriteParticleBoardsBendingGost10635CalcParams(
+    const ParticleBoardsBendingGost10635CalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadParticleBoardsBendingGost10635CalcParams(ParticleBoardsBendingGost10635CalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
 }

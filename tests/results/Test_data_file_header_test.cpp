@@ -344,8 +344,6 @@ TEST_F(TestDataFileHeaderTest, EveryTestTypeReadsBackWhatItWroteAtVersion21And5)
             file.Close();
             ASSERT_TRUE(file.Create(path));
             const int kind = TestTypeToCalcKind(testType);
-            if (kind == 8 || kind == 20 || kind == 25 || kind == 28 || kind == 29 || kind == 36 || kind == 39)
-                continue;  // PENDING: blocks with calculation-parameter copies
             if (version == 5 && (kind == 37 || kind == 40)) {
                 // The spring blocks do not fit before the points of a version-5 file.
                 EXPECT_FALSE(file.WriteHeader(s.specimen, s.config, s.result));
