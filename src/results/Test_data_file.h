@@ -223,7 +223,10 @@ public:
     bool ReadField(PlasticTensionSpecimenStrParams& p) { return ReadPlasticTensionSpecimen(p); }
     bool WriteField(const TensionCalcStrParams& p) { return WriteTensionCalcParams(p); }
     bool ReadField(TensionCalcStrParams& p) { return ReadTensionCalcParams(p); }
-    bool WriteField(const PlasticTensionGost11262CalcStrParams& p) { return WritePlasticTensionGost11262CalcParams(p); }
+    bool WriteField(const PlasticTensionGost11262CalcStrParams& p)
+    {
+        return WritePlasticTensionGost11262CalcParams(p);
+    }
     bool ReadField(PlasticTensionGost11262CalcStrParams& p) { return ReadPlasticTensionGost11262CalcParams(p); }
     bool WriteField(const MetalsTensionGost11701CalcStrParams& p) { return WriteMetalsTensionGost11701CalcParams(p); }
     bool ReadField(MetalsTensionGost11701CalcStrParams& p) { return ReadMetalsTensionGost11701CalcParams(p); }
@@ -233,10 +236,22 @@ public:
     bool ReadField(PlasticBendingGost4648CalcStrParams& p) { return ReadPlasticBendingGost4648CalcParams(p); }
     bool WriteField(const ElasticRegionCalcStrParams& p) { return WriteElasticRegionCalcParams(p); }
     bool ReadField(ElasticRegionCalcStrParams& p) { return ReadElasticRegionCalcParams(p); }
-    bool WriteField(const LaminatedWoodBendingGost9625CalcStrParams& p) { return WriteLaminatedWoodBendingGost9625CalcParams(p); }
-    bool ReadField(LaminatedWoodBendingGost9625CalcStrParams& p) { return ReadLaminatedWoodBendingGost9625CalcParams(p); }
-    bool WriteField(const ParticleBoardsBendingGost10635CalcStrParams& p) { return WriteParticleBoardsBendingGost10635CalcParams(p); }
-    bool ReadField(ParticleBoardsBendingGost10635CalcStrParams& p) { return ReadParticleBoardsBendingGost10635CalcParams(p); }
+    bool WriteField(const LaminatedWoodBendingGost9625CalcStrParams& p)
+    {
+        return WriteLaminatedWoodBendingGost9625CalcParams(p);
+    }
+    bool ReadField(LaminatedWoodBendingGost9625CalcStrParams& p)
+    {
+        return ReadLaminatedWoodBendingGost9625CalcParams(p);
+    }
+    bool WriteField(const ParticleBoardsBendingGost10635CalcStrParams& p)
+    {
+        return WriteParticleBoardsBendingGost10635CalcParams(p);
+    }
+    bool ReadField(ParticleBoardsBendingGost10635CalcStrParams& p)
+    {
+        return ReadParticleBoardsBendingGost10635CalcParams(p);
+    }
     bool WriteField(const NerithBendingEndSpecimenStrParams& p) { return WriteNerithBendingEndSpecimen(p); }
     bool ReadField(NerithBendingEndSpecimenStrParams& p) { return ReadNerithBendingEndSpecimen(p); }
     bool WriteField(const MetalsTensionGost11701EndSpecimenStrParams& p)
@@ -252,9 +267,15 @@ public:
     bool ReadField(CreepTestStrParams& p) { return ReadCreepTestParams(p); }
     bool WriteField(const SpringsComprGost16118TestStrParams& p) { return WriteSpringsComprGost16118TestParams(p); }
     bool ReadField(SpringsComprGost16118TestStrParams& p) { return ReadSpringsComprGost16118TestParams(p); }
-    bool WriteField(const SpringsTensionGost16118TestStrParams& p) { return WriteSpringsTensionGost16118TestParams(p); }
+    bool WriteField(const SpringsTensionGost16118TestStrParams& p)
+    {
+        return WriteSpringsTensionGost16118TestParams(p);
+    }
     bool ReadField(SpringsTensionGost16118TestStrParams& p) { return ReadSpringsTensionGost16118TestParams(p); }
-    bool WriteField(const RubberSeparationGost6768CalcStrParams& p) { return WriteRubberSeparationGost6768CalcParams(p); }
+    bool WriteField(const RubberSeparationGost6768CalcStrParams& p)
+    {
+        return WriteRubberSeparationGost6768CalcParams(p);
+    }
     bool ReadField(RubberSeparationGost6768CalcStrParams& p) { return ReadRubberSeparationGost6768CalcParams(p); }
     bool WriteField(const PeelResistanceGost32315_1CalcStrParams& p)
     {

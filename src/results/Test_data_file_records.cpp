@@ -24,6 +24,36 @@
 // no length, no tag; the texts are rebuilt by their owners after reading.
 
 template <>
+struct DatBlock<ComprGost17053_1TestStrParams> {
+    using R = ComprGost17053_1TestStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::MaxForce), DatField(&R::PreloadNum),
+                                              DatField(&R::PreloadInterval), DatField(&R::AfterPreloadTime));
+};
+
+template <>
+struct DatBlock<CreepComprGost17053_1TestStrParams> {
+    using R = CreepComprGost17053_1TestStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::MaxForce), DatField(&R::MaxForceHoldTime),
+                                              DatField(&R::ForceDev), DatField(&R::ForceHoldSpeed),
+                                              DatField(&R::DontOffDrive));
+};
+
+template <>
+struct DatBlock<RubberSeparationGost6768CalcStrParams> {
+    using R = RubberSeparationGost6768CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::FirstPeakFall), DatField(&R::BetweenPeakFall),
+                   DatField(&R::FragmentMinPeakCount), DatField(&R::Fragment));
+};
+
+template <>
+struct DatBlock<PeelResistanceGost32315_1CalcStrParams> {
+    using R = PeelResistanceGost32315_1CalcStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::BeginDiscard),
+                                              DatField(&R::EndDiscard), DatField(&R::Points), DatField(&R::AllPoints));
+};
+
+template <>
 struct DatBlock<TensionCalcStrParams> {
     using R = TensionCalcStrParams;
     static constexpr auto fields =
@@ -152,26 +182,22 @@ bool TestDataFile::ReadPlasticCompressionSpecimen(PlasticCompressionSpecimenStrP
 
 bool TestDataFile::WriteComprGost17053_1TestParams(const ComprGost17053_1TestStrParams& p)
 {
-    return WriteOptReal(p.MaxForce) && WriteOptInt(p.PreloadNum) && WriteOptInt(p.PreloadInterval)
-           && WriteOptInt(p.AfterPreloadTime);
+    return WriteDatBlock(*this, p);
 }
 
 bool TestDataFile::ReadComprGost17053_1TestParams(ComprGost17053_1TestStrParams& p)
 {
-    return ReadOptReal(p.MaxForce) && ReadOptInt(p.PreloadNum) && ReadOptInt(p.PreloadInterval)
-           && ReadOptInt(p.AfterPreloadTime);
+    return ReadDatBlock(*this, p);
 }
 
 bool TestDataFile::WriteCreepComprGost17053_1TestParams(const CreepComprGost17053_1TestStrParams& p)
 {
-    return WriteOptReal(p.MaxForce) && WriteOptInt(p.MaxForceHoldTime) && WriteOptReal(p.ForceDev)
-           && WriteOptReal(p.ForceHoldSpeed) && PutBool(p.DontOffDrive);
+    return WriteDatBlock(*this, p);
 }
 
 bool TestDataFile::ReadCreepComprGost17053_1TestParams(CreepComprGost17053_1TestStrParams& p)
 {
-    return ReadOptReal(p.MaxForce) && ReadOptInt(p.MaxForceHoldTime) && ReadOptReal(p.ForceDev)
-           && ReadOptReal(p.ForceHoldSpeed) && ReadBool(p.DontOffDrive);
+    return ReadDatBlock(*this, p);
 }
 
 namespace {
@@ -275,26 +301,22 @@ bool TestDataFile::ReadSpringsTensionGost16118TestParams(SpringsTensionGost16118
 
 bool TestDataFile::WriteRubberSeparationGost6768CalcParams(const RubberSeparationGost6768CalcStrParams& p)
 {
-    return WriteOptInt(p.BrDiscPntsNum) && WriteOptReal(p.FirstPeakFall) && WriteOptReal(p.BetweenPeakFall)
-           && WriteOptInt(p.FragmentMinPeakCount) && WriteOptReal(p.Fragment);
+    return WriteDatBlock(*this, p);
 }
 
 bool TestDataFile::ReadRubberSeparationGost6768CalcParams(RubberSeparationGost6768CalcStrParams& p)
 {
-    return ReadOptInt(p.BrDiscPntsNum) && ReadOptReal(p.FirstPeakFall) && ReadOptReal(p.BetweenPeakFall)
-           && ReadOptInt(p.FragmentMinPeakCount) && ReadOptReal(p.Fragment);
+    return ReadDatBlock(*this, p);
 }
 
 bool TestDataFile::WritePeelResistanceGost32315_1CalcParams(const PeelResistanceGost32315_1CalcStrParams& p)
 {
-    return WriteOptInt(p.BrDiscPntsNum) && WriteOptReal(p.BeginDiscard) && WriteOptReal(p.EndDiscard)
-           && WriteOptInt(p.Points) && PutBool(p.AllPoints);
+    return WriteDatBlock(*this, p);
 }
 
 bool TestDataFile::ReadPeelResistanceGost32315_1CalcParams(PeelResistanceGost32315_1CalcStrParams& p)
 {
-    return ReadOptInt(p.BrDiscPntsNum) && ReadOptReal(p.BeginDiscard) && ReadOptReal(p.EndDiscard)
-           && ReadOptInt(p.Points) && ReadBool(p.AllPoints);
+    return ReadDatBlock(*this, p);
 }
 
 bool TestDataFile::WriteTensionCalcParams(const TensionCalcStrParams& params)
