@@ -314,6 +314,9 @@ private:
     bool PutPoint(const TestPoint_2& point);
     bool PutPoint4(const TestPoint_4& point);
     bool GetU32(uint32_t& value);
+    // A flag and a 32-bit real into a typed slot (long double or float).
+    template <class Slot>
+    bool GetOptReal(Slot& slot);
     bool GetPoint(TestPoint_2& point);
     bool GetPoint4(TestPoint_4& point);
 

@@ -278,22 +278,22 @@ struct DatBlock<PlasticMethod24prResult> {
                    DatField(&R::Modulus), DatField(&R::Tangent), DatField(&R::Params));
 };
 
+template <class R>
+constexpr auto BendingModulusFields()
+{
+    return std::tuple(DatField(&R::MaxForcePoint), DatField(&R::BendingStrength), DatField(&R::ModulusPoint1),
+                      DatField(&R::ModulusPoint2), DatField(&R::Modulus), DatField(&R::ModulusLine),
+                      DatField(&R::CalcStrParams));
+}
+
 template <>
 struct DatBlock<LaminatedWoodBendingGost9625Result> {
-    using R = LaminatedWoodBendingGost9625Result;
-    static constexpr auto fields =
-        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::BendingStrength), DatField(&R::ModulusPoint1),
-                   DatField(&R::ModulusPoint2), DatField(&R::Modulus), DatField(&R::ModulusLine),
-                   DatField(&R::CalcStrParams));
+    static constexpr auto fields = BendingModulusFields<LaminatedWoodBendingGost9625Result>();
 };
 
 template <>
 struct DatBlock<ParticleBoardsBendingGost10635Result> {
-    using R = ParticleBoardsBendingGost10635Result;
-    static constexpr auto fields =
-        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::BendingStrength), DatField(&R::ModulusPoint1),
-                   DatField(&R::ModulusPoint2), DatField(&R::Modulus), DatField(&R::ModulusLine),
-                   DatField(&R::CalcStrParams));
+    static constexpr auto fields = BendingModulusFields<ParticleBoardsBendingGost10635Result>();
 };
 
 namespace {

@@ -7,6 +7,7 @@
 #include "measure/Test_data.h"
 #include "results/All_specimen_params.h"
 #include "results/Test_result.h"
+#include "support/Dat_file_samples.h"
 #include "support/File_bytes.h"
 #include "support/Le_bytes.h"
 #include "support/Temp_dir.h"
@@ -119,27 +120,6 @@ LeBytes CompressionBlock(const PlasticCompressionSpecimenStrParams& b)
         .OptF32(true, static_cast<float>(b.RectShape.Width.Value));
 }
 
-LeBytes StartBlock(int v, const StartTestConfig& c)
-{
-    LeBytes b;
-    b.U8(c.TestTypeId);
-    if (v >= 2)
-        b.U8(c.ModelIndex);
-    if (v >= 3)
-        b.U8(c.Configuration);
-    b.F32(static_cast<float>(c.WorkSpeed)).I32(c.SavePeriod).Str(c.SpeedRangeName, 31).Str(c.ForceSensorName, 31);
-    b.F32(static_cast<float>(c.ForceSensorNominal)).U8(c.StrainMeasMode).U8(c.StrainSensorType);
-    b.Str(c.StrainSensorName, 31).F32(static_cast<float>(c.StrainSensorNominal)).U8(c.Zone);
-    b.F64(c.StartTime).F64(c.EndTime).U8(c.EndReason);
-    if (v >= 8)
-        b.I32(c.DeviceCountPeriod);
-    if (v >= 14)
-        b.Str(c.Name, 201);
-    if (v >= 15)
-        b.Bool(c.GrDistValid).F32(static_cast<float>(c.GrDist));
-    return b;
-}
-
 LeBytes CompressionResults(int v, const TestResult& r)
 {
     LeBytes b;
@@ -159,7 +139,7 @@ std::string HeaderOf(int v, const Sample& s)
     auto put = [&](int at, const std::string& bytes) { h.replace(static_cast<std::size_t>(at), bytes.size(), bytes); };
     put(0, "Kestrovale-KB   ");
     h[16] = static_cast<char>(v);
-    put(20, StartBlock(v, s.config).str());
+    put(20, StartBlockBytes(v, s.config).str());
     put(SpecimenOffsetOf(v),
         CommonFields(v, s.specimen.Common, "Строка 1\r\nСтрока 2").str()
             + CompressionBlock(s.specimen.PlasticCompressionParams).str());
@@ -224,7 +204,7 @@ TEST_F(TestDataFileHeaderTest, HeadersOfEveryVersionReadAtTheirOffsets)
         EXPECT_EQ(file.Version, v);
         EXPECT_EQ(read.config.Version, v);
         EXPECT_EQ(read.config.Name, v >= 14 ? "Сжатие бетона" : "");
-        EXPECT_EQ(file.StartConfigLength, static_cast<int>(StartBlock(v, s.config).size()));
+        EXPECT_EQ(file.StartConfigLength, static_cast<int>(StartBlockBytes(v, s.config).size()));
 
         const CommonSpecimenParams& m = read.specimen.Common;
         EXPECT_TRUE(m.SpecimenNum.Valid);

@@ -4,20 +4,12 @@
 
 #include "foundation/Const.h"
 #include "results/Test_result.h"
+#include "support/Dat_file_samples.h"
 #include "support/File_bytes.h"
 #include "support/Le_bytes.h"
 #include "support/Temp_dir.h"
 
 namespace {
-
-// A test type of each calculation kind.
-int TestTypeOfKind(int kind)
-{
-    for (int id = 0; id <= 114; ++id)
-        if (TestTypeToCalcKind(id) == kind)
-            return id;
-    return -1;
-}
 
 class ResultsSectionTest : public ::testing::Test {
 protected:
