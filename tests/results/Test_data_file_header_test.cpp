@@ -359,3 +359,75 @@ TEST_F(TestDataFileHeaderTest, EveryTestTypeReadsBackWhatItWroteAtVersion21And5)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TestDataFileHeaderTest, SpecimenSelectorsWithoutAChoiceComeBackAsNone)
+{
+    Sample s = CompressionSample();
+    s.specimen.Common.Environment = -1;
+    s.specimen.Common.SpecimenDir = -1;
+    s.specimen.Common.SpecimenPos = -1;
+    s.specimen.PlasticCompressionParams.SpecimenShape = -1;
+    s.config.Version = 21;
+    ASSERT_TRUE(file.Create(path));
+    ASSERT_TRUE(file.WriteHeader(s.specimen, s.config, s.result));
+    file.Close();
+    const std::string bytes = ReadFileBytes(path);
+    const std::size_t selectors = 400 + 4 + 4 + 153 + 5;
+    EXPECT_EQ(HexBytes(bytes.substr(selectors, 3)), "FF FF FF");  // stored as their low bytes
+    ASSERT_TRUE(file.Open(path, true, false));
+    Sample read;
+    ASSERT_TRUE(file.ReadHeader(read.specimen, read.config, read.result));
+    EXPECT_EQ(read.specimen.Common.Environment, -1);
+    EXPECT_EQ(read.specimen.Common.SpecimenDir, -1);
+    EXPECT_EQ(read.specimen.Common.SpecimenPos, -1);
+    EXPECT_EQ(read.specimen.PlasticCompressionParams.SpecimenShape, -1);
+
+    // The scheme and fastener choices of the kinds that have them alike.
+    AllSpecimenParams specimen;
+    specimen.NailWithdrawalGost10637Params.Fastener = -1;
+    specimen.PlasticShearParams.TestScheme = -1;
+    for (int testType : {77, 5}) {
+        file.Close();
+        ASSERT_TRUE(file.Create(path));
+        file.Version = 21;
+        ASSERT_TRUE(file.WriteSpecimen(specimen, testType, false));
+        ASSERT_TRUE(file.Seek(0));
+        AllSpecimenParams back;
+        back.NailWithdrawalGost10637Params.Fastener = 0;
+        back.PlasticShearParams.TestScheme = 2;
+        ASSERT_TRUE(file.ReadSpecimen(back, testType, false));
+        EXPECT_EQ(back.NailWithdrawalGost10637Params.Fastener, -1);
+        EXPECT_EQ(back.PlasticShearParams.TestScheme, -1);
+    }
+}
+
+TEST_F(TestDataFileHeaderTest, ShearSpecimenStoresOnlyTheChosenVariant)
+{
+    AllSpecimenParams specimen;
+    auto& shear = specimen.PlasticShearParams;
+    shear.TestScheme = 3;
+    shear.A.Width.Valid = true;
+    shear.A.Width.Value = 9;
+    shear.B.WidthBetweenNotches.Valid = true;
+    shear.B.WidthBetweenNotches.Value = 7.5L;
+    ASSERT_TRUE(file.Create(path));
+    file.Version = 21;
+    ASSERT_TRUE(file.WriteSpecimen(specimen, 5, false));
+    file.Close();
+    LeBytes block;
+    block.U8(3).OptF32(false, 0).OptF32(false, 0).OptF32(true, 7.5f).OptF32(false, 0).OptF32(false, 0);
+    const std::string bytes = ReadFileBytes(path);
+    const std::size_t common = 4 + 4 + 153 + 5 + 3 + 9 + 201;
+    EXPECT_EQ(HexBytes(bytes.substr(common, block.size())), HexBytes(block.str()));
+    ASSERT_TRUE(file.Open(path, true, false));
+    file.Version = 21;
+    AllSpecimenParams read;
+    ASSERT_TRUE(file.ReadSpecimen(read, 5, false));
+    EXPECT_EQ(read.PlasticShearParams.TestScheme, 3);
+    EXPECT_EQ(read.PlasticShearParams.B.WidthBetweenNotches.Text, "7,5");
+    EXPECT_FALSE(read.PlasticShearParams.A.Width.Valid);
+}
+
+}  // namespace
