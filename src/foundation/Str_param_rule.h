@@ -3,9 +3,10 @@
 #include <string>
 
 // When a typed field passes Validate: its text parsed and its value within the bounds. A field
-// that fails makes Validate return its code. Limits are long double: a limit written as a
-// decimal literal (0.001) is that literal's double value widened, which is how the dimension
-// limits are compared; integers and floats widen exactly, so they compare as themselves.
+// that fails makes Validate return its code. Limits are long double. A limit written as a double
+// literal (0.001) is that double widened, a little above the decimal, so the typed decimal itself
+// fails it; written as a long double literal (0.001L) it is the value the typed decimal parses to,
+// so the decimal itself passes. Integers and floats widen exactly and compare as themselves.
 //
 //   AtLeast(0.001)              value >= 0.001
 //   Above(0)                    value > 0

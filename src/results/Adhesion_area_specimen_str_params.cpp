@@ -6,8 +6,8 @@ namespace {
 
 using A = AdhesionAreaSpecimenStrParams;
 constexpr StrParamField<A> kFields[] = {
-    {&A::Width, "Width", AtLeast(0.001)},
-    {&A::Length, "Length", AtLeast(0.001)},
+    {&A::Width, "Width", AtLeast(0.001L)},
+    {&A::Length, "Length", AtLeast(0.001L)},
 };
 constexpr StrParamTable<A> kTable(kFields);
 

@@ -5,9 +5,9 @@
 namespace {
 
 using A = AdhesionToBaseGost26589SpecimenStrParams;
-constexpr StrParamField<A> kDiameter{&A::Diameter, "Diameter", AtLeast(0.001)};
-constexpr StrParamField<A> kWidth{&A::Width, "Width", AtLeast(0.001)};
-constexpr StrParamField<A> kLength{&A::Length, "Length", AtLeast(0.001)};
+constexpr StrParamField<A> kDiameter{&A::Diameter, "Diameter", AtLeast(0.001L)};
+constexpr StrParamField<A> kWidth{&A::Width, "Width", AtLeast(0.001L)};
+constexpr StrParamField<A> kLength{&A::Length, "Length", AtLeast(0.001L)};
 constexpr StrParamField<A> kFields[] = {{&A::Method, "Method", -1}, kDiameter, kWidth, kLength};
 constexpr StrParamTable<A> kTable(kFields);
 

@@ -6,9 +6,9 @@ namespace {
 
 using A = AdhesiveShearSpecimenStrParams;
 constexpr StrParamField<A> kFields[] = {
-    {&A::OverlapWidth, "OverlapWidth", AtLeast(0.1)},
-    {&A::OverlapLen, "OverlapLen", AtLeast(0.1)},
-    {&A::Thickness, "Thickness", AtLeast(0.1)},
+    {&A::OverlapWidth, "OverlapWidth", AtLeast(0.1L)},
+    {&A::OverlapLen, "OverlapLen", AtLeast(0.1L)},
+    {&A::Thickness, "Thickness", AtLeast(0.1L)},
 };
 constexpr StrParamTable<A> kTable(kFields);
 

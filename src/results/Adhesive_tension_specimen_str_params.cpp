@@ -6,7 +6,7 @@ namespace {
 
 using A = AdhesiveTensionSpecimenStrParams;
 constexpr StrParamField<A> kFields[] = {
-    {&A::Diameter, "Diameter", AtLeast(0.1)},
+    {&A::Diameter, "Diameter", AtLeast(0.1L)},
     {&A::Thickness, "Thickness", NotChecked()},
 };
 constexpr StrParamTable<A> kTable(kFields);

@@ -7,8 +7,8 @@ namespace {
 using A = AdhesivesShearIso10123SpecimenStrParams;
 constexpr StrParamField<A> kFields[] = {
     {&A::Dim, "Dim", -1},
-    {&A::Diameter, "Diameter", AtLeast(0.001)},
-    {&A::Height, "Height", AtLeast(0.001)},
+    {&A::Diameter, "Diameter", AtLeast(0.001L)},
+    {&A::Height, "Height", AtLeast(0.001L)},
 };
 constexpr StrParamTable<A> kTable(kFields);
 

@@ -4,7 +4,7 @@ namespace {
 
 using A = AxialShearGost30732SpecimenStrParams;
 constexpr StrParamField<A> kFields[] = {
-    {&A::Diameter, nullptr, AtLeast(0.1)},
+    {&A::Diameter, nullptr, AtLeast(0.1L)},
     {&A::Len, nullptr, AtLeast(1)},
 };
 constexpr StrParamTable<A> kTable(kFields);

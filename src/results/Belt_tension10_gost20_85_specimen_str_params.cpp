@@ -5,7 +5,7 @@
 namespace {
 
 using B = BeltTension10Gost20_85SpecimenStrParams;
-constexpr StrParamField<B> kWidth{&B::Width, nullptr, AtLeast(0.1), 6, 4};
+constexpr StrParamField<B> kWidth{&B::Width, nullptr, AtLeast(0.1L), 6, 4};
 constexpr StrParamField<B> kWLen{&B::WLen, nullptr, AtLeast(1), 6, 4};
 constexpr StrParamField<B> kBeltStrength{&B::BeltStrength, nullptr, Above(0), 6, 4};
 constexpr StrParamField<B> kCarcassStrength{&B::CarcassStrength, nullptr, Above(0), 6, 4};

@@ -6,8 +6,8 @@ namespace {
 
 using B = BendingSpecimenStrParams;
 constexpr StrParamField<B> kFields[] = {
-    {&B::Width, "Width", AtLeast(0.1)},
-    {&B::Thickness, "Thickness", AtLeast(0.1)},
+    {&B::Width, "Width", AtLeast(0.1L)},
+    {&B::Thickness, "Thickness", AtLeast(0.1L)},
     {&B::Distance, "Distance", AtLeast(1)},
 };
 constexpr StrParamTable<B> kTable(kFields);

@@ -1,14 +1,14 @@
 #include "results/Elastic_region_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
 #include "results/Modulus_calc_params.h"
 
 namespace {
 
 using P = ElasticRegionCalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    {&P::BrDiscPntsNum, nullptr, Within(0, 20)},   {&P::SkoToMax, nullptr, Within(0, 10)},
-    {&P::TangentDec, nullptr, Within(0, 100)},     {&P::IntervalWidth, nullptr, Within(0, 100)},
-    {&P::IntervalNum, nullptr, Within(10, 1000)},
+    DiscardCountField<P>(false), SkoToMaxField<P>(false),   TangentDecField<P>(false),
+    IntervalWidthField<P>(false), IntervalNumField<P>(false),
 };
 constexpr StrParamTable<P> kTable(kFields);
 

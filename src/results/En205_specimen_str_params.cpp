@@ -6,8 +6,8 @@ namespace {
 
 using E = En205SpecimenStrParams;
 constexpr StrParamField<E> kFields[] = {
-    {&E::Width, "Width", AtLeast(0.01)},
-    {&E::Len, "Len", AtLeast(0.01)},
+    {&E::Width, "Width", AtLeast(0.01L)},
+    {&E::Len, "Len", AtLeast(0.01L)},
     {&E::Thickness, "Thickness", AtLeast(0).OrEmpty()},
 };
 constexpr StrParamTable<E> kTable(kFields);

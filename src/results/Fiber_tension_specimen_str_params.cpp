@@ -6,8 +6,8 @@ namespace {
 
 using F = FiberTensionSpecimenStrParams;
 constexpr StrParamField<F> kFields[] = {
-    {&F::LinDensity, "LinDensity", AtLeast(0.001)},
-    {&F::L0, "L0", AtLeast(0.1)},
+    {&F::LinDensity, "LinDensity", AtLeast(0.001L)},
+    {&F::L0, "L0", AtLeast(0.1L)},
 };
 constexpr StrParamTable<F> kTable(kFields);
 

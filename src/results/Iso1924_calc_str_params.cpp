@@ -1,10 +1,12 @@
 #include "results/Iso1924_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
+
 namespace {
 
 using P = Iso1924CalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    {&P::BrDiscPntsNum, nullptr, Within(0, 20)},
+    DiscardCountField<P>(false),
     {&P::ModulusCalcNumOfPoints, nullptr, AtLeast(P::MinModulusCalcNumOfPoints())},
 };
 constexpr StrParamTable<P> kTable(kFields);

@@ -6,8 +6,8 @@ namespace {
 
 using I = Iso1924SpecimenStrParams;
 constexpr StrParamField<I> kFields[] = {
-    {&I::Width, "Width", AtLeast(0.1), 6, 4},
-    {&I::Thickness, "Thickness", AtLeast(0.001).OrBlank(), 6, 4},
+    {&I::Width, "Width", AtLeast(0.1L), 6, 4},
+    {&I::Thickness, "Thickness", AtLeast(0.001L).OrBlank(), 6, 4},
     {&I::WLen, "WLen", AtLeast(1).OrBlank(), 6, 4},
     {&I::MassPerArea, "MassPerArea", AtLeast(1).OrBlank(), 6, 4},
 };

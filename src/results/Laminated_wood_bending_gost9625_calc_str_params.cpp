@@ -1,10 +1,12 @@
 #include "results/Laminated_wood_bending_gost9625_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
+
 namespace {
 
 using P = LaminatedWoodBendingGost9625CalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    DiscardCountField<P>(),
     {&P::k1, "k1", Within(0, 1)},
     {&P::k2, "k2", Within(0, 1)},
 };

@@ -6,11 +6,11 @@ namespace {
 
 using L = LaminatedWoodBendingSpecimenStrParams;
 constexpr StrParamField<L> kFields[] = {
-    {&L::Width, "Width", AtLeast(0.001)},
-    {&L::Thickness, "Thickness", AtLeast(0.001)},
+    {&L::Width, "Width", AtLeast(0.001L)},
+    {&L::Thickness, "Thickness", AtLeast(0.001L)},
     {&L::Distance, "Distance", AtLeast(1)},
     {&L::NumOfLayers, "NumOfLayers", AtLeast(1).OrEmpty()},
-    {&L::NomThickness, "NomThickness", AtLeast(0.001).OrEmpty()},
+    {&L::NomThickness, "NomThickness", AtLeast(0.001L).OrEmpty()},
     {&L::K, "K", Within(0, 1).OrEmpty()},
 };
 constexpr StrParamTable<L> kTable(kFields);

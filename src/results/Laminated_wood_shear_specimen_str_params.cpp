@@ -6,8 +6,8 @@ namespace {
 
 using L = LaminatedWoodShearSpecimenStrParams;
 constexpr StrParamField<L> kFields[] = {
-    {&L::Width, "Width", AtLeast(0.001)},
-    {&L::Length, "Length", AtLeast(0.001)},
+    {&L::Width, "Width", AtLeast(0.001L)},
+    {&L::Length, "Length", AtLeast(0.001L)},
     {&L::NumOfLayers, "NumOfLayers", AtLeast(1).OrEmpty()},
 };
 constexpr StrParamTable<L> kTable(kFields);

@@ -11,7 +11,7 @@ constexpr int kDoubleShear = 7;
 
 using M = MetalsCutOst1_90148SpecimenStrParams;
 constexpr StrParamField<M> kFields[] = {
-    {&M::Diameter, nullptr, AtLeast(0.1)},
+    {&M::Diameter, nullptr, AtLeast(0.1L)},
 };
 constexpr StrParamTable<M> kTable(kFields);
 

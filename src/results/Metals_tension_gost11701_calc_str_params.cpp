@@ -1,20 +1,21 @@
 #include "results/Metals_tension_gost11701_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
 #include "results/Modulus_calc_params.h"
 
 namespace {
 
 using P = MetalsTensionGost11701CalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    DiscardCountField<P>(),
     {&P::ElongDet, "ElongDet", -1, Within(0, 2)},
     {&P::YieldPlasticOffset, "YieldPlasticOffset", AtLeast(0).OrEmpty()},
     {&P::e1, "e1", Above(0).OrEmpty()},
     {&P::e2, "e2", Above(0).OrEmpty()},
-    {&P::SkoToMax, "SkoToMax", Within(0, 10)},
-    {&P::TangentDec, "TangentDec", Within(0, 100)},
-    {&P::IntervalWidth, "IntervalWidth", Within(0, 100)},
-    {&P::IntervalNum, "IntervalNum", Within(10, 1000)},
+    SkoToMaxField<P>(),
+    TangentDecField<P>(),
+    IntervalWidthField<P>(),
+    IntervalNumField<P>(),
 };
 constexpr StrParamTable<P> kTable(kFields);
 

@@ -4,10 +4,10 @@ namespace {
 
 using M = MetalsTensionGost11701EndSpecimenStrParams;
 constexpr StrParamField<M> kFields[] = {
-    {&M::b1, nullptr, AtLeast(0.001).OrEmpty()},
-    {&M::b2, nullptr, AtLeast(0.001).OrEmpty()},
-    {&M::bmin, nullptr, AtLeast(0.001).OrEmpty()},
-    {&M::bmax, nullptr, AtLeast(0.001).OrEmpty()},
+    {&M::b1, nullptr, AtLeast(0.001L).OrEmpty()},
+    {&M::b2, nullptr, AtLeast(0.001L).OrEmpty()},
+    {&M::bmin, nullptr, AtLeast(0.001L).OrEmpty()},
+    {&M::bmax, nullptr, AtLeast(0.001L).OrEmpty()},
 };
 constexpr StrParamTable<M> kTable(kFields);
 

@@ -3,9 +3,9 @@
 namespace {
 
 using N = NailWithdrawalGost10637SpecimenStrParams;
-constexpr StrParamField<N> kNailDiameter{&N::NailDiameter, "NailDiameter", AtLeast(0.001)};
-constexpr StrParamField<N> kNailLength{&N::NailLength, "NailLength", AtLeast(0.001)};
-constexpr StrParamField<N> kWoodScrewLength{&N::WoodScrewLength, "WoodScrewLength", AtLeast(0.001)};
+constexpr StrParamField<N> kNailDiameter{&N::NailDiameter, "NailDiameter", AtLeast(0.001L)};
+constexpr StrParamField<N> kNailLength{&N::NailLength, "NailLength", AtLeast(0.001L)};
+constexpr StrParamField<N> kWoodScrewLength{&N::WoodScrewLength, "WoodScrewLength", AtLeast(0.001L)};
 constexpr StrParamField<N> kFields[] = {
     {&N::Fastener, "Fastener", -1}, kNailDiameter, kNailLength, kWoodScrewLength,
 };

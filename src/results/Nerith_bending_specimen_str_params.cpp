@@ -9,8 +9,8 @@ std::string MomentText(long double moment) { return CNumConverter().SignificantT
 
 using N = NerithBendingSpecimenStrParams;
 constexpr StrParamField<N> kFields[] = {
-    {&N::Height, nullptr, AtLeast(0.1), 6, 4},
-    {&N::Width, nullptr, AtLeast(0.1), 6, 4},
+    {&N::Height, nullptr, AtLeast(0.1L), 6, 4},
+    {&N::Width, nullptr, AtLeast(0.1L), 6, 4},
     {&N::Lever, nullptr, AtLeast(1).OrEmpty(), 6, 4},
     StrParamField<N>(&N::LeverMoment, nullptr, AtLeast(0).OrEmpty()).WithFormat(&MomentText),
     {&N::CrackLen, nullptr, AtLeast(0).OrEmpty(), 6, 4},

@@ -1,10 +1,12 @@
 #include "results/Particle_boards_bending_gost10635_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
+
 namespace {
 
 using P = ParticleBoardsBendingGost10635CalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    DiscardCountField<P>(),
     {&P::BeginForcePct, "BeginForcePct", Within(0, 100)},
     {&P::EndForcePct, "EndForcePct", Within(0, 100)},
     StrParamField<P>(&P::Points, "Points", Within(2, 100)).OnlyWhen(&P::AllPoints, false),

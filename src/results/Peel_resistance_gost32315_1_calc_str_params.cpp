@@ -1,10 +1,12 @@
 #include "results/Peel_resistance_gost32315_1_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
+
 namespace {
 
 using P = PeelResistanceGost32315_1CalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    DiscardCountField<P>(),
     {&P::BeginDiscard, "BeginDiscard", Within(0, 100)},
     {&P::EndDiscard, "EndDiscard", Within(0, 100)},
     StrParamField<P>(&P::Points, "Points", Within(2, 100)).OnlyWhen(&P::AllPoints, false),

@@ -6,8 +6,8 @@ namespace {
 
 using P = PlasticBearingASpecimenStrParams;
 constexpr StrParamField<P> kFields[] = {
-    {&P::Thickness, nullptr, AtLeast(0.1)},
-    {&P::RollerDiameter, nullptr, AtLeast(0.1)},
+    {&P::Thickness, nullptr, AtLeast(0.1L)},
+    {&P::RollerDiameter, nullptr, AtLeast(0.1L)},
 };
 constexpr StrParamTable<P> kTable(kFields);
 

@@ -6,8 +6,8 @@ namespace {
 
 using P = PlasticBearingBSpecimenStrParams;
 constexpr StrParamField<P> kFields[] = {
-    {&P::Width, nullptr, AtLeast(0.1)},
-    {&P::KnifeWidth, nullptr, AtLeast(0.1)},
+    {&P::Width, nullptr, AtLeast(0.1L)},
+    {&P::KnifeWidth, nullptr, AtLeast(0.1L)},
 };
 constexpr StrParamTable<P> kTable(kFields);
 

@@ -1,22 +1,23 @@
 #include "results/Plastic_bending_gost4648_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
 #include "results/Modulus_calc_params.h"
 
 namespace {
 
 using P = PlasticBendingGost4648CalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    DiscardCountField<P>(),
     {&P::zdGost4648, "zdGost4648", true},
     StrParamField<P>(&P::zd, "zd", AtLeast(0)).OnlyWhen(&P::zdGost4648, false),
     {&P::ed, "ed", AtLeast(0).OrEmpty()},
     {&P::ModuleGost9550, "ModuleGost9550", false},
     StrParamField<P>(&P::e1, "e1", AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
     StrParamField<P>(&P::e2, "e2", AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
-    {&P::SkoToMax, "SkoToMax", Within(0, 10)},
-    {&P::TangentDec, "TangentDec", Within(0, 100)},
-    {&P::IntervalWidth, "IntervalWidth", Within(0, 100)},
-    {&P::IntervalNum, "IntervalNum", Within(10, 1000)},
+    SkoToMaxField<P>(),
+    TangentDecField<P>(),
+    IntervalWidthField<P>(),
+    IntervalNumField<P>(),
 };
 constexpr StrParamTable<P> kTable(kFields);
 

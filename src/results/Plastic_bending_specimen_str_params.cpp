@@ -11,8 +11,8 @@ constexpr int kTensionTestTypeId = 62;
 using P = PlasticBendingSpecimenStrParams;
 constexpr StrParamField<P> kFields[] = {
     {&P::TestScheme, "TestScheme", -1},
-    {&P::Width, "Width", AtLeast(0.01)},
-    {&P::Thickness, "Thickness", AtLeast(0.01)},
+    {&P::Width, "Width", AtLeast(0.01L)},
+    {&P::Thickness, "Thickness", AtLeast(0.01L)},
     {&P::Distance, "Distance", AtLeast(1)},
 };
 constexpr StrParamTable<P> kTable(kFields);

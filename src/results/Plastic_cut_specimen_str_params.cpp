@@ -9,8 +9,8 @@ constexpr int kSingleAreaTestTypeId = 59;
 
 using P = PlasticCutSpecimenStrParams;
 constexpr StrParamField<P> kFields[] = {
-    {&P::Width, nullptr, AtLeast(0.1)},
-    {&P::Thickness, nullptr, AtLeast(0.1)},
+    {&P::Width, nullptr, AtLeast(0.1L)},
+    {&P::Thickness, nullptr, AtLeast(0.1L)},
 };
 constexpr StrParamTable<P> kTable(kFields);
 

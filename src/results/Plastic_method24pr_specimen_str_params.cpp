@@ -6,8 +6,8 @@ namespace {
 
 using P = PlasticMethod24prSpecimenStrParams;
 constexpr StrParamField<P> kFields[] = {
-    {&P::Width, nullptr, AtLeast(0.01)},
-    {&P::Thickness, nullptr, AtLeast(0.01)},
+    {&P::Width, nullptr, AtLeast(0.01L)},
+    {&P::Thickness, nullptr, AtLeast(0.01L)},
     {&P::Distance, nullptr, AtLeast(1)},
     {&P::ForceDist, nullptr, AtLeast(1)},
 };

@@ -6,8 +6,8 @@ namespace {
 
 using P = PlasticShearASpecimenStrParams;
 constexpr StrParamField<P> kFields[] = {
-    {&P::Width, nullptr, AtLeast(0.1)},
-    {&P::Thickness, nullptr, AtLeast(0.1)},
+    {&P::Width, nullptr, AtLeast(0.1L)},
+    {&P::Thickness, nullptr, AtLeast(0.1L)},
     {&P::Len, nullptr, NotChecked()},
     {&P::L0, nullptr, NotChecked()},
 };

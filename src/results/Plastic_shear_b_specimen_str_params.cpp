@@ -6,9 +6,9 @@ namespace {
 
 using P = PlasticShearBSpecimenStrParams;
 constexpr StrParamField<P> kFields[] = {
-    {&P::Width, nullptr, AtLeast(0.1)},
+    {&P::Width, nullptr, AtLeast(0.1L)},
     {&P::Thickness, nullptr, NotChecked()},
-    {&P::WidthBetweenNotches, nullptr, AtLeast(0.1)},
+    {&P::WidthBetweenNotches, nullptr, AtLeast(0.1L)},
     {&P::Len, nullptr, NotChecked()},
     {&P::GrooveDepth, nullptr, NotChecked()},
 };

@@ -1,21 +1,22 @@
 #include "results/Plastic_tension_gost11262_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
 #include "results/Modulus_calc_params.h"
 
 namespace {
 
 using P = PlasticTensionGost11262CalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    DiscardCountField<P>(),
     {&P::ElongDet, "ElongDet", -1, Within(0, 2)},
     {&P::YieldPlasticOffset, "YieldPlasticOffset", AtLeast(0).OrEmpty()},
     {&P::ModuleGost9550, "ModuleGost9550", false},
     StrParamField<P>(&P::e1, "e1", AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
     StrParamField<P>(&P::e2, "e2", AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
-    {&P::SkoToMax, "SkoToMax", Within(0, 10)},
-    {&P::TangentDec, "TangentDec", Within(0, 100)},
-    {&P::IntervalWidth, "IntervalWidth", Within(0, 100)},
-    {&P::IntervalNum, "IntervalNum", Within(10, 1000)},
+    SkoToMaxField<P>(),
+    TangentDecField<P>(),
+    IntervalWidthField<P>(),
+    IntervalNumField<P>(),
 };
 constexpr StrParamTable<P> kTable(kFields);
 

@@ -1,10 +1,12 @@
 #include "results/Rubber_separation_gost6768_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
+
 namespace {
 
 using P = RubberSeparationGost6768CalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    StrParamField<P>(&P::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20)).WithDefaultText("0"),
+    DiscardCountField<P>(),
     {&P::FirstPeakFall, "FirstPeakFall", Within(0, 100)},
     {&P::BetweenPeakFall, "BetweenPeakFall", Within(0, 100)},
     {&P::FragmentMinPeakCount, "FragmentMinPeakCount", AtLeast(2)},

@@ -4,8 +4,8 @@ namespace {
 
 using S = ShearResistanceGost32316_1SpecimenStrParams;
 constexpr StrParamField<S> kFields[] = {
-    {&S::Width, "Width", AtLeast(0.001)},
-    {&S::GlueWidth, "GlueWidth", AtLeast(0.001)},
+    {&S::Width, "Width", AtLeast(0.001L)},
+    {&S::GlueWidth, "GlueWidth", AtLeast(0.001L)},
 };
 constexpr StrParamTable<S> kTable(kFields);
 

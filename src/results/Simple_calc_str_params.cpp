@@ -1,10 +1,11 @@
 #include "results/Simple_calc_str_params.h"
 
+#include "results/Calc_str_param_fields.h"
+
 namespace {
 
 constexpr StrParamField<SimpleCalcStrParams> kFields[] = {
-    StrParamField<SimpleCalcStrParams>(&SimpleCalcStrParams::BrDiscPntsNum, "BrDiscPntsNum", Within(0, 20))
-        .WithDefaultText("0"),
+    DiscardCountField<SimpleCalcStrParams>(),
 };
 constexpr StrParamTable<SimpleCalcStrParams> kTable(kFields);
 

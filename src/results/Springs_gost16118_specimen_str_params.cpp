@@ -6,8 +6,8 @@ namespace {
 
 using S = SpringsGost16118SpecimenStrParams;
 constexpr StrParamField<S> kFields[] = {
-    {&S::Height, "Height", AtLeast(0.001)},
-    {&S::WireDiameter, "WireDiameter", AtLeast(0.001)},
+    {&S::Height, "Height", AtLeast(0.001L)},
+    {&S::WireDiameter, "WireDiameter", AtLeast(0.001L)},
 };
 constexpr StrParamTable<S> kTable(kFields);
 

@@ -6,11 +6,11 @@ namespace {
 
 using T = TensionGostR53226SpecimenStrParams;
 constexpr StrParamField<T> kWLen{&T::WLen, "WLen", AtLeast(1)};
-constexpr StrParamField<T> kWidth{&T::Width, "Width", AtLeast(0.1)};
-constexpr StrParamField<T> kK{&T::K, "K", AtLeast(0.001)};
-constexpr StrParamField<T> kSurfDensity{&T::SurfDensity, "SurfDensity", AtLeast(0.1)};
+constexpr StrParamField<T> kWidth{&T::Width, "Width", AtLeast(0.1L)};
+constexpr StrParamField<T> kK{&T::K, "K", AtLeast(0.001L)};
+constexpr StrParamField<T> kSurfDensity{&T::SurfDensity, "SurfDensity", AtLeast(0.1L)};
 constexpr StrParamField<T> kNumOfFibers{&T::NumOfFibers, "NumOfFibers", AtLeast(1)};
-constexpr StrParamField<T> kLinDensity{&T::LinDensity, "LinDensity", AtLeast(0.1)};
+constexpr StrParamField<T> kLinDensity{&T::LinDensity, "LinDensity", AtLeast(0.1L)};
 constexpr StrParamField<T> kFields[] = {
     kWLen, kWidth, kK, kSurfDensity, kNumOfFibers, kLinDensity, {&T::DensityType, "DensityType", -1},
 };

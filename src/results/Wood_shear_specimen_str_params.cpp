@@ -6,8 +6,8 @@ namespace {
 
 using W = WoodShearSpecimenStrParams;
 constexpr StrParamField<W> kFields[] = {
-    {&W::Width, nullptr, AtLeast(0.01)},
-    {&W::Len, nullptr, AtLeast(0.01)},
+    {&W::Width, nullptr, AtLeast(0.01L)},
+    {&W::Len, nullptr, AtLeast(0.01L)},
 };
 constexpr StrParamTable<W> kTable(kFields);
 

@@ -186,6 +186,25 @@ TEST(StrParamTable, SaveWritesKeysInTableOrderAndLoadReadsThemBack)
     EXPECT_TRUE(loaded.Flag);
 }
 
+TEST(StrParamRule, ADoubleLimitLiesAboveItsDecimalALongDoubleLimitOnIt)
+{
+    const auto fails = [](const StrParamRule& rule, const char* text) {
+        ExtendedParam slot;
+        slot.Text = text;
+        slot.Parse();
+        return rule.Fails(slot.Valid, slot.Text, slot.Value, false);
+    };
+    EXPECT_TRUE(fails(AtLeast(0.001), "0,001"));
+    EXPECT_FALSE(fails(AtLeast(0.001L), "0,001"));
+    EXPECT_FALSE(fails(AtLeast(0.001L), "0.001"));
+    EXPECT_TRUE(fails(AtLeast(0.001L), "0,0009999"));
+    EXPECT_FALSE(fails(AtLeast(0.001), "0,0010001"));
+    EXPECT_TRUE(fails(Above(0.001L), "0,001"));
+    EXPECT_FALSE(fails(Within(0, 1), "1"));
+    EXPECT_TRUE(fails(Within(0, 1), "1,0000001"));
+    EXPECT_FALSE(fails(NotChecked(), "x"));
+}
+
 namespace {
 
 // A checked choice and a slot checked only while a switch is on.

@@ -8,7 +8,7 @@
 
 #include "foundation/User_test_type_list.h"
 #include "results/Width_specimen_str_params.h"
-#include "support/All_calc_blocks.h"
+#include "support/Calc_getters.h"
 #include "support/Specimen_getters.h"
 
 TEST(ParamsBase, TheBareInterfacesHoldNothing)

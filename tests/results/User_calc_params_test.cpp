@@ -13,6 +13,7 @@
 #include "results/Modulus_calc_params.h"
 #include "support/Temp_ini_test.h"
 #include "support/Test_curves.h"
+#include "support/User_test_types.h"
 
 namespace {
 
@@ -96,12 +97,8 @@ int TestTypeOfKind(int kind)
 
 UserTestTypeList ListOf(int testTypeId, int modelIndex, const std::string& name = "Вид")
 {
-    UserTestType3 t;
-    t.TestTypeId = testTypeId;
-    t.ModelIndex = modelIndex;
-    t.Name = name;
     UserTestTypeList list;
-    list.Add(t);
+    list.Add(UserType(name, testTypeId, modelIndex));
     list.CurrIndex = 0;
     return list;
 }

@@ -10,8 +10,9 @@
 #include "foundation/Ini_file.h"
 #include "foundation/User_test_type_list.h"
 #include "platform/Cp1251.h"
-#include "support/All_calc_blocks.h"
+#include "support/Calc_getters.h"
 #include "support/Temp_ini_test.h"
+#include "support/User_test_types.h"
 
 namespace {
 
@@ -69,20 +70,11 @@ int KindOf(int modelIndex)
     return -1;
 }
 
-UserTestType3 Type(const std::string& name, int modelIndex, int action = 0)
-{
-    UserTestType3 t;
-    t.Name = name;
-    t.ModelIndex = modelIndex;
-    t.CalcParamsAction = action;
-    return t;
-}
-
 // A list whose current user test type has this model index.
 UserTestTypeList ListOf(int modelIndex, const std::string& name = "Вид")
 {
     UserTestTypeList list;
-    list.Add(Type(name, modelIndex));
+    list.Add(UserType(name, -1, modelIndex));
     list.CurrIndex = 0;
     return list;
 }
@@ -218,7 +210,7 @@ TEST_F(VelmarCalcParamsIni, SaveSkipsConstantParametersUnlessForced)
     for (const Case& c : cases) {
         IniFile ini(path);
         UserTestTypeList list;
-        list.Add(Type("Резина", 67, c.action));
+        list.Add(UserType("Резина", -1, 67, 0, 0, c.action));
         list.CurrIndex = 0;
         VelmarCalcParams params;
         params.GetSimpleCalcParams(&list)->BrDiscPntsNum.Text = "3";
@@ -258,9 +250,9 @@ TEST_F(VelmarCalcParamsIni, CopiesAroundTheDialogHonourForceAndConstantParameter
                           "[CalcParams Постоянный]\nBrDiscPntsNum=2\n"
                           "[CalcParams ]\nBrDiscPntsNum=3\n");
     UserTestTypeList list;
-    list.Add(Type("Растяжение", 65));
-    list.Add(Type("Постоянный", 67, 2));
-    list.Add(Type("", 74));
+    list.Add(UserType("Растяжение", -1, 65));
+    list.Add(UserType("Постоянный", -1, 67, 0, 0, 2));
+    list.Add(UserType("", -1, 74));
     list.CurrIndex = 0;
     VelmarCalcParams params;
 

@@ -10,6 +10,7 @@
 #include "foundation/User_test_type_list.h"
 #include "support/Specimen_getters.h"
 #include "support/Temp_ini_test.h"
+#include "support/User_test_types.h"
 
 namespace {
 
@@ -62,22 +63,13 @@ int KindOfModel(int modelIndex)
     return -1;
 }
 
-UserTestType3 TypeOf(const std::string& name, int modelIndex, int specimenAction = 0)
-{
-    UserTestType3 type;
-    type.Name = name;
-    type.ModelIndex = modelIndex;
-    type.SpecimenParamsAction = specimenAction;
-    return type;
-}
-
 // One user test type per model index 0..103, named after it; type i is at position i.
 UserTestTypeList EveryModelIndex()
 {
     UserTestTypeList list;
     list.BuildBuiltInTypes();
     for (int m = 0; m < 104; ++m)
-        list.Add(TypeOf("Тип " + std::to_string(m), m));
+        list.Add(UserType("Тип " + std::to_string(m), -1, m));
     return list;
 }
 
@@ -115,7 +107,7 @@ TEST(VelmarSpecimenParams, EachModelIndexAnswersThroughTheGetterOfItsKindOnly)
         EXPECT_EQ(block, nullptr);
     for (const void* block : AllSpecimenBlocks(params, nullptr))
         EXPECT_EQ(block, nullptr);
-    list.Add(TypeOf("Вне списка", 104));
+    list.Add(UserType("Вне списка", -1, 104));
     list.CurrIndex = list.Count() - 1;
     for (const void* block : AllSpecimenBlocks(params, &list))
         EXPECT_EQ(block, nullptr);
@@ -141,8 +133,8 @@ TEST_F(VelmarSpecimenParamsIni, LoadReadsTheCurrentTypesSectionIntoItsBlockAndRe
                           "RectShapeThickness=4\nRectShapeWidth=10\n"
                           "[SpecimenParams Сжатие]\nSpecimenShape=1\nH0=20\nRoundShapeDiameter=10\n");
     UserTestTypeList list;
-    list.Add(TypeOf("Растяжение", 0));
-    list.Add(TypeOf("Сжатие", 1));
+    list.Add(UserType("Растяжение", -1, 0));
+    list.Add(UserType("Сжатие", -1, 1));
     VelmarSpecimenParams params;
 
     list.CurrIndex = 1;
@@ -169,9 +161,9 @@ TEST_F(VelmarSpecimenParamsIni, AModelIndexWithoutIniStorageReadsNothingButShare
     IniFile ini = IniWith("[SpecimenParams ГОСТ 1497]\nL0=80\n[SpecimenParams Старый ГОСТ 1497]\nL0=70\n"
                           "[SpecimenParams Амортизаторы]\nL0=1\n");
     UserTestTypeList list;
-    list.Add(TypeOf("Старый ГОСТ 1497", 14));
-    list.Add(TypeOf("ГОСТ 1497", 65));
-    list.Add(TypeOf("Амортизаторы", 22));
+    list.Add(UserType("Старый ГОСТ 1497", -1, 14));
+    list.Add(UserType("ГОСТ 1497", -1, 65));
+    list.Add(UserType("Амортизаторы", -1, 22));
     VelmarSpecimenParams params;
 
     list.CurrIndex = 0;
@@ -192,8 +184,8 @@ TEST_F(VelmarSpecimenParamsIni, NoIniNoTypeOrAnEmptyNameLeaveEveryBlockReset)
 {
     IniFile ini = IniWith("[SpecimenParams ]\nL0=5\n[SpecimenParams Растяжение]\nL0=50\n");
     UserTestTypeList list;
-    list.Add(TypeOf("", 0));
-    list.Add(TypeOf("Растяжение", 0));
+    list.Add(UserType("", -1, 0));
+    list.Add(UserType("Растяжение", -1, 0));
     VelmarSpecimenParams params;
 
     list.CurrIndex = 1;
@@ -215,11 +207,11 @@ TEST_F(VelmarSpecimenParamsIni, SaveWritesTheBlocksKeysUnlessConstantValuesAreNo
 {
     IniFile ini = IniWith("");
     UserTestTypeList list;
-    list.Add(TypeOf("Последнее", 0, 1));
-    list.Add(TypeOf("Постоянное", 0, 2));
-    list.Add(TypeOf("Без изменений", 0, 0));
-    list.Add(TypeOf("Клеи", 28, 1));
-    list.Add(TypeOf("", 0, 1));
+    list.Add(UserType("Последнее", -1, 0, 0, 1));
+    list.Add(UserType("Постоянное", -1, 0, 0, 2));
+    list.Add(UserType("Без изменений", -1, 0, 0, 0));
+    list.Add(UserType("Клеи", -1, 28, 0, 1));
+    list.Add(UserType("", -1, 0, 0, 1));
     VelmarSpecimenParams params;
 
     list.CurrIndex = 0;
@@ -262,8 +254,8 @@ TEST_F(VelmarSpecimenParamsIni, SaveOfAModelIndexWithoutIniStorageWritesNothing)
 {
     IniFile ini = IniWith("");
     UserTestTypeList list;
-    list.Add(TypeOf("Изгиб 24пр", 27, 1));
-    list.Add(TypeOf("Старый ГОСТ 1497", 14, 1));
+    list.Add(UserType("Изгиб 24пр", -1, 27, 0, 1));
+    list.Add(UserType("Старый ГОСТ 1497", -1, 14, 0, 1));
     VelmarSpecimenParams params;
     for (int i = 0; i < list.Count(); ++i) {
         list.CurrIndex = i;
@@ -276,8 +268,8 @@ TEST_F(VelmarSpecimenParamsIni, TwoTypesOfOneModelIndexShareTheBlockAndEachLoadR
 {
     IniFile ini = IniWith("[SpecimenParams Ширина А]\nWidth=10\n[SpecimenParams Ширина Б]\nWidth=abc\n");
     UserTestTypeList list;
-    list.Add(TypeOf("Ширина А", 59));
-    list.Add(TypeOf("Ширина Б", 59));
+    list.Add(UserType("Ширина А", -1, 59));
+    list.Add(UserType("Ширина Б", -1, 59));
     VelmarSpecimenParams params;
 
     list.CurrIndex = 0;
