@@ -15,7 +15,7 @@ public:
     // (else 8); 1 BeltStrength above 0 (else 5); 2 CarcassStrength above 0 (else 6) and
     // NumOfCarcasses at least 1 (else 7); any other type gives 4. Code 2 is not used.
     int Validate() const;
-    // WLen when parsed.
+    // WLen when parsed and above 0.
     bool GetInitialLength(long double& out) const;
     // 0 "Не задана", 1 "Ленты", 2 "Тяговой прокладки", otherwise "".
     static std::string GetStrengthTypeName(int strengthType);

@@ -9,7 +9,7 @@ public:
     // 1 "LinDensity", 2 "L0".
     static const StrParamTable<FiberTensionSpecimenStrParams>& Table();
 
-    // L0 when parsed.
+    // L0 when parsed and above 0.
     bool GetInitialLength(long double& out) const;
 
     ExtendedParam LinDensity;

@@ -10,7 +10,7 @@ public:
     // 1 "Width", 2 "Thickness", 3 "WLen", 4 "MassPerArea"; a text of blanks counts as blank.
     static const StrParamTable<Iso1924SpecimenStrParams>& Table();
 
-    // WLen when parsed.
+    // WLen when parsed and above 0.
     bool GetInitialLength(long double& out) const;
     // Width × Thickness when both are parsed and above 0.
     bool GetArea(long double& out) const;

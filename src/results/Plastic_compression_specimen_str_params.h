@@ -25,7 +25,7 @@ public:
     int Validate() const;
     // The chosen shape's area (mm²) when its block validates.
     bool GetArea(long double& A0) const;
-    // H0 when parsed.
+    // H0 when parsed and above 0.
     bool GetInitialLength(long double& h0) const;
     // The rectangle's width when the rectangle is chosen and its width parsed.
     bool GetWidth(long double& b) const;

@@ -37,7 +37,7 @@ public:
     int Validate() const;
     // The chosen shape's area (mm²) when its block validates with no empty field.
     bool GetArea(long double& S0) const;
-    // L0 when parsed.
+    // L0 when parsed and above 0.
     bool GetInitialLength(long double& length) const;
     // The rectangle's width when the rectangle is chosen and its width parsed.
     bool GetWidth(long double& b) const;

@@ -8,7 +8,7 @@ public:
     // 1 "Height", 2 "WireDiameter".
     static const StrParamTable<SpringsGost16118SpecimenStrParams>& Table();
 
-    // The free height when parsed.
+    // The free height when parsed and above 0.
     bool GetInitialLength(long double& out) const;
 
     ExtendedParam Height;

@@ -16,7 +16,7 @@ public:
     // 1 needs SurfDensity at least 0.1 (else 5); 2 needs NumOfFibers at least 1 (else 6) and
     // LinDensity at least 0.1 (else 7); any type but 0..2 gives 4.
     int Validate() const;
-    // WLen when parsed.
+    // WLen when parsed and above 0.
     bool GetInitialLength(long double& out) const;
     // 0 "Не задана", 1 "Поверхностная", 2 "Линейная", otherwise "".
     static std::string GetDensityTypeName(int densityType);
