@@ -5,7 +5,9 @@
 // The 38 calculation kinds that have a result record and a calculation, in the order in which
 // TestResult and TestResultCalc declare their members (not the kind order). Kinds 31 to 33 have
 // none: their test types are recorded without a calculation.
-inline constexpr std::array<int, 38> kCalcKindMemberOrder = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 9, 8, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 37, 38, 39, 40};
+inline constexpr std::array<int, 38> kCalcKindMemberOrder = {0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 9,  8,
+                                                              13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                                              26, 27, 28, 29, 30, 34, 35, 36, 37, 38, 39, 40};
 
 // Calls f(member, kind) with the member of the given calculation kind of a holder whose members are
 // named after the kinds (TestResult holds the records, TestResultCalc the calculations); the kind

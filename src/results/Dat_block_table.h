@@ -37,6 +37,12 @@ constexpr DatCodeField<Record> DatCode(int32_t Record::*member, int firstVersion
     return {member, firstVersion};
 }
 
+// A byte the layout holds for a field the record does not keep: written as the value, skipped on reading.
+struct DatFixedByte {
+    uint8_t value;
+    int firstVersion = 0;
+};
+
 template <class R>
 struct DatBlock;
 
@@ -75,19 +81,46 @@ bool Read(TestDataFile& file, R& record, const DatCodeField<Owner>& field)
     return true;
 }
 
+template <class R>
+bool Write(TestDataFile& file, const R&, const DatFixedByte& field)
+{
+    return file.Version < field.firstVersion || file.WriteField(field.value);
+}
+
+template <class R>
+bool Read(TestDataFile& file, R&, const DatFixedByte& field)
+{
+    uint8_t skipped = 0;
+    return file.Version < field.firstVersion || file.ReadField(skipped);
+}
+
 }  // namespace dat_block_detail
 
-// The fields of the record's table the file's version holds, in order; false at the first failure.
+// The fields of a table (a tuple of DatField and DatCode) that the file's version holds, in order;
+// false at the first failure.
+template <class R, class Fields>
+bool WriteDatFields(TestDataFile& file, const R& record, const Fields& fields)
+{
+    return std::apply([&](const auto&... field) { return (dat_block_detail::Write(file, record, field) && ...); },
+                      fields);
+}
+
+template <class R, class Fields>
+bool ReadDatFields(TestDataFile& file, R& record, const Fields& fields)
+{
+    return std::apply([&](const auto&... field) { return (dat_block_detail::Read(file, record, field) && ...); },
+                      fields);
+}
+
+// The record's own table.
 template <HasDatBlock R>
 bool WriteDatBlock(TestDataFile& file, const R& record)
 {
-    return std::apply([&](const auto&... field) { return (dat_block_detail::Write(file, record, field) && ...); },
-                      DatBlock<R>::fields);
+    return WriteDatFields(file, record, DatBlock<R>::fields);
 }
 
 template <HasDatBlock R>
 bool ReadDatBlock(TestDataFile& file, R& record)
 {
-    return std::apply([&](const auto&... field) { return (dat_block_detail::Read(file, record, field) && ...); },
-                      DatBlock<R>::fields);
+    return ReadDatFields(file, record, DatBlock<R>::fields);
 }

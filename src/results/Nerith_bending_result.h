@@ -4,9 +4,11 @@
 #include "foundation/Tangent_line.h"
 #include "foundation/Test_point_2.h"
 #include "results/Nerith_bending_end_specimen_str_params.h"
+#include "results/Tension_calc_str_params.h"
 
 // Result of a cracked-beam bending test: the fracture moment and stress, the stress intensity
-// factor, the elastic line and the work of fracture.
+// factor, the elastic line and the work of fracture, with the calculation parameters in force and
+// the crack length measured after the fracture.
 struct NerithBendingResult {
     bool MaxPointValid = false;
     TestPoint_2 MaxPoint;
@@ -20,10 +22,17 @@ struct NerithBendingResult {
     OptionalValue WorkMaxToBreak;  // N·mm
     OptionalValue WorkToBreak;     // N·mm
     OptionalValue Work;            // N·mm
+    TensionCalcStrParams TensionParams;
     NerithBendingEndSpecimenStrParams EndSpecimenParams;  // the crack length after the fracture
 
     void Reset() { *this = NerithBendingResult(); }
+    void ResetCalcParams() { TensionParams.Reset(); }
     void ResetEndSpecimenParams() { EndSpecimenParams.Reset(); }
+    void FormatParams()
+    {
+        TensionParams.Format();
+        EndSpecimenParams.Format();
+    }
     // The crack length measured after the test, when it was entered.
     bool GetEndCrackLength(long double& out) const
     {

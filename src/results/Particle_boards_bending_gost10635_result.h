@@ -1,17 +1,9 @@
 #pragma once
-#include "foundation/Optional_point.h"
-#include "foundation/Optional_value.h"
-#include "foundation/Tangent_line.h"
+#include "results/Bending_modulus_result.h"
+#include "results/Particle_boards_bending_gost10635_calc_str_params.h"
 
 // Result of a particle board bending test: the bending strength and the modulus from the line
 // fitted over a force range of the curve.
-struct ParticleBoardsBendingGost10635Result {
-    OptionalPoint MaxForcePoint;
-    OptionalValue BendingStrength;  // MPa
-    OptionalPoint4 ModulusPoint1;
-    OptionalPoint4 ModulusPoint2;
-    OptionalValue Modulus;  // MPa
-    TangentLine ModulusLine;
-
+struct ParticleBoardsBendingGost10635Result : BendingModulusResult<ParticleBoardsBendingGost10635CalcStrParams> {
     void Reset() { *this = ParticleBoardsBendingGost10635Result(); }
 };

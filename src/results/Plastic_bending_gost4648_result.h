@@ -2,6 +2,7 @@
 #include "foundation/Optional_point.h"
 #include "foundation/Optional_value.h"
 #include "foundation/Tangent_line.h"
+#include "results/Plastic_bending_gost4648_calc_str_params.h"
 
 // Result of a plastics bending test by GOST 4648: the values at the maximum force, at the break,
 // at the set deflection and at the set strain, and the modulus.
@@ -28,6 +29,9 @@ struct PlasticBendingGost4648Result {
     OptionalValue Modulus;  // MPa
     TangentLine Tangent;
     TangentLine ModulusLine;
+    PlasticBendingGost4648CalcStrParams Params;  // the settings the values were computed with
 
     void Reset() { *this = PlasticBendingGost4648Result(); }
+    void ResetParams() { Params.Reset(); }
+    void FormatParams() { Params.Format(); }
 };

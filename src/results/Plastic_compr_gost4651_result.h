@@ -4,6 +4,7 @@
 #include "foundation/Optional_point.h"
 #include "foundation/Optional_value.h"
 #include "foundation/Tangent_line.h"
+#include "results/Plastic_compr_calc_str_params.h"
 
 // Result of a plastics compression test by GOST 4651. The yield points are placed only by the
 // operator; each auto byte is 1 until then.
@@ -43,6 +44,9 @@ struct PlasticComprGost4651Result {
     OptionalPoint4 ZeroPoint;
     OptionalPoint4 ModulusPoint1;
     OptionalPoint4 ModulusPoint2;
+    PlasticComprCalcStrParams CalcStrParams;  // the settings the values were computed with
 
     void Reset() { *this = PlasticComprGost4651Result(); }
+    void ResetParams() { CalcStrParams.Reset(); }
+    void FormatParams() { CalcStrParams.Format(); }
 };

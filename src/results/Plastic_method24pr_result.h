@@ -2,6 +2,7 @@
 #include "foundation/Optional_point.h"
 #include "foundation/Optional_value.h"
 #include "foundation/Tangent_line.h"
+#include "results/Elastic_region_calc_str_params.h"
 
 // Result of a plastics bending test by the method 24pr.
 struct PlasticMethod24prResult {
@@ -10,6 +11,9 @@ struct PlasticMethod24prResult {
     OptionalValue StrengthAtBreak;  // MPa
     OptionalValue Modulus;          // MPa
     TangentLine Tangent;
+    ElasticRegionCalcStrParams Params;  // the settings the values were computed with
 
     void Reset() { *this = PlasticMethod24prResult(); }
+    void ResetParams() { Params.Reset(); }
+    void FormatParams() { Params.Format(); }
 };

@@ -4,11 +4,15 @@
 #include "foundation/Tangent_line.h"
 #include "foundation/Test_point_2.h"
 #include "results/End_plastic_tension_specimen_str_params.h"
+#include "results/Metals_tension_gost11701_calc_str_params.h"
 #include "results/Metals_tension_gost11701_end_specimen_str_params.h"
+#include "results/Plastic_tension_gost11262_calc_str_params.h"
+#include "results/Tension_calc_str_params.h"
 
 // Result of a tension test of metals and of the materials evaluated alike: the values at the
 // maximum force and at the break, the yield points, the proof stress, the elastic and modulus
-// lines, the work, and the sheet-metal indices.
+// lines, the work, the sheet-metal indices, and copies of the calculation parameters and of the
+// sizes measured after the test that were in force.
 struct TensionResult {
     // A yield point with its valid flag and whether the calculation (true) or the operator placed it.
     struct Marker {
@@ -64,13 +68,24 @@ struct TensionResult {
     OptionalValue AnisotropyR;
     OptionalValue HardeningN;
     OptionalValue PlasticNonUniformity;  // %
+    // One copy per calculation-parameter kind of the tension test types: 11 (and any other), 17, 18,
+    // and 20 (metals compression); the test type's own copy is in force.
+    TensionCalcStrParams TensionParams;
+    PlasticTensionGost11262CalcStrParams Gost11262CalcParams;
+    MetalsTensionGost11701CalcStrParams Gost11701CalcParams;
+    TensionCalcStrParams ComprCalcParams;
     EndPlasticTensionSpecimenStrParams EndSpecimenParams;
     MetalsTensionGost11701EndSpecimenStrParams Gost11701EndSpecimenParams;
 
     void Reset() { *this = TensionResult(); }
-    void ResetEndSpecimenParams()
-    {
-        EndSpecimenParams.Reset();
-        Gost11701EndSpecimenParams.Reset();
-    }
+    void ResetCalcParams();
+    void ResetEndSpecimenParams();
+    // Texts of the parameter copies and of the sizes rebuilt from their values.
+    void FormatParams();
+    // The plastic offset (% of L0) of the test type's copy when it is valid; false for the test types
+    // of other calculation-parameter kinds.
+    bool GetYieldPlasticOffset(int testTypeId, float& out) const;
+    // The elongation method of the test type's copy; 0 for calculation-parameter kind 0, -1 for the
+    // test types 26 and 106 and for kinds without a tension copy.
+    int GetElongDet(int testTypeId) const;
 };

@@ -206,7 +206,8 @@ bool TestDataFile::WriteOptReal(const ExtendedParam& slot)
     return PutBool(slot.Valid) && PutF32(slot.Value);
 }
 
-bool TestDataFile::ReadOptReal(ExtendedParam& slot)
+template <class Slot>
+bool TestDataFile::GetOptReal(Slot& slot)
 {
     bool valid = false;
     float value = 0;
@@ -216,6 +217,11 @@ bool TestDataFile::ReadOptReal(ExtendedParam& slot)
     slot.Value = value;
     NoteStoredSlot(slot);
     return true;
+}
+
+bool TestDataFile::ReadOptReal(ExtendedParam& slot)
+{
+    return GetOptReal(slot);
 }
 
 bool TestDataFile::WriteOptReal(const FloatParam& slot)
@@ -225,14 +231,7 @@ bool TestDataFile::WriteOptReal(const FloatParam& slot)
 
 bool TestDataFile::ReadOptReal(FloatParam& slot)
 {
-    bool valid = false;
-    float value = 0;
-    if (!ReadBool(valid) || !ReadF32(value))
-        return false;
-    slot.Valid = valid;
-    slot.Value = value;
-    NoteStoredSlot(slot);
-    return true;
+    return GetOptReal(slot);
 }
 
 void TestDataFile::BeginStoredTexts()

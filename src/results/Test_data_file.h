@@ -14,6 +14,15 @@
 #include "results/Plastic_bending_result.h"
 
 class AllSpecimenParams;
+struct TensionResult;
+class TensionCalcStrParams;
+class PlasticTensionGost11262CalcStrParams;
+class MetalsTensionGost11701CalcStrParams;
+class PlasticComprCalcStrParams;
+class PlasticBendingGost4648CalcStrParams;
+class ElasticRegionCalcStrParams;
+class LaminatedWoodBendingGost9625CalcStrParams;
+class ParticleBoardsBendingGost10635CalcStrParams;
 class PlasticCompressionSpecimenStrParams;
 class MetalsTensionGost11701EndSpecimenStrParams;
 class NerithBendingEndSpecimenStrParams;
@@ -128,6 +137,30 @@ public:
     bool ReadNerithBendingEndSpecimen(NerithBendingEndSpecimenStrParams& params);
     bool WriteMetalsTensionGost11701EndSpecimen(const MetalsTensionGost11701EndSpecimenStrParams& params);
     bool ReadMetalsTensionGost11701EndSpecimen(MetalsTensionGost11701EndSpecimenStrParams& params);
+    // The tension settings; also the second set of the metals compression test types.
+    bool WriteTensionCalcParams(const TensionCalcStrParams& params);
+    bool ReadTensionCalcParams(TensionCalcStrParams& params);
+    // From version 11; up to version 10 in the tension settings' layout (the break work method 0,
+    // without the modulus chord).
+    bool WritePlasticTensionGost11262CalcParams(const PlasticTensionGost11262CalcStrParams& params);
+    bool ReadPlasticTensionGost11262CalcParams(PlasticTensionGost11262CalcStrParams& params);
+    // From version 13; up to version 12 in the tension settings' layout, as the GOST 11262 record.
+    bool WriteMetalsTensionGost11701CalcParams(const MetalsTensionGost11701CalcStrParams& params);
+    bool ReadMetalsTensionGost11701CalcParams(MetalsTensionGost11701CalcStrParams& params);
+    // The modulus chord (switch, e1, e2) from version 11.
+    bool WritePlasticComprCalcParams(const PlasticComprCalcStrParams& params);
+    bool ReadPlasticComprCalcParams(PlasticComprCalcStrParams& params);
+    bool WritePlasticBendingGost4648CalcParams(const PlasticBendingGost4648CalcStrParams& params);
+    bool ReadPlasticBendingGost4648CalcParams(PlasticBendingGost4648CalcStrParams& params);
+    bool WriteElasticRegionCalcParams(const ElasticRegionCalcStrParams& params);
+    bool ReadElasticRegionCalcParams(ElasticRegionCalcStrParams& params);
+    bool WriteLaminatedWoodBendingGost9625CalcParams(const LaminatedWoodBendingGost9625CalcStrParams& params);
+    bool ReadLaminatedWoodBendingGost9625CalcParams(LaminatedWoodBendingGost9625CalcStrParams& params);
+    bool WriteParticleBoardsBendingGost10635CalcParams(const ParticleBoardsBendingGost10635CalcStrParams& params);
+    bool ReadParticleBoardsBendingGost10635CalcParams(ParticleBoardsBendingGost10635CalcStrParams& params);
+    // The second set of tension settings that the metals compression test types keep, in the same layout.
+    bool WriteMetalsComprGost25_503CalcParams(const TensionCalcStrParams& params);
+    bool ReadMetalsComprGost25_503CalcParams(TensionCalcStrParams& params);
     bool WriteComprGost17053_1TestParams(const ComprGost17053_1TestStrParams& params);
     bool ReadComprGost17053_1TestParams(ComprGost17053_1TestStrParams& params);
     bool WriteCreepComprGost17053_1TestParams(const CreepComprGost17053_1TestStrParams& params);
@@ -188,6 +221,37 @@ public:
     bool ReadField(PlasticBendingResult::StressPair& pair);
     bool WriteField(const PlasticTensionSpecimenStrParams& p) { return WritePlasticTensionSpecimen(p); }
     bool ReadField(PlasticTensionSpecimenStrParams& p) { return ReadPlasticTensionSpecimen(p); }
+    bool WriteField(const TensionCalcStrParams& p) { return WriteTensionCalcParams(p); }
+    bool ReadField(TensionCalcStrParams& p) { return ReadTensionCalcParams(p); }
+    bool WriteField(const PlasticTensionGost11262CalcStrParams& p)
+    {
+        return WritePlasticTensionGost11262CalcParams(p);
+    }
+    bool ReadField(PlasticTensionGost11262CalcStrParams& p) { return ReadPlasticTensionGost11262CalcParams(p); }
+    bool WriteField(const MetalsTensionGost11701CalcStrParams& p) { return WriteMetalsTensionGost11701CalcParams(p); }
+    bool ReadField(MetalsTensionGost11701CalcStrParams& p) { return ReadMetalsTensionGost11701CalcParams(p); }
+    bool WriteField(const PlasticComprCalcStrParams& p) { return WritePlasticComprCalcParams(p); }
+    bool ReadField(PlasticComprCalcStrParams& p) { return ReadPlasticComprCalcParams(p); }
+    bool WriteField(const PlasticBendingGost4648CalcStrParams& p) { return WritePlasticBendingGost4648CalcParams(p); }
+    bool ReadField(PlasticBendingGost4648CalcStrParams& p) { return ReadPlasticBendingGost4648CalcParams(p); }
+    bool WriteField(const ElasticRegionCalcStrParams& p) { return WriteElasticRegionCalcParams(p); }
+    bool ReadField(ElasticRegionCalcStrParams& p) { return ReadElasticRegionCalcParams(p); }
+    bool WriteField(const LaminatedWoodBendingGost9625CalcStrParams& p)
+    {
+        return WriteLaminatedWoodBendingGost9625CalcParams(p);
+    }
+    bool ReadField(LaminatedWoodBendingGost9625CalcStrParams& p)
+    {
+        return ReadLaminatedWoodBendingGost9625CalcParams(p);
+    }
+    bool WriteField(const ParticleBoardsBendingGost10635CalcStrParams& p)
+    {
+        return WriteParticleBoardsBendingGost10635CalcParams(p);
+    }
+    bool ReadField(ParticleBoardsBendingGost10635CalcStrParams& p)
+    {
+        return ReadParticleBoardsBendingGost10635CalcParams(p);
+    }
     bool WriteField(const NerithBendingEndSpecimenStrParams& p) { return WriteNerithBendingEndSpecimen(p); }
     bool ReadField(NerithBendingEndSpecimenStrParams& p) { return ReadNerithBendingEndSpecimen(p); }
     bool WriteField(const MetalsTensionGost11701EndSpecimenStrParams& p)
@@ -203,9 +267,15 @@ public:
     bool ReadField(CreepTestStrParams& p) { return ReadCreepTestParams(p); }
     bool WriteField(const SpringsComprGost16118TestStrParams& p) { return WriteSpringsComprGost16118TestParams(p); }
     bool ReadField(SpringsComprGost16118TestStrParams& p) { return ReadSpringsComprGost16118TestParams(p); }
-    bool WriteField(const SpringsTensionGost16118TestStrParams& p) { return WriteSpringsTensionGost16118TestParams(p); }
+    bool WriteField(const SpringsTensionGost16118TestStrParams& p)
+    {
+        return WriteSpringsTensionGost16118TestParams(p);
+    }
     bool ReadField(SpringsTensionGost16118TestStrParams& p) { return ReadSpringsTensionGost16118TestParams(p); }
-    bool WriteField(const RubberSeparationGost6768CalcStrParams& p) { return WriteRubberSeparationGost6768CalcParams(p); }
+    bool WriteField(const RubberSeparationGost6768CalcStrParams& p)
+    {
+        return WriteRubberSeparationGost6768CalcParams(p);
+    }
     bool ReadField(RubberSeparationGost6768CalcStrParams& p) { return ReadRubberSeparationGost6768CalcParams(p); }
     bool WriteField(const PeelResistanceGost32315_1CalcStrParams& p)
     {
@@ -244,6 +314,9 @@ private:
     bool PutPoint(const TestPoint_2& point);
     bool PutPoint4(const TestPoint_4& point);
     bool GetU32(uint32_t& value);
+    // A flag and a 32-bit real into a typed slot (long double or float).
+    template <class Slot>
+    bool GetOptReal(Slot& slot);
     bool GetPoint(TestPoint_2& point);
     bool GetPoint4(TestPoint_4& point);
 
@@ -266,6 +339,10 @@ private:
     bool WriteSpecimenTexts(const CommonSpecimenParams& common);
     bool ReadSpecimenTexts(CommonSpecimenParams& common);
     bool WriteResultsBody(const TestResult& result, int testType);
+    // The tension block: a short form up to version 4; the yield points' flags apart from their points;
+    // the calculation parameters of the test type's calculation-parameter kind.
+    bool WriteTensionBlock(const TensionResult& result, int testType);
+    bool ReadTensionBlock(TensionResult& result, int testType);
     bool ReadResultsBody(TestResult& result, int testType);
     bool WriteSpringsParamsTail(const SpringsGost16118TestStrParamsBase& params, int preload, bool withUnits);
     bool ReadSpringsParamsTail(SpringsGost16118TestStrParamsBase& params, int& preload, bool withUnits);

@@ -4,6 +4,15 @@
 #include "drive/procedures/Springs_compr_gost16118_test_str_params.h"
 #include "drive/procedures/Springs_tension_gost16118_test_str_params.h"
 #include "foundation/Const.h"
+#include "results/Dat_block_table.h"
+#include "results/Elastic_region_calc_str_params.h"
+#include "results/Laminated_wood_bending_gost9625_calc_str_params.h"
+#include "results/Metals_tension_gost11701_calc_str_params.h"
+#include "results/Particle_boards_bending_gost10635_calc_str_params.h"
+#include "results/Plastic_bending_gost4648_calc_str_params.h"
+#include "results/Plastic_compr_calc_str_params.h"
+#include "results/Plastic_tension_gost11262_calc_str_params.h"
+#include "results/Tension_calc_str_params.h"
 #include "foundation/Units_of_measurement.h"
 #include "results/Peel_resistance_gost32315_1_calc_str_params.h"
 #include "results/Plastic_compression_specimen_str_params.h"
@@ -13,6 +22,104 @@
 
 // The parameter records that result blocks carry: valid flags and values in the records' order,
 // no length, no tag; the texts are rebuilt by their owners after reading.
+
+template <>
+struct DatBlock<ComprGost17053_1TestStrParams> {
+    using R = ComprGost17053_1TestStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::MaxForce), DatField(&R::PreloadNum),
+                                              DatField(&R::PreloadInterval), DatField(&R::AfterPreloadTime));
+};
+
+template <>
+struct DatBlock<CreepComprGost17053_1TestStrParams> {
+    using R = CreepComprGost17053_1TestStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::MaxForce), DatField(&R::MaxForceHoldTime),
+                                              DatField(&R::ForceDev), DatField(&R::ForceHoldSpeed),
+                                              DatField(&R::DontOffDrive));
+};
+
+template <>
+struct DatBlock<RubberSeparationGost6768CalcStrParams> {
+    using R = RubberSeparationGost6768CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::FirstPeakFall), DatField(&R::BetweenPeakFall),
+                   DatField(&R::FragmentMinPeakCount), DatField(&R::Fragment));
+};
+
+template <>
+struct DatBlock<PeelResistanceGost32315_1CalcStrParams> {
+    using R = PeelResistanceGost32315_1CalcStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::BeginDiscard),
+                                              DatField(&R::EndDiscard), DatField(&R::Points), DatField(&R::AllPoints));
+};
+
+template <>
+struct DatBlock<TensionCalcStrParams> {
+    using R = TensionCalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatCode(&R::ElongDet), DatCode(&R::BreakWorkDet),
+                   DatField(&R::YieldPlasticOffset), DatField(&R::SkoToMax), DatField(&R::TangentDec),
+                   DatField(&R::IntervalWidth), DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<PlasticTensionGost11262CalcStrParams> {
+    using R = PlasticTensionGost11262CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatCode(&R::ElongDet), DatField(&R::YieldPlasticOffset),
+                   DatField(&R::ModuleGost9550), DatField(&R::e1), DatField(&R::e2), DatField(&R::SkoToMax),
+                   DatField(&R::TangentDec), DatField(&R::IntervalWidth), DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<MetalsTensionGost11701CalcStrParams> {
+    using R = MetalsTensionGost11701CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatCode(&R::ElongDet), DatField(&R::YieldPlasticOffset),
+                   DatField(&R::e1), DatField(&R::e2), DatField(&R::SkoToMax), DatField(&R::TangentDec),
+                   DatField(&R::IntervalWidth), DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<PlasticComprCalcStrParams> {
+    using R = PlasticComprCalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatCode(&R::ElongDet), DatField(&R::YieldPlasticOffset),
+                   DatField(&R::Ed), DatField(&R::ModuleGost9550, 11), DatField(&R::e1, 11), DatField(&R::e2, 11),
+                   DatField(&R::SkoToMax), DatField(&R::TangentDec), DatField(&R::IntervalWidth),
+                   DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<PlasticBendingGost4648CalcStrParams> {
+    using R = PlasticBendingGost4648CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::zdGost4648), DatField(&R::zd), DatField(&R::ed),
+                   DatField(&R::ModuleGost9550), DatField(&R::e1), DatField(&R::e2), DatField(&R::SkoToMax),
+                   DatField(&R::TangentDec), DatField(&R::IntervalWidth), DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<ElasticRegionCalcStrParams> {
+    using R = ElasticRegionCalcStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::SkoToMax),
+                                              DatField(&R::TangentDec), DatField(&R::IntervalWidth),
+                                              DatField(&R::IntervalNum));
+};
+
+template <>
+struct DatBlock<LaminatedWoodBendingGost9625CalcStrParams> {
+    using R = LaminatedWoodBendingGost9625CalcStrParams;
+    static constexpr auto fields = std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::k1), DatField(&R::k2));
+};
+
+template <>
+struct DatBlock<ParticleBoardsBendingGost10635CalcStrParams> {
+    using R = ParticleBoardsBendingGost10635CalcStrParams;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::BrDiscPntsNum), DatField(&R::BeginForcePct), DatField(&R::EndForcePct),
+                   DatField(&R::Points), DatField(&R::AllPoints));
+};
 
 namespace {
 
@@ -75,26 +182,22 @@ bool TestDataFile::ReadPlasticCompressionSpecimen(PlasticCompressionSpecimenStrP
 
 bool TestDataFile::WriteComprGost17053_1TestParams(const ComprGost17053_1TestStrParams& p)
 {
-    return WriteOptReal(p.MaxForce) && WriteOptInt(p.PreloadNum) && WriteOptInt(p.PreloadInterval)
-           && WriteOptInt(p.AfterPreloadTime);
+    return WriteDatBlock(*this, p);
 }
 
 bool TestDataFile::ReadComprGost17053_1TestParams(ComprGost17053_1TestStrParams& p)
 {
-    return ReadOptReal(p.MaxForce) && ReadOptInt(p.PreloadNum) && ReadOptInt(p.PreloadInterval)
-           && ReadOptInt(p.AfterPreloadTime);
+    return ReadDatBlock(*this, p);
 }
 
 bool TestDataFile::WriteCreepComprGost17053_1TestParams(const CreepComprGost17053_1TestStrParams& p)
 {
-    return WriteOptReal(p.MaxForce) && WriteOptInt(p.MaxForceHoldTime) && WriteOptReal(p.ForceDev)
-           && WriteOptReal(p.ForceHoldSpeed) && PutBool(p.DontOffDrive);
+    return WriteDatBlock(*this, p);
 }
 
 bool TestDataFile::ReadCreepComprGost17053_1TestParams(CreepComprGost17053_1TestStrParams& p)
 {
-    return ReadOptReal(p.MaxForce) && ReadOptInt(p.MaxForceHoldTime) && ReadOptReal(p.ForceDev)
-           && ReadOptReal(p.ForceHoldSpeed) && ReadBool(p.DontOffDrive);
+    return ReadDatBlock(*this, p);
 }
 
 namespace {
@@ -198,24 +301,139 @@ bool TestDataFile::ReadSpringsTensionGost16118TestParams(SpringsTensionGost16118
 
 bool TestDataFile::WriteRubberSeparationGost6768CalcParams(const RubberSeparationGost6768CalcStrParams& p)
 {
-    return WriteOptInt(p.BrDiscPntsNum) && WriteOptReal(p.FirstPeakFall) && WriteOptReal(p.BetweenPeakFall)
-           && WriteOptInt(p.FragmentMinPeakCount) && WriteOptReal(p.Fragment);
+    return WriteDatBlock(*this, p);
 }
 
 bool TestDataFile::ReadRubberSeparationGost6768CalcParams(RubberSeparationGost6768CalcStrParams& p)
 {
-    return ReadOptInt(p.BrDiscPntsNum) && ReadOptReal(p.FirstPeakFall) && ReadOptReal(p.BetweenPeakFall)
-           && ReadOptInt(p.FragmentMinPeakCount) && ReadOptReal(p.Fragment);
+    return ReadDatBlock(*this, p);
 }
 
 bool TestDataFile::WritePeelResistanceGost32315_1CalcParams(const PeelResistanceGost32315_1CalcStrParams& p)
 {
-    return WriteOptInt(p.BrDiscPntsNum) && WriteOptReal(p.BeginDiscard) && WriteOptReal(p.EndDiscard)
-           && WriteOptInt(p.Points) && PutBool(p.AllPoints);
+    return WriteDatBlock(*this, p);
 }
 
 bool TestDataFile::ReadPeelResistanceGost32315_1CalcParams(PeelResistanceGost32315_1CalcStrParams& p)
 {
-    return ReadOptInt(p.BrDiscPntsNum) && ReadOptReal(p.BeginDiscard) && ReadOptReal(p.EndDiscard)
-           && ReadOptInt(p.Points) && ReadBool(p.AllPoints);
+    return ReadDatBlock(*this, p);
+}
+
+bool TestDataFile::WriteTensionCalcParams(const TensionCalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadTensionCalcParams(TensionCalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WriteMetalsComprGost25_503CalcParams(const TensionCalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadMetalsComprGost25_503CalcParams(TensionCalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+namespace {
+
+// Older files keep the GOST 11262 and GOST 11701 settings in the tension settings' layout: the
+// settings of the same names, and the break work method 0.
+template <class P>
+constexpr auto kInTensionLayout =
+    std::tuple(DatField(&P::BrDiscPntsNum), DatCode(&P::ElongDet), DatFixedByte{0}, DatField(&P::YieldPlasticOffset),
+               DatField(&P::SkoToMax), DatField(&P::TangentDec), DatField(&P::IntervalWidth),
+               DatField(&P::IntervalNum));
+
+template <class Params>
+bool WriteInLayoutFrom(TestDataFile& file, const Params& p, int firstVersion)
+{
+    return file.Version >= firstVersion ? WriteDatBlock(file, p) : WriteDatFields(file, p, kInTensionLayout<Params>);
+}
+
+// In the older layout the settings it lacks keep their reset values.
+template <class Params>
+bool ReadInLayoutFrom(TestDataFile& file, Params& p, int firstVersion)
+{
+    if (file.Version >= firstVersion)
+        return ReadDatBlock(file, p);
+    p.Reset();
+    return ReadDatFields(file, p, kInTensionLayout<Params>);
+}
+
+}  // namespace
+
+bool TestDataFile::WritePlasticTensionGost11262CalcParams(const PlasticTensionGost11262CalcStrParams& params)
+{
+    return WriteInLayoutFrom(*this, params, 11);
+}
+
+bool TestDataFile::ReadPlasticTensionGost11262CalcParams(PlasticTensionGost11262CalcStrParams& params)
+{
+    return ReadInLayoutFrom(*this, params, 11);
+}
+
+bool TestDataFile::WriteMetalsTensionGost11701CalcParams(const MetalsTensionGost11701CalcStrParams& params)
+{
+    return WriteInLayoutFrom(*this, params, 13);
+}
+
+bool TestDataFile::ReadMetalsTensionGost11701CalcParams(MetalsTensionGost11701CalcStrParams& params)
+{
+    return ReadInLayoutFrom(*this, params, 13);
+}
+
+bool TestDataFile::WritePlasticComprCalcParams(const PlasticComprCalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadPlasticComprCalcParams(PlasticComprCalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WritePlasticBendingGost4648CalcParams(const PlasticBendingGost4648CalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadPlasticBendingGost4648CalcParams(PlasticBendingGost4648CalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WriteElasticRegionCalcParams(const ElasticRegionCalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadElasticRegionCalcParams(ElasticRegionCalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WriteLaminatedWoodBendingGost9625CalcParams(const LaminatedWoodBendingGost9625CalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadLaminatedWoodBendingGost9625CalcParams(LaminatedWoodBendingGost9625CalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
+}
+
+bool TestDataFile::WriteParticleBoardsBendingGost10635CalcParams(
+    const ParticleBoardsBendingGost10635CalcStrParams& params)
+{
+    return WriteDatBlock(*this, params);
+}
+
+bool TestDataFile::ReadParticleBoardsBendingGost10635CalcParams(ParticleBoardsBendingGost10635CalcStrParams& params)
+{
+    return ReadDatBlock(*this, params);
 }

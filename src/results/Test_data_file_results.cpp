@@ -227,7 +227,126 @@ struct DatBlock<NailWithdrawalGost10637Result> {
         std::tuple(DatField(&R::MaxForcePoint), DatField(&R::NailResistance), DatField(&R::ScrewResistance));
 };
 
+
+template <>
+struct DatBlock<NerithBendingResult> {
+    using R = NerithBendingResult;
+    static constexpr auto fields = std::tuple(
+        DatField(&R::MaxPointValid), DatField(&R::MaxPoint), DatField(&R::FractureStress),
+        DatField(&R::FractureMoment), DatField(&R::StressIntensityFactor), DatField(&R::TangentSlope),
+        DatField(&R::Tangent), DatField(&R::ZeroPoint), DatField(&R::WorkToMax), DatField(&R::WorkMaxToBreak),
+        DatField(&R::WorkToBreak), DatField(&R::Work), DatField(&R::TensionParams), DatField(&R::EndSpecimenParams));
+};
+
+// The file keeps the elastic line before the zero point, and the modulus line after it.
+template <>
+struct DatBlock<PlasticComprGost4651Result> {
+    using R = PlasticComprGost4651Result;
+    static constexpr auto fields = std::tuple(
+        DatField(&R::MaxForcePoint), DatField(&R::StrengthAtMax), DatField(&R::DeformAtMax),
+        DatField(&R::RelDeformAtMax), DatField(&R::ForcePerWidthAtMax), DatField(&R::StrengthAtBreak),
+        DatField(&R::DeformAtBreak), DatField(&R::RelDeformAtBreak), DatField(&R::ForcePerWidthAtBreak),
+        DatField(&R::YieldPoint), DatField(&R::YieldPointAuto), DatField(&R::UpperYieldPoint),
+        DatField(&R::UpperYieldPointAuto), DatField(&R::LowerYieldPoint), DatField(&R::LowerYieldPointAuto),
+        DatField(&R::YieldStrength), DatField(&R::UpperYieldStrength), DatField(&R::LowerYieldStrength),
+        DatField(&R::OffsetYieldPoint), DatField(&R::OffsetYieldStrength), DatField(&R::DeformAtYield),
+        DatField(&R::RelDeformAtYield), DatField(&R::DeformAtUpperYield), DatField(&R::RelDeformAtUpperYield),
+        DatField(&R::DeformAtLowerYield), DatField(&R::RelDeformAtLowerYield), DatField(&R::SpecifiedDeformPoint),
+        DatField(&R::StressAtSpecifiedDeform), DatField(&R::TangentSlope), DatField(&R::Modulus),
+        DatField(&R::ElasticLine), DatField(&R::ZeroPoint), DatField(&R::ModulusLine, 11),
+        DatField(&R::ModulusPoint1, 11), DatField(&R::ModulusPoint2, 11), DatField(&R::CalcStrParams));
+};
+
+template <>
+struct DatBlock<PlasticBendingGost4648Result> {
+    using R = PlasticBendingGost4648Result;
+    static constexpr auto fields = std::tuple(
+        DatField(&R::MaxForcePoint), DatField(&R::StressAtMax), DatField(&R::StressAtMaxH), DatField(&R::StrainAtMax),
+        DatField(&R::StressAtBreak), DatField(&R::StressAtBreakH), DatField(&R::StrainAtBreak),
+        DatField(&R::SetDeflectionPoint), DatField(&R::SetDeflection), DatField(&R::StrainAtSetDeflection),
+        DatField(&R::StressAtSetDeflection), DatField(&R::StressAtSetDeflectionH), DatField(&R::SetStrainPoint),
+        DatField(&R::SetStrain), DatField(&R::DeflectionAtSetStrain), DatField(&R::StressAtSetStrain),
+        DatField(&R::StressAtSetStrainH), DatField(&R::ModulusPoint1), DatField(&R::ModulusPoint2),
+        DatField(&R::Modulus), DatField(&R::Tangent), DatField(&R::ModulusLine, 11), DatField(&R::Params));
+};
+
+template <>
+struct DatBlock<PlasticMethod24prResult> {
+    using R = PlasticMethod24prResult;
+    static constexpr auto fields =
+        std::tuple(DatField(&R::MaxForcePoint), DatField(&R::StrengthAtMax), DatField(&R::StrengthAtBreak),
+                   DatField(&R::Modulus), DatField(&R::Tangent), DatField(&R::Params));
+};
+
+template <class R>
+constexpr auto BendingModulusFields()
+{
+    return std::tuple(DatField(&R::MaxForcePoint), DatField(&R::BendingStrength), DatField(&R::ModulusPoint1),
+                      DatField(&R::ModulusPoint2), DatField(&R::Modulus), DatField(&R::ModulusLine),
+                      DatField(&R::CalcStrParams));
+}
+
+template <>
+struct DatBlock<LaminatedWoodBendingGost9625Result> {
+    static constexpr auto fields = BendingModulusFields<LaminatedWoodBendingGost9625Result>();
+};
+
+template <>
+struct DatBlock<ParticleBoardsBendingGost10635Result> {
+    static constexpr auto fields = BendingModulusFields<ParticleBoardsBendingGost10635Result>();
+};
+
 namespace {
+
+using Tension = TensionResult;
+
+// Up to version 4 (the forces per width in version 4 only).
+constexpr auto kTensionShortForm = std::tuple(
+    DatField(&Tension::MaxPointValid), DatField(&Tension::MaxPoint), DatField(&Tension::StressAtMax),
+    DatField(&Tension::RelElongAtMax), DatField(&Tension::StressAtBreak), DatField(&Tension::RelElongAtBreak),
+    DatField(&Tension::ForcePerWidthAtMax, 4), DatField(&Tension::ForcePerWidthAtBreak, 4));
+
+// From version 5: before the yield points, between them and the parameters, and after the sizes.
+constexpr auto kTensionValues = std::tuple(
+    DatField(&Tension::MaxPointValid), DatField(&Tension::MaxPoint), DatField(&Tension::StressAtMax),
+    DatField(&Tension::ElongAtMax), DatField(&Tension::ElongAtMaxFromZ), DatField(&Tension::PlasticElongAtMax),
+    DatField(&Tension::RelElongAtMax), DatField(&Tension::ForcePerWidthAtMax), DatField(&Tension::StressAtBreak),
+    DatField(&Tension::TrueStressAtBreak), DatField(&Tension::ElongAtBreak), DatField(&Tension::ElongAtBreakFromZ),
+    DatField(&Tension::PlasticElongAtBreak), DatField(&Tension::RelElongAtBreak),
+    DatField(&Tension::ForcePerWidthAtBreak), DatField(&Tension::AreaReduction),
+    DatField(&Tension::ElongAfterFracture));
+
+constexpr auto kTensionYieldValues = std::tuple(
+    DatField(&Tension::PhysYieldStress), DatField(&Tension::UpperYieldStress), DatField(&Tension::LowerYieldStress),
+    DatField(&Tension::ProofPoint), DatField(&Tension::ProofStress), DatField(&Tension::TangentSlope),
+    DatField(&Tension::Modulus), DatField(&Tension::Tangent), DatField(&Tension::ZeroPoint),
+    DatField(&Tension::WorkToMax), DatField(&Tension::WorkMaxToBreak), DatField(&Tension::WorkToBreak),
+    DatField(&Tension::Work));
+
+constexpr auto kTensionLaterValues = std::tuple(
+    DatField(&Tension::ElongAtPhysYield, 10), DatField(&Tension::RelElongAtPhysYield, 10),
+    DatField(&Tension::ElongAtUpperYield, 10), DatField(&Tension::RelElongAtUpperYield, 10),
+    DatField(&Tension::ElongAtLowerYield, 10), DatField(&Tension::RelElongAtLowerYield, 10),
+    DatField(&Tension::ModulusLine, 11), DatField(&Tension::Gost9550Point1, 11),
+    DatField(&Tension::Gost9550Point2, 11), DatField(&Tension::Gost11701Point1, 13),
+    DatField(&Tension::Gost11701Point2, 13), DatField(&Tension::AnisotropyR, 13), DatField(&Tension::HardeningN, 13),
+    DatField(&Tension::PlasticNonUniformity, 13), DatField(&Tension::Gost11701EndSpecimenParams, 13));
+
+// Calls f with the calculation-parameter copy in force for the test type.
+template <class Result, class F>
+bool WithTensionParams(Result& result, int testType, F&& f)
+{
+    switch (TestTypeToCalcParamsKind(testType)) {
+    case 17:
+        return f(result.Gost11262CalcParams);
+    case 18:
+        return f(result.Gost11701CalcParams);
+    case 20:
+        return f(result.ComprCalcParams);
+    default:
+        return f(result.TensionParams);
+    }
+}
 
 // The compression spring block holds the measured height from version 20; the tension spring block always.
 template <class R>
@@ -308,10 +427,10 @@ bool TestDataFile::WriteResultsBody(const TestResult& result, int testType)
     bool ok = true;
     VisitCalcKindMember(result, TestTypeToCalcKind(testType), [&](const auto& record, auto) {
         using R = std::remove_cvref_t<decltype(record)>;
-        if constexpr (HasDatBlock<R>)
-            ok = WriteDatBlock(*this, record);
+        if constexpr (std::is_same_v<R, TensionResult>)
+            ok = WriteTensionBlock(record, testType);
         else
-            ok = false;
+            ok = WriteDatBlock(*this, record);
     });
     return ok;
 }
@@ -329,18 +448,59 @@ bool TestDataFile::ReadResultsBody(TestResult& result, int testType)
     bool ok = true;
     VisitCalcKindMember(result, TestTypeToCalcKind(testType), [&](auto& record, auto) {
         using R = std::remove_cvref_t<decltype(record)>;
-        if constexpr (HasDatBlock<R>) {
-            // The rubber lengths rebuild their own texts; every other typed slot of a block belongs
-            // to a parameter copy.
-            if constexpr (!std::is_same_v<R, RubberTensionGost270Result>)
-                BeginStoredTexts();
+        // The rubber lengths rebuild their own texts; every other typed slot of a block belongs to a
+        // parameter copy.
+        if constexpr (!std::is_same_v<R, RubberTensionGost270Result>)
+            BeginStoredTexts();
+        if constexpr (std::is_same_v<R, TensionResult>)
+            ok = ReadTensionBlock(record, testType);
+        else
             ok = ReadDatBlock(*this, record);
-            if (ok)
-                RebuildTexts(record, Version);
-            EndStoredTexts();
-        } else {
-            ok = false;
-        }
+        if (ok)
+            RebuildTexts(record, Version);
+        EndStoredTexts();
     });
     return ok;
+}
+
+bool TestDataFile::WriteTensionBlock(const TensionResult& r, int testType)
+{
+    if (Version <= 4)
+        return WriteDatFields(*this, r, kTensionShortForm);
+    const TensionResult::Marker* markers[] = {&r.PhysYieldPoint, &r.UpperYieldPoint, &r.LowerYieldPoint};
+    if (!WriteDatFields(*this, r, kTensionValues))
+        return false;
+    for (const TensionResult::Marker* m : markers)
+        if (!(PutBool(m->Valid) && PutPoint(m->Point)))
+            return false;
+    if (!(WriteDatFields(*this, r, kTensionYieldValues)
+          && WithTensionParams(r, testType, [this](const auto& params) { return WriteField(params); })
+          && WritePlasticTensionSpecimen(r.EndSpecimenParams)))
+        return false;
+    if (Version >= 7)
+        for (const TensionResult::Marker* m : markers)
+            if (!PutBool(m->Auto))
+                return false;
+    return WriteDatFields(*this, r, kTensionLaterValues);
+}
+
+bool TestDataFile::ReadTensionBlock(TensionResult& r, int testType)
+{
+    if (Version <= 4)
+        return ReadDatFields(*this, r, kTensionShortForm);
+    TensionResult::Marker* markers[] = {&r.PhysYieldPoint, &r.UpperYieldPoint, &r.LowerYieldPoint};
+    if (!ReadDatFields(*this, r, kTensionValues))
+        return false;
+    for (TensionResult::Marker* m : markers)
+        if (!(ReadBool(m->Valid) && GetPoint(m->Point)))
+            return false;
+    if (!(ReadDatFields(*this, r, kTensionYieldValues)
+          && WithTensionParams(r, testType, [this](auto& params) { return ReadField(params); })
+          && ReadPlasticTensionSpecimen(r.EndSpecimenParams)))
+        return false;
+    if (Version >= 7)
+        for (TensionResult::Marker* m : markers)
+            if (!ReadBool(m->Auto))
+                return false;
+    return ReadDatFields(*this, r, kTensionLaterValues);
 }

@@ -64,7 +64,9 @@ TEST_F(RunTest, TheSimulatedUnitCalibratesAndItsCrossheadMovesOnTheJog)
     WriteConfig(std::string(AnalogDriveConfig()) + ForceAndEncoder);
     Form().FormCreate();
     ASSERT_TRUE(TickUntil([&] { return Contains(view.DiagLines, "Калибровка завершена"); }));
-    EXPECT_EQ(view.DiagLines.front(), "Связь установлена");
+    EXPECT_TRUE(Contains(view.DiagLines, "Связь установлена"));
+    // The service mode looks for a recorded test to replay; this folder has none.
+    EXPECT_TRUE(Contains(view.DiagLines, "ОТЛАДКА: Ошибка инициализации образца"));
     EXPECT_TRUE(Contains(view.DiagLines, "Калибровка"));
     // No saturated code before the calibration: the simulated unit calibrates from its first sample.
     EXPECT_FALSE(Contains(view.DiagLines, "Перегрузка датчика силы"));

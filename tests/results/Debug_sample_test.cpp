@@ -6,34 +6,11 @@
 #include <unistd.h>
 
 #include "results/Test_data_file.h"
+#include "support/Dat_file_samples.h"
 #include "support/File_bytes.h"
 #include "support/Temp_dir.h"
 
 namespace {
-
-struct RecordedPoint {
-    float force, position, strain;
-};
-
-// A test data file of a compression test with these points, one per 100 ms.
-void WriteRecording(const std::string& path, std::initializer_list<RecordedPoint> points, uint32_t savePeriod = 100)
-{
-    AllSpecimenParams specimen;
-    StartTestConfig config;
-    config.TestTypeId = 9;
-    config.Version = 21;
-    config.SavePeriod = savePeriod;
-    config.DeviceCountPeriod = 100;
-    TestResult result;
-    TestData data;
-    uint32_t tick = 0;
-    for (const RecordedPoint& p : points)
-        data.AddPoint({tick++, p.force, p.position, p.strain});
-    TestDataFile file;
-    ASSERT_TRUE(file.Create(path));
-    ASSERT_TRUE(file.WriteHeader(specimen, config, result));
-    ASSERT_TRUE(file.WriteAllPoints(data));
-}
 
 class DebugSampleTest : public ::testing::Test {
 protected:
@@ -44,7 +21,7 @@ protected:
 
 TEST_F(DebugSampleTest, ForceAndDeformationByDisplacement)
 {
-    WriteRecording(path, {{0, 0, 0}, {100, 1, 0.1f}, {300, 2, 0.3f}, {200, 3, 0.5f}});
+    WriteRecordedTest(path, {{0, 0, 0, 0}, {1, 100, 1, 0.1f}, {2, 300, 2, 0.3f}, {3, 200, 3, 0.5f}});
     ASSERT_TRUE(sample.Load(path));
     EXPECT_EQ(sample.Config.TestTypeId, 9);
     EXPECT_EQ(sample.Data.RecordPeriod, 100u);
@@ -61,7 +38,7 @@ TEST_F(DebugSampleTest, ForceAndDeformationByDisplacement)
 
 TEST_F(DebugSampleTest, TheZoneAndTheDirectionSignTheForce)
 {
-    WriteRecording(path, {{0, 0, 0}, {100, 1, 0}});
+    WriteRecordedTest(path, {{0, 0, 0, 0}, {1, 100, 1, 0}});
     ASSERT_TRUE(sample.Load(path));
     EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(0.5L, 1)), 50);
     EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(-0.5L, 1)), -50);
@@ -72,7 +49,7 @@ TEST_F(DebugSampleTest, TheZoneAndTheDirectionSignTheForce)
 
 TEST_F(DebugSampleTest, FirstPositionGivesTheFirstForceAndNearNeighboursAreNotInterpolated)
 {
-    WriteRecording(path, {{10, 1, 0}, {20, 2, 0}, {25, 2.00005f, 0}, {40, 3, 0}});
+    WriteRecordedTest(path, {{0, 10, 1, 0}, {1, 20, 2, 0}, {2, 25, 2.00005f, 0}, {3, 40, 3, 0}});
     ASSERT_TRUE(sample.Load(path));
     EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(1, 1)), 10);
     EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(2.00002L, 1)), 20);
@@ -91,7 +68,7 @@ TEST_F(DebugSampleTest, ARecordingThatCannotBeChangedStillReplays)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "file permissions do not bind the superuser";
-    WriteRecording(path, {{0, 0, 0}, {100, 1, 0}});
+    WriteRecordedTest(path, {{0, 0, 0, 0}, {1, 100, 1, 0}});
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     EXPECT_TRUE(sample.Load(path));
     EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(0.5L, 1)), 50);
@@ -99,7 +76,7 @@ TEST_F(DebugSampleTest, ARecordingThatCannotBeChangedStillReplays)
 
 TEST_F(DebugSampleTest, AZeroRecordPeriodOfADamagedFileCountsAsTheUsualOne)
 {
-    WriteRecording(path, {{0, 0, 0}, {100, 1, 0}}, 0);
+    WriteRecordedTest(path, {{0, 0, 0, 0}, {1, 100, 1, 0}}, 0);
     ASSERT_TRUE(sample.Load(path));
     EXPECT_EQ(sample.Data.RecordPeriod, 100u);
     EXPECT_DOUBLE_EQ(static_cast<double>(sample.ForceAt(0.5L, 1)), 50);

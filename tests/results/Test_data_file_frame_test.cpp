@@ -5,6 +5,7 @@
 #include "measure/Start_test_config.h"
 #include "measure/Start_test_config_2.h"
 #include "measure/Test_data.h"
+#include "support/Dat_file_samples.h"
 #include "support/File_bytes.h"
 #include "support/Le_bytes.h"
 #include "support/Temp_dir.h"
@@ -53,28 +54,6 @@ StartTestConfig SampleConfig()
     return c;
 }
 
-// The start block of the table, with the fields the version holds.
-LeBytes StartBlock(int v, const StartTestConfig& c)
-{
-    LeBytes b;
-    b.U8(c.TestTypeId);
-    if (v >= 2)
-        b.U8(c.ModelIndex);
-    if (v >= 3)
-        b.U8(c.Configuration);
-    b.F32(static_cast<float>(c.WorkSpeed)).I32(c.SavePeriod).Str(c.SpeedRangeName, 31).Str(c.ForceSensorName, 31);
-    b.F32(static_cast<float>(c.ForceSensorNominal)).U8(c.StrainMeasMode).U8(c.StrainSensorType);
-    b.Str(c.StrainSensorName, 31).F32(static_cast<float>(c.StrainSensorNominal)).U8(c.Zone);
-    b.F64(c.StartTime).F64(c.EndTime).U8(c.EndReason);
-    if (v >= 8)
-        b.I32(c.DeviceCountPeriod);
-    if (v >= 14)
-        b.Str(c.Name, 201);
-    if (v >= 15)
-        b.Bool(c.GrDistValid).F32(static_cast<float>(c.GrDist));
-    return b;
-}
-
 TEST(TestDataFileLayout, SectionsByVersion)
 {
     struct Row {
@@ -121,7 +100,7 @@ TEST_F(TestDataFileFrameTest, StartBlockOfVersion21EndsAt362AndOfVersion5At152)
         file.Close();
         const std::string bytes = Bytes();
         ASSERT_EQ(static_cast<int>(bytes.size()), end);
-        EXPECT_EQ(HexBytes(bytes.substr(20)), HexBytes(StartBlock(version, c).str()));
+        EXPECT_EQ(HexBytes(bytes.substr(20)), HexBytes(StartBlockBytes(version, c).str()));
     }
 }
 
@@ -131,13 +110,13 @@ TEST_F(TestDataFileFrameTest, StartBlocksOfEveryVersionReadWithTheirFields)
     for (int v = 1; v <= 21; ++v) {
         SCOPED_TRACE(v);
         file.Close();
-        OpenWith(std::string(20, '\0') + StartBlock(v, c).str() + "tail", v);
+        OpenWith(std::string(20, '\0') + StartBlockBytes(v, c).str() + "tail", v);
         StartTestConfig read;
         ASSERT_TRUE(file.Seek(20));
         ASSERT_TRUE(file.ReadStartConfig(read));
         int64_t end = 0;
         ASSERT_TRUE(file.Tell(end));
-        EXPECT_EQ(end, 20 + static_cast<int64_t>(StartBlock(v, c).size()));
+        EXPECT_EQ(end, 20 + static_cast<int64_t>(StartBlockBytes(v, c).size()));
         EXPECT_EQ(read.TestTypeId, 8);
         EXPECT_EQ(read.ModelIndex, v >= 2 ? 0 : -1);
         EXPECT_EQ(read.Configuration, v >= 3 ? 2 : -1);
@@ -170,7 +149,7 @@ TEST_F(TestDataFileFrameTest, SelectorByte255ReadsAsNone)
     c.Zone = -1;
     c.EndReason = -1;
     c.Configuration = 255;
-    const LeBytes block = StartBlock(21, c);
+    const LeBytes block = StartBlockBytes(21, c);
     ASSERT_EQ(block.str()[1], '\xFF');  // written as its low byte
     OpenWith(std::string(20, '\0') + block.str(), 21);
     StartTestConfig read;
@@ -186,7 +165,7 @@ TEST_F(TestDataFileFrameTest, SelectorByte255ReadsAsNone)
 
 TEST_F(TestDataFileFrameTest, StartBlockCutShortFails)
 {
-    const std::string block = StartBlock(21, SampleConfig()).str();
+    const std::string block = StartBlockBytes(21, SampleConfig()).str();
     OpenWith(std::string(20, '\0') + block.substr(0, block.size() - 1), 21);
     StartTestConfig read;
     ASSERT_TRUE(file.Seek(20));

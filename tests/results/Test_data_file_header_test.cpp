@@ -7,8 +7,9 @@
 #include "measure/Test_data.h"
 #include "results/All_specimen_params.h"
 #include "results/Test_result.h"
-#include "support/File_bytes.h"
+#include "support/Dat_file_samples.h"
 #include "support/Dat_section_bytes.h"
+#include "support/File_bytes.h"
 #include "support/Le_bytes.h"
 #include "support/Temp_dir.h"
 
@@ -78,27 +79,6 @@ Sample CompressionSample()
     return s;
 }
 
-LeBytes StartBlock(int v, const StartTestConfig& c)
-{
-    LeBytes b;
-    b.U8(c.TestTypeId);
-    if (v >= 2)
-        b.U8(c.ModelIndex);
-    if (v >= 3)
-        b.U8(c.Configuration);
-    b.F32(static_cast<float>(c.WorkSpeed)).I32(c.SavePeriod).Str(c.SpeedRangeName, 31).Str(c.ForceSensorName, 31);
-    b.F32(static_cast<float>(c.ForceSensorNominal)).U8(c.StrainMeasMode).U8(c.StrainSensorType);
-    b.Str(c.StrainSensorName, 31).F32(static_cast<float>(c.StrainSensorNominal)).U8(c.Zone);
-    b.F64(c.StartTime).F64(c.EndTime).U8(c.EndReason);
-    if (v >= 8)
-        b.I32(c.DeviceCountPeriod);
-    if (v >= 14)
-        b.Str(c.Name, 201);
-    if (v >= 15)
-        b.Bool(c.GrDistValid).F32(static_cast<float>(c.GrDist));
-    return b;
-}
-
 // The header area of the version built field by field.
 std::string HeaderOf(int v, const Sample& s)
 {
@@ -106,7 +86,7 @@ std::string HeaderOf(int v, const Sample& s)
     auto put = [&](int at, const std::string& bytes) { h.replace(static_cast<std::size_t>(at), bytes.size(), bytes); };
     put(0, "Kestrovale-KB   ");
     h[16] = static_cast<char>(v);
-    put(20, StartBlock(v, s.config).str());
+    put(20, StartBlockBytes(v, s.config).str());
     put(SpecimenOffsetOf(v),
         CommonFields(v, s.specimen.Common, "Строка 1\r\nСтрока 2").str()
             + CompressionBlock(s.specimen.PlasticCompressionParams).str());
@@ -171,7 +151,7 @@ TEST_F(TestDataFileHeaderTest, HeadersOfEveryVersionReadAtTheirOffsets)
         EXPECT_EQ(file.Version, v);
         EXPECT_EQ(read.config.Version, v);
         EXPECT_EQ(read.config.Name, v >= 14 ? "Сжатие бетона" : "");
-        EXPECT_EQ(file.StartConfigLength, static_cast<int>(StartBlock(v, s.config).size()));
+        EXPECT_EQ(file.StartConfigLength, static_cast<int>(StartBlockBytes(v, s.config).size()));
 
         const CommonSpecimenParams& m = read.specimen.Common;
         EXPECT_TRUE(m.SpecimenNum.Valid);
@@ -291,8 +271,6 @@ TEST_F(TestDataFileHeaderTest, EveryTestTypeReadsBackWhatItWroteAtVersion21And5)
             file.Close();
             ASSERT_TRUE(file.Create(path));
             const int kind = TestTypeToCalcKind(testType);
-            if (kind == 8 || kind == 20 || kind == 25 || kind == 28 || kind == 29 || kind == 36 || kind == 39)
-                continue;  // PENDING: blocks with calculation-parameter copies
             if (version == 5 && (kind == 37 || kind == 40)) {
                 // The spring blocks do not fit before the points of a version-5 file.
                 EXPECT_FALSE(file.WriteHeader(s.specimen, s.config, s.result));
@@ -325,6 +303,78 @@ TEST_F(TestDataFileHeaderTest, EveryTestTypeReadsBackWhatItWroteAtVersion21And5)
             EXPECT_TRUE(ReadFileBytes(again) == written);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TestDataFileHeaderTest, SpecimenSelectorsWithoutAChoiceComeBackAsNone)
+{
+    Sample s = CompressionSample();
+    s.specimen.Common.Environment = -1;
+    s.specimen.Common.SpecimenDir = -1;
+    s.specimen.Common.SpecimenPos = -1;
+    s.specimen.PlasticCompressionParams.SpecimenShape = -1;
+    s.config.Version = 21;
+    ASSERT_TRUE(file.Create(path));
+    ASSERT_TRUE(file.WriteHeader(s.specimen, s.config, s.result));
+    file.Close();
+    const std::string bytes = ReadFileBytes(path);
+    const std::size_t selectors = 400 + 4 + 4 + 153 + 5;
+    EXPECT_EQ(HexBytes(bytes.substr(selectors, 3)), "FF FF FF");  // stored as their low bytes
+    ASSERT_TRUE(file.Open(path, true, false));
+    Sample read;
+    ASSERT_TRUE(file.ReadHeader(read.specimen, read.config, read.result));
+    EXPECT_EQ(read.specimen.Common.Environment, -1);
+    EXPECT_EQ(read.specimen.Common.SpecimenDir, -1);
+    EXPECT_EQ(read.specimen.Common.SpecimenPos, -1);
+    EXPECT_EQ(read.specimen.PlasticCompressionParams.SpecimenShape, -1);
+
+    // The scheme and fastener choices of the kinds that have them alike.
+    AllSpecimenParams specimen;
+    specimen.NailWithdrawalGost10637Params.Fastener = -1;
+    specimen.PlasticShearParams.TestScheme = -1;
+    for (int testType : {77, 5}) {
+        file.Close();
+        ASSERT_TRUE(file.Create(path));
+        file.Version = 21;
+        ASSERT_TRUE(file.WriteSpecimen(specimen, testType, false));
+        ASSERT_TRUE(file.Seek(0));
+        AllSpecimenParams back;
+        back.NailWithdrawalGost10637Params.Fastener = 0;
+        back.PlasticShearParams.TestScheme = 2;
+        ASSERT_TRUE(file.ReadSpecimen(back, testType, false));
+        EXPECT_EQ(back.NailWithdrawalGost10637Params.Fastener, -1);
+        EXPECT_EQ(back.PlasticShearParams.TestScheme, -1);
+    }
+}
+
+TEST_F(TestDataFileHeaderTest, ShearSpecimenStoresOnlyTheChosenVariant)
+{
+    AllSpecimenParams specimen;
+    auto& shear = specimen.PlasticShearParams;
+    shear.TestScheme = 3;
+    shear.A.Width.Valid = true;
+    shear.A.Width.Value = 9;
+    shear.B.WidthBetweenNotches.Valid = true;
+    shear.B.WidthBetweenNotches.Value = 7.5L;
+    ASSERT_TRUE(file.Create(path));
+    file.Version = 21;
+    ASSERT_TRUE(file.WriteSpecimen(specimen, 5, false));
+    file.Close();
+    LeBytes block;
+    block.U8(3).OptF32(false, 0).OptF32(false, 0).OptF32(true, 7.5f).OptF32(false, 0).OptF32(false, 0);
+    const std::string bytes = ReadFileBytes(path);
+    const std::size_t common = 4 + 4 + 153 + 5 + 3 + 9 + 201;
+    EXPECT_EQ(HexBytes(bytes.substr(common, block.size())), HexBytes(block.str()));
+    ASSERT_TRUE(file.Open(path, true, false));
+    file.Version = 21;
+    AllSpecimenParams read;
+    ASSERT_TRUE(file.ReadSpecimen(read, 5, false));
+    EXPECT_EQ(read.PlasticShearParams.TestScheme, 3);
+    EXPECT_EQ(read.PlasticShearParams.B.WidthBetweenNotches.Text, "7,5");
+    EXPECT_FALSE(read.PlasticShearParams.A.Width.Valid);
 }
 
 }  // namespace

@@ -4,20 +4,12 @@
 
 #include "foundation/Const.h"
 #include "results/Test_result.h"
+#include "support/Dat_file_samples.h"
 #include "support/File_bytes.h"
 #include "support/Le_bytes.h"
 #include "support/Temp_dir.h"
 
 namespace {
-
-// A test type of each calculation kind.
-int TestTypeOfKind(int kind)
-{
-    for (int id = 0; id <= 114; ++id)
-        if (TestTypeToCalcKind(id) == kind)
-            return id;
-    return -1;
-}
 
 class ResultsSectionTest : public ::testing::Test {
 protected:
@@ -107,6 +99,7 @@ TEST_F(ResultsSectionTest, KindsWithoutACalculationWriteOnlyThePreamble)
 TEST_F(ResultsSectionTest, BlockSizesOfVersion21)
 {
     const std::pair<int, int> sizes[] = {
+        {0, 87},   {8, 466},  {20, 133}, {25, 364}, {28, 259}, {29, 75},  {36, 102}, {39, 108},
         {1, 66},   {2, 146},  {3, 22},  {4, 22},  {5, 22},   {6, 22},  {7, 22},  {9, 27},   {10, 134},
         {11, 88},  {12, 22},  {13, 22}, {14, 22}, {15, 42},  {16, 32}, {17, 27}, {18, 82},  {19, 22},
         {21, 22},  {22, 42},  {23, 97}, {24, 107}, {26, 118}, {27, 38}, {30, 151}, {34, 47}, {35, 27},
@@ -535,6 +528,117 @@ TEST_F(ResultsSectionTest, PlasticTensionBlockGrowsWithTheVersionAndEndsWithTheS
         EXPECT_EQ(read.PlasticTension.Modulus.Value, 1500);
         EXPECT_EQ(read.PlasticTension.EndSpecimenParams.SpecimenShape, -1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultsSectionTest, Gost4651CompressionKeepsItsHandFlagsBehindThePointsInEveryVersion)
+{
+    TestResult r;
+    auto& c = r.PlasticComprGost4651;
+    c.YieldPoint.Set({10, 100, 1, 0.1f});
+    c.YieldPointAuto = 0;
+    c.ModulusLine = TangentLine(5, 1);
+    c.CalcStrParams.ElongDet = 1;
+    c.CalcStrParams.ModuleGost9550 = true;
+    c.CalcStrParams.Ed.Valid = true;
+    c.CalcStrParams.Ed.Value = 3.5f;
+    const int type = TestTypeOfKind(25);
+    const std::string v21 = Written(r, type, 21);
+    // Right after the maximum point and eight values: the yield point, then its flag.
+    EXPECT_EQ(HexBytes(v21.substr(38 + 17 + 40, 18)), HexBytes(LeBytes().OptPoint(true, 10, 100, 1, 0.1f).U8(0).str()));
+    // The settings close the block: 47 bytes from version 11.
+    LeBytes params;
+    params.OptI32(false, 0).U8(1).OptF32(false, 0).OptF32(true, 3.5f).Bool(true).OptF32(false, 0).OptF32(false, 0);
+    params.OptF32(false, 0).OptF32(false, 0).OptF32(false, 0).OptI32(false, 0);
+    ASSERT_EQ(params.size(), 47u);
+    EXPECT_EQ(HexBytes(v21.substr(v21.size() - 47)), HexBytes(params.str()));
+
+    // Version 5: no modulus line or its points, the settings without the chord (36 bytes).
+    file.Close();
+    ASSERT_TRUE(file.Create(path));
+    file.Version = 5;
+    ASSERT_TRUE(file.WriteResults(r, type, false));
+    int64_t size = 0;
+    ASSERT_TRUE(file.GetSize(size));
+    EXPECT_EQ(size, 21 + 364 - 60 - 11);
+    TestResult read;
+    ASSERT_TRUE(file.Seek(0));
+    ASSERT_TRUE(file.ReadResults(read, type, false));
+    EXPECT_EQ(read.PlasticComprGost4651.YieldPointAuto, 0);
+    EXPECT_EQ(read.PlasticComprGost4651.UpperYieldPointAuto, 1);
+    EXPECT_FALSE(read.PlasticComprGost4651.ModulusLine.Valid);
+    EXPECT_FALSE(read.PlasticComprGost4651.CalcStrParams.ModuleGost9550);
+    EXPECT_EQ(read.PlasticComprGost4651.CalcStrParams.Ed.Text, "3,5");
+}
+
+TEST_F(ResultsSectionTest, Gost4648BendingOfVersion10HasNoModulusLine)
+{
+    TestResult r;
+    r.PlasticBendingGost4648.ModulusLine = TangentLine(3, 4);
+    r.PlasticBendingGost4648.ModulusLine.FirstIndex = 2;
+    r.PlasticBendingGost4648.Params.zdGost4648 = false;
+    const int type = TestTypeOfKind(28);
+    const std::string v21 = Written(r, type, 21);
+    EXPECT_EQ(v21.size(), 38u + 259u);
+    file.Close();
+    ASSERT_TRUE(file.Create(path));
+    file.Version = 10;
+    ASSERT_TRUE(file.WriteResults(r, type, false));
+    int64_t size = 0;
+    ASSERT_TRUE(file.GetSize(size));
+    EXPECT_EQ(size, 21 + 259 - 18);
+    TestResult read;
+    ASSERT_TRUE(file.Seek(0));
+    ASSERT_TRUE(file.ReadResults(read, type, false));
+    const TangentLine& line = read.PlasticBendingGost4648.ModulusLine;
+    EXPECT_FALSE(line.Valid);
+    EXPECT_EQ(line.FirstIndex, -1);
+    EXPECT_EQ(line.LastIndex, -1);
+    EXPECT_TRUE(line.Automatic);
+    EXPECT_FALSE(read.PlasticBendingGost4648.Params.zdGost4648);
+}
+
+TEST_F(ResultsSectionTest, CrackedBeamKeepsTheCrackLengthAfterTheTest)
+{
+    TestResult r;
+    r.NerithBending.EndSpecimenParams.EndCrackLen.Valid = true;
+    r.NerithBending.EndSpecimenParams.EndCrackLen.Value = 4.25L;
+    r.NerithBending.TensionParams.BreakWorkDet = 1;
+    const int type = TestTypeOfKind(20);
+    const std::string section = Written(r, type, 21);
+    EXPECT_EQ(HexBytes(section.substr(section.size() - 5)), HexBytes(LeBytes().OptF32(true, 4.25f).str()));
+    TestResult read;
+    ASSERT_TRUE(ReadBack(section, type, 21, read));
+    long double crack = 0;
+    ASSERT_TRUE(read.NerithBending.GetEndCrackLength(crack));
+    EXPECT_EQ(crack, 4.25L);
+    EXPECT_EQ(read.NerithBending.EndSpecimenParams.EndCrackLen.Text, "4,25");
+    EXPECT_EQ(read.NerithBending.TensionParams.BreakWorkDet, 1);
+}
+
+TEST_F(ResultsSectionTest, WoodAndBoardBendingCarryTheirSettings)
+{
+    TestResult r;
+    r.LaminatedWoodBendingGost9625.CalcStrParams.k1.Valid = true;
+    r.LaminatedWoodBendingGost9625.CalcStrParams.k1.Value = 0.1f;
+    r.ParticleBoardsBendingGost10635.CalcStrParams.AllPoints = true;
+    r.PlasticMethod24pr.Params.IntervalNum.Valid = true;
+    r.PlasticMethod24pr.Params.IntervalNum.Value = 50;
+    TestResult read;
+    const int wood = TestTypeOfKind(36);
+    ASSERT_TRUE(ReadBack(Written(r, wood, 21), wood, 21, read));
+    EXPECT_EQ(read.LaminatedWoodBendingGost9625.CalcStrParams.k1.Text, "0,1");
+    const int boards = TestTypeOfKind(39);
+    const std::string boardSection = Written(r, boards, 21);
+    EXPECT_EQ(static_cast<uint8_t>(boardSection.back()), 1);
+    ASSERT_TRUE(ReadBack(boardSection, boards, 21, read));
+    EXPECT_TRUE(read.ParticleBoardsBendingGost10635.CalcStrParams.AllPoints);
+    const int method24pr = TestTypeOfKind(29);
+    ASSERT_TRUE(ReadBack(Written(r, method24pr, 21), method24pr, 21, read));
+    EXPECT_EQ(read.PlasticMethod24pr.Params.IntervalNum.Text, "50");
 }
 
 }  // namespace

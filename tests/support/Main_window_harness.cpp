@@ -84,6 +84,17 @@ ForceSensor MainWindowHarness::TenthNewtonSensor()
     return sensor;
 }
 
+void MainWindowHarness::UseAnalogDrive(SyncData& block)
+{
+    block.Traverse.SetDriveType(0);
+    block.SpeedRange.SpeedK = 1;
+    block.SpeedRangeChanged = true;
+    block.SpeedChar.AddPoint(-1000, -100);
+    block.SpeedChar.AddPoint(0, 0);
+    block.SpeedChar.AddPoint(1000, 100);
+    block.SpeedCharChanged = true;
+}
+
 void MainWindowHarness::SendCommand(uint32_t word)
 {
     Edit([&](SyncData& block) { block.TestData.RunState = word; });

@@ -28,6 +28,8 @@ public:
     // A force sensor on ADC channel 0 whose value is (code - 65536) / 10 N, nominal 5000 N,
     // overload limits +-5000 N.
     static ForceSensor TenthNewtonSensor();
+    // An analog drive with a linear characteristic of one code per 0.1 mm/min.
+    static void UseAnalogDrive(SyncData& block);
 
     void SendCommand(uint32_t word);
     void PostToThread(const CommandBase<IWorkThreadCommands>& command);

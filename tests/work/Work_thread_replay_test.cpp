@@ -6,32 +6,21 @@
 #include <string>
 
 #include "platform/Tick.h"
-#include "results/All_specimen_params.h"
-#include "results/Test_data_file.h"
+#include "support/Dat_file_samples.h"
 #include "support/Main_window_harness.h"
 #include "support/Temp_dir.h"
 
 namespace {
 
-// A recorded compression test: force 100 N per mm of displacement, deformation a tenth of it.
-void WriteRecordedTest(const std::string& path)
+// A recorded test: force 100 N per mm of displacement, deformation a tenth of it.
+std::vector<TestPoint_2> LinearCurve()
 {
-    AllSpecimenParams specimen;
-    StartTestConfig config;
-    config.TestTypeId = 9;
-    config.Version = 21;
-    config.SavePeriod = 100;
-    config.DeviceCountPeriod = 100;
-    TestResult result;
-    TestData data;
+    std::vector<TestPoint_2> points;
     for (uint32_t i = 0; i <= 40; ++i) {
         const float x = 0.5f * i;
-        data.AddPoint({i, 100 * x, x, 0.1f * x});
+        points.push_back({i, 100 * x, x, 0.1f * x});
     }
-    TestDataFile file;
-    ASSERT_TRUE(file.Create(path));
-    ASSERT_TRUE(file.WriteHeader(specimen, config, result));
-    ASSERT_TRUE(file.WriteAllPoints(data));
+    return points;
 }
 
 class WorkThreadReplayTest : public ::testing::Test {
@@ -53,13 +42,7 @@ protected:
             block.ElongParams.ElongKValid = true;
             block.ElongParams.ElongK = 10;
             block.ElongParamsChanged = true;
-            block.Traverse.SetDriveType(0);
-            block.SpeedRange.SpeedK = 1;
-            block.SpeedRangeChanged = true;
-            block.SpeedChar.AddPoint(-1000, -100);
-            block.SpeedChar.AddPoint(0, 0);
-            block.SpeedChar.AddPoint(1000, 100);
-            block.SpeedCharChanged = true;
+            MainWindowHarness::UseAnalogDrive(block);
         });
         thread.EnterLoop();
         thread.RunCycle();
@@ -78,7 +61,7 @@ protected:
 TEST_F(WorkThreadReplayTest, SimulatedTestPlaysBackTheRecordedCurveByDisplacement)
 {
     const std::string recorded = dir.File("recorded.dat");
-    WriteRecordedTest(recorded);
+    WriteRecordedTest(recorded, LinearCurve());
     Connect(recorded);
     ASSERT_EQ(thread.GetDebugSample().Data.GetPointCount(), 41);
     window.Poll();

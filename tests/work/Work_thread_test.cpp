@@ -711,21 +711,9 @@ TEST_F(WorkThreadTest, ServiceModeAddsClosePointsAfterEachRecordedPoint)
 
 namespace {
 
-// An analog drive with a linear characteristic of one code per 0.1 mm/min.
-void UseAnalogDrive(SyncData& block)
-{
-    block.Traverse.SetDriveType(0);
-    block.SpeedRange.SpeedK = 1;
-    block.SpeedRangeChanged = true;
-    block.SpeedChar.AddPoint(-1000, -100);
-    block.SpeedChar.AddPoint(0, 0);
-    block.SpeedChar.AddPoint(1000, 100);
-    block.SpeedCharChanged = true;
-}
-
 TEST_F(WorkThreadTest, TensionTestWithoutCyclingRecordsAtTheWorkingSpeed)
 {
-    window.Edit(UseAnalogDrive);
+    window.Edit(MainWindowHarness::UseAnalogDrive);
     Connect();
     StartTest([](SyncData& block) {
         block.TestConfig.BeforeSpeed.Value = 2;
@@ -743,7 +731,7 @@ TEST_F(WorkThreadTest, TensionTestWithoutCyclingRecordsAtTheWorkingSpeed)
 
 TEST_F(WorkThreadTest, OperatorStopArrivingWithTheWindowsCrossheadStopStopsTheCrosshead)
 {
-    window.Edit(UseAnalogDrive);
+    window.Edit(MainWindowHarness::UseAnalogDrive);
     Connect();
     StartTest([](SyncData& block) {
         block.TestConfig.BeforeSpeed.Value = 2;
@@ -783,7 +771,7 @@ TEST_F(WorkThreadTest, AbortedRunsDoNotMoveTheCrossheadAgain)
     for (const Case c : {Case{4, 5}, Case{6, 7}}) {
         Rig local;
         local.window.Edit([](SyncData& block) {
-            UseAnalogDrive(block);
+            MainWindowHarness::UseAnalogDrive(block);
             block.SpeedRange.RangeK = 1;
             block.Deceleration.Add(1, 2);
             block.Deceleration.Add(100, 20);
@@ -857,7 +845,7 @@ TEST_F(WorkThreadTest, ProceduresWithoutALoadingDirectionEndAtTheFirstRecordedSa
 TEST_F(WorkThreadTest, CreepResultIsHandedOverAtTheHoldAndAgainAtTheEnd)
 {
     constexpr int CreepType = 84;
-    window.Edit(UseAnalogDrive);
+    window.Edit(MainWindowHarness::UseAnalogDrive);
     Connect();
     StartTest([](SyncData& block) {
         block.TestConfig.TestType = CreepType;
@@ -1004,7 +992,7 @@ TEST_F(WorkThreadTest, ProceduresGetTheWorkingSpeedAndTheLoadingDirection)
     const Case cases[] = {{47, -10, 1}, {48, -10, 1}, {84, 10, 2}};
     for (const Case& c : cases) {
         Rig local;
-        local.window.Edit(UseAnalogDrive);
+        local.window.Edit(MainWindowHarness::UseAnalogDrive);
         local.Connect();
         local.StartTest([&](SyncData& block) {
             block.TestConfig.TestType = c.testType;
@@ -1030,7 +1018,7 @@ namespace {
 
 TEST_F(WorkThreadTest, OverloadBlocksOnlyTheDirectionThatLoadedTheSensor)
 {
-    window.Edit(UseAnalogDrive);
+    window.Edit(MainWindowHarness::UseAnalogDrive);
     Connect();
     StartTest([](SyncData& block) { block.TestConfig.BeforeSpeed.Value = 2; });
     Feed(Sample(100, 1));
