@@ -6,8 +6,8 @@ namespace {
 
 using P = PipeSpecimenShapeStrParams;
 constexpr StrParamField<P> kFields[] = {
-    {&P::Diameter, "PipeShapeDiameter", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
-    {&P::Thickness, "PipeShapeThickness", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+    {&P::Diameter, "PipeShapeDiameter", AtLeast(0.01L).OrEmptyWhenAllowed(), 6, 3},
+    {&P::Thickness, "PipeShapeThickness", AtLeast(0.01L).OrEmptyWhenAllowed(), 6, 3},
 };
 constexpr StrParamTable<P> kTable(kFields);
 

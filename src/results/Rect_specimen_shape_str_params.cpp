@@ -6,8 +6,8 @@ namespace {
 
 using R = RectSpecimenShapeStrParams;
 constexpr StrParamField<R> kFields[] = {
-    {&R::Thickness, "RectShapeThickness", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
-    {&R::Width, "RectShapeWidth", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+    {&R::Thickness, "RectShapeThickness", AtLeast(0.01L).OrEmptyWhenAllowed(), 6, 3},
+    {&R::Width, "RectShapeWidth", AtLeast(0.01L).OrEmptyWhenAllowed(), 6, 3},
 };
 constexpr StrParamTable<R> kTable(kFields);
 

@@ -3,7 +3,7 @@
 
 #include "foundation/Str_param_record.h"
 
-// Rectangular cross-section: thickness and width (mm), each at least 0.01.
+// Rectangular cross-section: thickness and width (mm), each at least 0.01 (the typed 0,01 itself passes).
 // INI keys "RectShapeThickness", "RectShapeWidth".
 class RectSpecimenShapeStrParams : public StoredStrParamRecord<RectSpecimenShapeStrParams> {
 public:

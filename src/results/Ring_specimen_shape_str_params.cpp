@@ -6,8 +6,8 @@ namespace {
 
 using R = RingSpecimenShapeStrParams;
 constexpr StrParamField<R> kFields[] = {
-    {&R::DiameterOut, "RingShapeDiameterOut", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
-    {&R::DiameterIn, "RingShapeDiameterIn", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+    {&R::DiameterOut, "RingShapeDiameterOut", AtLeast(0.01L).OrEmptyWhenAllowed(), 6, 3},
+    {&R::DiameterIn, "RingShapeDiameterIn", AtLeast(0.01L).OrEmptyWhenAllowed(), 6, 3},
 };
 constexpr StrParamTable<R> kTable(kFields);
 

@@ -6,7 +6,7 @@ namespace {
 
 using R = RoundSpecimenShapeStrParams;
 constexpr StrParamField<R> kFields[] = {
-    {&R::Diameter, "RoundShapeDiameter", AtLeast(0.01).OrEmptyWhenAllowed(), 6, 3},
+    {&R::Diameter, "RoundShapeDiameter", AtLeast(0.01L).OrEmptyWhenAllowed(), 6, 3},
 };
 constexpr StrParamTable<R> kTable(kFields);
 

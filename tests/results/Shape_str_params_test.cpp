@@ -40,6 +40,7 @@ TEST(SpecimenShapeStrParams, ValidateCodesOfEachBlock)
     ExpectCodes<RectSpecimenShapeStrParams>({
         {{"0,02", "0,5"}, false, 0},
         {{"0,009", "10"}, false, 1},
+        {{"0,01", "0,01"}, false, 0},
         {{"4", "x"}, false, 2},
         {{"", "10"}, false, 1},
         {{"", "10"}, true, 0},
@@ -49,6 +50,7 @@ TEST(SpecimenShapeStrParams, ValidateCodesOfEachBlock)
     ExpectCodes<RoundSpecimenShapeStrParams>({
         {{"8"}, false, 0},
         {{"0,0099"}, false, 1},
+        {{"0,01"}, false, 0},
         {{""}, false, 1},
         {{""}, true, 0},
         {{"-8"}, true, 1},
@@ -59,6 +61,7 @@ TEST(SpecimenShapeStrParams, ValidateCodesOfEachBlock)
         {{"10", "7"}, false, 3},
         {{"x", "5"}, false, 1},
         {{"10", "0,001"}, false, 2},
+        {{"0,03", "0,01"}, false, 0},
         {{"10", ""}, true, 0},
         {{"", ""}, true, 0},
     });
@@ -69,6 +72,7 @@ TEST(SpecimenShapeStrParams, ValidateCodesOfEachBlock)
         {{"20", ""}, false, 2},
         {{"20", ""}, true, 0},
         {{"0", "10"}, false, 1},
+        {{"0,02", "0,01"}, false, 0},
     });
     ExpectCodes<SectionSpecimenShapeStrParams>({
         {{"0,001"}, false, 1},
