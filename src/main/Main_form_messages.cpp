@@ -170,12 +170,15 @@ void TFMainKestrovaleMorvane::OnDebugMsgWriteSingleCoil(const DebugMsgWriteSingl
     if (!ServiceSwitches.IsDebug() || msg.Slave != 1)
         return;
     const bool on = msg.Value != 0;
-    // Of the output coils the simulated unit keeps only the drive's run coil.
+    // The drive's run coil and the four discrete drive outputs 0..3 (up, down, fast, stop).
+    bool* const outputs[] = {&Simulator.OutputUp, &Simulator.OutputDown, &Simulator.OutputFast, &Simulator.OutputStop};
     if (Corvel.GetIdentCode() == UnitTypeCorvelShd && Corvel.GetModel() == 16 && on &&
         (msg.Coil == 16 || msg.Coil == 17))
         Simulator.Sample.SetAuxStatusWord(Corvel, msg.Coil == 16 ? 1 : 2);
     else if (msg.Coil == 0x1000)
         Simulator.DriveRun = on;
+    else if (msg.Coil < 4)
+        *outputs[msg.Coil] = on;
     else
         return;
     SendSimulatorParams();

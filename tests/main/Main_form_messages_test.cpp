@@ -250,3 +250,21 @@ TEST_F(MainFormTest, TheSimulatedUnitTakesTheDriveWritesOnlyInTheServiceMode)
     EXPECT_EQ(sent.Simulators[0].DacCode, 2048 + 63);
     EXPECT_TRUE(sent.Simulators[1].DriveRun);
 }
+
+TEST_F(MainFormTest, TheSimulatedUnitTakesItsDiscreteDriveOutputs)
+{
+    Form().ServiceSwitches.DebugNoPortOn = true;
+    Form().Corvel.Set(1, 19, 38);
+    for (uint16_t coil = 0; coil < 4; ++coil)
+        Form().OnDebugMsgWriteSingleCoil(DebugMsgWriteSingleCoil(1, coil, 1));
+    Form().OnDebugMsgWriteSingleCoil(DebugMsgWriteSingleCoil(1, 2, 0));
+    Form().OnDebugMsgWriteSingleCoil(DebugMsgWriteSingleCoil(2, 1, 0));  // another slave: no change
+    EXPECT_TRUE(Form().Simulator.OutputUp);
+    EXPECT_TRUE(Form().Simulator.OutputDown);
+    EXPECT_FALSE(Form().Simulator.OutputFast);
+    EXPECT_TRUE(Form().Simulator.OutputStop);
+    const ThreadCommands sent = Drain(Form().OutCommands);
+    ASSERT_EQ(sent.Simulators.size(), 5u);
+    EXPECT_TRUE(sent.Simulators[0].OutputUp);
+    EXPECT_FALSE(sent.Simulators[4].OutputFast);
+}
