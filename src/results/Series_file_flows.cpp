@@ -108,7 +108,10 @@ SeriesFileReport AppendToSeriesFile(const std::string& path, TestResultList& lis
     int64_t end = 0;
     if (!file.GetSize(end))
         return Report(path, Error::Open);
-    if (!file.WriteResultList(list, true)) {
+    // A file cut inside its zero-filled header area gets the fill back first: entries start at
+    // the header size, and one appended inside the area would never be read.
+    const bool filled = end >= file.HeaderSize() || file.WriteFillAt(end, 0, file.HeaderSize() - end);
+    if (!filled || !file.WriteResultList(list, true)) {
         // Cut a half-written entry off again, so the file reads as before.
         file.Seek(end);
         file.SetEnd();

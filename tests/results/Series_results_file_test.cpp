@@ -224,6 +224,22 @@ TEST_F(SeriesResultsFileTest, HeaderOfVersion7ByteForByte)
     EXPECT_TRUE(SameBytes(ReadFileBytes(path), golden));
 }
 
+TEST_F(SeriesResultsFileTest, HeaderOfEveryVersionByteForByte)
+{
+    for (int v = 0; v <= 7; ++v) {
+        SCOPED_TRACE(v);
+        SeriesResultsFile file;
+        ASSERT_TRUE(file.Create(path));
+        SeriesResultsFileHeader header;
+        header.Version = static_cast<uint8_t>(v);
+        header.Params = Params();
+        ASSERT_TRUE(file.WriteHeader(header));
+        EXPECT_EQ(file.HeaderSize(), v <= 2 ? 300 : 3072);
+        file.Close();
+        EXPECT_TRUE(SameBytes(ReadFileBytes(path), HeaderBytes(v, Params())));
+    }
+}
+
 TEST_F(SeriesResultsFileTest, VersionEightIsRefusedByWriteAndRead)
 {
     WriteFileBytes(path, "keep");
@@ -363,6 +379,24 @@ TEST_F(SeriesResultsFileTest, AppendToAnOlderSeriesUsesItsLayout)
     TestResultList more = ListOf({second});
     ASSERT_TRUE(AppendToSeriesFile(path, more).Ok());
     EXPECT_TRUE(SameBytes(ReadFileBytes(path), old + EntryBytes(5, second)));
+}
+
+TEST_F(SeriesResultsFileTest, AppendBehindAHeaderAreaCutShortLandsAtTheEntries)
+{
+    // The header body is whole, the zero fill after it is missing.
+    for (int v : {2, 7}) {
+        SCOPED_TRACE(v);
+        const std::string header = HeaderBytes(v, Params());
+        WriteFileBytes(path, header.substr(0, header.find_last_not_of('\0') + 1));
+        TestResultList more = ListOf({second});
+        ASSERT_TRUE(AppendToSeriesFile(path, more).Ok());
+        EXPECT_TRUE(SameBytes(ReadFileBytes(path), header + EntryBytes(v, second)));
+        SeriesResultsFileHeader read;
+        TestResultList list;
+        ASSERT_TRUE(ReadSeriesFile(path, read, list).Ok());
+        ASSERT_EQ(list.GetCount(), 1);
+        EXPECT_EQ(list.Get(0)->FileName, second.FileName);
+    }
 }
 
 TEST_F(SeriesResultsFileTest, RewriteWithFewerEntriesLeavesNoTrace)
