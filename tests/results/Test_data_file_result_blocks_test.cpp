@@ -723,4 +723,43 @@ TEST_F(ResultBlocksTest, TensionLaterFieldsInTableOrder)
     EXPECT_EQ(HexBytes(block.substr(block.size() - expected.size())), HexBytes(expected.str()));
 }
 
+// The standard settings that the tension block keeps for calculation-parameter kinds 17 and 18, in
+// their own layouts of version 21, right after the 253 bytes of values.
+TEST_F(ResultBlocksTest, TensionStandardSettingsInTheirOwnLayouts)
+{
+    TestResult r;
+    Counter n;
+    auto& g11262 = r.Tension.Gost11262CalcParams;
+    Int(g11262.BrDiscPntsNum, n);
+    g11262.ElongDet = 2;
+    Real(g11262.YieldPlasticOffset, n);
+    g11262.ModuleGost9550 = true;
+    Real(g11262.e1, n);
+    Real(g11262.e2, n);
+    Real(g11262.SkoToMax, n);
+    Real(g11262.TangentDec, n);
+    Real(g11262.IntervalWidth, n);
+    Int(g11262.IntervalNum, n);
+    Golden record4;
+    record4.Int().Byte(2).Real().Byte(1).Reals(5).Int();
+    ASSERT_EQ(record4.size(), 42u);
+    EXPECT_EQ(HexBytes(Block(r, 45).substr(253, 42)), HexBytes(record4.str()));
+
+    Counter m;
+    auto& g11701 = r.Tension.Gost11701CalcParams;
+    Int(g11701.BrDiscPntsNum, m);
+    g11701.ElongDet = 1;
+    Real(g11701.YieldPlasticOffset, m);
+    Real(g11701.e1, m);
+    Real(g11701.e2, m);
+    Real(g11701.SkoToMax, m);
+    Real(g11701.TangentDec, m);
+    Real(g11701.IntervalWidth, m);
+    Int(g11701.IntervalNum, m);
+    Golden record5;
+    record5.Int().Byte(1).Reals(6).Int();
+    ASSERT_EQ(record5.size(), 41u);
+    EXPECT_EQ(HexBytes(Block(r, 43).substr(253, 41)), HexBytes(record5.str()));
+}
+
 }  // namespace
