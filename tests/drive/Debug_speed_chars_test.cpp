@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 ProjectConfig ServiceMode()
@@ -47,6 +49,26 @@ TEST(DebugSpeedCharsTest, StoredCharacteristicOnlyInTheServiceMode)
     EXPECT_EQ(chars.GetActiveSpeedChar().PointCount(), 21);
     chars.SetUseBuiltIn(false);
     EXPECT_EQ(chars.GetActiveSpeedChar().PointCount(), 2);
+}
+
+TEST(DebugSpeedCharsTest, BuiltInTableInItsOrder)
+{
+    const std::pair<int, double> table[] = {
+        {-2047, -100.006}, {-1023, -49.222}, {-511, -25.146}, {-255, -12.518}, {-127, -6.246}, {-63, -3.114},
+        {-31, -1.534},     {-15, -0.722},    {-7, -0.306},    {-3, -0.094},    {0, 0},          {3, 0.122},
+        {7, 0.334},        {15, 0.748},      {31, 1.562},     {63, 3.134},     {127, 6.242},    {255, 12.476},
+        {511, 25.03},      {1023, 49.868},   {2047, 97.308}};
+    DebugSpeedChars chars;
+    chars.SetProjectConfig(ServiceMode());
+    chars.LoadBuiltIn();
+    chars.SetUseBuiltIn(true);
+    const SpeedChar& builtIn = chars.GetActiveSpeedChar();
+    ASSERT_EQ(builtIn.PointCount(), 21);
+    for (int i = 0; i < 21; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(builtIn.CodeAt(i), table[i].first);
+        EXPECT_NEAR(static_cast<double>(builtIn.SpeedAt(i)), table[i].second, 1e-12);
+    }
 }
 
 }  // namespace
