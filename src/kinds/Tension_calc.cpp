@@ -432,7 +432,7 @@ void TensionCalc::AfterFractureValues(const TensionCurveInputs& in)
     const int type = in.TestTypeId;
     if ((type == 45 || type == 49 || type == 81 || type == 82) && result.ElongAfterFracture.Valid) {
         result.ElongAtBreak = OptionalValue();
-        SetQuotient(result.ElongAtBreak, in.Lk - in.L0, 1);  // the measured elongation, mm
+        result.ElongAtBreak.SetIfFinite(static_cast<double>(in.Lk - in.L0));  // the measured elongation, mm
         result.RelElongAtBreak = result.ElongAfterFracture;
     }
 }

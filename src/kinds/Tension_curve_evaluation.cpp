@@ -8,18 +8,6 @@
 #include "results/Tension_result.h"
 #include "results/Walked_points.h"
 
-namespace {
-
-// The value when it is a finite 32-bit float.
-void SetFinite(OptionalValue& out, long double value)
-{
-    const float v = static_cast<float>(value);
-    if (std::isfinite(v))
-        out.Set(v);
-}
-
-}  // namespace
-
 TensionCurveEvaluation::TensionCurveEvaluation(const TensionCurveInputs& inputs, const TestData* curve,
                                                const TestEndPoints& ends, TensionResult& result)
     : in_(inputs), curve_(curve), ends_(ends), r_(result)
@@ -50,6 +38,16 @@ bool TensionCurveEvaluation::PointAtDeformation(float deformation, TestPoint_4& 
     return std::isfinite(deformation) &&
            curve_->InterpolateAtStrainInRange(deformation, out, in_.Period, nullptr, EndTick());
 }
+
+namespace {
+
+// The value when it is a finite 32-bit float; otherwise the value stays invalid.
+void SetIfFinite(OptionalValue& out, long double value)
+{
+    out.SetIfFinite(static_cast<double>(value));
+}
+
+}  // namespace
 
 void TensionCurveEvaluation::FindModulusLine()
 {
@@ -100,14 +98,14 @@ void TensionCurveEvaluation::FindProofStrength()
         return;
     r_.ProofPoint.Set(proof);
     if (in_.S0Valid && in_.S0 != 0)
-        SetFinite(r_.ProofStress, proof.Force / in_.S0);
+        SetIfFinite(r_.ProofStress, proof.Force / in_.S0);
 }
 
 void TensionCurveEvaluation::FindModulus()
 {
     const TangentLine& line = r_.ModulusLine;
     if (line.Valid && in_.HasS0() && in_.HasL0() && line.K >= 0)
-        SetFinite(r_.Modulus, in_.L0 * line.K / in_.S0);
+        SetIfFinite(r_.Modulus, in_.L0 * line.K / in_.S0);
 }
 
 int TensionCurveEvaluation::BreakWorkDet() const
@@ -157,7 +155,7 @@ void TensionCurveEvaluation::FindAnisotropy()
     if (!in_.HasL0() || !in_.HasB0() || !d2.Valid || !b2.Valid || !(b2.Value > 0))
         return;
     const long double l2 = GaugeLengthOf(in_.L0, d2.Value);
-    SetFinite(r_.AnisotropyR, std::log10(in_.B0 / b2.Value) / std::log10(b2.Value * l2 / (in_.B0 * in_.L0)));
+    SetIfFinite(r_.AnisotropyR, std::log10(in_.B0 / b2.Value) / std::log10(b2.Value * l2 / (in_.B0 * in_.L0)));
 }
 
 void TensionCurveEvaluation::FindHardening()
@@ -178,7 +176,7 @@ void TensionCurveEvaluation::FindHardening()
     const long double l2 = GaugeLengthOf(l0, d2.Value);
     const long double f1 = p1.Force;
     const long double f2 = p2.Force;
-    SetFinite(r_.HardeningN, (std::log10(f1) - std::log10(f2) - std::log10(l2 / l1)) /
+    SetIfFinite(r_.HardeningN, (std::log10(f1) - std::log10(f2) - std::log10(l2 / l1)) /
                                  (std::log10(std::log10(l1 / l0)) - std::log10(std::log10(l2 / l0))));
 }
 
@@ -187,5 +185,5 @@ void TensionCurveEvaluation::FindNonUniformity()
     const MetalsTensionGost11701EndSpecimenStrParams& e = r_.Gost11701EndSpecimenParams;
     if (!in_.B0Valid || !e.b1.Valid || !e.bmin.Valid || !e.bmax.Valid)
         return;
-    SetFinite(r_.PlasticNonUniformity, (e.bmax.Value - e.bmin.Value) / (in_.B0 - e.b1.Value) * 100);
+    SetIfFinite(r_.PlasticNonUniformity, (e.bmax.Value - e.bmin.Value) / (in_.B0 - e.b1.Value) * 100);
 }

@@ -346,6 +346,40 @@ TEST_F(TensionCalcTest, AFlatTangentInvalidatesOnlyWhatRestsOnIt)
     EXPECT_VALUE(plastic.StressAtBreak, 250.0f);
 }
 
+// A window on the necking part (ticks 240..270): force = 9000 - 500 x, so k = -500 N/mm and
+// Z = 18 mm, beyond the deformation at the maximum (6 mm): 6 - 18 < 0 is no elongation from Z, so
+// methods 1 and 2 have none while method 0 still takes the deformation itself. A falling line gives
+// no modulus and no proof point.
+TEST_F(TensionCalcTest, ADeformationBeforeZHasNoElongationFromZ)
+{
+    for (int method : {0, 1, 2}) {
+        SCOPED_TRACE(method);
+        TensionResult stored = Stored(method, 0);
+        stored.Tangent = Window(240, 270);
+        const TensionResult r = Recalc(curve.Data(), stored, &brk);
+        EXPECT_NEAR(r.Tangent.K, -500, 0.1);
+        EXPECT_FALSE(r.ElongAtMaxFromZ.Valid);
+        EXPECT_FALSE(r.PlasticElongAtMax.Valid);
+        EXPECT_EQ(r.ElongAtMax.Valid, method == 0);
+        EXPECT_EQ(r.RelElongAtMax.Valid, method == 0);
+        EXPECT_FALSE(r.Modulus.Valid);
+        EXPECT_FALSE(r.ProofPoint.Valid);
+        EXPECT_VALUE(r.TangentSlope, -500.0f);
+    }
+}
+
+TEST_F(TensionCalcTest, WithoutDeformationMeasuredThereIsNoTangentAndNoElongation)
+{
+    config.StrainMeasMode = 0;
+    const TensionResult r = Recalc(curve.Data(), Stored(0, 0), &brk);
+    EXPECT_FALSE(r.Tangent.Valid);
+    EXPECT_FALSE(r.ElongAtMax.Valid);
+    EXPECT_FALSE(r.ElongAtBreak.Valid);
+    EXPECT_FALSE(r.ProofPoint.Valid);
+    EXPECT_VALUE(r.StressAtMax, 300.0f);
+    EXPECT_VALUE(r.StressAtBreak, 250.0f);
+}
+
 TEST_F(TensionCalcTest, SizesAfterTheTest)
 {
     TensionResult stored = Stored(1, 0);
