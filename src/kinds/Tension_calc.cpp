@@ -195,22 +195,7 @@ bool TensionCalc::GetEndLength(long double& length) const
 int TensionCalc::GetElongDet() const
 {
     const int type = TestTypeId();
-    if (type == 26 || type == 106)
-        return -1;
-    switch (GetCalcParamsKind()) {
-    case 0:
-        return 0;
-    case 11:
-        return result.TensionParams.ElongDet;
-    case 17:
-        return result.Gost11262CalcParams.ElongDet;
-    case 18:
-        return result.Gost11701CalcParams.ElongDet;
-    case 20:
-        return result.ComprCalcParams.ElongDet;
-    default:
-        return -1;
-    }
+    return TestTypeToCalcKind(type) == 8 ? result.GetElongDet(type) : -1;
 }
 
 TensionCurveInputs TensionCalc::TakeInputs() const

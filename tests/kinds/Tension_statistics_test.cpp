@@ -137,13 +137,15 @@ TEST_F(TensionSeriesTest, StatisticsRowsComeOutAsTexts)
     statistics.WriteStatisticRow(&columns, 8, 0, &units, &force, false);
     statistics.WriteStatisticRow(&columns, 8, 2, &units, &force, true);
     statistics.WriteCvRow(&columns, 8, 5, false);
+    statistics.WriteCvSzRow(&columns, 8, 7, false);
     // Every column of the table gets one text per row, the seven after the values empty.
     for (int i = 0; i < 51; ++i)
-        ASSERT_EQ(lists[static_cast<std::size_t>(i)].Count(), 3) << i;
+        ASSERT_EQ(lists[static_cast<std::size_t>(i)].Count(), 4) << i;
     const auto cell = [&](int slot, int row) { return lists[static_cast<std::size_t>(slot)][row]; };
     EXPECT_EQ(cell(0, 0), "Среднее значение");
     EXPECT_EQ(cell(0, 1), "Максимум");
     EXPECT_EQ(cell(0, 2), "Коэф. вариации, %");
+    EXPECT_EQ(cell(0, 3), "Коэф. вариации СЗ, %");
     EXPECT_EQ(cell(1, 0), "");
     // Value 0 (slot 3): a force with the decimals of a 10 kN range (none above 6000 N); value 3
     // (slot 6) a stress in 4 significant digits; the maximum row with the unit names.
@@ -156,6 +158,8 @@ TEST_F(TensionSeriesTest, StatisticsRowsComeOutAsTexts)
     EXPECT_EQ(cell(30, 0), "0,2");   // the offset, fine percent
     EXPECT_FALSE(cell(3, 2).empty());  // two values have a coefficient of variation
     EXPECT_EQ(cell(4, 2), "");         // one value has none
+    EXPECT_FALSE(cell(3, 3).empty());
+    EXPECT_EQ(cell(4, 3), "");
     for (int slot = 44; slot < 51; ++slot)
         EXPECT_EQ(cell(slot, 0), "") << slot;
 }
