@@ -89,17 +89,23 @@ void TensionCalc::LoadResult(const TensionResult& stored)
         result.MaxPointValid = stored.MaxPointValid;
         result.MaxPoint = stored.MaxPoint;
     }
-    result.Tangent = stored.Tangent;
-    result.UpperYieldPoint = stored.UpperYieldPoint;
-    result.LowerYieldPoint = stored.LowerYieldPoint;
+    TakeCalculationInputs(stored);
     result.PhysYieldPoint = stored.LowerYieldPoint;
-    result.TensionParams = stored.TensionParams;
-    result.Gost11262CalcParams = stored.Gost11262CalcParams;
-    result.Gost11701CalcParams = stored.Gost11701CalcParams;
-    result.ComprCalcParams = stored.ComprCalcParams;
-    result.EndSpecimenParams = stored.EndSpecimenParams;
-    result.Gost11701EndSpecimenParams = stored.Gost11701EndSpecimenParams;
     Calculate();
+}
+
+void TensionCalc::TakeCalculationInputs(const TensionResult& from)
+{
+    result.Tangent = from.Tangent;
+    result.PhysYieldPoint = from.PhysYieldPoint;
+    result.UpperYieldPoint = from.UpperYieldPoint;
+    result.LowerYieldPoint = from.LowerYieldPoint;
+    result.TensionParams = from.TensionParams;
+    result.Gost11262CalcParams = from.Gost11262CalcParams;
+    result.Gost11701CalcParams = from.Gost11701CalcParams;
+    result.ComprCalcParams = from.ComprCalcParams;
+    result.EndSpecimenParams = from.EndSpecimenParams;
+    result.Gost11701EndSpecimenParams = from.Gost11701EndSpecimenParams;
 }
 
 void TensionCalc::RescanMaxPoint()
@@ -225,16 +231,7 @@ void TensionCalc::Calculate()
     result.Reset();
     result.MaxPointValid = kept.MaxPointValid;
     result.MaxPoint = kept.MaxPoint;
-    result.PhysYieldPoint = kept.PhysYieldPoint;
-    result.UpperYieldPoint = kept.UpperYieldPoint;
-    result.LowerYieldPoint = kept.LowerYieldPoint;
-    result.Tangent = kept.Tangent;
-    result.TensionParams = kept.TensionParams;
-    result.Gost11262CalcParams = kept.Gost11262CalcParams;
-    result.Gost11701CalcParams = kept.Gost11701CalcParams;
-    result.ComprCalcParams = kept.ComprCalcParams;
-    result.EndSpecimenParams = kept.EndSpecimenParams;
-    result.Gost11701EndSpecimenParams = kept.Gost11701EndSpecimenParams;
+    TakeCalculationInputs(kept);
     result.Tangent.Clear();
     zeroKnown_ = false;
     zero_ = 0;

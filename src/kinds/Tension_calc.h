@@ -53,6 +53,9 @@ public:
 
 private:
     int TestTypeId() const;
+    // What a calculation starts from besides the maximum: the tangent's window and auto flag, the
+    // yield points, the parameter copies and the sizes after the test.
+    void TakeCalculationInputs(const TensionResult& from);
     TensionCurveInputs TakeInputs() const;
     void FindTangent(const TensionCurveInputs& in);
     void FindZero(const TensionCurveInputs& in);
