@@ -581,6 +581,9 @@ TEST_F(TensionCalcTest, InputsByTestType)
     specimen.LwhParams.Width.Text = "5";
     specimen.LwhParams.Thickness.Text = "25";
     specimen.LwhParams.Parse();
+    specimen.SheetParams.Width.Text = "15";
+    specimen.SheetParams.WLen.Text = "40";
+    specimen.SheetParams.Parse();
     struct Case {
         int testType;
         bool stress, elongAtMax, relElong, perWidth, work;
@@ -591,6 +594,9 @@ TEST_F(TensionCalcTest, InputsByTestType)
         {28, false, true, true, false, true, 0, 15, 0},
         // 106: the width 20 mm alone, ElongDet -1: 6000 / 20 = 300 N/mm.
         {106, false, false, false, true, false, 0, 0, 300},
+        // 30: the sheet's width 15 mm, no area and no L0 (its working length is not used):
+        // 6000 / 15 = 400 N/mm.
+        {30, false, true, false, true, true, 0, 0, 400},
         // 26: nothing but forces and deformations.
         {26, false, false, false, false, false, 0, 0, 0},
         // 83: S0 = 4 x 5 = 20 mm², L0 = thickness 25 mm: 300 N/mm², 6.0 / 25 = 24 %.
