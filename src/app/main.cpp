@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "kinds/Statistics_families.h"
 #include "platform/Message_box_service.h"
 #include "qt/Main_window.h"
 #include "qt/Qt_message_box_service.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     SingleInstance instance(QStringLiteral("Kestrovale.morvane"));
     if (!instance.Claim())
         return 0;
+    RegisterStatisticsFamilies();
     // Russian captions of the standard buttons (Да, Нет, Отмена).
     QTranslator translator;
     if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -271,11 +271,14 @@ bool TestData::InterpolateAtForceInRange(float force, TestPoint_4& out, uint32_t
     return InterpolateAtCrossing(RangeWalk(viewPeriod, start, endTick), force, Axis::Force, out);
 }
 
-bool TestData::IntersectLine(const TangentLine& line, TestPoint_4& out, uint32_t viewPeriod) const
+// Crossings of the walked force-strain curve with the line, in walk order: a point that lies on the
+// line, or the point interpolated between two neighbours on either side of it. Stops at the first
+// one when asked, else ends with the last one.
+template <class Walk>
+static bool CrossLine(Walk walk, const TangentLine& line, bool firstOnly, TestPoint_4& out)
 {
     if (!line.Valid)
         return false;
-    TestDataPointIterator walk = Walk(viewPeriod);
     const double k = line.K;
     const double b = line.B;
     bool found = false;
@@ -285,6 +288,8 @@ bool TestData::IntersectLine(const TangentLine& line, TestPoint_4& out, uint32_t
         if (p->Force == onLine) {
             out.Assign(*p);
             found = true;
+            if (firstOnly)
+                return true;
             continue;
         }
         if (prev == nullptr)
@@ -313,8 +318,21 @@ bool TestData::IntersectLine(const TangentLine& line, TestPoint_4& out, uint32_t
             out.Position = Lerp(prev->Position, p->Position, u);
         }
         found = true;
+        if (firstOnly)
+            return true;
     }
     return found;
+}
+
+bool TestData::IntersectLine(const TangentLine& line, TestPoint_4& out, uint32_t viewPeriod) const
+{
+    return CrossLine(Walk(viewPeriod), line, false, out);
+}
+
+bool TestData::IntersectLineInRange(const TangentLine& line, TestPoint_4& out, uint32_t viewPeriod,
+                                    const TestPoint_2* start, const uint32_t* endTick) const
+{
+    return CrossLine(RangeWalk(viewPeriod, start, endTick), line, true, out);
 }
 
 bool TestData::FindPointByTick(uint32_t tick, bool takePreceding, bool takeFollowing, TestPoint_2& out,

@@ -81,6 +81,9 @@ public:
                                    const uint32_t* endTick) const;
     // The last intersection of the force-strain curve with the line.
     bool IntersectLine(const TangentLine& line, TestPoint_4& out, uint32_t viewPeriod) const;
+    // The first intersection from the start point's tick up to the end tick (each optional).
+    bool IntersectLineInRange(const TangentLine& line, TestPoint_4& out, uint32_t viewPeriod,
+                              const TestPoint_2* start, const uint32_t* endTick) const;
     bool FindPointByTick(uint32_t tick, bool takePreceding, bool takeFollowing, TestPoint_2& out,
                          uint32_t viewPeriod, const TestPoint_2* start, const uint32_t* endTick) const;
     TestPoint_2 FindMaxForceDecimated(uint32_t viewPeriod) const;

@@ -31,7 +31,7 @@ TEST(TestResultCalcTest, PointsOfATensionTestGiveTheLastIndexAndTheMaximum)
     EXPECT_EQ(result.LastPointIndex, 30u);
     EXPECT_EQ(result.TestType, 8);
     EXPECT_TRUE(result.Tension.MaxPointValid);
-    EXPECT_EQ(result.Tension.MaxPoint.Tick, 20u);  // an equal force does not replace the first maximum
+    EXPECT_EQ(result.Tension.MaxPoint.Tick, 30u);  // tension keeps the last of equal maxima
     const TestPoint_2 brk{25, 0, 0, 0};
     result.SetBreakPoint(&brk);
     result.SetLastPointIndex(&brk);

@@ -158,6 +158,31 @@ TEST(TestData, IntersectLineTakesTheLastCrossing)
     EXPECT_FALSE(d.IntersectLine(TangentLine(0, 1000), q, 100));
 }
 
+TEST(TestData, IntersectLineInRangeTakesTheFirstCrossingInsideTheRange)
+{
+    // force = 100 * strain - 10 against the curve: below it between ticks 1 and 2, above it between
+    // 2 and 3, below it again between 3 and 4.
+    TestData d = Curve({P(0, 0, 0, 0), P(1, 150, 0, 1), P(2, 160, 0, 2), P(3, 400, 0, 3), P(4, 300, 0, 4)});
+    const TangentLine line(100, -10);
+    TestPoint_4 q;
+    // 150 + 10 u = 90 + 100 u gives u = 2/3.
+    ASSERT_TRUE(d.IntersectLineInRange(line, q, 100, nullptr, nullptr));
+    EXPECT_NEAR(q.Strain, 1 + 2.0 / 3, 1e-5);
+    // From tick 3 on: 400 - 100 u = 290 + 100 u gives u = 0.55.
+    const TestPoint_2 from = P(3, 0);
+    ASSERT_TRUE(d.IntersectLineInRange(line, q, 100, &from, nullptr));
+    EXPECT_NEAR(q.Strain, 3.55, 1e-5);
+    EXPECT_NEAR(q.Tick, 3.55, 1e-9);
+    EXPECT_NEAR(q.Force, 345, 1e-3);
+    // Ending at tick 3, the walk from tick 3 holds one point and crosses nothing.
+    const uint32_t to = 3;
+    EXPECT_FALSE(d.IntersectLineInRange(line, q, 100, &from, &to));
+    EXPECT_FALSE(d.IntersectLineInRange(TangentLine(), q, 100, nullptr, nullptr));
+    // The whole-curve search keeps the last crossing.
+    ASSERT_TRUE(d.IntersectLine(line, q, 100));
+    EXPECT_NEAR(q.Strain, 3.55, 1e-5);
+}
+
 TEST(TestData, FindPointByTickWithinARange)
 {
     TestData d = Curve({P(0, 1), P(10, 2), P(20, 3), P(30, 4)});

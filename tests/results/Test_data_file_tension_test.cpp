@@ -125,6 +125,22 @@ TEST_F(TensionBlockTest, Version21BlockForEachParameterKind)
     EXPECT_EQ(Block(r, kTensionPlain, 21).size(), 466u);
 }
 
+TEST_F(TensionBlockTest, Version21TailAfterTheYieldFlags)
+{
+    const std::string block = Block(SampleTension(), kTension, 21);
+    ASSERT_EQ(block.size(), 466u);
+    // The six yield elongations (10), the modulus line and the two GOST 9550 points (11), the two
+    // GOST 11701 points, R, n, A and the four widths after the test as 32-bit floats (13).
+    LeBytes tail;
+    tail.OptF32(false, 0).OptF32(false, 0).OptF32(true, 1).OptF32(false, 0).OptF32(false, 0).OptF32(false, 0);
+    tail.Line(true, 900, 0, -1, -1, true).OptPoint4(false, 0, 0, 0, 0).OptPoint4(false, 0, 0, 0, 0);
+    tail.OptPoint4(false, 0, 0, 0, 0).OptPoint4(false, 0, 0, 0, 0);
+    tail.OptF32(true, 0.8f).OptF32(false, 0).OptF32(false, 0);
+    tail.OptF32(true, 19.5f).OptF32(false, 0).OptF32(false, 0).OptF32(false, 0);
+    ASSERT_EQ(tail.size(), 167u);
+    EXPECT_EQ(HexBytes(block.substr(299)), HexBytes(tail.str()));
+}
+
 TEST_F(TensionBlockTest, EachKindReadsBackItsOwnCopyOnly)
 {
     const TestResult r = SampleTension();
