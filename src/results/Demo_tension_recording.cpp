@@ -19,9 +19,9 @@ constexpr double GaugeShare = 0.4;  // deformation of the gauge length per mm of
 // Force in N at a crosshead travel in mm.
 double TensionForce(double x)
 {
-    const double elastic = 6200.0 * (1.0 - std::exp(-x / 0.18));
-    const double hardening = 2300.0 * (1.0 - std::exp(-std::max(0.0, x - 0.8) / 5.0));
-    const double necking = x > 13.0 ? 900.0 * std::pow((x - 13.0) / (BreakMm - 13.0), 2.0) : 0.0;
+    const double elastic = 3600.0 * (1.0 - std::exp(-x / 0.18));
+    const double hardening = 1300.0 * (1.0 - std::exp(-std::max(0.0, x - 0.8) / 5.0));
+    const double necking = x > 13.0 ? 500.0 * std::pow((x - 13.0) / (BreakMm - 13.0), 2.0) : 0.0;
     return elastic + hardening - necking;
 }
 
