@@ -1,6 +1,7 @@
 // A redraw of the live chart against the number of points it holds (a minute's test to days of
-// creep), beside a plain pass over the same points: the curve is drawn as the lowest and highest
-// point of each pixel column, so a redraw costs one pass plus the plot's width in lines.
+// creep), beside a plain pass over the same points. The first paint walks every point once and
+// draws the lowest and highest point of each pixel column; the widget's repaints (a new point
+// appended, as on every timer tick of a run) walk only the new points.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ void Fill(Chart& chart, int64_t count)
     }
 }
 
-void BM_ChartRedraw(benchmark::State& state)
+void BM_ChartFirstPaint(benchmark::State& state)
 {
     Chart chart;
     Fill(chart, state.range(0));
@@ -36,7 +37,28 @@ void BM_ChartRedraw(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ChartRedraw)->RangeMultiplier(10)->Range(1000, 10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartFirstPaint)->RangeMultiplier(10)->Range(1000, 10'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_ChartRepaint(benchmark::State& state)
+{
+    Chart chart;
+    Fill(chart, state.range(0));
+    QImage image(900, 500, QImage::Format_RGB32);
+    std::vector<ChartSeriesSummary> kept;
+    {
+        QPainter painter(&image);
+        ChartWidget::Paint(chart, painter, image.size(), &kept);
+    }
+    ChartSeries& series = chart.Series(0);
+    const ChartSeries::Point last = series.Points.back();
+    for (auto _ : state) {
+        // A point inside the curve's range: the axes stay, as between two ticks of a long test.
+        series.AddXY(last.X, last.Y);
+        QPainter painter(&image);
+        ChartWidget::Paint(chart, painter, image.size(), &kept);
+    }
+}
+BENCHMARK(BM_ChartRepaint)->RangeMultiplier(10)->Range(1000, 10'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_PlainPass(benchmark::State& state)
 {
