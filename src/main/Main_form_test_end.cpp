@@ -145,19 +145,23 @@ void TFMainKestrovaleMorvane::FinishTestFiles()
 {
     const bool headerWritten = Recorder.RewriteHeader(AllSpecimenParams, StartTestConfig, TestResult);
     const int written = Recorder.WrittenCount;
+    const bool writeFailed = Recorder.WriteFailed;
     Recorder.End();
-    // A file is deleted only when not one point reached it: the force-drop cut shortens the list
+    // A file is deleted only when the test gave it no point: the force-drop cut shortens the list
     // in memory, never the file.
-    if (written == 0 && CFileName(TestFileName).FileExists()) {
+    if (written == 0 && !writeFailed && CFileName(TestFileName).FileExists()) {
         if (RemoveFile(TestFileName))
             ShowInfoBox(BoxOwner, std::string(NoPointsText) + "Файл диаграммы испытания удален.");
         else
             ShowErrorBox(BoxOwner, std::string(NoPointsText) + "Не удалось удалить файл диаграммы испытания.");
         return;
     }
-    if (!headerWritten) {
-        AddDiagLine("Ошибка записи результатов в файл диаграммы испытания");
-        ShowErrorBox(BoxOwner, WriteFailedText + QuoteTextDouble(TestFileName) + HeaderFailedTail);
+    // A series entry names a complete data file. A write that failed during the run has had its
+    // message; a header that fails now gets one.
+    if (writeFailed || !headerWritten) {
+        AddDiagLine("Испытание не добавлено в файл серии: файл диаграммы испытания записан не полностью");
+        if (!writeFailed)
+            ShowErrorBox(BoxOwner, WriteFailedText + QuoteTextDouble(TestFileName) + HeaderFailedTail);
         return;
     }
     if (!BuildHasSeriesFiles())

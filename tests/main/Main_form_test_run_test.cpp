@@ -187,12 +187,15 @@ TEST_F(SteppedRunTest, AWriteFailureIsReportedOnceAndLeavesNoSeriesEntry)
     Form().Recorder.File.Close();
     ASSERT_TRUE(Form().Recorder.File.Open(Form().TestFileName, true, false));
     boxes.ExpectTextContaining("Ошибка", "Ошибка при записи в файл диаграммы испытания");
-    boxes.ExpectTextContaining("Ошибка", "Результаты испытания не записаны в файл");
     ASSERT_TRUE(StepUntil([&] { return Form().TestData.RunState == 0; }));
     // The points stayed in memory; the series has no entry.
     EXPECT_GT(Form().TestData.GetPointCount(), 20);
     const std::vector<std::string>& lines = view.DiagLines;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Ошибка записи в файл диаграммы испытания"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Испытание не добавлено в файл серии: файл диаграммы испытания записан не полностью"),
+              1);
+    EXPECT_TRUE(std::filesystem::exists(Form().TestFileName));
     const std::string folder = CFileName(Form().TestFileName).GetPath();
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_NE(entry.path().extension(), ".ser");
