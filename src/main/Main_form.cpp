@@ -1,6 +1,7 @@
 #include "main/Main_form.h"
 
 #include "main/Main_view.h"
+#include "main/Param_pages_stand_in.h"
 #include "measure/Chart_test_data.h"
 #include "platform/Program_folder.h"
 #include "work/Work_thread.h"
@@ -21,7 +22,8 @@ TFMainKestrovaleMorvane::TFMainKestrovaleMorvane(IMainView& view)
       ProgramFolder(::ProgramFolder()),
       ConfigFileName(ProgramFolder + ProgramName() + ".ini"),
       Config(ConfigFileName),
-      DebugConfig(ProgramFolder + "debug.ini")
+      DebugConfig(ProgramFolder + "debug.ini"),
+      ParamPages(std::make_unique<ParamPagesStandIn>(TestConfig, EndConditions))
 {
     BuildConfigSteps();
     SetupChart();
@@ -44,6 +46,8 @@ void TFMainKestrovaleMorvane::FormCreate()
     DebugSpeedCharacteristics.LoadBuiltIn();
     View.SetVisible("miDebugSelectDatFile", ServiceSwitches.IsDebug());
     LoadConfig();
+    FillChartViewList();
+    SelectChartView();
     SetupChartAxes();
     ChangedFlags[ChangedServiceSwitches] = true;
     // The work thread does not exist yet: the block is written without its lock.
@@ -53,7 +57,10 @@ void TFMainKestrovaleMorvane::FormCreate()
     // a simulated unit would report its empty sample meanwhile.
     Sync.Get()->ToWorkThread.TakeFrom(OutCommands);
     Worker = std::make_unique<WorkThread>(Sync);
-    Worker->Start();
+    if (StartWorkerThread)
+        Worker->Start();
+    else
+        Worker->EnterLoop();
 }
 
 void TFMainKestrovaleMorvane::FormCloseQuery(bool& canClose)

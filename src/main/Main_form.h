@@ -54,7 +54,10 @@
 #include "link/Sync_ptr.h"
 #include "link/Test_point_round.h"
 #include "main/Deferred_prompts.h"
+#include "kinds/Test_result_calc.h"
 #include "main/Main_thread_adapter_to_main_thread_commands.h"
+#include "main/Param_pages.h"
+#include "main/Test_recorder.h"
 #include "main/Traverse_context_main.h"
 #include "measure/Chart.h"
 #include "measure/Ext_analyzer_params.h"
@@ -64,11 +67,15 @@
 #include "measure/Strain_str_params.h"
 #include "measure/Table_strain_sensor_list.h"
 #include "measure/Test_data.h"
+#include "results/All_specimen_params.h"
+#include "results/Calc_params.h"
+#include "results/Test_result.h"
 #include "work/Sync_data.h"
 #include "work/Work_thread_commands.h"
 
 class IMainView;
 class WorkThread;
+struct TestResult_2;
 
 // Indexes of the settings areas that the window raises when it changed a setting the work thread
 // uses; the next timer tick copies each raised area into the shared block.
@@ -197,6 +204,25 @@ public:
     void UpdateDriveButtons();
     void UpdateRunControls();
 
+    // The test: start, recording, end results and files.
+    void btStartClick();
+    void FillStartTestConfig();
+    void EnableStrainStop(bool enable);
+    void bbStrainDontSaveClick();
+    void FlushPendingPoint();
+    void CalcTestResults();
+    void FinishTestFiles();
+    bool SaveSeriesResultsFile(const std::string& fileName);
+    bool AppendSeriesResultsFile(const std::string& fileName);
+    void FillSeriesResultRecord(TestResult_2& entry) const;
+    // The live chart: the views offered for the test type and strain mode, and their points.
+    void AddPointsToChart(const TestPointList& points);
+    void SetChartAxisTitles();
+    void FillChartViewList();
+    void SelectChartView();
+    int GetSelectedChartView() const;
+    void cbViewSelect();
+
     IMainView& View;
     MsgBoxOwner BoxOwner;
     DeferredPrompts Prompts;
@@ -302,6 +328,20 @@ public:
 
     // The work thread, running from the create handler until the window is destroyed.
     std::unique_ptr<WorkThread> Worker;
+    // Off: the create handler prepares the work thread's loop without starting its thread, and
+    // the caller runs its cycles one by one.
+    bool StartWorkerThread = true;
+
+    // The parameter pages, and the test of the run: its parameters fixed at the start, its
+    // result, the calculation, the recording and its data file.
+    std::unique_ptr<IParamPages> ParamPages;
+    ::AllSpecimenParams AllSpecimenParams;
+    ::CalcParams CalcParams;
+    ::TestResult TestResult;
+    TestResultCalc ResultCalc;
+    TestRecorder Recorder;
+    std::string TestFileName;
+    bool StrainStopEnabled = false;
 
 private:
     void BuildConfigSteps();
@@ -311,7 +351,7 @@ private:
     // Under the lock: the shared test with its new points, the link, the measured rates, fresh
     // procedure results and both command queues.
     void TakeSnapshot(SyncData& block, ::TestData& snapshot);
-    void CloseOperation();
+    void CloseOperation(bool endRecorded);
     long double ActiveForceNominal() const;
     long double ActiveStrainNominal() const;
     bool CheckAdcChannel(bool show, int channel, const char* adcText, const char* sensorText);
@@ -331,4 +371,15 @@ private:
     void Jog(int direction);
     void ChangeSpeed(bool faster);
     void SetupChart();
+    // The data file of a new test, with its header; false (message shown) when it cannot be made.
+    bool CreateTestFile();
+    void DiscardTestFile();
+    void WriteProcedureBlock(SyncData& block);
+    void ReportWriteFailure();
+    const CreepTestStrParams& CreepParamsOf(int testType) const;
+    bool MergeProcedureResults();
+    static void MergeSpringsValues(const SpringsGost16118ResultBase& received, SpringsGost16118ResultBase& result);
+    std::vector<int> OfferedChartViews() const;
+    bool ChartXY(const TestPoint_2& point, int view, double& x, double& y) const;
+    void SwitchTimeAxisToHours();
 };

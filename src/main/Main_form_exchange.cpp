@@ -34,6 +34,7 @@ void TFMainKestrovaleMorvane::Timer1Timer()
     ::TestData snapshot;
     const uint32_t windowState = TestData.RunState;
     bool ended = false;
+    bool endRecorded = false;
     try {
         SyncData& block = *Sync.Get();
         TakeSnapshot(block, snapshot);
@@ -44,10 +45,11 @@ void TFMainKestrovaleMorvane::Timer1Timer()
         SyncConfigToWorkThread();
         block.Traverse.CopyState(Traverse);
         Traverse.ClearPending();
-        // The end of a test is recorded once; its results and files come with the test run.
+        // The end of a test is recorded once.
         if (threadState == 10 && windowState != 0 && StartTestConfig.EndReason == -1) {
             StartTestConfig.EndReason = block.EndReason;
             StartTestConfig.EndTime = NowDateTime();
+            endRecorded = true;
         }
     } catch (...) {
         Sync.Unlock();
@@ -72,9 +74,13 @@ void TFMainKestrovaleMorvane::Timer1Timer()
             });
         }
     }
+    if (endRecorded) {
+        FlushPendingPoint();
+        CalcTestResults();
+    }
     UpdateDriveButtons();
     if (ended)
-        CloseOperation();
+        CloseOperation(endRecorded);
     ShowDeferredPrompts();
 }
 
@@ -96,10 +102,10 @@ void TFMainKestrovaleMorvane::TakeSnapshot(SyncData& block, ::TestData& snapshot
     block.ToWorkThread.TakeFrom(OutCommands);
 }
 
-void TFMainKestrovaleMorvane::CloseOperation()
+void TFMainKestrovaleMorvane::CloseOperation(bool endRecorded)
 {
-    // The strain-stop button, the results and the files of a test come with the test run.
     UpdateDriveButtons();
+    EnableStrainStop(false);
     if (!(Traverse.IsStopped() && TestData.RunState == 0))
         AddDiagLine("Стоп");
     Traverse.Stop();
@@ -109,8 +115,12 @@ void TFMainKestrovaleMorvane::CloseOperation()
     if (TestData.RunState != 0) {
         TestData.RunState = 0;
         UpdateRunControls();
+        if (endRecorded)
+            FinishTestFiles();
         if (View.GetActivePage("pcMain") == "tsChart")
             View.SetActivePage("pcMain", "tsProp");
+    } else if (endRecorded) {
+        FinishTestFiles();
     }
 }
 
@@ -207,6 +217,23 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
     if ((threadState == 9 || threadState == 10) && (windowState == 1 || windowState == 3 || windowState == 9)) {
         TestData.RunState = threadState;
         UpdateRunControls();
+    }
+    // The points come before anything that may stop the test: a stop closes the file, and the
+    // points of this snapshot belong in it.
+    if (Recorder.IsActive() && !snapshot.GetPoints().empty()) {
+        TestRecorder::Outcome outcome = Recorder.ProcessPoints(
+            snapshot.GetPoints(), TestRecorder::PointsPerRecord(StartTestConfig.SavePeriod, TestData.MeasurePeriod),
+            TestData.MeasurePeriod, TestConfig.WriteIdenticalTp, ResultCalc, TimeAxisInSeconds);
+        if (outcome.WriteFailed)
+            ReportWriteFailure();
+        for (const TestPoint_2& point : outcome.Written)
+            TestData.AddPoint(point);
+        if (outcome.HourPassed)
+            SwitchTimeAxisToHours();
+        if (!outcome.Written.empty()) {
+            AddPointsToChart(outcome.Written);
+            View.RedrawChart();
+        }
     }
     ShowLiveValues(snapshot);
 }

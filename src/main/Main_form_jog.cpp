@@ -57,45 +57,6 @@ void TFMainKestrovaleMorvane::ChangeSpeed(bool faster)
         ShowErrorBox(BoxOwner, "Нет реализации");
 }
 
-void TFMainKestrovaleMorvane::sbStopClick()
-{
-    bool idle = true;
-    if (AreValuesValid()) {
-        idle = Traverse.IsStopped() && TestData.RunState == 0;
-        if (!idle)
-            AddDiagLine("Стоп");
-        Traverse.Stop();
-    }
-    UpdateDriveButtons();
-    CurrentSpeedRange.MaxSpeedOn = false;
-    ChangedFlags[ChangedSpeedRange] = true;
-    if (TestData.RunState == 0 && idle)
-        return;
-    if (!Sync.Lock(500))
-        return;  // the operator can press stop again
-    ::TestData snapshot;
-    try {
-        SyncData& block = *Sync.Get();
-        TakeSnapshot(block, snapshot);
-        block.TestData.RunState = 0;
-    } catch (...) {
-        Sync.Unlock();
-        throw;
-    }
-    Sync.Unlock();
-    while (InCommands.ExecuteFirst(ThreadCommandsAdapter)) {
-    }
-    ProcessNewTestData(snapshot);
-    // The results and files of a stopped test come with the test run.
-    if (TestData.RunState != 0) {
-        TestData.RunState = 0;
-        UpdateRunControls();
-        if (View.GetActivePage("pcMain") == "tsChart")
-            View.SetActivePage("pcMain", "tsProp");
-    }
-    ShowDeferredPrompts();
-}
-
 void TFMainKestrovaleMorvane::StopCrosshead()
 {
     if (!Traverse.IsStopped() && TestData.RunState == 0)

@@ -35,6 +35,14 @@ bool DataFile::Create(const std::string& fileName)
     return IsOpen();
 }
 
+bool DataFile::CreateNew(const std::string& fileName)
+{
+    Close();
+    handle_ = CreateNewFileHandle(fileName);
+    ownsHandle_ = IsOpen();
+    return IsOpen();
+}
+
 bool DataFile::Open(const std::string& fileName, bool read, bool write)
 {
     Close();

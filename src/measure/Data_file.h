@@ -20,6 +20,8 @@ public:
     // Every open operation closes what was open first.
     // Creates or empties the file for reading and writing.
     bool Create(const std::string& fileName);
+    // Creates a file that does not exist yet; false when one of that name exists.
+    bool CreateNew(const std::string& fileName);
     // Opens an existing file with read and/or write access.
     bool Open(const std::string& fileName, bool read, bool write);
     bool OpenReadWrite(const std::string& fileName) { return Open(fileName, true, true); }

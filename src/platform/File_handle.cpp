@@ -14,6 +14,15 @@ FileHandle CreateFileHandle(const std::string& path)
     return fd < 0 ? kNoFileHandle : fd;
 }
 
+FileHandle CreateNewFileHandle(const std::string& path)
+{
+    int fd;
+    do {
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    return fd < 0 ? kNoFileHandle : fd;
+}
+
 FileHandle OpenFileHandle(const std::string& path, bool read, bool write)
 {
     if (!read && !write)

@@ -10,6 +10,9 @@ inline constexpr FileHandle kNoFileHandle = -1;
 
 // Creates the file or empties an existing one, for reading and writing; kNoFileHandle on failure.
 FileHandle CreateFileHandle(const std::string& path);
+// Creates a file that does not exist yet, for reading and writing; kNoFileHandle when a file of
+// that name exists or it cannot be made.
+FileHandle CreateNewFileHandle(const std::string& path);
 // Opens an existing regular file with the access asked for (at least one of the two);
 // kNoFileHandle when it does not exist, is not a regular file or cannot be opened.
 FileHandle OpenFileHandle(const std::string& path, bool read, bool write);

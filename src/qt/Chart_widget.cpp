@@ -36,20 +36,19 @@ double NiceStep(double rough)
 }
 
 // An automatic axis spans the values of the curves drawn against it; without any it spans 0..100.
-void FitAxis(Chart& chart, ChartAxis& axis, bool horizontal)
+void FitAxis(Chart& chart, std::vector<ChartSeriesSummary>& summaries, ChartAxis& axis, bool horizontal)
 {
     if (!axis.Automatic)
         return;
     double low = INFINITY;
     double high = -INFINITY;
     for (int i = 0; i < chart.SeriesCount(); ++i) {
-        for (const ChartSeries::Point& p : chart.Series(i).Points) {
-            const double v = horizontal ? p.X : p.Y;
-            if (std::isfinite(v)) {
-                low = std::min(low, v);
-                high = std::max(high, v);
-            }
-        }
+        double seriesLow = 0;
+        double seriesHigh = 0;
+        if (!summaries[static_cast<std::size_t>(i)].Range(chart.Series(i), horizontal, seriesLow, seriesHigh))
+            continue;
+        low = std::min(low, seriesLow);
+        high = std::max(high, seriesHigh);
     }
     if (low > high) {
         low = 0;
@@ -124,44 +123,25 @@ void DrawAxes(Chart& chart, QPainter& painter, const QRect& plot)
     painter.restore();
 }
 
-// Consecutive points that fall into one pixel column become one vertical line from their lowest
-// to their highest pixel, joined to the columns before and after.
-void DrawSeries(const ChartSeries& series, QPainter& painter)
+// Each run of points in one pixel column is one vertical line from its lowest to its highest
+// pixel, joined to the runs before and after.
+void DrawSeries(const ChartSeries& series, const std::vector<ChartSeriesSummary::Run>& runs, QPainter& painter)
 {
     painter.setPen(QPen(ModelColor(series.Color), 1));
-    bool open = false;
-    int column = 0;
-    int low = 0;
-    int high = 0;
-    int last = 0;
-    const auto flush = [&] {
-        if (open && low != high)
-            painter.drawLine(column, low, column, high);
-        else if (open)
-            painter.drawPoint(column, low);
-    };
-    for (const ChartSeries::Point& p : series.Points) {
-        int x = 0;
-        int y = 0;
-        if (!series.CalcXPos(p.X, x) || !series.CalcYPos(p.Y, y)) {
-            flush();
-            open = false;
+    const ChartSeriesSummary::Run* previous = nullptr;
+    for (const ChartSeriesSummary::Run& run : runs) {
+        if (run.Break) {
+            previous = nullptr;
             continue;
         }
-        if (open && x == column) {
-            low = std::min(low, y);
-            high = std::max(high, y);
-            last = y;
-            continue;
-        }
-        flush();
-        if (open)
-            painter.drawLine(column, last, x, y);
-        open = true;
-        column = x;
-        low = high = last = y;
+        if (previous)
+            painter.drawLine(previous->Column, previous->Last, run.Column, run.First);
+        if (run.Low != run.High)
+            painter.drawLine(run.Column, run.Low, run.Column, run.High);
+        else
+            painter.drawPoint(run.Column, run.Low);
+        previous = &run;
     }
-    flush();
 }
 
 void DrawCanvas(const ChartCanvas& canvas, QPainter& painter)
@@ -192,20 +172,24 @@ ChartWidget::ChartWidget(Chart& chart, QWidget* parent) : QWidget(parent), chart
     setMinimumSize(300, 200);
 }
 
-void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size)
+void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
+                        std::vector<ChartSeriesSummary>* summaries)
 {
+    std::vector<ChartSeriesSummary> fresh;
+    std::vector<ChartSeriesSummary>& kept = summaries ? *summaries : fresh;
+    kept.resize(static_cast<std::size_t>(chart.SeriesCount()));
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     const QRect plot(QPoint(LeftMargin, TopMargin),
                      QPoint(std::max(LeftMargin + 1, size.width() - RightMargin),
                             std::max(TopMargin + 1, size.height() - BottomMargin)));
-    FitAxis(chart, chart.BottomAxis, true);
-    FitAxis(chart, chart.LeftAxis, false);
+    FitAxis(chart, kept, chart.BottomAxis, true);
+    FitAxis(chart, kept, chart.LeftAxis, false);
     chart.SetPlotRect({plot.left(), plot.top(), plot.right(), plot.bottom()});
     DrawAxes(chart, painter, plot);
     painter.save();
     painter.setClipRect(plot);
     for (int i = 0; i < chart.SeriesCount(); ++i)
-        DrawSeries(chart.Series(i), painter);
+        DrawSeries(chart.Series(i), kept[static_cast<std::size_t>(i)].Runs(chart.Series(i), chart), painter);
     painter.restore();
     DrawCanvas(chart.Canvas, painter);
 }
@@ -213,5 +197,5 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size)
 void ChartWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Paint(chart_, painter, size());
+    Paint(chart_, painter, size(), &summaries_);
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -94,6 +95,14 @@ void MainWindow::BuildControls()
     auto* chartPage = new QWidget;
     chartPage->setObjectName("tsChart");
     auto* chartLayout = new QVBoxLayout(chartPage);
+    auto* viewRow = new QHBoxLayout;
+    viewRow->addWidget(new QLabel(QStringLiteral("Диаграмма")));
+    auto* views = new QComboBox;
+    views->setObjectName("cbView");
+    QObject::connect(views, &QComboBox::activated, [this](int) { Guarded([this] { logic_->cbViewSelect(); }); });
+    viewRow->addWidget(views);
+    viewRow->addStretch(1);
+    chartLayout->addLayout(viewRow);
     auto* chart = new ChartWidget(logic_->Chart1);
     chart->setObjectName("Chart1");
     chartLayout->addWidget(chart);
@@ -135,6 +144,12 @@ QWidget* MainWindow::BuildCrosshead()
     speedBox_->installEventFilter(this);
     speedBox_->lineEdit()->installEventFilter(this);
     layout->addWidget(speedBox_);
+    auto* start = new QPushButton(QStringLiteral("Испытание, F2"));
+    start->setObjectName("btStart");
+    start->setMinimumHeight(40);
+    start->setShortcut(Qt::Key_F2);
+    QObject::connect(start, &QPushButton::clicked, [this] { Guarded([this] { logic_->btStartClick(); }); });
+    layout->addWidget(start);
     layout->addSpacing(8);
     layout->addWidget(SpeedButton("sbUp", QStringLiteral("F6"), QStringLiteral("Вверх"), QStyle::SP_ArrowUp,
                                   [this] { logic_->sbUpClick(); }));
@@ -231,7 +246,7 @@ void MainWindow::SetText(const std::string& control, const std::string& text)
     if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(value);
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
-        combo->setEditText(value);
+        combo->isEditable() ? combo->setEditText(value) : combo->setCurrentText(value);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(value);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -284,7 +299,7 @@ void MainWindow::SetItems(const std::string& control, const StringList& items)
         const QString text = combo->currentText();
         combo->clear();
         combo->addItems(texts);
-        combo->setEditText(text);
+        combo->isEditable() ? combo->setEditText(text) : combo->setCurrentText(text);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         list->clear();
         list->addItems(texts);

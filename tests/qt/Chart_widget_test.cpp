@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+#include <vector>
+
 #include "Offscreen_app.h"
 #include "measure/Chart.h"
 #include "qt/Chart_widget.h"
@@ -53,4 +56,34 @@ TEST(ChartWidgetTest, AManyPointCurveIsDrawnAcrossThePlotInItsColour)
     for (int dy = -2; dy <= 2; ++dy)
         red = red || image.pixelColor(x, y + dy) == QColor(Qt::red);
     EXPECT_TRUE(red);
+}
+
+TEST(ChartWidgetTest, RepaintsOfAGrowingCurveMatchAFreshPaint)
+{
+    OffscreenApp();
+    Chart chart;
+    ChartSeries& series = chart.AddSeries();
+    series.Color = 0x0000FF;
+    std::vector<ChartSeriesSummary> kept;
+    QImage keptImage(600, 400, QImage::Format_RGB32);
+    const auto repaint = [&] {
+        QPainter painter(&keptImage);
+        ChartWidget::Paint(chart, painter, keptImage.size(), &kept);
+    };
+    for (int i = 0; i < 3000; ++i) {
+        // Inside the range, beyond it, and a point without a value that breaks the line.
+        const double x = i < 1500 ? i * 0.01 : 15 - (i - 1500) * 0.004;
+        series.AddXY(x, i == 2000 ? NAN : std::sin(i * 0.01) * (1 + i * 0.001));
+        if (i % 250 == 0)
+            repaint();
+    }
+    repaint();
+    EXPECT_EQ(keptImage, Paint(chart));
+
+    // Points replaced, not appended: the kept columns are built again.
+    series.Clear();
+    for (int i = 0; i < 100; ++i)
+        series.AddXY(i, 100 - i);
+    repaint();
+    EXPECT_EQ(keptImage, Paint(chart));
 }

@@ -1,0 +1,159 @@
+#include <array>
+#include <cmath>
+
+#include "foundation/Units_of_measurement.h"
+#include "main/Main_form.h"
+#include "main/Main_view.h"
+#include "measure/Chart_test_data.h"
+
+namespace {
+
+const std::array<const char*, 15> ViewNames = {"P(L)", "P(l)", "P(t)",  "P(L),P(l)", "L(t)", "l(t)", "l(L)", "P(ε)",
+                                               "σ(ε)", "",     "P(f)", "σ(f)",      "KQ(f)", "f(t)", "D(t)"};
+
+bool HasTimeAxis(int view) { return view == 2 || view == 4 || view == 5 || view == 13 || view == 14; }
+
+// The views whose deformation values end at the strain stop.
+bool StopsAtStrainStop(int view) { return view == 1 || view == 5 || view == 6 || view == 7 || view == 8; }
+
+}  // namespace
+
+std::vector<int> TFMainKestrovaleMorvane::OfferedChartViews() const
+{
+    const bool strain = Strain.StrainMeasMode >= 1 && Strain.StrainMeasMode <= 3;
+    if (TestConfig.TestType == 38) {
+        std::vector<int> views = {10, 11, 12, 2, 13};
+        if (strain)
+            views.push_back(14);
+        return views;
+    }
+    if (strain)
+        return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    return {0, 2, 4};
+}
+
+void TFMainKestrovaleMorvane::FillChartViewList()
+{
+    StringList names;
+    for (int view : OfferedChartViews())
+        names.Add(ViewNames[static_cast<std::size_t>(view)]);
+    View.SetItems("cbView", names);
+}
+
+void TFMainKestrovaleMorvane::SelectChartView()
+{
+    const std::vector<int> views = OfferedChartViews();
+    int index = 0;
+    for (std::size_t i = 0; i < views.size(); ++i)
+        if (views[i] == TestConfig.ChartView)
+            index = static_cast<int>(i);
+    TestConfig.ChartView = views[static_cast<std::size_t>(index)];
+    View.SetText("cbView", ViewNames[static_cast<std::size_t>(TestConfig.ChartView)]);
+}
+
+int TFMainKestrovaleMorvane::GetSelectedChartView() const
+{
+    const std::string selected = View.GetText("cbView");
+    for (int view : OfferedChartViews())
+        if (selected == ViewNames[static_cast<std::size_t>(view)])
+            return view;
+    return -1;
+}
+
+void TFMainKestrovaleMorvane::cbViewSelect()
+{
+    TestConfig.ChartView = GetSelectedChartView();
+    for (int i = 0; i < Chart1.SeriesCount(); ++i)
+        Chart1.Series(i).Clear();
+    SetupChartAxes();
+    AddPointsToChart(TestData.GetPoints());
+    View.RedrawChart();
+}
+
+void TFMainKestrovaleMorvane::SetChartAxisTitles()
+{
+    SetTestChartAxisTitles(Chart1, TestConfig.ChartView, Units, TimeAxisInSeconds);
+}
+
+bool TFMainKestrovaleMorvane::ChartXY(const TestPoint_2& point, int view, double& x, double& y) const
+{
+    const double force = NewtonsToForceUnitF(point.Force, Units.ForceUnit);
+    const double time = static_cast<double>(point.Tick) * StartTestConfig.DeviceCountPeriod * 0.001;
+    const int testType = StartTestConfig.TestTypeId;
+    long double length = 0;
+    long double area = 0;
+    switch (view) {
+    case 0:
+        x = point.Position;
+        y = force;
+        return true;
+    case 1:
+        x = point.Strain;
+        y = force;
+        return true;
+    case 2:
+        x = time;
+        y = force;
+        return true;
+    case 4:
+        x = time;
+        y = point.Position;
+        return true;
+    case 5:
+        x = time;
+        y = point.Strain;
+        return true;
+    case 6:
+        x = point.Position;
+        y = point.Strain;
+        return true;
+    case 7:
+    case 8:
+        // Relative strain needs the initial length and a measured strain; stress the area too.
+        if (StartTestConfig.StrainMeasMode < 1 || StartTestConfig.StrainMeasMode > 3 ||
+            !AllSpecimenParams.GetInitialLength(length, testType) || length == 0)
+            return false;
+        x = static_cast<double>(point.Strain / length * 100);
+        if (view == 7) {
+            y = force;
+            return std::isfinite(x);
+        }
+        if (!AllSpecimenParams.GetArea(area, testType) || area == 0)
+            return false;
+        y = static_cast<double>(StrengthFromMPa(point.Force / area, Units.StrengthUnit));
+        return std::isfinite(x) && std::isfinite(y);
+    default:
+        return false;
+    }
+}
+
+void TFMainKestrovaleMorvane::AddPointsToChart(const TestPointList& points)
+{
+    const int view = TestConfig.ChartView;
+    const auto feed = [&](ChartSeries& series, int curveView) {
+        const bool clipped = StopsAtStrainStop(curveView) && Recorder.StrainStopValid;
+        for (const TestPoint_2& point : points) {
+            if (clipped && point.Tick > Recorder.StrainStopPoint.Tick)
+                break;
+            double x = 0;
+            double y = 0;
+            if (!ChartXY(point, curveView, x, y))
+                return;  // a value that cannot be computed ends the adding
+            series.AddXY(x, y);
+        }
+    };
+    if (view == 3) {
+        feed(Chart1.Series(0), 0);
+        feed(Chart1.Series(1), 1);
+    } else if (view >= 0 && view <= 8) {
+        feed(Chart1.Series(0), view);
+    }
+}
+
+void TFMainKestrovaleMorvane::SwitchTimeAxisToHours()
+{
+    if (!HasTimeAxis(TestConfig.ChartView))
+        return;
+    SetupChartAxes();
+    SetChartAxisTitles();
+}

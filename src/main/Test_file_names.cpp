@@ -1,0 +1,87 @@
+#include "main/Test_file_names.h"
+
+#include <cstdio>
+
+#include "foundation/Const.h"
+#include "foundation/File_name.h"
+#include "measure/Data_file.h"
+#include "measure/Start_test_config.h"
+#include "results/All_specimen_params.h"
+
+namespace {
+
+std::string TwoDigits(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+// The largest suffix tried on a collision; far beyond what one second of starts can give.
+constexpr int MaxCollisionSuffix = 999;
+
+}  // namespace
+
+std::string MakeTestFileName(TDateTime start, const std::string& suffix)
+{
+    const DateTimeParts t = DecodeDateTime(start);
+    std::string name = TwoDigits(t.day) + "." + TwoDigits(t.month) + "." + std::to_string(t.year) + "_" +
+                       TwoDigits(t.hour) + "-" + TwoDigits(t.minute) + "-" + TwoDigits(t.second);
+    if (!suffix.empty())
+        name += "_" + suffix;
+    name += ".dat";
+    SanitizeFileName(name);
+    return name;
+}
+
+std::string MakeTestFolder(const std::string& programFolder, const std::string& subDir, TDateTime date)
+{
+    const DateTimeParts d = DecodeDateTime(date);
+    const std::string month = TwoDigits(d.month) + "." + std::to_string(d.year);
+    const std::string day = TwoDigits(d.day) + "." + month;
+    std::string taken = programFolder;
+    CFileName path(programFolder, "");
+    path.AppendFolder(subDir);
+    if (!path.MakePathTree())
+        return taken;
+    taken = path.GetPath();
+    for (const std::string& folder : {month, day}) {
+        path.AppendFolder(folder);
+        if (!path.MakePath())
+            break;
+        taken = path.GetPath();
+    }
+    return taken;
+}
+
+std::string MakeTestDescription(const StartTestConfig& config, const AllSpecimenParams& specimen,
+                                const std::string& fileName)
+{
+    return config.GetTestName() + ". Серия: " + std::to_string(specimen.Common.SeriesNum.Value) +
+           ". Образец: " + std::to_string(specimen.Common.SpecimenNum.Value) + ". Имя файла: " + fileName;
+}
+
+std::string MakeSeriesFileName(const std::string& folder, int seriesNum, const std::string& testName)
+{
+    std::string name = "серия " + std::to_string(seriesNum) + ". " + testName + ".ser";
+    SanitizeFileName(name);
+    return folder + name;
+}
+
+bool CreateTestDataFile(DataFile& file, std::string& path)
+{
+    CFileName name(path);
+    const std::string stem = name.NameWithoutExt();
+    const std::string ext = name.Ext();
+    for (int n = 1; n <= MaxCollisionSuffix; ++n) {
+        if (n > 1)
+            name.SetName(stem + "_" + std::to_string(n) + (ext.empty() ? "" : "." + ext));
+        if (file.CreateNew(name.FullName())) {
+            path = name.FullName();
+            return true;
+        }
+        if (!name.FileExists())
+            return false;  // not a collision: the folder refuses the file
+    }
+    return false;
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Main_form_fixture.h"
+
+// The live chart of the window: which views it offers, what each draws, the strain stop, a change
+// of view and the time axis after one hour.
+namespace {
+
+class LiveChartTest : public MainFormTest {
+protected:
+    TestPointList Points(uint32_t last)
+    {
+        TestPointList points;
+        for (uint32_t tick = 0; tick <= last; ++tick)
+            points.push_back({tick, 1000.0f * tick, 0.5f * tick, 0.1f * tick});
+        return points;
+    }
+    std::vector<double> Xs(int series)
+    {
+        std::vector<double> xs;
+        for (const ChartSeries::Point& p : Form().Chart1.Series(series).Points)
+            xs.push_back(p.X);
+        return xs;
+    }
+    void Measured(int mode)
+    {
+        Form().Strain.StrainMeasMode = mode;
+        Form().StartTestConfig.StrainMeasMode = mode;
+        Form().StartTestConfig.DeviceCountPeriod = 100;
+    }
+};
+
+TEST_F(LiveChartTest, WithoutStrainOnlyTheViewsWithoutItAreOffered)
+{
+    Measured(0);
+    Form().TestConfig.ChartView = 1;
+    Form().FillChartViewList();
+    Form().SelectChartView();
+    EXPECT_EQ(view.Controls["cbView"].Items, StringList({"P(L)", "P(t)", "L(t)"}));
+    EXPECT_EQ(Form().TestConfig.ChartView, 0);
+    Measured(2);
+    Form().TestConfig.ChartView = 8;
+    Form().FillChartViewList();
+    Form().SelectChartView();
+    EXPECT_EQ(view.Controls["cbView"].Items.Count(), 9);
+    EXPECT_EQ(view.Text("cbView"), "σ(ε)");
+}
+
+TEST_F(LiveChartTest, EachViewDrawsItsValuesInTheChosenUnits)
+{
+    Measured(1);
+    Form().Units.ForceUnit = 3;  // kN
+    Form().TestConfig.ChartView = 2;
+    Form().AddPointsToChart(Points(3));
+    const std::vector<double> xs = Xs(0);
+    ASSERT_EQ(xs.size(), 4u);
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i], 0.1 * static_cast<double>(i), 1e-12);
+    EXPECT_DOUBLE_EQ(Form().Chart1.Series(0).Points[3].Y, 3);
+    Form().Chart1.Series(0).Clear();
+    Form().TestConfig.ChartView = 6;
+    Form().AddPointsToChart(Points(2));
+    EXPECT_DOUBLE_EQ(Form().Chart1.Series(0).Points[2].X, 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(Form().Chart1.Series(0).Points[2].Y), 0.2f);
+}
+
+TEST_F(LiveChartTest, StrainCurvesEndAtTheStrainStopAndTheDisplacementCurveGoesOn)
+{
+    Measured(1);
+    Form().Recorder.StrainStopValid = true;
+    Form().Recorder.StrainStopPoint = {5, 5000, 2.5f, 0.5f};
+    Form().TestConfig.ChartView = 3;
+    Form().AddPointsToChart(Points(10));
+    EXPECT_EQ(Form().Chart1.Series(0).Points.size(), 11u);
+    EXPECT_EQ(Form().Chart1.Series(1).Points.size(), 6u);
+    // Later ticks add nothing more to the strain curve.
+    Form().AddPointsToChart({TestPoint_2{11, 1, 1, 1}});
+    EXPECT_EQ(Form().Chart1.Series(1).Points.size(), 6u);
+    EXPECT_EQ(Form().Chart1.Series(0).Points.size(), 12u);
+}
+
+TEST_F(LiveChartTest, RelativeStrainNeedsTheInitialLength)
+{
+    Measured(1);
+    Form().StartTestConfig.TestTypeId = 8;
+    Form().TestConfig.ChartView = 7;
+    Form().AddPointsToChart(Points(3));
+    EXPECT_TRUE(Form().Chart1.Series(0).Points.empty());
+}
+
+TEST_F(LiveChartTest, AChangeOfViewDrawsTheWholeTestAgain)
+{
+    Measured(0);
+    Form().TestConfig.ChartView = 0;
+    for (const TestPoint_2& p : Points(4))
+        Form().TestData.AddPoint(p);
+    Form().FillChartViewList();
+    Form().AddPointsToChart(Form().TestData.GetPoints());
+    view.SetText("cbView", "L(t)");
+    const int redraws = view.Redraws;
+    Form().cbViewSelect();
+    EXPECT_EQ(Form().TestConfig.ChartView, 4);
+    EXPECT_EQ(Form().Chart1.Series(0).Points.size(), 5u);
+    EXPECT_DOUBLE_EQ(Form().Chart1.Series(0).Points[4].Y, 2);
+    EXPECT_GT(view.Redraws, redraws);
+}
+
+TEST_F(LiveChartTest, TheFirstPointAfterOneHourSwitchesTheTimeAxisToHours)
+{
+    Measured(0);
+    TFMainKestrovaleMorvane& f = Form();
+    f.TestConfig.ChartView = 2;
+    f.TestData.MeasurePeriod = 100;
+    f.StartTestConfig.SavePeriod = 100;
+    ASSERT_TRUE(f.Recorder.File.Create(dir.File("t.dat")));
+    f.Recorder.Begin(dir.File("t.dat"));
+    f.TimeAxisInSeconds = true;
+    f.SetupChartAxes();
+    const std::string minutes = f.Chart1.BottomAxis.Title;
+    TestData snapshot;
+    snapshot.AddPoint({35999, 1, 1, 0});
+    f.ProcessNewTestData(snapshot);
+    EXPECT_TRUE(f.TimeAxisInSeconds);
+    snapshot.ClearPoints();
+    snapshot.AddPoint({36000, 2, 1, 0});
+    f.ProcessNewTestData(snapshot);
+    EXPECT_FALSE(f.TimeAxisInSeconds);
+    EXPECT_NE(f.Chart1.BottomAxis.Title, minutes);
+    // The values stay in seconds.
+    EXPECT_DOUBLE_EQ(f.Chart1.Series(0).Points.back().X, 3600);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "Offscreen_app.h"
+#include "main/Main_form.h"
+#include "platform/Program_folder.h"
+#include "qt/Main_window.h"
+#include "support/Scripted_message_boxes.h"
+#include "support/Temp_dir.h"
+
+// The demo program folder as tools/run.sh sets it up, in the window with its real work thread and
+// timer: "Испытание, F2" runs the replayed tension test to its end, the curve is on the chart and
+// the test is on disk. With KESTROVALE_SCREENSHOT naming a file, the window is saved there (under
+// xvfb-run with QT_QPA_PLATFORM=xcb, as a user would see it).
+namespace {
+
+bool RunEventsUntil(const std::function<bool()>& condition, int seconds)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+int RedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                ++count;
+        }
+    return count;
+}
+
+TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
+{
+    OffscreenApp();
+    TempDir dir;
+    const std::string folder = dir.File("program");
+    const std::string command =
+        std::string("'") + DEMO_FOLDER_SCRIPT + "' '" + folder + "' '" + DEMO_RECORDING_WRITER + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    SetProgramFolder(folder);
+    // The configuration is named after the program, which here is the test.
+    std::filesystem::copy_file(folder + "/kestrovale.ini", folder + "/" + ProgramName() + ".ini");
+    ScriptedMessageBoxes boxes;
+    {
+        MainWindow window;
+        window.resize(1200, 800);
+        window.show();
+        window.Start();
+        TFMainKestrovaleMorvane& logic = window.Logic();
+        auto* force = window.findChild<QLabel*>("pnForce");
+        ASSERT_TRUE(RunEventsUntil([&] { return logic.AreValuesValid() && force->text() == "0 Н"; }, 60));
+
+        window.findChild<QPushButton*>("btStart")->click();
+        ASSERT_EQ(logic.TestData.RunState, 1u);
+        ASSERT_TRUE(RunEventsUntil([&] { return logic.TestData.RunState == 0; }, 120));
+        EXPECT_EQ(logic.StartTestConfig.EndReason, 8);
+        EXPECT_TRUE(std::filesystem::exists(logic.TestFileName));
+        EXPECT_GT(logic.Chart1.Series(0).Points.size(), 100u);
+        EXPECT_GT(logic.TestData.GetLastPoint()->Force, 4000);
+
+        RunEventsUntil([] { return false; }, 1);
+        const QImage shot = window.grab().toImage();
+        EXPECT_GT(RedPixels(shot), 200);
+        if (const char* path = std::getenv("KESTROVALE_SCREENSHOT")) {
+            EXPECT_TRUE(shot.save(path));
+        }
+    }
+    SetProgramFolder("");
+}
+
+}  // namespace
