@@ -2,20 +2,37 @@
 
 #include <algorithm>
 
-TestDataPointIterator::TestDataPointIterator(const TestPointList& points, uint32_t recordPeriod,
-                                             uint32_t viewPeriod, int32_t measurePeriod)
-    : points_(points), pos_(points.end())
+#include "measure/Test_data.h"
+
+uint32_t TestDataPointIterator::StepOf(uint32_t recordPeriod, uint32_t viewPeriod, int32_t measurePeriod)
 {
     const uint32_t measure = static_cast<uint32_t>(std::max<int32_t>(measurePeriod, 100));
     const uint32_t record = std::max({recordPeriod, uint32_t{100}, measure});
     const uint32_t view = std::max(viewPeriod, record);
-    step_ = view / measure;
+    return view / measure;
+}
+
+TestDataPointIterator::TestDataPointIterator(const TestPointList& points, uint32_t recordPeriod,
+                                             uint32_t viewPeriod, int32_t measurePeriod)
+    : points_(points), pos_(points.end()), step_(StepOf(recordPeriod, viewPeriod, measurePeriod))
+{
+}
+
+TestDataPointIterator::TestDataPointIterator(const TestData& data, uint32_t viewPeriod)
+    : TestDataPointIterator(data.GetPoints(), data.RecordPeriod, viewPeriod, data.MeasurePeriod)
+{
+    everyPoint_ = data.WalkVisitsEveryPoint(viewPeriod);
 }
 
 const TestPoint_2* TestDataPointIterator::First()
 {
-    pos_ = points_.begin();
-    current_ = pos_ != points_.end();
+    return StartAt(0);
+}
+
+const TestPoint_2* TestDataPointIterator::StartAt(size_t rawIndex)
+{
+    current_ = rawIndex < points_.size();
+    pos_ = current_ ? points_.begin() + static_cast<std::ptrdiff_t>(rawIndex) : points_.end();
     return current_ ? &*pos_ : nullptr;
 }
 
@@ -23,6 +40,12 @@ const TestPoint_2* TestDataPointIterator::Next()
 {
     if (!current_)
         return nullptr;
+    if (everyPoint_) {
+        if (++pos_ != points_.end())
+            return &*pos_;
+        current_ = false;
+        return nullptr;
+    }
     const uint32_t from = pos_->Tick;
     for (++pos_; pos_ != points_.end(); ++pos_)
         if (pos_->Tick - from >= step_)
@@ -35,6 +58,8 @@ int TestDataPointIterator::Count() const
 {
     if (points_.empty())
         return 0;
+    if (everyPoint_)
+        return static_cast<int>(points_.size());
     int count = 1;
     uint32_t from = points_.front().Tick;
     for (auto it = points_.begin() + 1; it != points_.end(); ++it)
@@ -49,6 +74,8 @@ const TestPoint_2* TestDataPointIterator::Seek(int n)
 {
     if (n < 0)
         return nullptr;
+    if (everyPoint_)
+        return StartAt(static_cast<size_t>(n));
     const TestPoint_2* p = First();
     for (int i = 0; i < n && p != nullptr; ++i)
         p = Next();

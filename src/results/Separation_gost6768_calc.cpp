@@ -28,8 +28,7 @@ void SeparationGost6768Calc::FindExtremes(const TestData& curve, const RubberSep
     float fall = firstFall;
     bool seekingPeak = true;
     const TestPoint_2* candidate = nullptr;
-    TestDataPointRangeIterator walk(curve.GetPoints(), curve.RecordPeriod, WalkedPoints::ViewPeriod(curve),
-                                    curve.MeasurePeriod, nullptr, endTick);
+    TestDataPointRangeIterator walk(curve, WalkedPoints::ViewPeriod(curve), nullptr, endTick);
     for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next()) {
         last = *p;
         if (seekingPeak) {
@@ -95,8 +94,7 @@ bool SeparationGost6768Calc::Calculate(const TestData* curve, const RubberSepara
     ZoneStartValid = ZoneEndValid = true;
 
     ValueAccumulator acc;
-    TestDataPointRangeIterator zone(curve->GetPoints(), curve->RecordPeriod, view, curve->MeasurePeriod, &ZoneStart,
-                                    &ZoneEnd.Tick);
+    TestDataPointRangeIterator zone(*curve, view, &ZoneStart, &ZoneEnd.Tick);
     for (const TestPoint_2* p = zone.First(); p != nullptr; p = zone.Next())
         acc.Add(p->Force);
     if (!acc.IsEmpty()) {
