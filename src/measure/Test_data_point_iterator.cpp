@@ -24,28 +24,9 @@ TestDataPointIterator::TestDataPointIterator(const TestData& data, uint32_t view
     everyPoint_ = data.WalkVisitsEveryPoint(viewPeriod);
 }
 
-const TestPoint_2* TestDataPointIterator::First()
+// Next over a list whose ticks may advance by less than a step.
+const TestPoint_2* TestDataPointIterator::NextByTick()
 {
-    return StartAt(0);
-}
-
-const TestPoint_2* TestDataPointIterator::StartAt(size_t rawIndex)
-{
-    current_ = rawIndex < points_.size();
-    pos_ = current_ ? points_.begin() + static_cast<std::ptrdiff_t>(rawIndex) : points_.end();
-    return current_ ? &*pos_ : nullptr;
-}
-
-const TestPoint_2* TestDataPointIterator::Next()
-{
-    if (!current_)
-        return nullptr;
-    if (everyPoint_) {
-        if (++pos_ != points_.end())
-            return &*pos_;
-        current_ = false;
-        return nullptr;
-    }
     const uint32_t from = pos_->Tick;
     for (++pos_; pos_ != points_.end(); ++pos_)
         if (pos_->Tick - from >= step_)

@@ -25,11 +25,26 @@ public:
     // The step in ticks for the given periods, clamped as above.
     static uint32_t StepOf(uint32_t recordPeriod, uint32_t viewPeriod, int32_t measurePeriod);
 
-    const TestPoint_2* First();
-    const TestPoint_2* Next();
+    const TestPoint_2* First() { return StartAt(0); }
+    const TestPoint_2* Next()
+    {
+        if (!current_)
+            return nullptr;
+        if (!everyPoint_)
+            return NextByTick();
+        if (++pos_ != points_.end())
+            return &*pos_;
+        current_ = false;
+        return nullptr;
+    }
     // Continues the walk from the point at that raw index, which the caller knows the walk visits;
     // null past the end.
-    const TestPoint_2* StartAt(size_t rawIndex);
+    const TestPoint_2* StartAt(size_t rawIndex)
+    {
+        current_ = rawIndex < points_.size();
+        pos_ = current_ ? points_.begin() + static_cast<std::ptrdiff_t>(rawIndex) : points_.end();
+        return current_ ? &*pos_ : nullptr;
+    }
     // Number of points that First and the following Next calls deliver.
     int Count() const;
     // The point delivered by the n-th Next after First (n = 0: First); null past the end.
@@ -41,6 +56,8 @@ public:
     bool VisitsEveryPoint() const { return everyPoint_; }
 
 private:
+    const TestPoint_2* NextByTick();
+
     const TestPointList& points_;
     TestPointList::const_iterator pos_;
     uint32_t step_;

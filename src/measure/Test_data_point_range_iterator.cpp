@@ -18,11 +18,6 @@ TestDataPointRangeIterator::TestDataPointRangeIterator(const TestData& data, uin
     bisectStart_ = walk_.VisitsEveryPoint() && data.TicksRise();
 }
 
-const TestPoint_2* TestDataPointRangeIterator::Limit(const TestPoint_2* p)
-{
-    return (p != nullptr && endTick_ != nullptr && p->Tick > *endTick_) ? nullptr : p;
-}
-
 const TestPoint_2* TestDataPointRangeIterator::First()
 {
     if (start_ != nullptr && endTick_ != nullptr && *endTick_ < start_->Tick)
@@ -38,9 +33,4 @@ const TestPoint_2* TestDataPointRangeIterator::First()
         while (p != nullptr && p->Tick < start_->Tick)
             p = walk_.Next();
     return Limit(p);
-}
-
-const TestPoint_2* TestDataPointRangeIterator::Next()
-{
-    return Limit(walk_.Next());
 }

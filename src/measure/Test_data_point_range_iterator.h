@@ -16,12 +16,15 @@ public:
                                const uint32_t* endTick);
 
     const TestPoint_2* First();
-    const TestPoint_2* Next();
+    const TestPoint_2* Next() { return Limit(walk_.Next()); }
     // Raw index of the current point.
     size_t RawIndex() const { return walk_.RawIndex(); }
 
 private:
-    const TestPoint_2* Limit(const TestPoint_2* p);
+    const TestPoint_2* Limit(const TestPoint_2* p) const
+    {
+        return (p != nullptr && endTick_ != nullptr && p->Tick > *endTick_) ? nullptr : p;
+    }
 
     const TestPointList& points_;
     TestDataPointIterator walk_;

@@ -1,6 +1,7 @@
 #include "results/Max_angle_min_sko_tangent_calc.h"
 
 #include <cmath>
+#include <memory>
 
 #include "measure/Test_data.h"
 #include "results/Fit_sums.h"
@@ -30,24 +31,40 @@ void MaxAngleMinSkoTangentCalc::Reset()
     Result.Reset();
 }
 
-// The walked points up to the maximum force as arrays of x and force, and the fit sums reached so
-// far by each window, by the length they cover.
+// The walked points up to the maximum force as arrays of x and force, filled only where a window
+// reaches (the windows of a long curve cover a small part of it), and the fit sums reached so far
+// by each window, by the length they cover.
 struct MaxAngleMinSkoTangentCalc::Curve {
     struct Checkpoint {
         int Length;
         FitSums Sums;
     };
     const WalkedPoints& Points;
+    bool UseStrain;
     int N;  // points up to the maximum force
-    std::vector<float> X, Force;
+    std::unique_ptr<float[]> X, Force;
+    std::vector<int> Filled;                       // by window number: points filled from its first
     std::vector<std::vector<Checkpoint>> Windows;  // by window number
 
-    Curve(const WalkedPoints& points, bool useStrain, int n) : Points(points), N(n), X(n), Force(n)
+    Curve(const WalkedPoints& points, bool useStrain, int n)
+        : Points(points), UseStrain(useStrain), N(n), X(new float[n]), Force(new float[n])
     {
-        for (int i = 0; i < n; ++i) {
-            X[i] = WalkedPoints::X(points[i], useStrain);
-            Force[i] = points[i].Force;
+    }
+
+    float XAt(int i) const { return WalkedPoints::X(Points[i], UseStrain); }
+
+    // Fills the arrays over a window's first length points.
+    void Fill(int window, int first, int length)
+    {
+        if (window >= static_cast<int>(Filled.size()))
+            Filled.resize(window + 1, 0);
+        for (int i = first + Filled[window]; i < first + length; ++i) {
+            const TestPoint_2& p = Points[i];
+            X[i] = WalkedPoints::X(p, UseStrain);
+            Force[i] = p.Force;
         }
+        if (length > Filled[window])
+            Filled[window] = length;
     }
 
     // The latest checkpoint of a window not longer than length; null when none.
@@ -159,8 +176,8 @@ bool MaxAngleMinSkoTangentCalc::Trial(Curve& curve, float maxForce, TangentLine&
 
     const int half = size / 2;
     const int stride = n / Params.IntervalNum > 0 ? n / Params.IntervalNum : 1;
-    const float* x = curve.X.data();
-    const float* force = curve.Force.data();
+    const float* x = curve.X.get();
+    const float* force = curve.Force.get();
 
     // The windows that rise far enough, with their sums carried on to this size.
     struct Window {
@@ -175,9 +192,10 @@ bool MaxAngleMinSkoTangentCalc::Trial(Curve& curve, float maxForce, TangentLine&
     std::vector<Window> windows;
     for (int centre = half, number = 0; centre <= n + half - size; centre += stride, ++number) {
         const int first = centre - half;
-        const float rise = x[first + size - 1] - x[first];
+        const float rise = curve.XAt(first + size - 1) - curve.XAt(first);
         if (!(rise >= kMinRise))
             continue;
+        curve.Fill(number, first, size);
         Window w{number, first, FitSums(), 0, TangentLine()};
         if (const Curve::Checkpoint* c = curve.Before(number, size)) {
             w.Sums = c->Sums;
