@@ -375,30 +375,35 @@ int TestData::IndexByDerivedValue(double target, const TestPointCalcValParams& p
     const DerivedRootScale scale(target, params);
     if (!scale.Usable())
         return -1;
-    TestDataPointIterator walk = Walk(viewPeriod);
     bool havePrev = false;
     float c0 = 0;
     int side0 = 0;
     int prevIndex = -1;
-    int index = 0;
-    for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next(), ++index) {
+    int index = -1;
+    int found = -1;
+    VisitRange(viewPeriod, nullptr, nullptr, [&](const TestPoint_2& p) __attribute__((always_inline)) {
+        ++index;
         float c1 = 0;
-        if (!scale.CorrElong(*p, c1))
-            continue;
+        if (!scale.CorrElong(p, c1))
+            return true;
         const int side1 = scale.Side(c1);
-        if (side1 == 0)
-            return index;
+        if (side1 == 0) {
+            found = index;
+            return false;
+        }
         if (havePrev && side1 != side0) {
             const double y0 = scale.Root(c0);
             const double y1 = scale.Root(c1);
-            return std::fabs(target - y0) > std::fabs(target - y1) ? index : prevIndex;
+            found = std::fabs(target - y0) > std::fabs(target - y1) ? index : prevIndex;
+            return false;
         }
         havePrev = true;
         c0 = c1;
         side0 = side1;
         prevIndex = index;
-    }
-    return -1;
+        return true;
+    });
+    return found;
 }
 
 bool TestData::FindPointByPosition(float position, TestPoint_2& out, uint32_t viewPeriod) const
@@ -462,37 +467,57 @@ void TestData::FindPointsByPosition(const std::vector<float>& positions, std::ve
     const auto from = [&](float v) { return static_cast<size_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin()); };
     const auto upTo = [&](float v) { return static_cast<size_t>(std::upper_bound(values.begin(), values.end(), v) - values.begin()); };
 
-    TestDataPointIterator walk = Walk(viewPeriod);
-    const TestPoint_2* prev = walk.First();
-    if (prev == nullptr || m == 0)
+    if (m == 0)
         return;
-    const float first = prev->Position;
-    take(from(first), upTo(first), [&](float t) { return t == first ? prev : nullptr; });
-    for (const TestPoint_2* p = walk.Next(); p != nullptr && left > 0; prev = p, p = walk.Next()) {
-        const float y0 = prev->Position;
-        const float y1 = p->Position;
-        const float low = y0 < y1 ? y0 : y1;
-        const float high = y0 < y1 ? y1 : y0;
+    // The targets met between two neighbours (or at the later one); false once all are found.
+    const auto meet = [&](const TestPoint_2* before, const TestPoint_2* p, float y0, float y1) {
         size_t a = 0, b = 0;
         if (!std::isnan(y0) && !std::isnan(y1)) {
-            if (high < values[lo] || low > values[hi - 1])
-                continue;
-            a = from(low);
-            b = upTo(high);
+            a = from(y0 < y1 ? y0 : y1);
+            b = upTo(y0 < y1 ? y1 : y0);
         } else if (!std::isnan(y1)) {
             a = from(y1);
             b = upTo(y1);
         } else {
-            continue;
+            return true;
         }
         take(a, b, [&](float t) -> const TestPoint_2* {
             if (y1 == t)
                 return p;
             if ((y0 < t && t < y1) || (y1 < t && t < y0))
-                return std::fabs(t - y0) > std::fabs(t - y1) ? p : prev;
+                return std::fabs(t - y0) > std::fabs(t - y1) ? p : before;
             return nullptr;
         });
-    }
+        return left > 0;
+    };
+    // Between the lowest and highest targets not yet found; a pair of neighbours wholly outside
+    // meets none, which is all the walk checks for most points.
+    float lowest = values[lo];
+    float highest = values[hi - 1];
+    const TestPoint_2* prev = nullptr;
+    float y0 = 0;
+    VisitRange(viewPeriod, nullptr, nullptr, [&](const TestPoint_2& point) __attribute__((always_inline)) {
+        const float y1 = point.Position;
+        const TestPoint_2* before = prev;
+        const float yBefore = y0;
+        prev = &point;
+        y0 = y1;
+        if (before == nullptr) {
+            take(from(y1), upTo(y1), [&](float t) { return t == y1 ? &point : nullptr; });
+        } else {
+            if (yBefore < lowest && y1 < lowest)
+                return true;
+            if (yBefore > highest && y1 > highest)
+                return true;
+            if (!meet(before, &point, yBefore, y1))
+                return false;
+        }
+        if (left == 0)
+            return false;
+        lowest = values[lo];
+        highest = values[hi - 1];
+        return true;
+    });
 }
 
 bool TestData::FindPointByForceInRange(float force, TestPoint_2& out, uint32_t viewPeriod,
@@ -610,13 +635,17 @@ TestPoint_2 TestData::FindMaxForceDecimated(uint32_t viewPeriod) const
 bool TestData::FindMaxForceInRange(TestPoint_2& out, uint32_t viewPeriod, const TestPoint_2* start,
                                    const uint32_t* endTick) const
 {
-    TestDataPointRangeIterator walk = RangeWalk(viewPeriod, start, endTick);
-    const TestPoint_2* max = walk.First();
+    const TestPoint_2* max = nullptr;
+    float highest = 0;
+    VisitRange(viewPeriod, start, endTick, [&](const TestPoint_2& p) {
+        if (max == nullptr || p.Force > highest) {
+            max = &p;
+            highest = p.Force;
+        }
+        return true;
+    });
     if (max == nullptr)
         return false;
-    for (const TestPoint_2* p = walk.Next(); p != nullptr; p = walk.Next())
-        if (p->Force > max->Force)
-            max = p;
     out = *max;
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,6 +74,34 @@ public:
     bool WalkVisitsEveryPoint(uint32_t viewPeriod) const;
     // True when every tick is above the one before.
     bool TicksRise() const { return ticksRise_; }
+
+    // Calls visit(point) for each point of the range walk (start point and end tick optional, as
+    // in TestDataPointRangeIterator) in order, until visit returns false. Where the walk visits
+    // every point and the ticks rise, the list is run through directly between bisected bounds.
+    template <class Visit>
+    [[gnu::always_inline]] void VisitRange(uint32_t viewPeriod, const TestPoint_2* start, const uint32_t* endTick, Visit visit) const
+    {
+        if (WalkVisitsEveryPoint(viewPeriod) && (ticksRise_ || (start == nullptr && endTick == nullptr))) {
+            if (start != nullptr && endTick != nullptr && *endTick < start->Tick)
+                return;
+            auto from = Points.begin();
+            auto to = Points.end();
+            if (start != nullptr)
+                from = std::lower_bound(from, to, start->Tick,
+                                        [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; });
+            if (endTick != nullptr)
+                to = std::upper_bound(from, to, *endTick,
+                                      [](uint32_t t, const TestPoint_2& p) { return t < p.Tick; });
+            for (auto it = from; it != to; ++it)
+                if (!visit(*it))
+                    return;
+            return;
+        }
+        TestDataPointRangeIterator walk = RangeWalk(viewPeriod, start, endTick);
+        for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next())
+            if (!visit(*p))
+                return;
+    }
 
     // Decimated lookups; the view period is in ms.
     int GetDecimatedCount(uint32_t viewPeriod) const;

@@ -3,7 +3,6 @@
 #include "results/Peel_resistance_gost32315_1_calc_str_params.h"
 #include "foundation/Value_accumulator.h"
 #include "measure/Test_data.h"
-#include "measure/Test_data_point_range_iterator.h"
 #include "results/Walked_points.h"
 
 void PeelResistanceCalc::Reset()
@@ -50,9 +49,12 @@ bool PeelResistanceCalc::Calculate(const TestData* curve, const PeelResistanceGo
 
     ValueAccumulator acc;
     if (params.AllPoints) {
-        TestDataPointRangeIterator zone(*curve, view, &ZoneStart, &ZoneEnd.Tick);
-        for (const TestPoint_2* p = zone.First(); p != nullptr; p = zone.Next())
-            acc.Add(p->Force);
+        ValueAccumulator zone;  // a local of its own: kept in registers over the walk
+        curve->VisitRange(view, &ZoneStart, &ZoneEnd.Tick, [&zone](const TestPoint_2& p) {
+            zone.Add(p.Force);
+            return true;
+        });
+        acc = zone;
     } else {
         const int points = params.Points.Value;
         const float x0 = ZoneStart.Position;
