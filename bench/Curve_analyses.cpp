@@ -69,7 +69,20 @@ void BM_IndexByDerivedValue(benchmark::State& state)
     params.A = 12.5L;
     params.ElongationMode = 2;
     params.Tangent = TangentLine(1000.0f, 0.0f);
-    for (auto _ : state)  // never reached: the whole walk
+    for (auto _ : state)  // never reached: the whole walk, each point corrected by the tangent
+        benchmark::DoNotOptimize(curve.IndexByDerivedValue(10, params, 100));
+    PerPoint(state);
+}
+
+// The elongation as measured (no tangent correction, no cross-section).
+void BM_IndexByDerivedValueMeasured(benchmark::State& state)
+{
+    const TestData& curve = Curve(state.range(0));
+    TestPointCalcValParams params;
+    params.L0Valid = params.ElongationWanted = true;
+    params.L0 = 50;
+    params.ElongationMode = 0;
+    for (auto _ : state)
         benchmark::DoNotOptimize(curve.IndexByDerivedValue(10, params, 100));
     PerPoint(state);
 }
@@ -181,6 +194,7 @@ void BM_FitWindowOverTestData(benchmark::State& state)
 #define CURVE_SIZES ->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_PlainMaxElement) CURVE_SIZES;
 BENCHMARK(BM_IndexByDerivedValue) CURVE_SIZES;
+BENCHMARK(BM_IndexByDerivedValueMeasured) CURVE_SIZES;
 BENCHMARK(BM_WalkedPoints) CURVE_SIZES;
 BENCHMARK(BM_PeelResistanceZone) CURVE_SIZES;
 BENCHMARK(BM_PeelResistanceEvenPoints) CURVE_SIZES;

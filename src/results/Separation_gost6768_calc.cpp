@@ -28,23 +28,30 @@ void SeparationGost6768Calc::FindExtremes(const TestData& curve, const RubberSep
     bool seekingPeak = true;
     const TestPoint_2* candidate = nullptr;
     const TestPoint_2* lastPoint = nullptr;
-    curve.VisitRange(WalkedPoints::ViewPeriod(curve), nullptr, endTick, [&](const TestPoint_2& point) {
+    float candidateForce = 0;  // the candidate's force, kept at hand
+    curve.VisitRange(WalkedPoints::ViewPeriod(curve), nullptr, endTick,
+                     [&](const TestPoint_2& point) __attribute__((always_inline)) {
         const TestPoint_2* p = &point;
+        const float force = p->Force;
         lastPoint = p;
         if (seekingPeak) {
-            if (candidate == nullptr || p->Force > candidate->Force) {
+            if (candidate == nullptr || force > candidateForce) {
                 candidate = p;
-            } else if (p->Force <= candidate->Force - fall) {
+                candidateForce = force;
+            } else if (force <= candidateForce - fall) {
                 extremes_.push_back(*candidate);
                 candidate = p;
+                candidateForce = force;
                 seekingPeak = false;
                 fall = betweenFall;
             }
-        } else if (p->Force < candidate->Force) {
+        } else if (force < candidateForce) {
             candidate = p;
-        } else if (p->Force >= candidate->Force + fall) {
+            candidateForce = force;
+        } else if (force >= candidateForce + fall) {
             extremes_.push_back(*candidate);
             candidate = p;
+            candidateForce = force;
             seekingPeak = true;
         }
         return true;
