@@ -105,6 +105,12 @@ TEST(TestDataWalkEquivalence, IndexAddressedWalksMatchThePlainWalk)
                 TestData d = RandomCurve(rng, count, ticks, false);
                 const std::vector<const TestPoint_2*> plain = PlainWalk(d, view);
                 ASSERT_EQ(d.GetDecimatedCount(view), static_cast<int>(plain.size()));
+                std::vector<const TestPoint_2*> visited;
+                d.VisitRange(view, nullptr, nullptr, [&](const TestPoint_2& p) {
+                    visited.push_back(&p);
+                    return true;
+                });
+                EXPECT_EQ(visited, plain);
                 TestDataPointIterator walk(d, view);
                 for (int i = -1; i <= static_cast<int>(plain.size()); ++i) {
                     const bool inside = i >= 0 && i < static_cast<int>(plain.size());
@@ -134,6 +140,14 @@ TEST(TestDataWalkEquivalence, IndexAddressedWalksMatchThePlainWalk)
                             for (const TestPoint_2* p = range.First(); p != nullptr; p = range.Next())
                                 got.push_back(p);
                             EXPECT_EQ(got, expected);
+                            std::vector<const TestPoint_2*> visited;
+                            d.VisitRange(view, &start, end, [&](const TestPoint_2& p) {
+                                visited.push_back(&p);
+                                return true;
+                            });
+                            EXPECT_EQ(visited, expected);
+                            TestPoint_2 max;
+                            ASSERT_EQ(d.FindMaxForceInRange(max, view, &start, end), !expected.empty());
                         }
                     }
                 }
