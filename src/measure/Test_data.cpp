@@ -601,6 +601,29 @@ bool TestData::IntersectLine(const TangentLine& line, TestPoint_4& out, uint32_t
 bool TestData::FindPointByTick(uint32_t tick, bool takePreceding, bool takeFollowing, TestPoint_2& out,
                                uint32_t viewPeriod, const TestPoint_2* start, const uint32_t* endTick) const
 {
+    if (ticksRise_ && WalkVisitsEveryPoint(viewPeriod)) {
+        // Every point walked in rising ticks: the first tick not below the one sought decides.
+        if (start != nullptr && endTick != nullptr && *endTick < start->Tick)
+            return false;
+        const auto below = [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; };
+        const auto from = start != nullptr ? std::lower_bound(Points.begin(), Points.end(), start->Tick, below)
+                                           : Points.begin();
+        const auto to = endTick != nullptr ? std::upper_bound(from, Points.end(), *endTick,
+                                                              [](uint32_t t, const TestPoint_2& p) { return t < p.Tick; })
+                                           : Points.end();
+        const auto at = std::lower_bound(from, to, tick, below);
+        if (at == to)
+            return false;
+        if (at->Tick == tick || (!(takePreceding && at != from) && takeFollowing)) {
+            out = *at;
+            return true;
+        }
+        if (takePreceding && at != from) {
+            out = *(at - 1);
+            return true;
+        }
+        return false;
+    }
     TestDataPointRangeIterator walk = RangeWalk(viewPeriod, start, endTick);
     const TestPoint_2* preceding = nullptr;
     for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next()) {

@@ -148,6 +148,32 @@ TEST(TestDataWalkEquivalence, IndexAddressedWalksMatchThePlainWalk)
                             EXPECT_EQ(visited, expected);
                             TestPoint_2 max;
                             ASSERT_EQ(d.FindMaxForceInRange(max, view, &start, end), !expected.empty());
+                            for (const TestPoint_2* q : expected)
+                                for (uint32_t tick : {q->Tick - 1, q->Tick, q->Tick + 1})
+                                    for (int flags = 0; flags < 4; ++flags) {
+                                        const bool preceding = flags & 1, following = flags & 2;
+                                        // The rule over the walked points, one by one.
+                                        const TestPoint_2* want = nullptr;
+                                        const TestPoint_2* before = nullptr;
+                                        for (const TestPoint_2* r : expected) {
+                                            if (r->Tick == tick) {
+                                                want = r;
+                                                break;
+                                            }
+                                            if (r->Tick < tick) {
+                                                before = r;
+                                                continue;
+                                            }
+                                            want = preceding && before != nullptr ? before : following ? r : nullptr;
+                                            break;
+                                        }
+                                        TestPoint_2 got1;
+                                        ASSERT_EQ(d.FindPointByTick(tick, preceding, following, got1, view, &start, end),
+                                                  want != nullptr);
+                                        if (want != nullptr) {
+                                            EXPECT_EQ(got1, *want);
+                                        }
+                                    }
                         }
                     }
                 }
