@@ -2,18 +2,6 @@
 
 #include <cmath>
 
-// A float quotient, or false where the division fails (zero divisor or a result out of range).
-static bool Divide(float numerator, float denominator, float& out)
-{
-    if (denominator == 0.0f)
-        return false;
-    const float q = numerator / denominator;
-    if (!std::isfinite(q))
-        return false;
-    out = q;
-    return true;
-}
-
 bool TangentLine::SetThroughPoints(float x1, float y1, float x2, float y2)
 {
     const float d = x2 - x1;
@@ -38,11 +26,6 @@ bool TangentLine::GetY(float x, float& y) const
         return false;
     y = K * x + B;
     return true;
-}
-
-bool TangentLine::GetXIncrement(float& dx, float dy) const
-{
-    return Valid && Divide(dy, K, dx);
 }
 
 bool TangentLine::Rescale(float sx, float sy)

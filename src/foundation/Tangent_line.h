@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 // The straight line force = K * deformation + B and the window of points it was fitted on.
@@ -23,11 +24,24 @@ struct TangentLine {
 
     bool GetX(float& x, float y) const;             // deformation at which the line reaches force y
     bool GetY(float x, float& y) const;             // force at deformation x
-    bool GetXIncrement(float& dx, float dy) const;  // elastic deformation of a force increment dy
+    // Elastic deformation of a force increment dy; inline, as walks call it for every point.
+    bool GetXIncrement(float& dx, float dy) const { return Valid && Divide(dy, K, dx); }
 
     void ShiftX(float x0) { B = B - x0 * K; }
     void MoveThrough(float x, float y) { B = y - K * x; }
 
     // Change of axis units: deformation times sx, force times sy. Writes both values or neither.
     bool Rescale(float sx, float sy);
+
+    // A float quotient, or false where the division fails (zero divisor or a result out of range).
+    static bool Divide(float numerator, float denominator, float& out)
+    {
+        if (denominator == 0.0f)
+            return false;
+        const float q = numerator / denominator;
+        if (!std::isfinite(q))
+            return false;
+        out = q;
+        return true;
+    }
 };

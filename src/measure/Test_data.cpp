@@ -1,7 +1,9 @@
 #include "measure/Test_data.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "link/Test_point_calc_val.h"
 #include "foundation/Chart_area.h"
@@ -112,20 +114,39 @@ int TestData::RunStateClass() const
 
 TestDataPointIterator TestData::Walk(uint32_t viewPeriod) const
 {
-    return TestDataPointIterator(Points, RecordPeriod, viewPeriod, MeasurePeriod);
+    return TestDataPointIterator(*this, viewPeriod);
 }
 
 TestDataPointRangeIterator TestData::RangeWalk(uint32_t viewPeriod, const TestPoint_2* start,
                                                const uint32_t* endTick) const
 {
-    return TestDataPointRangeIterator(Points, RecordPeriod, viewPeriod, MeasurePeriod, start, endTick);
+    return TestDataPointRangeIterator(*this, viewPeriod, start, endTick);
+}
+
+bool TestData::WalkVisitsEveryPoint(uint32_t viewPeriod) const
+{
+    return minTickStep_ >= TestDataPointIterator::StepOf(RecordPeriod, viewPeriod, MeasurePeriod);
+}
+
+void TestData::ClearPoints()
+{
+    Points.clear();
+    RecountSteps();
+}
+
+void TestData::RecountSteps()
+{
+    minTickStep_ = UINT32_MAX;
+    ticksRise_ = true;
+    for (size_t i = 1; i < Points.size(); ++i)
+        NoteStep(Points[i - 1].Tick, Points[i].Tick);
 }
 
 void TestData::AppendPoints(const TestData& other)
 {
     const size_t n = other.Points.size();  // by index: appending a record to itself stays sound
     for (size_t i = 0; i < n; ++i)
-        Points.push_back(other.Points[i]);
+        AddPoint(other.Points[i]);
 }
 
 bool TestData::GetPoint(int index, TestPoint_2& out) const
@@ -145,6 +166,8 @@ void TestData::RemovePointsAfterTick(uint32_t tick)
 {
     while (!Points.empty() && Points.back().Tick > tick)
         Points.pop_back();
+    if (Points.size() < 2)
+        RecountSteps();
 }
 
 void TestData::RemoveDuplicatePoints()
@@ -156,6 +179,7 @@ void TestData::RemoveDuplicatePoints()
         if (!it->SameValues(*kept))
             *++kept = *it;
     Points.erase(kept + 1, Points.end());
+    RecountSteps();
 }
 
 int TestData::GetDecimatedCount(uint32_t viewPeriod) const
@@ -182,6 +206,12 @@ int TestData::IndexByTime(long double seconds, uint32_t viewPeriod) const
 
 int TestData::IndexByTick(uint32_t tick, uint32_t viewPeriod) const
 {
+    if (ticksRise_ && WalkVisitsEveryPoint(viewPeriod)) {
+        const auto at = std::lower_bound(Points.begin(), Points.end(), tick,
+                                         [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; });
+        const auto index = static_cast<int>(at - Points.begin());
+        return at != Points.end() ? index : std::max(index - 1, 0);
+    }
     TestDataPointIterator walk = Walk(viewPeriod);
     int index = 0;
     for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next(), ++index)
@@ -204,30 +234,176 @@ int TestData::IndexByStrain(float strain, uint32_t viewPeriod) const
     return index;
 }
 
+namespace {
+
+// The largest non-negative float at which a test, true at 0 and false from some magnitude on,
+// still holds.
+template <class Holds>
+float LargestWhere(Holds holds)
+{
+    uint32_t lo = 0;           // bits of a float where it holds
+    uint32_t hi = 0x7F800000;  // bits of +inf: never taken
+    while (hi - lo > 1) {
+        const uint32_t mid = lo + (hi - lo) / 2;
+        if (holds(std::bit_cast<float>(mid)))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return std::bit_cast<float>(lo);
+}
+
+// Floats in [-limit, limit] in value order, as consecutive integers (both zeros are 0).
+int64_t OrderKey(float f)
+{
+    const auto bits = std::bit_cast<uint32_t>(f);
+    return bits & 0x80000000u ? -static_cast<int64_t>(bits & 0x7FFFFFFFu) : static_cast<int64_t>(bits);
+}
+
+float FromOrderKey(int64_t key)
+{
+    return key < 0 ? std::bit_cast<float>(static_cast<uint32_t>(-key) | 0x80000000u)
+                   : std::bit_cast<float>(static_cast<uint32_t>(key));
+}
+
+// The fifth derived value of a point against one target, without computing the other four for
+// every point. Each step of TestPointCalcVal::Calc is monotonic in its input, so its success is a
+// bound on a magnitude and the root's order against the target a bound on the corrected
+// elongation; the bounds are found once by bisection through Calc itself. The value is computed
+// only where the nearer of two points is chosen.
+class DerivedRootScale {
+public:
+    DerivedRootScale(double target, const TestPointCalcValParams& params) : params_(params)
+    {
+        // Steps of Calc that do not depend on the point.
+        usable_ = params.L0Valid && params.L0 > 0 && params.ElongationWanted && params.CalcKind != 28 &&
+                  params.ElongationMode >= 0 && params.ElongationMode <= 2;
+        if (params.ElongationMode >= 1)
+            usable_ = usable_ && params.Tangent.Valid && params.Tangent.GetX(x0_, 0);
+        if (!usable_)
+            return;
+        TestPointCalcValParams stress;
+        stress.AValid = params.AValid;
+        stress.A = params.A;
+        checkStress_ = params.AValid && params.A > 0;
+        if (checkStress_)
+            forceLimit_ = LargestWhere([&](float f) { return Calc(f, 0, stress).StressValid; });
+        rootOnly_.L0Valid = true;
+        rootOnly_.L0 = params.L0;
+        rootOnly_.ElongationWanted = true;
+        rootOnly_.ElongationMode = 0;
+        // With mode 0 and no cross-section the relative elongation and the root are the whole of
+        // Calc; the relative elongation of the measured strain and the corrected one share a form.
+        strainLimit_ = LargestWhere([&](float s) { return Calc(0, s, rootOnly_).RelElongValid; });
+        corrLimit_ = LargestWhere([&](float c) { return Calc(0, c, rootOnly_).SqrtCorrRelElongValid; });
+        const int64_t lo = OrderKey(-corrLimit_);
+        const int64_t hi = OrderKey(corrLimit_);
+        atTarget_ = FromFirstKey(lo, hi, [&](float c) { return Root(c) >= target; });
+        aboveTarget_ = FromFirstKey(lo, hi, [&](float c) { return Root(c) > target; });
+    }
+
+    bool Usable() const { return usable_; }
+
+    // The corrected elongation of a point; false where Calc leaves the root invalid.
+    bool CorrElong(const TestPoint_2& p, float& c) const
+    {
+        if (checkStress_ && !(std::fabs(p.Force) <= forceLimit_))
+            return false;
+        if (!(std::fabs(p.Strain) <= strainLimit_))
+            return false;
+        switch (params_.ElongationMode) {
+        case 0:
+            c = p.Strain;
+            break;
+        case 1:
+            c = static_cast<float>(static_cast<long double>(p.Strain) - x0_);
+            break;
+        default: {
+            float xe = 0;
+            if (!params_.Tangent.GetXIncrement(xe, p.Force))
+                return false;
+            c = static_cast<float>(static_cast<long double>(p.Strain) - x0_ - xe);
+            break;
+        }
+        }
+        return std::fabs(c) <= corrLimit_;
+    }
+
+    // -1 below the target, 0 at it, 1 above it.
+    int Side(float c) const { return c < atTarget_ ? -1 : c < aboveTarget_ ? 0 : 1; }
+    float Root(float c) const { return Calc(0, c, rootOnly_).SqrtCorrRelElong; }
+
+private:
+    static TestPointCalcVal Calc(float force, float strain, const TestPointCalcValParams& params)
+    {
+        TestPointCalcVal val;
+        val.Calc(TestPoint_2{0, force, 0, strain}, params);
+        return val;
+    }
+
+    // The least float of the key range from which the test holds; +inf when it never does.
+    template <class Holds>
+    static float FromFirstKey(int64_t lo, int64_t hi, Holds holds)
+    {
+        if (!holds(FromOrderKey(hi)))
+            return std::numeric_limits<float>::infinity();
+        while (lo < hi) {
+            const int64_t mid = lo + (hi - lo) / 2;
+            if (holds(FromOrderKey(mid)))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return FromOrderKey(lo);
+    }
+
+    const TestPointCalcValParams& params_;
+    TestPointCalcValParams rootOnly_;
+    bool usable_ = false;
+    bool checkStress_ = false;
+    float x0_ = 0;
+    float forceLimit_ = 0, strainLimit_ = 0, corrLimit_ = 0;
+    float atTarget_ = 0, aboveTarget_ = 0;
+};
+
+}  // namespace
+
 int TestData::IndexByDerivedValue(double target, const TestPointCalcValParams& params, uint32_t viewPeriod) const
 {
     if (!params.L0Valid || !params.ElongationWanted)
         return -1;
-    TestDataPointIterator walk = Walk(viewPeriod);
-    TestPointCalcVal val;
+    const DerivedRootScale scale(target, params);
+    if (!scale.Usable())
+        return -1;
     bool havePrev = false;
-    double y0 = 0;
+    float c0 = 0;
+    int side0 = 0;
     int prevIndex = -1;
-    int index = 0;
-    for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next(), ++index) {
-        val.Calc(*p, params);
-        if (!val.SqrtCorrRelElongValid)
-            continue;
-        const double y1 = val.SqrtCorrRelElong;
-        if (y1 == target)
-            return index;
-        if (havePrev && ((y0 < target && target < y1) || (y1 < target && target < y0)))
-            return std::fabs(target - y0) > std::fabs(target - y1) ? index : prevIndex;
+    int index = -1;
+    int found = -1;
+    VisitRange(viewPeriod, nullptr, nullptr, [&](const TestPoint_2& p) __attribute__((always_inline)) {
+        ++index;
+        float c1 = 0;
+        if (!scale.CorrElong(p, c1))
+            return true;
+        const int side1 = scale.Side(c1);
+        if (side1 == 0) {
+            found = index;
+            return false;
+        }
+        if (havePrev && side1 != side0) {
+            const double y0 = scale.Root(c0);
+            const double y1 = scale.Root(c1);
+            found = std::fabs(target - y0) > std::fabs(target - y1) ? index : prevIndex;
+            return false;
+        }
         havePrev = true;
-        y0 = y1;
+        c0 = c1;
+        side0 = side1;
         prevIndex = index;
-    }
-    return -1;
+        return true;
+    });
+    return found;
 }
 
 bool TestData::FindPointByPosition(float position, TestPoint_2& out, uint32_t viewPeriod) const
@@ -237,6 +413,111 @@ bool TestData::FindPointByPosition(float position, TestPoint_2& out, uint32_t vi
         return false;
     out = *p;
     return true;
+}
+
+void TestData::FindPointsByPosition(const std::vector<float>& positions, std::vector<const TestPoint_2*>& out,
+                                    uint32_t viewPeriod) const
+{
+    out.assign(positions.size(), nullptr);
+    // The targets in value order (a NaN is never reached); a found target is skipped through
+    // links to the next target not yet found.
+    std::vector<uint32_t> order;
+    for (size_t i = 0; i < positions.size(); ++i)
+        if (!std::isnan(positions[i]))
+            order.push_back(static_cast<uint32_t>(i));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return positions[a] < positions[b]; });
+    const size_t m = order.size();
+    std::vector<float> values(m);
+    for (size_t k = 0; k < m; ++k)
+        values[k] = positions[order[k]];
+    std::vector<uint32_t> nextOpen(m + 1);
+    for (size_t k = 0; k <= m; ++k)
+        nextOpen[k] = static_cast<uint32_t>(k);
+    const auto open = [&](size_t k) {
+        size_t root = k;
+        while (nextOpen[root] != root)
+            root = nextOpen[root];
+        while (nextOpen[k] != root) {
+            const size_t next = nextOpen[k];
+            nextOpen[k] = static_cast<uint32_t>(root);
+            k = next;
+        }
+        return root;
+    };
+    size_t left = m;  // targets not yet found
+    size_t lo = 0;    // the lowest and highest of them
+    size_t hi = m;
+    std::vector<bool> found(m, false);
+    // Takes the targets of [from, to) in value order that the test says are reached here.
+    const auto take = [&](size_t from, size_t to, auto reached) {
+        for (size_t k = open(from); k < to; k = open(k + 1)) {
+            const TestPoint_2* p = reached(values[k]);
+            if (p == nullptr)
+                continue;
+            out[order[k]] = p;
+            found[k] = true;
+            nextOpen[k] = static_cast<uint32_t>(k + 1);
+            --left;
+        }
+        lo = open(lo);
+        while (hi > lo && found[hi - 1])
+            --hi;
+    };
+    const auto from = [&](float v) { return static_cast<size_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin()); };
+    const auto upTo = [&](float v) { return static_cast<size_t>(std::upper_bound(values.begin(), values.end(), v) - values.begin()); };
+
+    if (m == 0)
+        return;
+    // The targets met between two neighbours (or at the later one); false once all are found.
+    const auto meet = [&](const TestPoint_2* before, const TestPoint_2* p, float y0, float y1) {
+        size_t a = 0, b = 0;
+        if (!std::isnan(y0) && !std::isnan(y1)) {
+            a = from(y0 < y1 ? y0 : y1);
+            b = upTo(y0 < y1 ? y1 : y0);
+        } else if (!std::isnan(y1)) {
+            a = from(y1);
+            b = upTo(y1);
+        } else {
+            return true;
+        }
+        take(a, b, [&](float t) -> const TestPoint_2* {
+            if (y1 == t)
+                return p;
+            if ((y0 < t && t < y1) || (y1 < t && t < y0))
+                return std::fabs(t - y0) > std::fabs(t - y1) ? p : before;
+            return nullptr;
+        });
+        return left > 0;
+    };
+    // Between the lowest and highest targets not yet found; a pair of neighbours wholly outside
+    // meets none, which is all the walk checks for most points.
+    float lowest = values[lo];
+    float highest = values[hi - 1];
+    const TestPoint_2* prev = nullptr;
+    float y0 = 0;
+    VisitRange(viewPeriod, nullptr, nullptr, [&](const TestPoint_2& point) __attribute__((always_inline)) {
+        const float y1 = point.Position;
+        const TestPoint_2* before = prev;
+        const float yBefore = y0;
+        prev = &point;
+        y0 = y1;
+        if (before == nullptr) {
+            take(from(y1), upTo(y1), [&](float t) { return t == y1 ? &point : nullptr; });
+        } else {
+            if (yBefore < lowest && y1 < lowest)
+                return true;
+            if (yBefore > highest && y1 > highest)
+                return true;
+            if (!meet(before, &point, yBefore, y1))
+                return false;
+        }
+        if (left == 0)
+            return false;
+        lowest = values[lo];
+        highest = values[hi - 1];
+        return true;
+    });
 }
 
 bool TestData::FindPointByForceInRange(float force, TestPoint_2& out, uint32_t viewPeriod,
@@ -338,6 +619,29 @@ bool TestData::IntersectLineInRange(const TangentLine& line, TestPoint_4& out, u
 bool TestData::FindPointByTick(uint32_t tick, bool takePreceding, bool takeFollowing, TestPoint_2& out,
                                uint32_t viewPeriod, const TestPoint_2* start, const uint32_t* endTick) const
 {
+    if (ticksRise_ && WalkVisitsEveryPoint(viewPeriod)) {
+        // Every point walked in rising ticks: the first tick not below the one sought decides.
+        if (start != nullptr && endTick != nullptr && *endTick < start->Tick)
+            return false;
+        const auto below = [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; };
+        const auto from = start != nullptr ? std::lower_bound(Points.begin(), Points.end(), start->Tick, below)
+                                           : Points.begin();
+        const auto to = endTick != nullptr ? std::upper_bound(from, Points.end(), *endTick,
+                                                              [](uint32_t t, const TestPoint_2& p) { return t < p.Tick; })
+                                           : Points.end();
+        const auto at = std::lower_bound(from, to, tick, below);
+        if (at == to)
+            return false;
+        if (at->Tick == tick || (!(takePreceding && at != from) && takeFollowing)) {
+            out = *at;
+            return true;
+        }
+        if (takePreceding && at != from) {
+            out = *(at - 1);
+            return true;
+        }
+        return false;
+    }
     TestDataPointRangeIterator walk = RangeWalk(viewPeriod, start, endTick);
     const TestPoint_2* preceding = nullptr;
     for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next()) {
@@ -372,13 +676,17 @@ TestPoint_2 TestData::FindMaxForceDecimated(uint32_t viewPeriod) const
 bool TestData::FindMaxForceInRange(TestPoint_2& out, uint32_t viewPeriod, const TestPoint_2* start,
                                    const uint32_t* endTick) const
 {
-    TestDataPointRangeIterator walk = RangeWalk(viewPeriod, start, endTick);
-    const TestPoint_2* max = walk.First();
+    const TestPoint_2* max = nullptr;
+    float highest = 0;
+    VisitRange(viewPeriod, start, endTick, [&](const TestPoint_2& p) {
+        if (max == nullptr || p.Force > highest) {
+            max = &p;
+            highest = p.Force;
+        }
+        return true;
+    });
     if (max == nullptr)
         return false;
-    for (const TestPoint_2* p = walk.Next(); p != nullptr; p = walk.Next())
-        if (p->Force > max->Force)
-            max = p;
     out = *max;
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "link/Readings.h"
 #include "link/Test_point_calc_val_params.h"
@@ -13,7 +15,9 @@
 // One test in memory: the run state, the latest samples, the reference samples from which
 // displacement, clamp length and strain are counted, the overload and drive state, the
 // recorded points with the periods that give their ticks a meaning, and the data file's name.
-// Lookups walk the points once, through the decimating walk where a view period is given.
+// Lookups walk the points once, through the decimating walk where a view period is given. The
+// record knows the smallest tick step between neighbouring points and whether the ticks rise, so
+// that a walk which visits every point addresses them by index.
 class TestData {
 public:
     struct DriveCommandState {
@@ -48,8 +52,13 @@ public:
     bool IsRecordingOrEnded() const { return RunStateClass() == 1; }
 
     // Point list.
-    void ClearPoints() { Points.clear(); }
-    void AddPoint(const TestPoint_2& point) { Points.push_back(point); }
+    void ClearPoints();
+    void AddPoint(const TestPoint_2& point)
+    {
+        if (!Points.empty())
+            NoteStep(Points.back().Tick, point.Tick);
+        Points.push_back(point);
+    }
     void AppendPoints(const TestData& other);
     int GetPointCount() const { return static_cast<int>(Points.size()); }
     bool GetPoint(int index, TestPoint_2& out) const;
@@ -61,6 +70,39 @@ public:
     // Erases each point whose three values equal those of the last kept point.
     void RemoveDuplicatePoints();
 
+    // True when the walk at this view period visits every point: walk indices are raw indices.
+    bool WalkVisitsEveryPoint(uint32_t viewPeriod) const;
+    // True when every tick is above the one before.
+    bool TicksRise() const { return ticksRise_; }
+
+    // Calls visit(point) for each point of the range walk (start point and end tick optional, as
+    // in TestDataPointRangeIterator) in order, until visit returns false. Where the walk visits
+    // every point and the ticks rise, the list is run through directly between bisected bounds.
+    template <class Visit>
+    [[gnu::always_inline]] void VisitRange(uint32_t viewPeriod, const TestPoint_2* start, const uint32_t* endTick, Visit visit) const
+    {
+        if (WalkVisitsEveryPoint(viewPeriod) && (ticksRise_ || (start == nullptr && endTick == nullptr))) {
+            if (start != nullptr && endTick != nullptr && *endTick < start->Tick)
+                return;
+            auto from = Points.begin();
+            auto to = Points.end();
+            if (start != nullptr)
+                from = std::lower_bound(from, to, start->Tick,
+                                        [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; });
+            if (endTick != nullptr)
+                to = std::upper_bound(from, to, *endTick,
+                                      [](uint32_t t, const TestPoint_2& p) { return t < p.Tick; });
+            for (auto it = from; it != to; ++it)
+                if (!visit(*it))
+                    return;
+            return;
+        }
+        TestDataPointRangeIterator walk = RangeWalk(viewPeriod, start, endTick);
+        for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next())
+            if (!visit(*p))
+                return;
+    }
+
     // Decimated lookups; the view period is in ms.
     int GetDecimatedCount(uint32_t viewPeriod) const;
     TestPoint_2 GetDecimatedPoint(int index, uint32_t viewPeriod) const;
@@ -71,6 +113,10 @@ public:
     // First crossing of the signed square root of the corrected relative elongation computed per point.
     int IndexByDerivedValue(double target, const TestPointCalcValParams& params, uint32_t viewPeriod) const;
     bool FindPointByPosition(float position, TestPoint_2& out, uint32_t viewPeriod) const;
+    // FindPointByPosition for many positions in one walk: out[i] is the point found for positions[i],
+    // null when never reached. The pointers stay valid until the list changes.
+    void FindPointsByPosition(const std::vector<float>& positions, std::vector<const TestPoint_2*>& out,
+                              uint32_t viewPeriod) const;
     bool FindPointByForceInRange(float force, TestPoint_2& out, uint32_t viewPeriod, const TestPoint_2* start,
                                  const uint32_t* endTick) const;
     bool InterpolateAtPosition(float position, TestPoint_4& out, uint32_t viewPeriod) const;
@@ -109,9 +155,22 @@ public:
     void SetStrainCounter(TestPoint& sample, int counter, int direction, int32_t delta) const;
 
 private:
+    void NoteStep(uint32_t fromTick, uint32_t toTick)
+    {
+        const uint32_t step = toTick - fromTick;
+        if (step < minTickStep_)
+            minTickStep_ = step;
+        if (toTick <= fromTick)
+            ticksRise_ = false;
+    }
+    void RecountSteps();
     TestDataPointIterator Walk(uint32_t viewPeriod) const;
     TestDataPointRangeIterator RangeWalk(uint32_t viewPeriod, const TestPoint_2* start,
                                          const uint32_t* endTick) const;
 
     TestPointList Points;
+    // Over neighbouring points: the smallest tick difference (unsigned, as the walk takes it) and
+    // whether each tick is above the one before. Removing points may leave them too cautious.
+    uint32_t minTickStep_ = UINT32_MAX;
+    bool ticksRise_ = true;
 };

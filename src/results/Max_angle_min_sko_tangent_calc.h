@@ -9,6 +9,7 @@
 
 class TestData;
 class WalkedPoints;
+struct FitSums;
 
 // Automatic search of the elastic region: windows sliding over the curve up to its maximum force,
 // their size found by bisection over ten trials, each window rated by its slope and by the scatter
@@ -20,8 +21,9 @@ public:
     // Forgets the last window size and the line; the params and the candidates stay.
     void Reset();
     // Needs complete params (the caller checks IsComplete). True with a valid Result when a line
-    // was found. Each window is walked by index, so a trial costs (windows) x (window size), at most
-    // about IntervalNum x 10000 points.
+    // was found. The windows start at the same points in every trial, so a window's fit sums go on
+    // from those of the last shorter size; the scatter is summed afresh per trial, costing
+    // (windows) x (window size), at most about IntervalNum x 10000 points, whatever the curve's length.
     bool Calculate(const TestData* curve, bool useStrain, const TestPoint_2* end);
     // The windows rated in the last window size evaluated.
     const std::vector<MaxAngleMinSkoTangentCalcPoint>& GetCandidates() const { return candidates_; }
@@ -30,7 +32,8 @@ public:
     TangentLine Result;
 
 private:
-    bool Trial(const WalkedPoints& points, bool useStrain, int n, float maxForce, TangentLine& line);
+    struct Curve;
+    bool Trial(Curve& curve, float maxForce, TangentLine& line);
 
     bool lastWindowSet_ = false;
     int32_t lastWindowSize_ = 0;

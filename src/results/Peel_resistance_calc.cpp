@@ -3,7 +3,6 @@
 #include "results/Peel_resistance_gost32315_1_calc_str_params.h"
 #include "foundation/Value_accumulator.h"
 #include "measure/Test_data.h"
-#include "measure/Test_data_point_range_iterator.h"
 #include "results/Walked_points.h"
 
 void PeelResistanceCalc::Reset()
@@ -36,31 +35,41 @@ bool PeelResistanceCalc::Calculate(const TestData* curve, const PeelResistanceGo
     auto endTravel = static_cast<float>((100 - static_cast<double>(params.EndDiscard.Value)) * travel * 0.01);
     if (endTravel > travel)
         endTravel = travel;
-    ZoneStartValid = curve->FindPointByPosition(startTravel, ZoneStart, view);
-    ZoneEndValid = curve->FindPointByPosition(endTravel, ZoneEnd, view);
+    // Both ends of the zone, then the evenly spaced points, each set found in one walk.
+    std::vector<const TestPoint_2*> found;
+    curve->FindPointsByPosition({startTravel, endTravel}, found, view);
+    ZoneStartValid = found[0] != nullptr;
+    ZoneEndValid = found[1] != nullptr;
+    if (ZoneStartValid)
+        ZoneStart = *found[0];
+    if (ZoneEndValid)
+        ZoneEnd = *found[1];
     if (!ZoneStartValid || !ZoneEndValid)
         return true;
 
     ValueAccumulator acc;
     if (params.AllPoints) {
-        TestDataPointRangeIterator zone(curve->GetPoints(), curve->RecordPeriod, view, curve->MeasurePeriod,
-                                        &ZoneStart, &ZoneEnd.Tick);
-        for (const TestPoint_2* p = zone.First(); p != nullptr; p = zone.Next())
-            acc.Add(p->Force);
+        ValueAccumulator zone;  // a local of its own: kept in registers over the walk
+        curve->VisitRange(view, &ZoneStart, &ZoneEnd.Tick, [&zone](const TestPoint_2& p) {
+            zone.Add(p.Force);
+            return true;
+        });
+        acc = zone;
     } else {
         const int points = params.Points.Value;
         const float x0 = ZoneStart.Position;
         const auto dx = static_cast<float>(static_cast<double>(ZoneEnd.Position) - x0);
+        std::vector<float> targets;
+        for (int i = 1; i <= points - 2; ++i)
+            targets.push_back(static_cast<float>(static_cast<double>(i) * dx / (points - 1) + x0));
+        curve->FindPointsByPosition(targets, found, view);
         uint32_t lastTick = ZoneStart.Tick;
         zonePoints_.push_back(ZoneStart);
-        for (int i = 1; i <= points - 2; ++i) {
-            const auto x = static_cast<float>(static_cast<double>(i) * dx / (points - 1) + x0);
-            TestPoint_2 p;
-            if (curve->FindPointByPosition(x, p, view) && p.Tick > lastTick && p.Tick < ZoneEnd.Tick) {
-                zonePoints_.push_back(p);
-                lastTick = p.Tick;
+        for (const TestPoint_2* p : found)
+            if (p != nullptr && p->Tick > lastTick && p->Tick < ZoneEnd.Tick) {
+                zonePoints_.push_back(*p);
+                lastTick = p->Tick;
             }
-        }
         if (ZoneStart.Tick < ZoneEnd.Tick)
             zonePoints_.push_back(ZoneEnd);
         ZonePointCount = GetZonePointCount();

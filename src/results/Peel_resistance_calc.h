@@ -16,8 +16,7 @@ public:
 
     void Reset();
     // False only when the params do not validate; otherwise true with the values that could be
-    // found valid. Each evenly spaced point is looked up by its own walk, so the cost is up to
-    // Points walks of the curve.
+    // found valid. The zone's ends are found in one walk and the evenly spaced points in another.
     bool Calculate(const TestData* curve, const PeelResistanceGost32315_1CalcStrParams& params,
                    const TestPoint_2* end);
 

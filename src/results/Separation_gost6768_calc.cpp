@@ -5,7 +5,6 @@
 #include "results/Rubber_separation_gost6768_calc_str_params.h"
 #include "foundation/Value_accumulator.h"
 #include "measure/Test_data.h"
-#include "measure/Test_data_point_range_iterator.h"
 #include "results/Walked_points.h"
 
 void SeparationGost6768Calc::Reset()
@@ -28,27 +27,37 @@ void SeparationGost6768Calc::FindExtremes(const TestData& curve, const RubberSep
     float fall = firstFall;
     bool seekingPeak = true;
     const TestPoint_2* candidate = nullptr;
-    TestDataPointRangeIterator walk(curve.GetPoints(), curve.RecordPeriod, WalkedPoints::ViewPeriod(curve),
-                                    curve.MeasurePeriod, nullptr, endTick);
-    for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next()) {
-        last = *p;
+    const TestPoint_2* lastPoint = nullptr;
+    float candidateForce = 0;  // the candidate's force, kept at hand
+    curve.VisitRange(WalkedPoints::ViewPeriod(curve), nullptr, endTick,
+                     [&](const TestPoint_2& point) __attribute__((always_inline)) {
+        const TestPoint_2* p = &point;
+        const float force = p->Force;
+        lastPoint = p;
         if (seekingPeak) {
-            if (candidate == nullptr || p->Force > candidate->Force) {
+            if (candidate == nullptr || force > candidateForce) {
                 candidate = p;
-            } else if (p->Force <= candidate->Force - fall) {
+                candidateForce = force;
+            } else if (force <= candidateForce - fall) {
                 extremes_.push_back(*candidate);
                 candidate = p;
+                candidateForce = force;
                 seekingPeak = false;
                 fall = betweenFall;
             }
-        } else if (p->Force < candidate->Force) {
+        } else if (force < candidateForce) {
             candidate = p;
-        } else if (p->Force >= candidate->Force + fall) {
+            candidateForce = force;
+        } else if (force >= candidateForce + fall) {
             extremes_.push_back(*candidate);
             candidate = p;
+            candidateForce = force;
             seekingPeak = true;
         }
-    }
+        return true;
+    });
+    if (lastPoint != nullptr)
+        last = *lastPoint;
     if (seekingPeak && candidate != nullptr)
         extremes_.push_back(*candidate);
 }
@@ -94,11 +103,12 @@ bool SeparationGost6768Calc::Calculate(const TestData* curve, const RubberSepara
     ZoneEnd = stop;
     ZoneStartValid = ZoneEndValid = true;
 
-    ValueAccumulator acc;
-    TestDataPointRangeIterator zone(curve->GetPoints(), curve->RecordPeriod, view, curve->MeasurePeriod, &ZoneStart,
-                                    &ZoneEnd.Tick);
-    for (const TestPoint_2* p = zone.First(); p != nullptr; p = zone.Next())
-        acc.Add(p->Force);
+    ValueAccumulator zone;  // a local of its own: kept in registers over the walk
+    curve->VisitRange(view, &ZoneStart, &ZoneEnd.Tick, [&zone](const TestPoint_2& p) {
+        zone.Add(p.Force);
+        return true;
+    });
+    const ValueAccumulator acc = zone;
     if (!acc.IsEmpty()) {
         ZoneMin.SetIfFinite(acc.Min);
         ZoneMean.SetIfFinite(acc.Mean());

@@ -1,0 +1,293 @@
+// The index-addressed walks and the one-walk lookups against the plain walk from the head, on
+// random and edge-case curves.
+#include "measure/Test_data.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "link/Test_point_calc_val.h"
+#include "measure/Test_data_point_range_iterator.h"
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+enum class Ticks { Regular, Sparse, Repeating, Falling };
+
+// A curve of random values; the ticks advance by the step given or, for the edge cases, repeat,
+// vary below the walk's step or fall back.
+TestData RandomCurve(std::mt19937& rng, int count, Ticks ticks, bool oddValues)
+{
+    TestData d;
+    std::uniform_real_distribution<float> value(-5, 5);
+    std::uniform_int_distribution<int> pick(0, 39);
+    uint32_t tick = rng() % 1000;
+    float x = 0;
+    for (int i = 0; i < count; ++i) {
+        x += value(rng) * 0.3f + 0.5f;
+        TestPoint_2 p{tick, value(rng) * 100, x, x * 0.5f + value(rng) * 0.01f};
+        if (oddValues) {
+            const int r = pick(rng);
+            if (r == 0)
+                p.Position = p.Strain = kNaN;
+            else if (r == 1)
+                p.Force = kNaN;
+            else if (r == 2)
+                p.Strain = kInf;
+            else if (r == 3)
+                p.Position = p.Strain = 0;
+        }
+        d.AddPoint(p);
+        switch (ticks) {
+        case Ticks::Regular: tick += 1; break;
+        case Ticks::Sparse: tick += 1 + rng() % 15; break;
+        case Ticks::Repeating: tick += rng() % 3; break;
+        case Ticks::Falling: tick += rng() % 7 == 0 ? static_cast<uint32_t>(-3) : 2; break;
+        }
+    }
+    return d;
+}
+
+// The plain walk from the head over the raw list, as every lookup walked before.
+std::vector<const TestPoint_2*> PlainWalk(const TestData& d, uint32_t view, const TestPoint_2* start = nullptr,
+                                          const uint32_t* endTick = nullptr)
+{
+    std::vector<const TestPoint_2*> out;
+    TestDataPointRangeIterator walk(d.GetPoints(), d.RecordPeriod, view, d.MeasurePeriod, start, endTick);
+    for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next())
+        out.push_back(p);
+    return out;
+}
+
+// The lookup by derived value as it was: the whole derived record per walked point.
+int ReferenceIndexByDerivedValue(const TestData& d, double target, const TestPointCalcValParams& params,
+                                 uint32_t view)
+{
+    if (!params.L0Valid || !params.ElongationWanted)
+        return -1;
+    const std::vector<const TestPoint_2*> walk = PlainWalk(d, view);
+    bool havePrev = false;
+    double y0 = 0;
+    int prevIndex = -1;
+    for (int index = 0; index < static_cast<int>(walk.size()); ++index) {
+        TestPointCalcVal val;
+        val.Calc(*walk[index], params);
+        if (!val.SqrtCorrRelElongValid)
+            continue;
+        const double y1 = val.SqrtCorrRelElong;
+        if (y1 == target)
+            return index;
+        if (havePrev && ((y0 < target && target < y1) || (y1 < target && target < y0)))
+            return std::fabs(target - y0) > std::fabs(target - y1) ? index : prevIndex;
+        havePrev = true;
+        y0 = y1;
+        prevIndex = index;
+    }
+    return -1;
+}
+
+const Ticks kAllTicks[] = {Ticks::Regular, Ticks::Sparse, Ticks::Repeating, Ticks::Falling};
+
+}  // namespace
+
+TEST(TestDataWalkEquivalence, IndexAddressedWalksMatchThePlainWalk)
+{
+    std::mt19937 rng(7);
+    for (Ticks ticks : kAllTicks)
+        for (uint32_t view : {100u, 300u, 1000u})
+            for (int count : {0, 1, 2, 57}) {
+                TestData d = RandomCurve(rng, count, ticks, false);
+                const std::vector<const TestPoint_2*> plain = PlainWalk(d, view);
+                ASSERT_EQ(d.GetDecimatedCount(view), static_cast<int>(plain.size()));
+                std::vector<const TestPoint_2*> visited;
+                d.VisitRange(view, nullptr, nullptr, [&](const TestPoint_2& p) {
+                    visited.push_back(&p);
+                    return true;
+                });
+                EXPECT_EQ(visited, plain);
+                TestDataPointIterator walk(d, view);
+                for (int i = -1; i <= static_cast<int>(plain.size()); ++i) {
+                    const bool inside = i >= 0 && i < static_cast<int>(plain.size());
+                    EXPECT_EQ(d.GetDecimatedPoint(i, view), inside ? *plain[i] : TestPoint_2());
+                    EXPECT_EQ(walk.Seek(i), inside ? plain[i] : nullptr);
+                    if (inside && i + 1 < static_cast<int>(plain.size())) {
+                        EXPECT_EQ(walk.Next(), plain[i + 1]);
+                    }
+                }
+                for (const TestPoint_2* q : plain)
+                    for (uint32_t tick : {q->Tick - 1, q->Tick, q->Tick + 1}) {
+                        int expected = 0;
+                        while (expected + 1 < static_cast<int>(plain.size()) && plain[expected]->Tick < tick)
+                            ++expected;
+                        EXPECT_EQ(d.IndexByTick(tick, view), expected) << tick;
+                    }
+                // Range walks from every walked point and from ticks between them, with and
+                // without an end.
+                for (int s = 0; s < static_cast<int>(plain.size()); s += 3) {
+                    TestPoint_2 start = *plain[s];
+                    for (int shift : {0, 1, -1}) {
+                        start.Tick = plain[s]->Tick + shift;
+                        for (const uint32_t* end : {static_cast<const uint32_t*>(nullptr), &plain.back()->Tick}) {
+                            const std::vector<const TestPoint_2*> expected = PlainWalk(d, view, &start, end);
+                            std::vector<const TestPoint_2*> got;
+                            TestDataPointRangeIterator range(d, view, &start, end);
+                            for (const TestPoint_2* p = range.First(); p != nullptr; p = range.Next())
+                                got.push_back(p);
+                            EXPECT_EQ(got, expected);
+                            std::vector<const TestPoint_2*> visited;
+                            d.VisitRange(view, &start, end, [&](const TestPoint_2& p) {
+                                visited.push_back(&p);
+                                return true;
+                            });
+                            EXPECT_EQ(visited, expected);
+                            TestPoint_2 max;
+                            ASSERT_EQ(d.FindMaxForceInRange(max, view, &start, end), !expected.empty());
+                            for (const TestPoint_2* q : expected)
+                                for (uint32_t tick : {q->Tick - 1, q->Tick, q->Tick + 1})
+                                    for (int flags = 0; flags < 4; ++flags) {
+                                        const bool preceding = flags & 1, following = flags & 2;
+                                        // The rule over the walked points, one by one.
+                                        const TestPoint_2* want = nullptr;
+                                        const TestPoint_2* before = nullptr;
+                                        for (const TestPoint_2* r : expected) {
+                                            if (r->Tick == tick) {
+                                                want = r;
+                                                break;
+                                            }
+                                            if (r->Tick < tick) {
+                                                before = r;
+                                                continue;
+                                            }
+                                            want = preceding && before != nullptr ? before : following ? r : nullptr;
+                                            break;
+                                        }
+                                        TestPoint_2 got1;
+                                        ASSERT_EQ(d.FindPointByTick(tick, preceding, following, got1, view, &start, end),
+                                                  want != nullptr);
+                                        if (want != nullptr) {
+                                            EXPECT_EQ(got1, *want);
+                                        }
+                                    }
+                        }
+                    }
+                }
+            }
+}
+
+TEST(TestDataWalkEquivalence, ChangesToTheListKeepTheWalkTrue)
+{
+    // Each change is followed by the index-addressed walk against the plain one.
+    std::mt19937 rng(11);
+    TestData d = RandomCurve(rng, 40, Ticks::Regular, false);
+    const auto check = [&](const char* what) {
+        for (uint32_t view : {100u, 200u}) {
+            const std::vector<const TestPoint_2*> plain = PlainWalk(d, view);
+            ASSERT_EQ(d.GetDecimatedCount(view), static_cast<int>(plain.size())) << what;
+            for (int i = 0; i < static_cast<int>(plain.size()); ++i)
+                EXPECT_EQ(d.GetDecimatedPoint(i, view), *plain[i]) << what << " " << i;
+        }
+    };
+    check("regular");
+    d.AddPoint(TestPoint_2{d.GetLastPoint()->Tick, 1, 2, 3});  // a repeated tick
+    check("repeated tick");
+    d.RemovePointsAfterTick(d.GetLastPoint()->Tick - 5);
+    check("cut");
+    d.AddPoint(TestPoint_2{0, 4, 5, 6});  // the ticks fall back
+    check("fallen tick");
+    d.AppendPoints(d);
+    check("appended to itself");
+    d.AddPoint(*d.GetLastPoint());
+    d.RemoveDuplicatePoints();
+    check("duplicates removed");
+    d.ClearPoints();
+    for (uint32_t t = 0; t < 20; t += 2)
+        d.AddPoint(TestPoint_2{t, 1, 1, 1});
+    check("refilled");
+}
+
+TEST(TestDataWalkEquivalence, PositionsFoundInOneWalkMatchOneWalkEach)
+{
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> anywhere(-5, 30);
+    for (Ticks ticks : kAllTicks)
+        for (bool odd : {false, true})
+            for (int count : {0, 1, 2, 80}) {
+                TestData d = RandomCurve(rng, count, ticks, odd);
+                std::vector<float> targets;
+                for (int i = 0; i < 30; ++i)
+                    targets.push_back(anywhere(rng));
+                for (int i = 0; i < count; i += 7)
+                    targets.push_back(d.GetPoints()[i].Position);  // exact hits, the first point among them
+                targets.push_back(kNaN);
+                targets.push_back(-0.0f);
+                targets.push_back(targets.front());  // a repeated target
+                for (uint32_t view : {100u, 400u}) {
+                    std::vector<const TestPoint_2*> found;
+                    d.FindPointsByPosition(targets, found, view);
+                    ASSERT_EQ(found.size(), targets.size());
+                    for (size_t i = 0; i < targets.size(); ++i) {
+                        TestPoint_2 one;
+                        const bool reached = d.FindPointByPosition(targets[i], one, view);
+                        ASSERT_EQ(found[i] != nullptr, reached) << targets[i];
+                        if (reached) {
+                            EXPECT_EQ(std::memcmp(found[i], &one, sizeof one), 0) << targets[i];  // NaN forces too
+                        }
+                    }
+                }
+            }
+}
+
+TEST(TestDataWalkEquivalence, DerivedValueLookupMatchesTheWholeDerivedRecord)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> unit(0, 1);
+    struct Setting { long double l0; bool aValid; long double a; int mode; int kind; bool tangent; };
+    const Setting settings[] = {
+        {50, false, 0, 0, -1, false},
+        {80.3L, true, 12.57L, 0, -1, false},
+        {1e-37L, false, 0, 0, -1, false},        // the relative elongation leaves the float range
+        {3e-36L, true, 1e-38L, 0, -1, false},    // so does the stress of most points
+        {120, false, 0, 1, -1, true},
+        {25, true, 3, 2, -1, true},
+        {25, false, 0, 2, -1, false},            // no tangent: never a value
+        {25, false, 0, 0, 28, false},            // the plastic bending kind has no root
+        {-4, false, 0, 0, -1, false},            // no gauge length
+        {25, false, 0, 3, -1, false},            // an unknown mode
+    };
+    for (const Setting& s : settings)
+        for (Ticks ticks : {Ticks::Regular, Ticks::Sparse})
+            for (bool odd : {false, true}) {
+                TestData d = RandomCurve(rng, 60, ticks, odd);
+                TestPointCalcValParams params;
+                params.CalcKind = s.kind;
+                params.L0Valid = true;
+                params.L0 = s.l0;
+                params.AValid = s.aValid;
+                params.A = s.a;
+                params.ElongationWanted = true;
+                params.ElongationMode = s.mode;
+                if (s.tangent)
+                    params.Tangent = TangentLine(2000.0f, -30.0f);
+                std::vector<double> targets = {0, -0.0, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+                                               std::numeric_limits<double>::quiet_NaN()};
+                for (int i = 0; i < 30; ++i)
+                    targets.push_back((unit(rng) - 0.3) * 3);
+                for (int i = 0; i < 60; i += 5) {
+                    TestPointCalcVal val;
+                    val.Calc(d.GetPoints()[i], params);
+                    if (val.SqrtCorrRelElongValid)
+                        targets.push_back(val.SqrtCorrRelElong);  // exact hits
+                }
+                for (double target : targets)
+                    for (uint32_t view : {100u, 500u})
+                        EXPECT_EQ(d.IndexByDerivedValue(target, params, view),
+                                  ReferenceIndexByDerivedValue(d, target, params, view))
+                            << target << " L0 " << static_cast<double>(s.l0) << " mode " << s.mode;
+            }
+}
