@@ -92,6 +92,8 @@ void TFMainKestrovaleMorvane::SetupChart()
     ChartSeries& second = Chart1.AddSeries();
     second.Title = "Series2";
     second.Color = 0xFF0000;
+    Chart1.OnGetAxisLabel = [this](const ChartAxis& axis, std::string& label) { Chart1GetAxisLabel(axis, label); };
+    Chart1.OnAfterDraw = [this] { Chart1AfterDraw(); };
 }
 
 void TFMainKestrovaleMorvane::SetupChartAxes()

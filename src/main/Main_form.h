@@ -222,6 +222,10 @@ public:
     void SelectChartView();
     int GetSelectedChartView() const;
     void cbViewSelect();
+    // The chart's events: a time label in seconds shown as minutes and seconds, or hours and
+    // minutes after the first hour; the zero lines drawn over the curves.
+    void Chart1GetAxisLabel(const ChartAxis& axis, std::string& label) const;
+    void Chart1AfterDraw();
 
     IMainView& View;
     MsgBoxOwner BoxOwner;

@@ -1,17 +1,18 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/Const.h"
+#include "foundation/Num_converter.h"
 #include "foundation/Units_of_measurement.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
+#include "measure/Chart_draw.h"
 #include "measure/Chart_test_data.h"
 
 namespace {
 
 const std::array<const char*, 15> ViewNames = {"P(L)", "P(l)", "P(t)",  "P(L),P(l)", "L(t)", "l(t)", "l(L)", "P(ε)",
                                                "σ(ε)", "",     "P(f)", "σ(f)",      "KQ(f)", "f(t)", "D(t)"};
-
-bool HasTimeAxis(int view) { return view == 2 || view == 4 || view == 5 || view == 13 || view == 14; }
 
 // The views whose deformation values end at the strain stop.
 bool StopsAtStrainStop(int view) { return view == 1 || view == 5 || view == 6 || view == 7 || view == 8; }
@@ -152,8 +153,21 @@ void TFMainKestrovaleMorvane::AddPointsToChart(const TestPointList& points)
 
 void TFMainKestrovaleMorvane::SwitchTimeAxisToHours()
 {
-    if (!HasTimeAxis(TestConfig.ChartView))
+    if (!ChartViewHasTimeAxis(TestConfig.ChartView))
         return;
     SetupChartAxes();
     SetChartAxisTitles();
+}
+
+void TFMainKestrovaleMorvane::Chart1GetAxisLabel(const ChartAxis& axis, std::string& label) const
+{
+    if (&axis == &Chart1.BottomAxis && ChartViewHasTimeAxis(TestConfig.ChartView))
+        FormatTimeAxisLabel(label, CNumConverter(), TimeAxisInSeconds);
+}
+
+void TFMainKestrovaleMorvane::Chart1AfterDraw()
+{
+    // The canvas holds nothing else of this chart: the lines follow the axes of this paint.
+    Chart1.Canvas.Clear();
+    ChartDraw(Chart1).DrawZeroLines(Chart1.Series(0));
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <deque>
+#include <functional>
+#include <string>
 
 #include "measure/Chart_axis.h"
 #include "measure/Chart_canvas.h"
@@ -31,6 +33,11 @@ public:
     ChartAxis LeftAxis{false};
     ChartAxis BottomAxis{true};
     ChartCanvas Canvas;
+    // The owner's events, raised by the view on every paint: the text of an axis label before it
+    // is drawn (the owner may rewrite it), and the end of the curves' drawing, before the canvas is
+    // painted over them.
+    std::function<void(const ChartAxis& axis, std::string& label)> OnGetAxisLabel;
+    std::function<void()> OnAfterDraw;
 
 private:
     std::deque<ChartSeries> series_;

@@ -61,11 +61,14 @@ void FitAxis(Chart& chart, std::vector<ChartSeriesSummary>& summaries, ChartAxis
     axis.Maximum = high;
 }
 
-QString LabelText(double value, double step)
+QString LabelText(const Chart& chart, const ChartAxis& axis, double value, double step)
 {
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 6);
     const double shown = std::fabs(value) < step * 1e-9 ? 0 : value;
-    return QString::fromStdString(CNumConverter().FixedToTextWith(shown, 15, decimals));
+    std::string text = CNumConverter().FixedToTextWith(shown, 15, decimals);
+    if (chart.OnGetAxisLabel)
+        chart.OnGetAxisLabel(axis, text);
+    return QString::fromStdString(text);
 }
 
 template <class Place>
@@ -94,7 +97,7 @@ void DrawAxes(Chart& chart, QPainter& painter, const QRect& plot)
         painter.drawLine(x, plot.top(), x, plot.bottom());
         painter.setPen(axisPen);
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + TickLength);
-        const QString text = LabelText(v, step);
+        const QString text = LabelText(chart, chart.BottomAxis, v, step);
         painter.drawText(x - metrics.horizontalAdvance(text) / 2, plot.bottom() + TickLength + metrics.ascent() + 2,
                          text);
     });
@@ -106,7 +109,7 @@ void DrawAxes(Chart& chart, QPainter& painter, const QRect& plot)
         painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(axisPen);
         painter.drawLine(plot.left() - TickLength, y, plot.left(), y);
-        const QString text = LabelText(v, step);
+        const QString text = LabelText(chart, chart.LeftAxis, v, step);
         painter.drawText(plot.left() - TickLength - 3 - metrics.horizontalAdvance(text),
                          y + metrics.ascent() / 2 - 1, text);
     });
@@ -191,6 +194,8 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
     for (int i = 0; i < chart.SeriesCount(); ++i)
         DrawSeries(chart.Series(i), kept[static_cast<std::size_t>(i)].Runs(chart.Series(i), chart), painter);
     painter.restore();
+    if (chart.OnAfterDraw)
+        chart.OnAfterDraw();
     DrawCanvas(chart.Canvas, painter);
 }
 

@@ -150,6 +150,14 @@ QWidget* MainWindow::BuildCrosshead()
     start->setShortcut(Qt::Key_F2);
     QObject::connect(start, &QPushButton::clicked, [this] { Guarded([this] { logic_->btStartClick(); }); });
     layout->addWidget(start);
+    // Enabled by the logic while a test with strain measurement runs.
+    auto* strainStop = new QPushButton(QStringLiteral("Стоп деформ., F9"));
+    strainStop->setObjectName("bbStrainDontSave");
+    strainStop->setShortcut(Qt::Key_F9);
+    strainStop->setEnabled(false);
+    QObject::connect(strainStop, &QPushButton::clicked,
+                     [this] { Guarded([this] { logic_->bbStrainDontSaveClick(); }); });
+    layout->addWidget(strainStop);
     layout->addSpacing(8);
     layout->addWidget(SpeedButton("sbUp", QStringLiteral("F6"), QStringLiteral("Вверх"), QStyle::SP_ArrowUp,
                                   [this] { logic_->sbUpClick(); }));

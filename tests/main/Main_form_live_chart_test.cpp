@@ -133,4 +133,46 @@ TEST_F(LiveChartTest, TheFirstPointAfterOneHourSwitchesTheTimeAxisToHours)
     EXPECT_DOUBLE_EQ(f.Chart1.Series(0).Points.back().X, 3600);
 }
 
+TEST_F(LiveChartTest, TimeLabelsShowMinutesAndSecondsThenHoursAndMinutes)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    const auto label = [&f](const ChartAxis& axis, const std::string& text) {
+        std::string shown = text;
+        f.Chart1.OnGetAxisLabel(axis, shown);
+        return shown;
+    };
+    f.TestConfig.ChartView = 2;
+    f.TimeAxisInSeconds = true;
+    EXPECT_EQ(label(f.Chart1.BottomAxis, "125"), "02:05");
+    EXPECT_EQ(label(f.Chart1.LeftAxis, "125"), "125");
+    f.TimeAxisInSeconds = false;
+    EXPECT_EQ(label(f.Chart1.BottomAxis, "3725"), "01:02");
+    // A view without a time axis keeps its numbers.
+    f.TestConfig.ChartView = 0;
+    EXPECT_EQ(label(f.Chart1.BottomAxis, "125"), "125");
+}
+
+TEST_F(LiveChartTest, EveryPaintDrawsTheZeroLinesOfTheFirstCurveOnce)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    f.Chart1.SetPlotRect({10, 10, 110, 110});
+    f.Chart1.BottomAxis.SetMinMax(-10, 10);
+    f.Chart1.LeftAxis.SetMinMax(-5, 15);
+    f.Chart1.OnAfterDraw();
+    f.Chart1.OnAfterDraw();
+    ASSERT_EQ(f.Chart1.Canvas.Shapes.size(), 2u);
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(f.Chart1.Series(0).CalcXPos(0, x));
+    ASSERT_TRUE(f.Chart1.Series(0).CalcYPos(0, y));
+    EXPECT_EQ(f.Chart1.Canvas.Shapes[0].X1, x);
+    EXPECT_EQ(f.Chart1.Canvas.Shapes[0].X2, x);
+    EXPECT_EQ(f.Chart1.Canvas.Shapes[1].Y1, y);
+    EXPECT_EQ(f.Chart1.Canvas.Shapes[1].Y2, y);
+    // Zero outside the range draws no line.
+    f.Chart1.BottomAxis.SetMinMax(1, 10);
+    f.Chart1.OnAfterDraw();
+    EXPECT_EQ(f.Chart1.Canvas.Shapes.size(), 1u);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Offscreen_app.h"
@@ -86,4 +87,37 @@ TEST(ChartWidgetTest, RepaintsOfAGrowingCurveMatchAFreshPaint)
         series.AddXY(i, 100 - i);
     repaint();
     EXPECT_EQ(keptImage, Paint(chart));
+}
+
+TEST(ChartWidgetTest, TheOwnerRewritesLabelsAndDrawsOverTheCurvesOnEveryPaint)
+{
+    Chart chart;
+    ChartSeries& series = chart.AddSeries();
+    series.AddXY(0, 0);
+    series.AddXY(100, 100);
+    std::vector<std::string> bottom;
+    int left = 0;
+    chart.OnGetAxisLabel = [&](const ChartAxis& axis, std::string& label) {
+        if (&axis == &chart.BottomAxis)
+            bottom.push_back(label);
+        else
+            ++left;
+        label = "#";
+    };
+    int paints = 0;
+    chart.OnAfterDraw = [&] {
+        ++paints;
+        // The plot is laid out by now: a line across its middle.
+        const Chart::Rect& r = chart.PlotRect();
+        chart.Canvas.Clear();
+        chart.Canvas.CurrentPen.Color = 0x00FF00;
+        chart.Canvas.Line(r.Left, (r.Top + r.Bottom) / 2, r.Right, (r.Top + r.Bottom) / 2);
+    };
+    const QImage image = Paint(chart);
+    EXPECT_EQ(paints, 1);
+    ASSERT_FALSE(bottom.empty());
+    EXPECT_EQ(bottom.front(), "0");
+    EXPECT_GT(left, 0);
+    const Chart::Rect& r = chart.PlotRect();
+    EXPECT_EQ(image.pixelColor((r.Left + r.Right) / 3, (r.Top + r.Bottom) / 2), QColor(Qt::green));
 }

@@ -119,6 +119,23 @@ TEST_F(MainWindowTest, AClickOnAButtonTheLogicRefusesLeavesItUnpressed)
     EXPECT_TRUE(Control<QAbstractButton>("sbStop")->isChecked());
 }
 
+TEST_F(MainWindowTest, TheStrainStopButtonFreezesStrainOnlyWhileTheLogicAllowsIt)
+{
+    window->Start();
+    QAbstractButton* button = Control<QAbstractButton>("bbStrainDontSave");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Стоп деформ., F9"));
+    EXPECT_FALSE(button->isEnabled());
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.Strain.StrainMeasMode = 1;
+    logic.EnableStrainStop(true);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_TRUE(logic.Recorder.StrainFrozen);
+    EXPECT_TRUE(logic.Recorder.StrainStopValid);
+    EXPECT_FALSE(button->isEnabled());
+}
+
 TEST_F(MainWindowTest, SpaceNeverReachesTheSpeedBox)
 {
     window->Start();
