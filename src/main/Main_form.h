@@ -66,6 +66,7 @@
 #include "measure/Strain_str_params.h"
 #include "measure/Table_strain_sensor_list.h"
 #include "measure/Test_data.h"
+#include "results/All_specimen_params.h"
 #include "results/Specimen_dim_sheet_engine.h"
 #include "results/Specimen_params.h"
 #include "results/User_calc_params.h"
@@ -223,6 +224,9 @@ public:
 
     // Start confirmation and start configuration.
     bool ShowStartConfirmation(int specimenNumber);
+    // The same dialog for continuing a recorded test: the machine and the type from the window,
+    // the rest from the test's own start configuration and specimen parameters.
+    bool ShowContinueConfirmation(const ::StartTestConfig& loaded, const AllSpecimenParams& specimen);
     void IncrementSpecimenNumber();
     void FillStartTestConfig();
     long double GetActiveForceSensorNominal() const;

@@ -18,6 +18,20 @@ bool TFMainKestrovaleMorvane::ShowStartConfirmation(int specimenNumber)
     return Dialogs ? Dialogs->ConfirmStart(texts) : true;
 }
 
+bool TFMainKestrovaleMorvane::ShowContinueConfirmation(const ::StartTestConfig& loaded, const AllSpecimenParams& specimen)
+{
+    const char* scheme = TestSchemeName(specimen.GetTestScheme(loaded.TestTypeId));
+    const CommonSpecimenParams& c = specimen.Common;
+    const StartConfirmationTexts texts = {
+        Controls.Text("edSpeedRange"), Controls.Text("edForceSensor"), Controls.Text("edStrainMeasMode"),
+        Controls.Text("edStrainSensor"), Controls.Text("edZone"), Controls.Text("cmTest"), scheme ? scheme : "",
+        NumConverter.FormatValue(loaded.WorkSpeed, MakeNumFormat(3, 6, 2)), std::to_string(loaded.SavePeriod),
+        c.SpecimenNum.Text, c.SeriesNum.Text, c.Operator, c.Temperature.Text,
+    };
+    LastStartConfirmation = texts;
+    return Dialogs ? Dialogs->ConfirmStart(texts) : true;
+}
+
 void TFMainKestrovaleMorvane::IncrementSpecimenNumber()
 {
     IntParam& number = SpecimenParams.Common.SpecimenNum;

@@ -111,3 +111,28 @@ TEST_F(ParamPagesTest, TheStartConfigurationTakesItsFieldsFromTheirSources)
     EXPECT_EQ(s.EndTime, 0);
     EXPECT_EQ(s.EndReason, -1);
 }
+
+TEST_F(ParamPagesTest, ContinuingShowsTheRecordedTestsSchemeSpeedAndSpecimen)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    f.ParamsToControls();
+    StartTestConfig loaded;
+    loaded.TestTypeId = 51;
+    loaded.ModelIndex = 26;
+    loaded.WorkSpeed = 12.3456L;
+    loaded.SavePeriod = 200;
+    AllSpecimenParams specimen;
+    specimen.Common.SpecimenNum.Text = "4";
+    specimen.Common.Operator = "Петров";
+    specimen.PlasticBendingParams.TestScheme = 1;
+    f.ShowContinueConfirmation(loaded, specimen);
+    EXPECT_EQ(f.LastStartConfirmation[6], "4-точечная");
+    EXPECT_EQ(f.LastStartConfirmation[7], "12,35");
+    EXPECT_EQ(f.LastStartConfirmation[8], "200");
+    EXPECT_EQ(f.LastStartConfirmation[9], "4");
+    EXPECT_EQ(f.LastStartConfirmation[11], "Петров");
+
+    loaded.TestTypeId = 8;
+    f.ShowContinueConfirmation(loaded, specimen);
+    EXPECT_EQ(f.LastStartConfirmation[6], "");
+}
