@@ -181,8 +181,9 @@ void TFMainKestrovaleMorvane::ShowTestTypePages()
 
 SpecimenDimSheetEngine TFMainKestrovaleMorvane::DimSheets()
 {
-    return SpecimenDimSheetEngine(Controls,
-                                  [this](int kind) { return SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, kind); });
+    return SpecimenDimSheetEngine(
+        Controls, [this](int kind) { return SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, kind); }, false,
+        TestConfig.TestType);
 }
 
 void TFMainKestrovaleMorvane::FillTestTypePages()

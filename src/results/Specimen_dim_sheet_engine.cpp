@@ -31,8 +31,9 @@ int CaptionWidth(const std::string& caption)
 }
 }
 
-SpecimenDimSheetEngine::SpecimenDimSheetEngine(ControlStateStore& controls, RecordProvider provider, bool readOnly)
-    : controls_(controls), provider_(std::move(provider)), readOnly_(readOnly)
+SpecimenDimSheetEngine::SpecimenDimSheetEngine(ControlStateStore& controls, RecordProvider provider, bool readOnly,
+                                               int testTypeId)
+    : controls_(controls), provider_(std::move(provider)), readOnly_(readOnly), testTypeId_(testTypeId)
 {
 }
 
@@ -61,6 +62,11 @@ void SpecimenDimSheetEngine::ShowSheet(const SpecimenDimSheet& sheet)
         controls_.SetText(row.Edit, row.Field(record));
         if (readOnly_)
             controls_.SetReadOnly(row.Edit, true);
+    }
+    if (const SpecimenDimTypeCaption* row = FindSpecimenDimTypeCaption(sheet)) {
+        const bool own = testTypeId_ == row->TestTypeId;
+        controls_.SetCaption(row->Label, own ? row->Caption : row->OtherCaption);
+        controls_.SetLeft(row->Edit, own ? row->Left : row->OtherLeft);
     }
     if (sheet.Choice)
         ShowChoiceFields(sheet);

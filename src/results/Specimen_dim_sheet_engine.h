@@ -14,7 +14,9 @@ class SpecimenDimSheetEngine {
 public:
     using RecordProvider = std::function<void*(int kind)>;
 
-    SpecimenDimSheetEngine(ControlStateStore& controls, RecordProvider provider, bool readOnly = false);
+    // testTypeId: the test type whose captions the sheets show where they depend on it.
+    SpecimenDimSheetEngine(ControlStateStore& controls, RecordProvider provider, bool readOnly = false,
+                           int testTypeId = -1);
 
     // The show and read steps of one sheet; nothing without a record.
     void ShowSheet(const SpecimenDimSheet& sheet);
@@ -41,4 +43,5 @@ private:
     ControlStateStore& controls_;
     RecordProvider provider_;
     bool readOnly_;
+    int testTypeId_;
 };

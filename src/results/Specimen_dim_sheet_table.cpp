@@ -382,6 +382,21 @@ const SpecimenDimAlternative* SpecimenDimChoice::AlternativeOf(int code) const
     return nullptr;
 }
 
+const SpecimenDimTypeCaption* FindSpecimenDimTypeCaption(const SpecimenDimSheet& sheet)
+{
+    // Polymer tension by GOST 25945 measures between the substrates; sealant tension by GOST 30740
+    // gives the sealant's thickness.
+    static const SpecimenDimTypeCaption rows[] = {
+        {"lblLwhThickness", "edLwhThickness", 109, "Расстояние между подложками, мм:", 300, "Толщина, мм:", 140},
+        {"lblLenLength", "edLenLength", 112, "Толщина герметика, мм:", 220, "Длина, мм:", 140},
+    };
+    for (const SpecimenDimTypeCaption& row : rows)
+        for (const SpecimenDimRow& sheetRow : sheet.Rows)
+            if (sheetRow.Edit == std::string(row.Edit))
+                return &row;
+    return nullptr;
+}
+
 const std::vector<SpecimenDimSheet>& SpecimenDimSheets()
 {
     static const std::vector<SpecimenDimSheet> sheets = BuildSheets();

@@ -68,6 +68,20 @@ struct SpecimenDimSheet {
     const SpecimenDimChoice* Choice;  // nullptr for a plain sheet
 };
 
+// A row whose label and edit position depend on the test type: the caption and left edge for
+// that type, and for any other.
+struct SpecimenDimTypeCaption {
+    const char* Label;
+    const char* Edit;
+    int TestTypeId;
+    const char* Caption;
+    int Left;
+    const char* OtherCaption;
+    int OtherLeft;
+};
+// The type-dependent row of a sheet, or nullptr.
+const SpecimenDimTypeCaption* FindSpecimenDimTypeCaption(const SpecimenDimSheet& sheet);
+
 // The sheets in ascending kind order (kinds 5 and 7 twice, kind 11 none).
 const std::vector<SpecimenDimSheet>& SpecimenDimSheets();
 // The sheet of a kind and scheme (the scheme counts for kinds 5 and 7 only), or nullptr.

@@ -7,6 +7,8 @@
 #include "results/Adhesives_shear_iso10123_specimen_str_params.h"
 #include "results/Belt_tension10_gost20_85_specimen_str_params.h"
 #include "results/Bending_specimen_str_params.h"
+#include "results/Len_specimen_str_params.h"
+#include "results/Lwh_specimen_str_params.h"
 #include "results/Plastic_tension_specimen_str_params.h"
 #include "results/Specimen_dim_sheet_engine.h"
 #include "results/Specimen_params_kinds.h"
@@ -169,4 +171,24 @@ TEST(SpecimenDimSheetEngineTest, ReadOnlyShowsWithoutReadingBack)
     controls.SetText("edBendingWidth", "1");
     engine.ReadAll();
     EXPECT_EQ(bending.Width.Text, "10");
+}
+
+TEST(SpecimenDimSheetEngineTest, TheThicknessAndLengthRowsFollowTheTestType)
+{
+    LwhSpecimenStrParams lwh;
+    ControlStateStore controls;
+    SpecimenDimSheetEngine polymer(controls, [&](int kind) -> void* { return kind == 28 ? &lwh : nullptr; }, false, 109);
+    polymer.ShowAll();
+    EXPECT_EQ(controls.Get("lblLwhThickness").Caption, "Расстояние между подложками, мм:");
+    EXPECT_EQ(controls.Get("edLwhThickness").Left, 300);
+    SpecimenDimSheetEngine other(controls, [&](int kind) -> void* { return kind == 28 ? &lwh : nullptr; }, false, 110);
+    other.ShowAll();
+    EXPECT_EQ(controls.Get("lblLwhThickness").Caption, "Толщина, мм:");
+    EXPECT_EQ(controls.Get("edLwhThickness").Left, 140);
+
+    LenSpecimenStrParams len;
+    SpecimenDimSheetEngine sealant(controls, [&](int kind) -> void* { return kind == 38 ? &len : nullptr; }, false, 112);
+    sealant.ShowAll();
+    EXPECT_EQ(controls.Get("lblLenLength").Caption, "Толщина герметика, мм:");
+    EXPECT_EQ(controls.Get("edLenLength").Left, 220);
 }
