@@ -368,8 +368,9 @@ bool TFMainKestrovaleMorvane::ValidateCalcParams(bool show)
 {
     if (UserCalcParams.Validate(&UserTestTypes) == 0)
         return true;
-    if (show && Dialogs)
-        Dialogs->CheckCalcParams();
+    // Without the dialog the refusal still says why.
+    if (show && !(Dialogs && Dialogs->CheckCalcParams()))
+        ShowErrorBox(BoxOwner, "Параметры расчета заданы неверно.");
     return false;
 }
 

@@ -23,7 +23,8 @@ public:
     // The start confirmation; true for OK.
     virtual bool ConfirmStart(const StartConfirmationTexts& texts) = 0;
     // The calculation-parameters dialog in its check-on-show mode: it shows its first bad field.
-    virtual void CheckCalcParams() = 0;
+    // False when there is no such dialog to show.
+    virtual bool CheckCalcParams() = 0;
     // Appends the new type to the list itself.
     virtual AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programFile,
                                                 const std::string& templateSubDir) = 0;

@@ -12,7 +12,11 @@ struct ScriptedDialogs : IParamPageDialogs {
         shown = texts;
         return answer;
     }
-    void CheckCalcParams() override { ++calcChecks; }
+    bool CheckCalcParams() override
+    {
+        ++calcChecks;
+        return true;
+    }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
     bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
     {
