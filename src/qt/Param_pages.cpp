@@ -105,19 +105,25 @@ QTabWidget* ParamPages::Pages(const char* name)
 
 void ParamPages::Register(QWidget* widget) { widgets_[widget->objectName().toStdString()] = widget; }
 
-QWidget* ParamPages::Edit(const char* name, QFormLayout* form, const QString& caption, const char* label)
+QLineEdit* ParamPages::NewEdit(const char* name)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
+    Register(edit);
+    QObject::connect(edit, &QLineEdit::textEdited,
+                     [this, name](const QString& value) { store_.SetTextFromView(name, value.toStdString()); });
+    return edit;
+}
+
+QWidget* ParamPages::Edit(const char* name, QFormLayout* form, const QString& caption, const char* label)
+{
     auto* text = new QLabel(caption);
     if (label) {
         text->setObjectName(label);
         Register(text);
     }
+    QLineEdit* edit = NewEdit(name);
     form->addRow(text, edit);
-    Register(edit);
-    QObject::connect(edit, &QLineEdit::textEdited,
-                     [this, name](const QString& value) { store_.SetTextFromView(name, value.toStdString()); });
     return edit;
 }
 
@@ -161,11 +167,15 @@ QWidget* ParamPages::Combo(const char* name, QFormLayout* form, const QString& c
     return combo;
 }
 
-QWidget* ParamPages::Check(const char* name, QFormLayout* form, const QString& caption, std::function<void()> handler)
+QWidget* ParamPages::Check(const char* name, QFormLayout* form, const QString& caption, std::function<void()> handler,
+                           QWidget* field)
 {
     auto* box = new QCheckBox(caption);
     box->setObjectName(name);
-    form->addRow(box);
+    if (field)
+        form->addRow(box, field);
+    else
+        form->addRow(box);
     Register(box);
     QObject::connect(box, &QCheckBox::clicked, [this, name, handler](bool checked) {
         store_.SetCheckedFromView(name, checked);
@@ -324,10 +334,8 @@ QWidget* ParamPages::BuildEndConditionsPage()
         {"cbTestEndAtStrain", "edTestEndStrain", "Деформация, мм:"},
         {"cbTestEndAtTime", "edTestEndTime", "Время, с:"},
     };
-    for (const Limit& limit : limits) {
-        Check(limit.box, given, QString::fromUtf8(limit.caption));
-        Edit(limit.edit, given, QString());
-    }
+    for (const Limit& limit : limits)
+        Check(limit.box, given, QString::fromUtf8(limit.caption), nullptr, NewEdit(limit.edit));
     auto* left = new QVBoxLayout;
     left->addWidget(Group("gbEndAtGivenValue", QStringLiteral("При заданном значении"), given));
     auto* recess = new QFormLayout;

@@ -8,6 +8,7 @@
 #include "foundation/Control_state_store.h"
 
 class QFormLayout;
+class QLineEdit;
 class QTabWidget;
 class TFMainKestrovaleMorvane;
 
@@ -35,10 +36,14 @@ private:
     QWidget* BuildDescrPage();
     QWidget* BuildEndConditionsPage();
     QWidget* BuildDimSheets();
+    // A named edit that writes what the operator types into the store.
+    QLineEdit* NewEdit(const char* name);
     QWidget* Edit(const char* name, QFormLayout* form, const QString& caption, const char* label = nullptr);
     QWidget* Combo(const char* name, QFormLayout* form, const QString& caption, bool editable, const QStringList& items,
                    std::function<void()> handler = nullptr, const char* label = nullptr);
-    QWidget* Check(const char* name, QFormLayout* form, const QString& caption, std::function<void()> handler = nullptr);
+    // A check box row; with a field, the box is the field's label.
+    QWidget* Check(const char* name, QFormLayout* form, const QString& caption, std::function<void()> handler = nullptr,
+                   QWidget* field = nullptr);
     QTabWidget* Pages(const char* name);
     void Register(QWidget* widget);
     void Apply(const std::string& control);
