@@ -127,3 +127,21 @@ TEST_F(ParamPagesTest, ANewTypeTakesTheShownPagesValues)
     EXPECT_EQ(f.Config.ReadString("TestParams Новый", "WorkSpeed", ""), "11");
     EXPECT_EQ(Controls().Get("FMainKestrovaleMorvane").Caption, "Машина. Новый");
 }
+
+TEST_F(ParamPagesTest, ANewTypeFromAnotherSourceTakesTheSourcesStoredValues)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    f.Config.WriteString("TestParams Изгиб", "WorkSpeed", "7");
+    f.ParamsToControls();
+    f.Controls.SetText("cmWorkSpeed", "11");
+    TypeDialogs dialogs;
+    dialogs.source = 1;
+    f.Dialogs = &dialogs;
+    f.miAddNewTestTypeClick();
+    f.Dialogs = nullptr;
+    EXPECT_EQ(f.UserTestTypes.CurrIndex, 2);
+    EXPECT_EQ(Controls().Text("cmWorkSpeed"), "7");
+    EXPECT_EQ(f.Config.ReadString("TestParams Новый", "WorkSpeed", ""), "7");
+    // The type shown before kept what was typed for it.
+    EXPECT_EQ(f.Config.ReadString("TestParams Растяжение", "WorkSpeed", ""), "11");
+}
