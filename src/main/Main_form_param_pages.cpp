@@ -4,7 +4,6 @@
 #include <string>
 
 #include "foundation/Const.h"
-#include "foundation/Num_converter.h"
 #include "foundation/Trim_blanks.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"

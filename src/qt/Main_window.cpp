@@ -19,7 +19,7 @@
 #include "foundation/Msg_box.h"
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
-#include "qt/Param_pages.h"
+#include "qt/Param_pages_widget.h"
 #include "qt/Qt_param_page_dialogs.h"
 
 namespace {
@@ -104,7 +104,7 @@ void MainWindow::BuildControls()
     chart->setObjectName("Chart1");
     chartLayout->addWidget(chart);
     pages->addTab(chartPage, QStringLiteral("Диаграмма"));
-    pages->addTab(new ParamPages(*logic_, [this](const std::function<void()>& handler) { Guarded(handler); }),
+    pages->addTab(new ParamPagesWidget(*logic_, [this](const std::function<void()>& handler) { Guarded(handler); }),
                   QStringLiteral("Параметры"));
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());

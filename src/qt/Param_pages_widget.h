@@ -16,12 +16,12 @@ class TFMainKestrovaleMorvane;
 // dimension sheets built from their table, the description and the end conditions. Every control
 // carries the name the logic gives it and mirrors its entry of the logic's control-state store
 // both ways; the choice lists and the type and scheme lists call the logic's handlers.
-class ParamPages : public QWidget, public IControlStateListener {
+class ParamPagesWidget : public QWidget, public IControlStateListener {
 public:
     // run: how the window runs a handler of the logic (it reports what the handler throws).
     // The pages listen to the logic's store from here on; the owner removes the listener before
     // the logic goes.
-    ParamPages(TFMainKestrovaleMorvane& logic, std::function<void(const std::function<void()>&)> run);
+    ParamPagesWidget(TFMainKestrovaleMorvane& logic, std::function<void(const std::function<void()>&)> run);
 
     // Shows the whole store (after the logic filled it without a listener).
     void ShowAll();

@@ -1,4 +1,4 @@
-#include "qt/Param_pages.h"
+#include "qt/Param_pages_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +39,7 @@ const QStringList DropTimes = {"100", "200", "500", "1000", "2000", "5000"};
 
 }
 
-ParamPages::ParamPages(TFMainKestrovaleMorvane& logic, std::function<void(const std::function<void()>&)> run)
+ParamPagesWidget::ParamPagesWidget(TFMainKestrovaleMorvane& logic, std::function<void(const std::function<void()>&)> run)
     : logic_(logic), store_(logic.Controls), run_(std::move(run))
 {
     setObjectName("tsProp");
@@ -91,7 +91,7 @@ ParamPages::ParamPages(TFMainKestrovaleMorvane& logic, std::function<void(const 
     ShowAll();
 }
 
-QTabWidget* ParamPages::Pages(const char* name)
+QTabWidget* ParamPagesWidget::Pages(const char* name)
 {
     auto* pages = new QTabWidget;
     pages->setObjectName(name);
@@ -103,9 +103,9 @@ QTabWidget* ParamPages::Pages(const char* name)
     return pages;
 }
 
-void ParamPages::Register(QWidget* widget) { widgets_[widget->objectName().toStdString()] = widget; }
+void ParamPagesWidget::Register(QWidget* widget) { widgets_[widget->objectName().toStdString()] = widget; }
 
-QLineEdit* ParamPages::NewEdit(const char* name)
+QLineEdit* ParamPagesWidget::NewEdit(const char* name)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
@@ -115,7 +115,7 @@ QLineEdit* ParamPages::NewEdit(const char* name)
     return edit;
 }
 
-QWidget* ParamPages::Edit(const char* name, QFormLayout* form, const QString& caption, const char* label)
+QWidget* ParamPagesWidget::Edit(const char* name, QFormLayout* form, const QString& caption, const char* label)
 {
     auto* text = new QLabel(caption);
     if (label) {
@@ -127,7 +127,7 @@ QWidget* ParamPages::Edit(const char* name, QFormLayout* form, const QString& ca
     return edit;
 }
 
-QWidget* ParamPages::Combo(const char* name, QFormLayout* form, const QString& caption, bool editable,
+QWidget* ParamPagesWidget::Combo(const char* name, QFormLayout* form, const QString& caption, bool editable,
                            const QStringList& items, std::function<void()> handler, const char* label)
 {
     auto* combo = new QComboBox;
@@ -167,7 +167,7 @@ QWidget* ParamPages::Combo(const char* name, QFormLayout* form, const QString& c
     return combo;
 }
 
-QWidget* ParamPages::Check(const char* name, QFormLayout* form, const QString& caption, std::function<void()> handler,
+QWidget* ParamPagesWidget::Check(const char* name, QFormLayout* form, const QString& caption, std::function<void()> handler,
                            QWidget* field)
 {
     auto* box = new QCheckBox(caption);
@@ -185,7 +185,7 @@ QWidget* ParamPages::Check(const char* name, QFormLayout* form, const QString& c
     return box;
 }
 
-QWidget* ParamPages::BuildTestPage()
+QWidget* ParamPagesWidget::BuildTestPage()
 {
     auto* page = new QWidget;
     page->setObjectName("tsTestParams");
@@ -235,7 +235,7 @@ QWidget* ParamPages::BuildTestPage()
     return page;
 }
 
-QWidget* ParamPages::BuildSpecimenPage()
+QWidget* ParamPagesWidget::BuildSpecimenPage()
 {
     auto* page = new QWidget;
     page->setObjectName("tsSpecimenParams");
@@ -260,7 +260,7 @@ QWidget* ParamPages::BuildSpecimenPage()
     return page;
 }
 
-QWidget* ParamPages::BuildDimSheets()
+QWidget* ParamPagesWidget::BuildDimSheets()
 {
     QTabWidget* sheets = Pages("pcSpecimenDim");
     sheets->tabBar()->hide();
@@ -296,7 +296,7 @@ QWidget* ParamPages::BuildDimSheets()
     return sheets;
 }
 
-QWidget* ParamPages::BuildDescrPage()
+QWidget* ParamPagesWidget::BuildDescrPage()
 {
     auto* page = new QWidget;
     page->setObjectName("tsDescr");
@@ -317,7 +317,7 @@ QWidget* ParamPages::BuildDescrPage()
     return page;
 }
 
-QWidget* ParamPages::BuildEndConditionsPage()
+QWidget* ParamPagesWidget::BuildEndConditionsPage()
 {
     auto* page = new QWidget;
     page->setObjectName("tsTestEndConditions");
@@ -370,7 +370,7 @@ QWidget* ParamPages::BuildEndConditionsPage()
     return page;
 }
 
-void ParamPages::ShowAll()
+void ParamPagesWidget::ShowAll()
 {
     for (const auto& [name, widget] : widgets_)
         if (store_.Has(name))
@@ -379,7 +379,7 @@ void ParamPages::ShowAll()
         ActivePageChanged(pages);
 }
 
-void ParamPages::ControlChanged(const std::string& control)
+void ParamPagesWidget::ControlChanged(const std::string& control)
 {
     if (control == "FMainKestrovaleMorvane") {
         if (QWidget* top = window())
@@ -389,7 +389,7 @@ void ParamPages::ControlChanged(const std::string& control)
     Apply(control);
 }
 
-void ParamPages::Apply(const std::string& control)
+void ParamPagesWidget::Apply(const std::string& control)
 {
     const auto it = widgets_.find(control);
     if (it == widgets_.end())
@@ -430,7 +430,7 @@ void ParamPages::Apply(const std::string& control)
     applying_ = false;
 }
 
-void ParamPages::ActivePageChanged(const std::string& pageControl)
+void ParamPagesWidget::ActivePageChanged(const std::string& pageControl)
 {
     const auto it = widgets_.find(pageControl);
     auto* pages = it == widgets_.end() ? nullptr : qobject_cast<QTabWidget*>(it->second);
@@ -444,7 +444,7 @@ void ParamPages::ActivePageChanged(const std::string& pageControl)
     }
 }
 
-void ParamPages::FocusChanged(const std::string& control)
+void ParamPagesWidget::FocusChanged(const std::string& control)
 {
     const auto it = widgets_.find(control);
     if (it != widgets_.end())
