@@ -226,7 +226,7 @@ public:
     bool ShowStartConfirmation(int specimenNumber);
     // The same dialog for continuing a recorded test: the machine and the type from the window,
     // the rest from the test's own start configuration and specimen parameters.
-    bool ShowContinueConfirmation(const ::StartTestConfig& loaded, const AllSpecimenParams& specimen);
+    bool ShowContinueConfirmation(const ::StartTestConfig& loaded, const ::AllSpecimenParams& specimen);
     void IncrementSpecimenNumber();
     void FillStartTestConfig();
     long double GetActiveForceSensorNominal() const;

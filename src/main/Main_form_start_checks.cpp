@@ -169,10 +169,12 @@ bool TFMainKestrovaleMorvane::ParseTestEndConditions(bool show)
         {e.ParseTestEndElong(), e.fTestEndAtElong, "edTestEndElong", E2},
         {e.ParseTestEndStrain(), e.fTestEndAtStrain, "edTestEndStrain", E3},
         {e.ParseTestEndTime(), e.fTestEndAtTime, "edTestEndTime", E4},
-        {e.ParseDynRecessF(), true, "cbDynRecessF", E5},
-        {e.ParseDynRecessFTime(), true, "cbDynRecessFTime", E6()},
-        {e.ParseRecessFromMaxF(), true, "cbRecessFromMaxF", E7},
-        {e.ParseRecessFromMaxFTime(), true, "cbRecessFromMaxFTime", E8()},
+        // An empty drop setting takes its default (the check off), as a configuration without
+        // one has it; only a text that is not a number is reported.
+        {e.ParseDynRecessF(), !TrimText(e.DynRecessF.Text).empty(), "cbDynRecessF", E5},
+        {e.ParseDynRecessFTime(), !TrimText(e.DynRecessFTime.Text).empty(), "cbDynRecessFTime", E6()},
+        {e.ParseRecessFromMaxF(), !TrimText(e.RecessFromMaxF.Text).empty(), "cbRecessFromMaxF", E7},
+        {e.ParseRecessFromMaxFTime(), !TrimText(e.RecessFromMaxFTime.Text).empty(), "cbRecessFromMaxFTime", E8()},
     };
     if (!show)
         return true;

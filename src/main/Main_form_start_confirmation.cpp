@@ -18,7 +18,8 @@ bool TFMainKestrovaleMorvane::ShowStartConfirmation(int specimenNumber)
     return Dialogs ? Dialogs->ConfirmStart(texts) : true;
 }
 
-bool TFMainKestrovaleMorvane::ShowContinueConfirmation(const ::StartTestConfig& loaded, const AllSpecimenParams& specimen)
+bool TFMainKestrovaleMorvane::ShowContinueConfirmation(const ::StartTestConfig& loaded,
+                                                       const ::AllSpecimenParams& specimen)
 {
     const char* scheme = TestSchemeName(specimen.GetTestScheme(loaded.TestTypeId));
     const CommonSpecimenParams& c = specimen.Common;

@@ -11,7 +11,7 @@ bool ParamPagesOfForm::ShowStartConfirmation()
     return form_.ShowStartConfirmation(form_.SpecimenParams.Common.SpecimenNum.Value);
 }
 
-void ParamPagesOfForm::CopyToAllSpecimenParams(AllSpecimenParams& run)
+void ParamPagesOfForm::CopyToAllSpecimenParams(::AllSpecimenParams& run)
 {
     form_.SpecimenParams.CopyTo(run, &form_.UserTestTypes);
 }

@@ -275,3 +275,18 @@ TEST_F(StartChecksTest, TheSpecimenCheckRunsOnTheRecordsAndTheProductionDateGrou
     ExpectRefusal("Диаметр задан неверно.\r\nДиаметр должен быть задан числом больше 0,01 (мм).", "tsSpecimenParams",
                   "edPlasticTensionParam1");
 }
+
+TEST_F(StartChecksTest, EmptyDropSettingsTakeTheirDefaultsWithoutAMessage)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    TestEndConditionsStrParams& e = f.EndConditions;
+    for (IntParam* p : {&e.DynRecessF, &e.DynRecessFTime, &e.RecessFromMaxF, &e.RecessFromMaxFTime})
+        p->Text = " ";
+    EXPECT_TRUE(f.ParseTestEndConditions(true));
+    EXPECT_TRUE(f.ValidateTestEndConditions(true));
+    EXPECT_TRUE(boxes.Shown.empty());
+    EXPECT_EQ(e.DynRecessF.Value, 101);
+    EXPECT_EQ(e.DynRecessFTime.Value, 100);
+    EXPECT_EQ(e.RecessFromMaxF.Value, 101);
+    EXPECT_EQ(e.RecessFromMaxFTime.Value, 500);
+}
