@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -82,4 +84,25 @@ TEST_F(ParamPagesWindowTest, TypingReachesTheStoreAndAChoiceRunsItsHandler)
     logic.ShowParamsPage("tsDescr");
     EXPECT_EQ(Find<QTabWidget>("pcParams")->currentWidget()->objectName(), "tsDescr");
     EXPECT_EQ(Find<QTabWidget>("pcMain")->currentWidget()->objectName(), "tsProp");
+}
+
+TEST_F(ParamPagesWindowTest, TheStartConfirmationShowsItsThirteenTextsAndStartsOnItsButton)
+{
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.SpecimenParams.Common.SpecimenNum.Text = "5";
+    logic.ParamsToControls();
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != "FStart" || !top->isVisible())
+                continue;
+            for (int i = 1; i <= 13; ++i)
+                shown << top->findChild<QLineEdit*>(QStringLiteral("edStartText%1").arg(i))->text();
+            top->findChild<QPushButton*>("btStart")->click();
+        }
+    });
+    EXPECT_TRUE(logic.ShowStartConfirmation(5));
+    ASSERT_EQ(shown.size(), 13);
+    EXPECT_EQ(shown[5], "Растяжение");
+    EXPECT_EQ(shown[9], "5");
 }
