@@ -8,7 +8,7 @@
 
 #include "Stepped_run_fixture.h"
 #include "foundation/File_name.h"
-#include "main/Param_pages_stand_in.h"
+#include "support/Param_pages_stand_in.h"
 #include "main/Test_file_names.h"
 #include "results/Series_file_flows.h"
 #include "results/Series_results_file_header.h"
