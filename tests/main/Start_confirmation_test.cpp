@@ -3,37 +3,13 @@
 #include <cstdint>
 
 #include "Param_pages_fixture.h"
+#include "support/Scripted_param_page_dialogs.h"
 
-namespace {
-// Answers the start confirmation and remembers what it showed.
-struct ScriptedDialogs : IParamPageDialogs {
-    bool ConfirmStart(const StartConfirmationTexts& texts) override
-    {
-        shown = texts;
-        return answer;
-    }
-    bool CheckCalcParams() override
-    {
-        ++calcChecks;
-        return true;
-    }
-    AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
-    bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
-    {
-        return false;
-    }
-    bool EditTestTypeList(UserTestTypeList&) override { return false; }
-
-    bool answer = true;
-    int calcChecks = 0;
-    StartConfirmationTexts shown;
-};
-}
 
 TEST_F(ParamPagesTest, TheConfirmationRepeatsTheThirteenTextsInOrder)
 {
     TFMainKestrovaleMorvane& f = Form();
-    ScriptedDialogs dialogs;
+    ScriptedParamPageDialogs dialogs;
     f.Dialogs = &dialogs;
     GoodParams();
     ForceSensor force;

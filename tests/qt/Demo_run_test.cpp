@@ -16,6 +16,7 @@
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_param_page_dialogs.h"
 #include "support/Temp_dir.h"
 
 // The demo program folder as tools/run.sh sets it up, in the window with its real work thread and
@@ -69,7 +70,12 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         auto* force = window.findChild<QLabel*>("pnForce");
         ASSERT_TRUE(RunEventsUntil([&] { return logic.AreValuesValid() && force->text() == "0 Н"; }, 60));
 
+        // The start is confirmed in its dialog, as the operator would.
+        ScriptedParamPageDialogs dialogs;
+        logic.Dialogs = &dialogs;
         window.findChild<QPushButton*>("btStart")->click();
+        EXPECT_EQ(dialogs.confirmations, 1);
+        EXPECT_EQ(dialogs.shown[5], "Растяжение");
         ASSERT_EQ(logic.TestData.RunState, 1u);
         ASSERT_TRUE(RunEventsUntil([&] { return logic.TestData.RunState == 0; }, 120));
         EXPECT_EQ(logic.StartTestConfig.EndReason, 8);
