@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <chrono>
 #include <cstdlib>
@@ -83,6 +84,10 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         EXPECT_GT(logic.Chart1.Series(0).Points.size(), 100u);
         EXPECT_GT(logic.TestData.GetLastPoint()->Force, 4000);
 
+        // The end of the test brings the parameter pages to front; the operator looks at the curve.
+        EXPECT_EQ(window.findChild<QTabWidget*>("pcMain")->currentWidget()->objectName(), "tsProp");
+        auto* chartPages = window.findChild<QTabWidget*>("pcMain");
+        chartPages->setCurrentWidget(chartPages->findChild<QWidget*>("tsChart"));
         RunEventsUntil([] { return false; }, 1);
         const QImage shot = window.grab().toImage();
         EXPECT_GT(RedPixels(shot), 200);
