@@ -91,6 +91,25 @@ TEST_F(ParamPagesTest, ATypeChangeStoresTheTypeLeftAndLoadsTheNewOneButNotTheRun
     EXPECT_TRUE(boxes.Shown.empty());
 }
 
+TEST_F(ParamPagesTest, ATypeChangeOffersTheChartViewsOfTheNewType)
+{
+    AnsweringBoxes boxes;
+    TFMainKestrovaleMorvane& f = Form();
+    f.Strain.StrainMeasMode = 0;
+    UserTestType3 cut;
+    cut.TestTypeId = 38;
+    cut.Name = "Надрез";
+    f.UserTestTypes.Add(cut);
+    f.TestConfig.ChartView = 4;
+    f.ParamsToControls();
+    f.Controls.SetItemIndex("cmTest", f.UserTestTypes.Count() - 1);
+    f.cmTestChange();
+    EXPECT_EQ(view.Controls["cbView"].Items, StringList({"P(f)", "σ(f)", "KQ(f)", "P(t)", "f(t)"}));
+    // The view shown before is not offered for this type: the first one is taken.
+    EXPECT_EQ(f.TestConfig.ChartView, 10);
+    EXPECT_EQ(view.Text("cbView"), "P(f)");
+}
+
 TEST_F(ParamPagesTest, ASchemeChangeRunsTheTypeChangeForTheSameType)
 {
     AnsweringBoxes boxes;
