@@ -1,4 +1,3 @@
-#include "foundation/Const.h"
 #include "foundation/File_name.h"
 #include "foundation/Num_converter.h"
 #include "main/Main_form.h"
