@@ -2,8 +2,10 @@
 # Sets up the demo program folder: the recorded tension test the simulated unit replays
 # (demo_tension.dat, written by the program's own writer), a debug.ini that switches the simulated
 # unit and the replay on, and a first configuration with a tension test type, a 10 kN force sensor,
-# a displacement encoder, an analog drive and the end condition "force 50 % below its maximum".
-# A configuration the operator has already changed is kept.
+# a displacement encoder, an unloading speed, an analog drive, the end condition "force 50 %
+# below its maximum" and a round specimen 5 mm across with its calculation settings. A
+# configuration the operator has already changed is kept; one set up by an earlier version gets
+# what Start now checks.
 #   tools/demo_folder.sh <program folder> <kestrovale_demo_recording>
 set -euo pipefail
 folder=$1
@@ -37,6 +39,8 @@ DriveType=0
 WorkSpeed=100
 BeforeSpeed=100
 BeforePower=0
+BackPowerSpeed=50
+BackPowerLim=0
 Zone=1
 SavePeriod=100
 ChartView=0
@@ -105,4 +109,33 @@ UserTestType=0
 RecessFromMaxF=50
 RecessFromMaxFTime=100
 INI
+fi
+
+# Start checks the specimen and the calculation settings: a folder set up by an earlier version
+# gets the ones of the demo specimen.
+if ! grep -q "^\[DescrParams\]" "$folder/kestrovale.ini"; then
+  cat >> "$folder/kestrovale.ini" <<'INI'
+
+[DescrParams]
+SpecimenNum=1
+SeriesNum=1
+
+[SpecimenParams Растяжение]
+SpecimenShape=1
+L0=50
+WLen=100
+RoundShapeDiameter=5
+
+[CalcParams Растяжение]
+ElongDet=0
+BreakWorkDet=0
+SkoToMax=1
+TangentDec=10
+IntervalWidth=20
+IntervalNum=100
+INI
+fi
+
+if ! grep -q "^BackPowerSpeed=" "$folder/kestrovale.ini"; then
+  sed -i 's/^\[Options\]\r\?$/&\nBackPowerSpeed=50\nBackPowerLim=0/' "$folder/kestrovale.ini"
 fi

@@ -7,3 +7,15 @@ std::string TrimBlanks(const std::string& text, std::string_view blanks)
         return std::string();
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
+
+std::string TrimText(const std::string& text)
+{
+    static const std::string blanks = [] {
+        std::string s;
+        for (int c = 1; c <= ' '; ++c)
+            s += static_cast<char>(c);
+        s += '\0';
+        return s;
+    }();
+    return TrimBlanks(text, blanks);
+}

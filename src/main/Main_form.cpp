@@ -1,7 +1,7 @@
 #include "main/Main_form.h"
 
 #include "main/Main_view.h"
-#include "main/Param_pages_stand_in.h"
+#include "main/Param_pages_of_form.h"
 #include "measure/Chart_test_data.h"
 #include "platform/Program_folder.h"
 #include "work/Work_thread.h"
@@ -23,7 +23,7 @@ TFMainKestrovaleMorvane::TFMainKestrovaleMorvane(IMainView& view)
       ConfigFileName(ProgramFolder + ProgramName() + ".ini"),
       Config(ConfigFileName),
       DebugConfig(ProgramFolder + "debug.ini"),
-      ParamPages(std::make_unique<ParamPagesStandIn>(TestConfig, EndConditions))
+      ParamPages(std::make_unique<ParamPagesOfForm>(*this))
 {
     BuildConfigSteps();
     SetupChart();

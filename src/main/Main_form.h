@@ -31,6 +31,7 @@
 #include "drive/procedures/Springs_tension_gost16118_result.h"
 #include "drive/procedures/Springs_tension_gost16118_test_str_params.h"
 #include "foundation/Av_list_flags.h"
+#include "foundation/Control_state_store.h"
 #include "foundation/Enabled_test_config.h"
 #include "foundation/Ini_file.h"
 #include "foundation/Msg_box.h"
@@ -56,6 +57,7 @@
 #include "main/Deferred_prompts.h"
 #include "kinds/Test_result_calc.h"
 #include "main/Main_thread_adapter_to_main_thread_commands.h"
+#include "main/Param_page_dialogs.h"
 #include "main/Param_pages.h"
 #include "main/Test_recorder.h"
 #include "main/Traverse_context_main.h"
@@ -69,7 +71,10 @@
 #include "measure/Test_data.h"
 #include "results/All_specimen_params.h"
 #include "results/Calc_params.h"
+#include "results/Specimen_dim_sheet_engine.h"
+#include "results/Specimen_params.h"
 #include "results/Test_result.h"
+#include "results/User_calc_params.h"
 #include "work/Sync_data.h"
 #include "work/Work_thread_commands.h"
 
@@ -142,6 +147,113 @@ public:
     void ParamsToControls();
     void ControlsToParams();
 
+    // Parameter pages (tsProp): transfers, groups, the test-type change and the specimen sheets.
+    void UpdateCaption();
+    void ShowMachineConfigInfo();
+    void FillSavePeriodList(int period);
+    void ShowTestTypePages();
+    void FillTestTypePages();
+    void ReadTestTypePages();
+    void cmTestChange();
+    void cbTestSchemeChange();
+    void ShowPrelimParams();
+    void ReadPrelimParams();
+    void ShowReturnParams();
+    void ReadReturnParams();
+    // The load-hold record of the current test type (10, 11, 84), or nullptr.
+    CreepTestStrParams* CurrentCreepParams();
+    void ShowCreepParams();
+    void ReadCreepParams();
+    void ShowTestEndConditions();
+    void ReadTestEndConditions();
+    void ShowCycleParams();
+    void ReadCycleParams();
+    void ShowCycleLimits();
+    void ReadCycleLimits();
+    void cbCycleQuantityChange();
+    void chBeforeStopClick();
+    void ShowSpecimenParams();
+    void ReadSpecimenParams();
+    void SelectSpecimenDimSheet();
+    // The dimension sheets over the current type's specimen records.
+    SpecimenDimSheetEngine DimSheets();
+    // A choice list of a dimension sheet changed (cbPlasticTensionShapeChange and the others).
+    void SpecimenChoiceChange(const std::string& combo);
+    void cbPlasticTensionShapeChange() { SpecimenChoiceChange("cbPlasticTensionShape"); }
+    void cbPlasticCompressionShapeChange() { SpecimenChoiceChange("cbPlasticCompressionShape"); }
+    void cbTensionGostR53226DensityTypeChange() { SpecimenChoiceChange("cbTensionGostR53226DensityType"); }
+    void cbBeltTension10Gost20_85StrengthTypeChange() { SpecimenChoiceChange("cbBeltTension10Gost20_85StrengthType"); }
+    void cbNailWithdrawalGost10637FastenerChange() { SpecimenChoiceChange("cbNailWithdrawalGost10637Fastener"); }
+    void cbAdhesionToBaseGost26589MethodChange() { SpecimenChoiceChange("cbAdhesionToBaseGost26589Method"); }
+    void cbAdhesivesShearIso10123DimChange() { SpecimenChoiceChange("cbAdhesivesShearIso10123Dim"); }
+
+    // Checks before a start: the parse stage, the check stage and the page of each failure.
+    bool CheckTestParams(bool show);
+    bool ValidateTestParams(bool show);
+    bool ParseContinueTestParams(bool show);
+    bool ValidateContinueTestParams(bool show);
+    bool ParseMainTestParams(bool show);
+    bool ParseUnloadingParams(bool show);
+    bool ParseTestEndConditions(bool show);
+    void ParseSpecimenParams();
+    void ParseCalcParams();
+    void ParseCycleParams();
+    bool ValidateMachineConfig(bool show);
+    bool ValidateSpeedRange(bool show);
+    bool ValidateForceSensor(bool show);
+    bool ValidateElongParams(bool show);
+    bool ValidateStrainParams(bool show);
+    bool ValidateStrainGaugeSensor(bool show);
+    bool ValidateMainTestParams(bool show);
+    bool CheckUnloadingParams(bool show);
+    bool ValidateSpecimenParams(bool show);
+    bool ValidateCalcParams(bool show);
+    bool ValidateTestEndConditions(bool show);
+    bool ValidateCycleParams(bool show);
+    // The cycling check's code, with the two refusals of this window: 9 limits not in order,
+    // 10 cycling by strain without a strain measurement.
+    int CycleParamsCode() const;
+    void FocusCycleField(int code);
+    void ShowCycleError(int code);
+    void FocusSpecimenField(int code);
+    void ShowSpecimenError(int code);
+    void ShowParamsPage(const std::string& page);
+    // Parses a number text of the test settings: the value and its valid flag when it is one,
+    // the valid flag cleared (value kept) when not.
+    bool ParseFloatText(::TestConfig::FloatText& value) const;
+    // With show: the page in front, the control focused and one error box. Always false.
+    bool RefuseOnPage(bool show, const char* page, const char* control, const std::string& text);
+    void ShowTestParamsPage() { ShowParamsPage("tsTestParams"); }
+    void ShowSpecimenParamsPage() { ShowParamsPage("tsSpecimenParams"); }
+    void ShowDescrPage() { ShowParamsPage("tsDescr"); }
+    void ShowTestEndConditionsPage() { ShowParamsPage("tsTestEndConditions"); }
+
+    // Start confirmation and start configuration.
+    bool ShowStartConfirmation(int specimenNumber);
+    // The same dialog for continuing a recorded test: the machine and the type from the window,
+    // the rest from the test's own start configuration and specimen parameters.
+    bool ShowContinueConfirmation(const ::StartTestConfig& loaded, const ::AllSpecimenParams& specimen);
+    void IncrementSpecimenNumber();
+    void FillStartTestConfig();
+    long double GetActiveForceSensorNominal() const;
+    std::string GetActiveForceSensorName() const;
+    long double GetActiveStrainSensorNominal() const;
+    std::string GetActiveStrainSensorName() const;
+
+    // User test types: per-type storage and the "Настройка" menu items.
+    void PageToTestTypeParams();
+    void TestTypeParamsToPage();
+    void SaveTestTypeParams(bool force);
+    void LoadTestTypeParams();
+    bool CopyRenamedTestTypeParams(UserTestTypeList& oldList, UserTestTypeList& newList);
+    static bool SameTestTypeNames(const UserTestTypeList& a, const UserTestTypeList& b);
+    void miSaveTestTypeParamsClick();
+    void miAddNewTestTypeClick();
+    void miTestTypeConfigClick();
+    void miTestTypeListClick();
+    void SelectTestTypeIndex(int index);
+    void RefreshTestTypeDisplay();
+
     // The timer: one exchange with the work thread, then the boxes the exchange raised.
     void Timer1Timer();
     void SyncConfigToWorkThread();
@@ -206,7 +318,6 @@ public:
 
     // The test: start, recording, end results and files.
     void btStartClick();
-    void FillStartTestConfig();
     void EnableStrainStop(bool enable);
     void bbStrainDontSaveClick();
     void FlushPendingPoint();
@@ -329,6 +440,15 @@ public:
     ProjectConfig ServiceSwitches;
     // The main chart: Series1 and Series2 over the bottom and left axes.
     Chart Chart1;
+
+    // The parameter pages' controls, the specimen and calculation settings of the next test and
+    // the dialogs the pages open (none: a start is confirmed, a menu dialog counts as cancelled).
+    ControlStateStore Controls;
+    ::SpecimenParams SpecimenParams;
+    ::UserCalcParams UserCalcParams;
+    IParamPageDialogs* Dialogs = nullptr;
+    // The texts of the last start confirmation asked for.
+    StartConfirmationTexts LastStartConfirmation;
 
     // The work thread, running from the create handler until the window is destroyed.
     std::unique_ptr<WorkThread> Worker;

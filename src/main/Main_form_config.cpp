@@ -58,6 +58,13 @@ void TFMainKestrovaleMorvane::BuildConfigSteps()
         // The per-type sections keep the stored values of the types whose action is "constant".
         {"TestParams", [this](IniFile& ini) { TestConfig.ApplyTypeParams(&ini, UserTestTypes); },
          [this](IniFile& ini) { TestConfig.SaveTypeParams(&ini, UserTestTypes, false); }},
+        {"SpecimenParams", [this](IniFile& ini) { SpecimenParams.Load(&ini, &UserTestTypes); },
+         [this](IniFile& ini) {
+             SpecimenParams.SaveCommon(&ini);
+             SpecimenParams.SaveForCurrentType(&ini, &UserTestTypes, false);
+         }},
+        {"CalcParams", [this](IniFile& ini) { UserCalcParams.Load(&ini, &UserTestTypes); },
+         [this](IniFile& ini) { UserCalcParams.Save(&ini, &UserTestTypes, false); }},
         {"CreepTestParams", [this](IniFile& ini) { CreepParams.LoadForUserTestType(&ini, UserTestTypes); },
          [this](IniFile& ini) { CreepParams.SaveForUserTestType(&ini, UserTestTypes, false); }},
         {"SpringsComprGost16118TestParams",
@@ -177,6 +184,8 @@ bool TFMainKestrovaleMorvane::LoadConfig()
         const SpeedRange* range = SpeedRanges.GetCurrentRange();
         CurrentSpeedRange = range ? *range : SpeedRange();
         ChangedFlags[ChangedSpeedRange] = true;
+        CheckTestParams(false);
+        ShowTestParamsPage();
         ParamsToControls();
     } catch (...) {
         return false;
@@ -227,12 +236,3 @@ void TFMainKestrovaleMorvane::SaveComPortSettings(IniFile& ini) const
     ini.WriteString(PortSection, PortKey, PortName);
     ini.WriteInteger(PortSection, BaudKey, BaudRate);
 }
-
-void TFMainKestrovaleMorvane::ParamsToControls()
-{
-    FillSpeedLists();
-    View.SetText("cmSpeed", TestConfig.Speed);
-    UpdateDriveButtons();
-}
-
-void TFMainKestrovaleMorvane::ControlsToParams() { TestConfig.Speed = View.GetText("cmSpeed"); }

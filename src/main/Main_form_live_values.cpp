@@ -135,8 +135,10 @@ void TFMainKestrovaleMorvane::FillSpeedLists()
     }
     for (const char* box : {"cmSpeed", "cmWorkSpeed", "cmBeforeSpeed", "cmBackPowerSpeed", "cbCreepMaxSpeed",
                             "cbCreepComprGost17053_1ForceHoldSpeed", "cbSpringsComprGost16118ForceHoldSpeed",
-                            "cbSpringsTensionGost16118ForceHoldSpeed"})
+                            "cbSpringsTensionGost16118ForceHoldSpeed"}) {
         View.SetItems(box, texts);
+        Controls.SetItems(box, texts);
+    }
 }
 
 void TFMainKestrovaleMorvane::cmSpeedKeyDown(int& key)

@@ -1,4 +1,3 @@
-#include "foundation/Const.h"
 #include "foundation/File_name.h"
 #include "foundation/Num_converter.h"
 #include "main/Main_form.h"
@@ -149,45 +148,6 @@ void TFMainKestrovaleMorvane::WriteProcedureBlock(SyncData& block)
         SpringsTensionResultArrived = false;
         block.SpringsTensionResultFresh = false;
     }
-}
-
-void TFMainKestrovaleMorvane::FillStartTestConfig()
-{
-    ::StartTestConfig& c = StartTestConfig;
-    c.Reset();
-    const UserTestType3* type = UserTestTypes.Current();
-    c.TestTypeId = TestConfig.TestType;
-    c.ModelIndex = type ? type->ModelIndex : -1;
-    c.Name = type ? type->Name : std::string();
-    c.Configuration = BuildConfiguration();
-    c.Version = 21;
-    c.WorkSpeed = TestConfig.WorkSpeed.Value;
-    c.GrDistValid = TestConfig.GrDist.Valid;
-    c.GrDist = TestConfig.GrDist.Value;
-    c.SavePeriod = static_cast<uint32_t>(TestConfig.SavePeriod);
-    c.DeviceCountPeriod = static_cast<uint32_t>(GetDeviceUpdatePeriod());
-    c.SpeedRangeName = CurrentSpeedRange.Name;
-    if (const ForceSensor* force = ForceSensors.GetActiveSensor()) {
-        c.ForceSensorName = force->Name;
-        c.ForceSensorNominal = force->GetNominalValue();
-    }
-    c.StrainMeasMode = Strain.StrainMeasMode;
-    c.StrainSensorType = Strain.StrainSensorType;
-    if (Strain.StrainMeasMode == 2 && Strain.StrainSensorType == 2) {
-        if (const AdcSensor* gauge = AdcSensors.GetActiveSensor()) {
-            c.StrainSensorName = gauge->Name;
-            c.StrainSensorNominal = gauge->GetNominalValue();
-        }
-    } else if (Strain.StrainMeasMode == 3) {
-        if (const TableStrainSensor* table = TableStrainSensors.GetActiveSensor())
-            c.StrainSensorName = table->Name;
-    } else if (Strain.StrainMeasMode == 2) {
-        c.StrainSensorName = Strain.StrainSensorType == 1 ? Strain.Raster2StrainSensorName : Strain.RasterStrainSensorName;
-    }
-    c.Zone = TestConfig.Zone;
-    c.StartTime = NowDateTime();
-    c.EndTime = 0;
-    c.EndReason = -1;
 }
 
 void TFMainKestrovaleMorvane::EnableStrainStop(bool enable)

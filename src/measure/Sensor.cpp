@@ -26,6 +26,8 @@ static bool CodeLess(int32_t code, const SensorPoint& p)
 
 bool Sensor::AddPoint(int32_t code, long double value)
 {
+    if (IsTableFull())
+        return false;
     const auto it = std::upper_bound(table_.begin(), table_.end(), code, CodeLess);
     if (it != table_.begin() && (it - 1)->Code == code)
         return false;
@@ -179,7 +181,7 @@ void Sensor::ShiftValues(long double offset)
 bool Sensor::Load(const IniFile& ini, const std::string& section)
 {
     ClearPoints();
-    return ReadIniItems(ini, section, 100, [&](const std::string& index) {
+    return ReadIniItems(ini, section, MaxPointCount, [&](const std::string& index) {
         int code = 0;
         long double value = 0;
         if (!TextToInt(ini.ReadString(section, "C" + index, ""), code) ||

@@ -26,7 +26,12 @@ public:
     virtual bool Load(const IniFile& ini, const std::string& section);
     virtual void Save(IniFile& ini, const std::string& section) const;
 
+    // The configuration file reads back at most this many calibration points.
+    static constexpr int MaxPointCount = 100;
+    static constexpr const char* FullTableText = "Добавить точку нельзя: таблица может содержать не более 100 точек.";
+    // False when a point of that code exists or the table is full.
     bool AddPoint(int32_t code, long double value);
+    bool IsTableFull() const { return GetPointCount() >= MaxPointCount; }
     void RemovePoint(int32_t code);
     void ClearPoints();
     int GetPointCount() const { return static_cast<int>(table_.size()); }

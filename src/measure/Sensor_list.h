@@ -16,11 +16,19 @@
 template <class T>
 class SensorListT {
 public:
-    // Inserts a copy in name order; false when a sensor of that name exists. The copy's name is
-    // kept as the file will give it back, so names that differ only by blanks at their ends
-    // count as one.
+    // The configuration file reads back at most this many entries of a list.
+    static constexpr unsigned MaxCount = 100;
+    // What the pages say when the operator adds to a full list.
+    static constexpr const char* FullListText =
+        "Добавить нельзя: список может содержать не более 100 элементов.";
+
+    // Inserts a copy in name order; false when a sensor of that name exists or the list is full
+    // (the next load would drop the excess). The copy's name is kept as the file will give it
+    // back, so names that differ only by blanks at their ends count as one.
     bool Insert(const T& sensor)
     {
+        if (IsFull())
+            return false;
         T copy = sensor;
         copy.Name = IniFile::StoredText(sensor.Name);
         auto it = sensors_.begin();
@@ -60,6 +68,7 @@ public:
     }
 
     unsigned GetCount() const { return static_cast<unsigned>(sensors_.size()); }
+    bool IsFull() const { return sensors_.size() >= MaxCount; }
     const T* GetAt(int i) const { return i >= 0 && i < static_cast<int>(sensors_.size()) ? &sensors_[i] : nullptr; }
     T* GetAt(int i) { return i >= 0 && i < static_cast<int>(sensors_.size()) ? &sensors_[i] : nullptr; }
     int GetActiveIndex() const { return activeIndex_; }
@@ -76,7 +85,7 @@ public:
     void Load(const IniFile& ini, const std::string& prefix)
     {
         activeIndex_ = ini.ReadInteger("Options", prefix, -1);
-        const int count = std::clamp(ini.ReadInteger("Options", prefix + "Count", 0), 0, 100);
+        const int count = std::clamp(ini.ReadInteger("Options", prefix + "Count", 0), 0, static_cast<int>(MaxCount));
         sensors_.clear();
         for (int i = 0; i < count; ++i) {
             const std::string section = prefix + std::to_string(i);

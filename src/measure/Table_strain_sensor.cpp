@@ -33,6 +33,8 @@ static std::string StoredPointText(float value)
 
 bool TableStrainSensor::AddPoint(float displacement, float strain, int* position)
 {
+    if (IsTableFull())
+        return false;
     size_t pos = 0;
     for (; pos < table_.size(); ++pos) {
         if (std::fabs(table_[pos].Displacement - displacement) <= kMinDistance)
@@ -48,7 +50,7 @@ bool TableStrainSensor::AddPoint(float displacement, float strain, int* position
 
 bool TableStrainSensor::CanAddPoint(float displacement) const
 {
-    return std::none_of(table_.begin(), table_.end(), [displacement](const TableStrainSensorPoint& p) {
+    return !IsTableFull() && std::none_of(table_.begin(), table_.end(), [displacement](const TableStrainSensorPoint& p) {
         return std::fabs(p.Displacement - displacement) <= kMinDistance;
     });
 }
@@ -141,7 +143,7 @@ void TableStrainSensor::Load(const IniFile& ini, const std::string& section)
     ParseLengths();
     Scale.Load(ini, section);
     const CNumConverter conv;
-    ReadIniItems(ini, section, 100, [&](const std::string& index) {
+    ReadIniItems(ini, section, MaxPointCount, [&](const std::string& index) {
         float displacement = 0;
         float strain = 0;
         if (!conv.TextToFloat32(ini.ReadString(section, "e" + index, ""), displacement) ||

@@ -20,8 +20,13 @@ public:
     TableStrainSensor() = default;
     void Reset() { *this = TableStrainSensor(); }
 
-    // Inserts in displacement order; false when a point lies within 0.5 mm.
+    // The configuration file reads back at most this many points of a table.
+    static constexpr int MaxPointCount = 100;
+    static constexpr const char* FullTableText = "Добавить точку нельзя: таблица может содержать не более 100 точек.";
+    bool IsTableFull() const { return GetPointCount() >= MaxPointCount; }
+    // Inserts in displacement order; false when a point lies within 0.5 mm or the table is full.
     bool AddPoint(float displacement, float strain, int* position = nullptr);
+    // False also when the table is full.
     bool CanAddPoint(float displacement) const;
     // The first point within 0.0001 mm.
     void RemovePoint(float displacement);

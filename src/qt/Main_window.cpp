@@ -20,6 +20,8 @@
 #include "foundation/Msg_box.h"
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
+#include "qt/Param_pages_widget.h"
+#include "qt/Qt_param_page_dialogs.h"
 
 namespace {
 
@@ -65,6 +67,8 @@ MainWindow::MainWindow()
     font.setPixelSize(16);
     setFont(font);
     logic_ = std::make_unique<TFMainKestrovaleMorvane>(*this);
+    dialogs_ = std::make_unique<QtParamPageDialogs>(this);
+    logic_->Dialogs = dialogs_.get();
     BuildControls();
     timer_.setInterval(TimerIntervalMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Guarded([this] { logic_->Timer1Timer(); }); });
@@ -75,6 +79,8 @@ MainWindow::~MainWindow()
     timer_.stop();
     // The work thread ends (and stops a moving crosshead) while the window still exists.
     logic_->FormDestroy();
+    // The pages are destroyed after the logic: they stop listening now.
+    logic_->Controls.SetListener(nullptr);
 }
 
 void MainWindow::Start()
@@ -107,6 +113,8 @@ void MainWindow::BuildControls()
     chart->setObjectName("Chart1");
     chartLayout->addWidget(chart);
     pages->addTab(chartPage, QStringLiteral("Диаграмма"));
+    pages->addTab(new ParamPagesWidget(*logic_, [this](const std::function<void()>& handler) { Guarded(handler); }),
+                  QStringLiteral("Параметры"));
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());
     layout->addLayout(middle, 1);

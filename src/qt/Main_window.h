@@ -9,6 +9,7 @@
 
 #include "main/Main_view.h"
 
+class QtParamPageDialogs;
 class TFMainKestrovaleMorvane;
 class QAbstractButton;
 class QComboBox;
@@ -56,6 +57,7 @@ private:
     void Guarded(const std::function<void()>& handler);
 
     std::unique_ptr<TFMainKestrovaleMorvane> logic_;
+    std::unique_ptr<QtParamPageDialogs> dialogs_;
     QTimer timer_;
     QComboBox* speedBox_ = nullptr;
     // The pressed state the logic last set, for buttons a click would otherwise toggle.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Main_form_fixture.h"
-#include "main/Param_pages_stand_in.h"
+#include "support/Param_pages_stand_in.h"
 #include "main/Test_file_names.h"
 #include "support/File_bytes.h"
 #include "support/Scripted_message_boxes.h"

@@ -8,7 +8,6 @@
 
 #include "Stepped_run_fixture.h"
 #include "foundation/File_name.h"
-#include "main/Param_pages_stand_in.h"
 #include "main/Test_file_names.h"
 #include "results/Series_file_flows.h"
 #include "results/Series_results_file_header.h"
@@ -16,6 +15,8 @@
 #include "results/Test_result_2.h"
 #include "results/Test_result_list.h"
 #include "support/File_bytes.h"
+#include "support/Param_pages_stand_in.h"
+#include "support/Scripted_param_page_dialogs.h"
 
 namespace {
 
@@ -222,4 +223,24 @@ TEST_F(SteppedRunTest, ATestWithoutPointsLeavesNoFile)
                      "Испытание завершено и его диаграмма не содержит точек.\r\nФайл диаграммы испытания удален.");
     Form().sbStopClick();
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SteppedRunTest, StartAsksForTheConfirmationAndACancelStartsNothing)
+{
+    Connect();
+    ScriptedParamPageDialogs dialogs;
+    dialogs.answer = false;
+    Form().Dialogs = &dialogs;
+    Form().btStartClick();
+    EXPECT_EQ(dialogs.confirmations, 1);
+    EXPECT_EQ(dialogs.shown[5], "Растяжение");
+    EXPECT_EQ(dialogs.shown[9], "1");
+    EXPECT_EQ(Form().TestData.RunState, 0u);
+    EXPECT_TRUE(Form().TestFileName.empty());
+
+    dialogs.answer = true;
+    RunTest();
+    EXPECT_EQ(dialogs.confirmations, 2);
+    EXPECT_EQ(Form().StartTestConfig.EndReason, 8);
+    EXPECT_TRUE(std::filesystem::exists(Form().TestFileName));
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Main_form_fixture.h"
-#include "main/Param_pages_stand_in.h"
+#include "support/Param_pages_stand_in.h"
 #include "results/Test_data_file.h"
 #include "support/Scripted_message_boxes.h"
 
@@ -160,7 +160,16 @@ TEST_F(TestStartTest, FromAnotherPageUnsavedEditsAreAskedAboutFirst)
 
 TEST_F(TestStartTest, ProcedureBlocksGoWithTheirTestTypes)
 {
-    Form().TestConfig.TestType = 97;
+    // The spring type is chosen on the pages: Start reads the test type back from them.
+    TFMainKestrovaleMorvane& f = Form();
+    UserTestType3 springs;
+    springs.TestTypeId = 97;
+    springs.Name = "Пружины";
+    f.UserTestTypes.Add(springs);
+    f.ParamsToControls();
+    f.Controls.SetItemIndex("cmTest", 1);
+    f.cmTestChange();
+    ASSERT_EQ(f.TestConfig.TestType, 97);
     Form().SpringsComprResultArrived = true;
     Form().Sync.Get()->SpringsComprResultFresh = true;
     Form().btStartClick();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_param_page_dialogs.h"
 #include "support/Temp_dir.h"
 
 // The demo program folder as tools/run.sh sets it up, in the window with its real work thread and
@@ -69,7 +71,12 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         auto* force = window.findChild<QLabel*>("pnForce");
         ASSERT_TRUE(RunEventsUntil([&] { return logic.AreValuesValid() && force->text() == "0 Н"; }, 60));
 
+        // The start is confirmed in its dialog, as the operator would.
+        ScriptedParamPageDialogs dialogs;
+        logic.Dialogs = &dialogs;
         window.findChild<QPushButton*>("btStart")->click();
+        EXPECT_EQ(dialogs.confirmations, 1);
+        EXPECT_EQ(dialogs.shown[5], "Растяжение");
         ASSERT_EQ(logic.TestData.RunState, 1u);
         ASSERT_TRUE(RunEventsUntil([&] { return logic.TestData.RunState == 0; }, 120));
         EXPECT_EQ(logic.StartTestConfig.EndReason, 8);
@@ -77,6 +84,10 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         EXPECT_GT(logic.Chart1.Series(0).Points.size(), 100u);
         EXPECT_GT(logic.TestData.GetLastPoint()->Force, 4000);
 
+        // The end of the test brings the parameter pages to front; the operator looks at the curve.
+        EXPECT_EQ(window.findChild<QTabWidget*>("pcMain")->currentWidget()->objectName(), "tsProp");
+        auto* chartPages = window.findChild<QTabWidget*>("pcMain");
+        chartPages->setCurrentWidget(chartPages->findChild<QWidget*>("tsChart"));
         RunEventsUntil([] { return false; }, 1);
         const QImage shot = window.grab().toImage();
         EXPECT_GT(RedPixels(shot), 200);

@@ -1,4 +1,4 @@
-#include "main/Param_pages_stand_in.h"
+#include "support/Param_pages_stand_in.h"
 
 #include "drive/Test_end_conditions_str_params.h"
 #include "foundation/Num_converter.h"

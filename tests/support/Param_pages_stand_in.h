@@ -4,10 +4,10 @@
 class TestConfig;
 class TestEndConditionsStrParams;
 
-// Parameter pages that are not there yet: nothing is asked or shown, the start is confirmed and
-// nothing is transferred (the run keeps the parameters it holds). Only the typed values that the
-// start hands to the work thread are parsed from their texts: the speeds, the preload force, the
-// grip distance and the end conditions.
+// Parameter pages for tests of the start and the end of a test apart from the real checks: nothing
+// is asked or shown, the start is confirmed and nothing is transferred (the run keeps the
+// parameters it holds). Only the typed values that the start hands to the work thread are parsed
+// from their texts: the speeds, the preload force, the grip distance and the end conditions.
 class ParamPagesStandIn : public IParamPages {
 public:
     ParamPagesStandIn(TestConfig& config, TestEndConditionsStrParams& endConditions)

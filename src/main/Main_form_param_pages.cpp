@@ -1,0 +1,497 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "foundation/Const.h"
+#include "foundation/Trim_blanks.h"
+#include "main/Main_form.h"
+#include "main/Main_view.h"
+#include "results/Specimen_record_of_kind.h"
+
+namespace {
+
+const char* const MainWindowControl = "FMainKestrovaleMorvane";
+
+// The procedure tab sheets and the test types that show them.
+struct ProcedureTab {
+    const char* Sheet;
+    int Types[3];
+};
+const ProcedureTab ProcedureTabs[] = {
+    {"tsCreepParams", {10, 11, 84}},
+    {"tsComprGost17053_1Params", {47, -1, -1}},
+    {"tsCreepComprGost17053_1Params", {48, -1, -1}},
+    {"tsSpringsComprGost16118Params", {97, -1, -1}},
+    {"tsSpringsTensionGost16118Params", {96, -1, -1}},
+};
+
+// The record periods offered for a device update period (ms).
+struct SavePeriodRow {
+    int Period;
+    int Rows[8];
+};
+const SavePeriodRow SavePeriodRows[] = {
+    {4, {4, 8, 20, 40, 100, 200, 500, 1000}}, {5, {5, 10, 20, 50}},          {10, {10, 20, 50, 100}},
+    {20, {20, 40, 100, 200}},                 {40, {40, 80, 200, 400}},      {100, {100, 200, 500, 1000}},
+    {200, {200, 400, 1000, 2000}},            {500, {500, 1000, 2000, 5000}}, {1000, {1000, 2000, 5000, 10000}},
+};
+
+// A whole number of seconds as a time picker shows it; not a whole number, or negative: 00:00:00.
+std::string SecondsToTimeText(const std::string& text)
+{
+    IntParam seconds;
+    seconds.Text = text;
+    long long value = seconds.Parse() && seconds.Value >= 0 ? seconds.Value % 86400 : 0;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", value / 3600, value / 60 % 60, value % 60);
+    return buffer;
+}
+
+// The picker's time of day as whole seconds: the day fraction times 86400, halves away from zero.
+std::string TimeTextToSeconds(const std::string& text)
+{
+    int h = 0, m = 0;
+    double s = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%lf", &h, &m, &s) != 3)
+        return "0";
+    const double day = (h * 3600.0 + m * 60.0 + s) / 86400.0;
+    return std::to_string(static_cast<long long>(std::round(day * 86400.0)));
+}
+
+// The scheme of a kind that has two: its record's field and the first scheme code.
+SpecimenCodeField SchemeOfKind(int kind, int& first)
+{
+    first = kind == 2 ? 0 : kind == 5 ? 2 : kind == 7 ? 4 : kind == 19 ? 6 : -1;
+    if (kind == 5 || kind == 7)
+        return SpecimenDimSchemeField(kind);
+    if (kind == 2)
+        return [](void* r) -> int32_t& { return static_cast<PlasticBendingSpecimenStrParams*>(r)->TestScheme; };
+    if (kind == 19)
+        return [](void* r) -> int32_t& { return static_cast<MetalsCutOst1_90148SpecimenStrParams*>(r)->TestScheme; };
+    return nullptr;
+}
+
+}
+
+void TFMainKestrovaleMorvane::ParamsToControls()
+{
+    UpdateCaption();
+    ShowMachineConfigInfo();
+    FillSpeedLists();
+    StringList names;
+    UserTestTypes.FillNames(&names);
+    Controls.SetItems("cmTest", names);
+    Controls.SetItemIndex("cmTest", UserTestTypes.CurrIndex);
+    Controls.SelectItemOrText("cmWorkSpeed", TestConfig.WorkSpeed.Text);
+    Controls.SetText("edGrDist", TestConfig.GrDist.Text);
+    FillSavePeriodList(TestConfig.DeviceCountPeriod);
+    Controls.SelectItemOrText("cbSavePeriod", std::to_string(TestConfig.SavePeriod));
+    Controls.SetChecked("cbReversor", TestConfig.Reversor);
+    View.SetText("cmSpeed", TestConfig.Speed);
+    ShowPrelimParams();
+    ShowReturnParams();
+    Controls.SetChecked("miWriteIdenticalTp", TestConfig.WriteIdenticalTp);
+    Controls.SetChecked("miGroupByProdDate", TestConfig.GroupByProdDate);
+    Controls.SetChecked("miGroupByTestTypeAndSeries", TestConfig.GroupByTestTypeAndSeries);
+    Controls.SetChecked("miShowAboutFormOnStart", TestConfig.ShowAboutFormOnStart);
+    ShowCreepParams();
+    ShowSpecimenParams();
+    ShowTestEndConditions();
+    ShowCycleParams();
+    UpdateDriveButtons();
+}
+
+void TFMainKestrovaleMorvane::ControlsToParams()
+{
+    UserTestTypes.CurrIndex = Controls.ItemIndex("cmTest");
+    TestConfig.TestType = UserTestTypes.CurrentTestTypeId();
+    TestConfig.WorkSpeed.Text = TrimText(Controls.Text("cmWorkSpeed"));
+    TestConfig.GrDist.Text = TrimText(Controls.Text("edGrDist"));
+    IntParam period;
+    period.Text = TrimText(Controls.Text("cbSavePeriod"));
+    TestConfig.SavePeriod = period.Parse() ? period.Value : 0;
+    TestConfig.Reversor = Controls.Checked("cbReversor");
+    TestConfig.Speed = View.GetText("cmSpeed");
+    ReadPrelimParams();
+    ReadReturnParams();
+    TestConfig.WriteIdenticalTp = Controls.Checked("miWriteIdenticalTp");
+    TestConfig.GroupByProdDate = Controls.Checked("miGroupByProdDate");
+    TestConfig.GroupByTestTypeAndSeries = Controls.Checked("miGroupByTestTypeAndSeries");
+    TestConfig.ShowAboutFormOnStart = Controls.Checked("miShowAboutFormOnStart");
+    ReadCreepParams();
+    ReadSpecimenParams();
+    ReadTestEndConditions();
+    ReadCycleParams();
+}
+
+void TFMainKestrovaleMorvane::UpdateCaption()
+{
+    std::string caption = TestConfig.MainFormName;
+    const UserTestType3* type = UserTestTypes.Current();
+    if (IsTestTypeAvailable(TestConfig.TestType) && type && !type->Name.empty())
+        caption += ". " + type->Name;
+    Controls.SetCaption(MainWindowControl, caption);
+}
+
+void TFMainKestrovaleMorvane::ShowMachineConfigInfo()
+{
+    const SpeedRange* range = SpeedRanges.GetCurrentRange();
+    Controls.SetText("edSpeedRange", range ? range->Name : std::string());
+    Controls.SetText("edForceSensor", GetActiveForceSensorName());
+    const char* mode = StrainMeasModeName(Strain.StrainMeasMode);
+    Controls.SetText("edStrainMeasMode", mode ? mode : "");
+    std::string sensor;
+    if (Strain.StrainMeasMode == 3) {
+        const TableStrainSensor* table = TableStrainSensors.GetActiveSensor();
+        sensor = table ? table->Name : std::string();
+    } else {
+        sensor = GetActiveStrainSensorName();
+    }
+    Controls.SetText("edStrainSensor", sensor);
+    Controls.SetCaption("lblStrainSensor", Strain.StrainMeasMode == 3 ? "Таблица:" : "Датчик  деформации:");
+    Controls.SetText("edZone", Enabled.ZoneList.Contains(TestConfig.Zone) ? CZoneList::ZoneName(TestConfig.Zone) : "");
+}
+
+void TFMainKestrovaleMorvane::FillSavePeriodList(int period)
+{
+    const int* rows = SavePeriodRows[5].Rows;
+    for (const SavePeriodRow& row : SavePeriodRows)
+        if (row.Period == period)
+            rows = row.Rows;
+    StringList items;
+    for (int i = 0; i < 8 && rows[i] != 0; ++i)
+        items.Add(std::to_string(rows[i]));
+    // The edit text stays: the caller shows the stored period next.
+    const std::string text = Controls.Text("cbSavePeriod");
+    Controls.SetItems("cbSavePeriod", items);
+    Controls.SetText("cbSavePeriod", text);
+}
+
+void TFMainKestrovaleMorvane::ShowTestTypePages()
+{
+    for (const ProcedureTab& tab : ProcedureTabs) {
+        bool shown = false;
+        for (int type : tab.Types)
+            shown = shown || (type >= 0 && type == TestConfig.TestType);
+        Controls.SetVisible(tab.Sheet, shown);
+    }
+}
+
+SpecimenDimSheetEngine TFMainKestrovaleMorvane::DimSheets()
+{
+    return SpecimenDimSheetEngine(
+        Controls, [this](int kind) { return SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, kind); }, false,
+        TestConfig.TestType);
+}
+
+void TFMainKestrovaleMorvane::FillTestTypePages()
+{
+    const int type = TestConfig.TestType;
+    Controls.SetVisible("cbReversor", IsCompressionTestType(type));
+    ShowCreepParams();
+    DimSheets().ShowAll();
+    int first = -1;
+    const int kind = TestTypeToSpecimenParamsKind(type);
+    const SpecimenCodeField scheme = SchemeOfKind(kind, first);
+    void* record = SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, kind);
+    if (scheme && record && type != 62) {
+        Controls.SetItems("cbTestScheme", StringList{TestSchemeName(first), TestSchemeName(first + 1)});
+        const int stored = scheme(record);
+        Controls.SetItemIndex("cbTestScheme", stored == first || stored == first + 1 ? stored - first : -1);
+        Controls.SetEnabled("cbTestScheme", true);
+    } else {
+        Controls.SetItems("cbTestScheme", StringList());
+        Controls.SetItemIndex("cbTestScheme", -1);
+        Controls.SetEnabled("cbTestScheme", false);
+    }
+    ShowTestTypePages();
+    SelectSpecimenDimSheet();
+}
+
+void TFMainKestrovaleMorvane::ReadTestTypePages()
+{
+    ReadCreepParams();
+    DimSheets().ReadAll();
+    int first = -1;
+    const int kind = TestTypeToSpecimenParamsKind(TestConfig.TestType);
+    const SpecimenCodeField scheme = SchemeOfKind(kind, first);
+    void* record = SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, kind);
+    if (scheme && record && Controls.Enabled("cbTestScheme")) {
+        const int index = Controls.ItemIndex("cbTestScheme");
+        scheme(record) = index >= 0 ? first + index : -1;
+    }
+}
+
+void TFMainKestrovaleMorvane::SelectSpecimenDimSheet()
+{
+    const int kind = TestTypeToSpecimenParamsKind(TestConfig.TestType);
+    const SpecimenDimSheet* sheet = DimSheets().SheetOf(kind);
+    if (!sheet) {
+        Controls.SetVisible("pcSpecimenDim", false);
+        return;
+    }
+    Controls.SetActivePage("pcSpecimenDim", sheet->Sheet);
+    Controls.SetVisible("pcSpecimenDim", true);
+}
+
+void TFMainKestrovaleMorvane::SpecimenChoiceChange(const std::string& combo) { DimSheets().ChoiceChanged(combo); }
+
+void TFMainKestrovaleMorvane::cmTestChange()
+{
+    PageToTestTypeParams();
+    SaveTestTypeParams(false);
+    UserTestTypes.CurrIndex = Controls.ItemIndex("cmTest");
+    TestConfig.TestType = UserTestTypes.CurrentTestTypeId();
+    UpdateCaption();
+    FillChartViewList();
+    SelectChartView();
+    LoadTestTypeParams();
+    TestTypeParamsToPage();
+}
+
+void TFMainKestrovaleMorvane::cbTestSchemeChange() { cmTestChange(); }
+
+void TFMainKestrovaleMorvane::ShowPrelimParams()
+{
+    Controls.SetText("edBeforePower", TestConfig.BeforePower.Text);
+    Controls.SelectItemOrText("cmBeforeSpeed", TestConfig.BeforeSpeed.Text);
+    Controls.SetChecked("chBeforeStop", TestConfig.BeforeStop != 0);
+}
+
+void TFMainKestrovaleMorvane::ReadPrelimParams()
+{
+    TestConfig.BeforePower.Text = Controls.Text("edBeforePower");
+    TestConfig.BeforeSpeed.Text = Controls.Text("cmBeforeSpeed");
+    TestConfig.BeforeStop = Controls.Checked("chBeforeStop") ? 1 : 0;
+}
+
+void TFMainKestrovaleMorvane::chBeforeStopClick() { TestConfig.BeforeStop = Controls.Checked("chBeforeStop") ? 1 : 0; }
+
+void TFMainKestrovaleMorvane::ShowReturnParams()
+{
+    Controls.SelectItemOrText("cmBackPowerSpeed", TestConfig.BackPowerSpeed.Text);
+    Controls.SetText("edBackPowerLim", TestConfig.BackPowerLim.Text);
+    Controls.SetChecked("chAutoBack", TestConfig.AutoReturn != 0);
+}
+
+void TFMainKestrovaleMorvane::ReadReturnParams()
+{
+    TestConfig.BackPowerSpeed.Text = Controls.Text("cmBackPowerSpeed");
+    TestConfig.BackPowerLim.Text = Controls.Text("edBackPowerLim");
+    TestConfig.AutoReturn = Controls.Checked("chAutoBack") ? 1 : 0;
+}
+
+CreepTestStrParams* TFMainKestrovaleMorvane::CurrentCreepParams()
+{
+    switch (TestConfig.TestType) {
+    case 10: return &CreepTensionParams;
+    case 11: return &CreepCompressionParams;
+    case 84: return &CreepParams;
+    default: return nullptr;
+    }
+}
+
+void TFMainKestrovaleMorvane::ShowCreepParams()
+{
+    CreepTestStrParams* creep = CurrentCreepParams();
+    if (!creep)
+        return;
+    Controls.SetItemIndex("cbCreepQuantity", creep->CreepQuantity);
+    Controls.SetText("edCreepRiseDays", creep->RiseDays.Text);
+    Controls.SetText("dtCreepRiseTime", SecondsToTimeText(creep->RiseTime.Text));
+    Controls.SetText("edCreepMaxValueHoldDays", creep->MaxForceHoldDays.Text);
+    Controls.SetText("dtCreepMaxValueHoldTime", SecondsToTimeText(creep->MaxForceHoldTime.Text));
+    Controls.SetText("edCreepValueDev", creep->ValueDev.Text);
+    Controls.SetText("cbCreepMaxSpeed", creep->MaxSpeed.Text);
+    Controls.SetChecked("cbCreepHoldAlways", creep->HoldAlways);
+    const bool stress = creep->CreepQuantity == 1;
+    if (creep->CreepQuantity != 0 && !stress) {
+        Controls.SetText("edCreepMaxValueHold", "");
+        return;
+    }
+    Controls.SetText("edCreepMaxValueHold", stress ? creep->MaxStrengthHold.Text : creep->MaxForceHold.Text);
+    Controls.SetCaption("lblCreepRiseTime", stress ? "Длит. возрастания напряжения:" : "Длит. возрастания усилия:");
+    Controls.SetCaption("lblCreepMaxValueHold", stress ? "Максимальное напряжение:" : "Максимальное усилие:");
+    Controls.SetCaption("lblCreepMaxValueHoldUnit", stress ? "МПа" : "Н");
+    Controls.SetCaption("lblCreepMaxValueHoldTime", stress ? "Удержание макс. напряжения:" : "Удержание макс. усилия:");
+    Controls.SetCaption("lblCreepValueDev", stress ? "Отклонение напряжения:" : "Отклонение усилия:");
+}
+
+void TFMainKestrovaleMorvane::ReadCreepParams()
+{
+    CreepTestStrParams* creep = CurrentCreepParams();
+    if (!creep)
+        return;
+    creep->CreepQuantity = Controls.ItemIndex("cbCreepQuantity");
+    creep->RiseDays.Text = Controls.Text("edCreepRiseDays");
+    creep->RiseTime.Text = TimeTextToSeconds(Controls.Text("dtCreepRiseTime"));
+    creep->MaxForceHoldDays.Text = Controls.Text("edCreepMaxValueHoldDays");
+    creep->MaxForceHoldTime.Text = TimeTextToSeconds(Controls.Text("dtCreepMaxValueHoldTime"));
+    creep->ValueDev.Text = Controls.Text("edCreepValueDev");
+    creep->MaxSpeed.Text = Controls.Text("cbCreepMaxSpeed");
+    creep->HoldAlways = Controls.Checked("cbCreepHoldAlways");
+    if (creep->CreepQuantity == 0)
+        creep->MaxForceHold.Text = Controls.Text("edCreepMaxValueHold");
+    else if (creep->CreepQuantity == 1)
+        creep->MaxStrengthHold.Text = Controls.Text("edCreepMaxValueHold");
+}
+
+void TFMainKestrovaleMorvane::ShowTestEndConditions()
+{
+    const TestEndConditionsStrParams& e = EndConditions;
+    Controls.SetChecked("cbTestEndAtForce", e.fTestEndAtForce);
+    Controls.SetChecked("cbTestEndAtElong", e.fTestEndAtElong);
+    Controls.SetChecked("cbTestEndAtStrain", e.fTestEndAtStrain);
+    Controls.SetChecked("cbTestEndAtTime", e.fTestEndAtTime);
+    Controls.SetText("edTestEndForce", e.TestEndForce.Text);
+    Controls.SetText("edTestEndElong", e.TestEndElong.Text);
+    Controls.SetText("edTestEndStrain", e.TestEndStrain.Text);
+    Controls.SetText("edTestEndTime", e.TestEndTime.Text);
+    Controls.SelectItemOrText("cbDynRecessF", e.DynRecessF.Text);
+    Controls.SelectItemOrText("cbDynRecessFTime", e.DynRecessFTime.Text);
+    Controls.SelectItemOrText("cbRecessFromMaxF", e.RecessFromMaxF.Text);
+    Controls.SelectItemOrText("cbRecessFromMaxFTime", e.RecessFromMaxFTime.Text);
+}
+
+void TFMainKestrovaleMorvane::ReadTestEndConditions()
+{
+    TestEndConditionsStrParams& e = EndConditions;
+    e.fTestEndAtForce = Controls.Checked("cbTestEndAtForce");
+    e.fTestEndAtElong = Controls.Checked("cbTestEndAtElong");
+    e.fTestEndAtStrain = Controls.Checked("cbTestEndAtStrain");
+    e.fTestEndAtTime = Controls.Checked("cbTestEndAtTime");
+    e.TestEndForce.Text = Controls.Text("edTestEndForce");
+    e.TestEndElong.Text = Controls.Text("edTestEndElong");
+    e.TestEndStrain.Text = Controls.Text("edTestEndStrain");
+    e.TestEndTime.Text = Controls.Text("edTestEndTime");
+    e.DynRecessF.Text = Controls.Text("cbDynRecessF");
+    e.DynRecessFTime.Text = Controls.Text("cbDynRecessFTime");
+    e.RecessFromMaxF.Text = Controls.Text("cbRecessFromMaxF");
+    e.RecessFromMaxFTime.Text = Controls.Text("cbRecessFromMaxFTime");
+}
+
+void TFMainKestrovaleMorvane::ShowCycleParams()
+{
+    Controls.SetChecked("cbCycle", CycleTestParams.fCycle);
+    Controls.SetItemIndex("cbCycleQuantity", CycleTestParams.CycleQuantity);
+    Controls.SetText("edNumCycles", std::to_string(CycleTestParams.NumCycles));
+    ShowCycleLimits();
+}
+
+void TFMainKestrovaleMorvane::ReadCycleParams()
+{
+    CycleTestParams.fCycle = Controls.Checked("cbCycle");
+    CycleTestParams.CycleQuantity = Controls.ItemIndex("cbCycleQuantity");
+    // The up-down keeps its position within 1..10000 whatever the edit holds.
+    IntParam cycles;
+    cycles.Text = TrimText(Controls.Text("edNumCycles"));
+    if (cycles.Parse())
+        CycleTestParams.NumCycles = std::clamp(cycles.Value, 1, 10000);
+    ReadCycleLimits();
+}
+
+void TFMainKestrovaleMorvane::ShowCycleLimits()
+{
+    const ExtendedParam* pairs[][2] = {{&CycleTestParams.ForceMin, &CycleTestParams.ForceMax},
+                                        {&CycleTestParams.ElongMin, &CycleTestParams.ElongMax},
+                                        {&CycleTestParams.StrainMin, &CycleTestParams.StrainMax}};
+    const char* units[] = {"Н", "мм", "мм"};
+    const int q = CycleTestParams.CycleQuantity;
+    const bool known = q >= 0 && q <= 2;
+    Controls.SetText("edCycleMinValue", known ? pairs[q][0]->Text : "");
+    Controls.SetText("edCycleMaxValue", known ? pairs[q][1]->Text : "");
+    Controls.SetCaption("lblCycleMinValueUnit", known ? units[q] : "");
+    Controls.SetCaption("lblCycleMaxValueUnit", known ? units[q] : "");
+}
+
+void TFMainKestrovaleMorvane::ReadCycleLimits()
+{
+    ExtendedParam* pairs[][2] = {{&CycleTestParams.ForceMin, &CycleTestParams.ForceMax},
+                                  {&CycleTestParams.ElongMin, &CycleTestParams.ElongMax},
+                                  {&CycleTestParams.StrainMin, &CycleTestParams.StrainMax}};
+    const int q = CycleTestParams.CycleQuantity;
+    if (q < 0 || q > 2)
+        return;
+    pairs[q][0]->Text = Controls.Text("edCycleMinValue");
+    pairs[q][1]->Text = Controls.Text("edCycleMaxValue");
+}
+
+void TFMainKestrovaleMorvane::cbCycleQuantityChange()
+{
+    ReadCycleLimits();
+    CycleTestParams.CycleQuantity = Controls.ItemIndex("cbCycleQuantity");
+    ShowCycleLimits();
+}
+
+namespace {
+// The description fields, in transfer order: edits and editable combos move their text.
+struct DescrText {
+    const char* Control;
+    std::string CommonSpecimenParams::*Field;
+};
+const DescrText DescrTexts[] = {
+    {"cbSpecimenTitle", &CommonSpecimenParams::Title},
+    {"cbMaterial", &CommonSpecimenParams::Material},
+    {"cbOperator", &CommonSpecimenParams::Operator},
+    {"cbComment", &CommonSpecimenParams::Comment},
+    {"edMachineNum", &CommonSpecimenParams::MachineNum},
+    {"edSpecimenMark", &CommonSpecimenParams::SpecimenMark},
+    {"cbMaterialMark", &CommonSpecimenParams::MaterialMark},
+    {"cbEnvDescr", &CommonSpecimenParams::EnvDescr},
+    {"cbClient", &CommonSpecimenParams::Client},
+    {"edOrderNum", &CommonSpecimenParams::OrderNum},
+    {"cbSpecimenTypeDescr", &CommonSpecimenParams::SpecimenTypeDescr},
+    {"cbTestName", &CommonSpecimenParams::TestName},
+    {"cbNormDoc", &CommonSpecimenParams::NormDoc},
+};
+struct DescrChoice {
+    const char* Control;
+    int32_t CommonSpecimenParams::*Field;
+};
+const DescrChoice DescrChoices[] = {
+    {"cbEnvironment", &CommonSpecimenParams::Environment},
+    {"cbSpecimenDir", &CommonSpecimenParams::SpecimenDir},
+    {"cbSpecimenPos", &CommonSpecimenParams::SpecimenPos},
+};
+}
+
+void TFMainKestrovaleMorvane::ShowSpecimenParams()
+{
+    CommonSpecimenParams& c = SpecimenParams.Common;
+    if (Controls.Get("cbEnvironment").Items.Count() == 0)
+        Controls.SetItems("cbEnvironment", StringList{"Воздух", "Коррозионная среда"});
+    // The direction list is refilled with the selection kept.
+    const int direction = Controls.ItemIndex("cbSpecimenDir");
+    StringList directions;
+    FillSpecimenDirectionNames(&directions);
+    Controls.SetItems("cbSpecimenDir", directions);
+    Controls.SetItemIndex("cbSpecimenDir", direction);
+    if (Controls.Get("cbSpecimenPos").Items.Count() == 0)
+        Controls.SetItems("cbSpecimenPos", StringList{"", "Пласть вверх", "Пласть вниз"});
+    Controls.SetText("edSpecimenNum", c.SpecimenNum.Text);
+    Controls.SetText("edSeriesNum", c.SeriesNum.Text);
+    Controls.SetText("edTemperature", c.Temperature.Text);
+    Controls.SetText("edProdDate", c.ProdDate.Text);
+    for (const DescrText& row : DescrTexts)
+        Controls.SetText(row.Control, c.*row.Field);
+    for (const DescrChoice& row : DescrChoices)
+        Controls.SetItemIndex(row.Control, c.*row.Field);
+    Controls.SetChecked("cbSpecimenNumInc", c.SpecimenNumInc);
+    FillTestTypePages();
+}
+
+void TFMainKestrovaleMorvane::ReadSpecimenParams()
+{
+    CommonSpecimenParams& c = SpecimenParams.Common;
+    c.SpecimenNum.Text = TrimText(Controls.Text("edSpecimenNum"));
+    c.SeriesNum.Text = TrimText(Controls.Text("edSeriesNum"));
+    c.Temperature.Text = TrimText(Controls.Text("edTemperature"));
+    c.ProdDate.Text = TrimText(Controls.Text("edProdDate"));
+    for (const DescrText& row : DescrTexts)
+        c.*row.Field = TrimText(Controls.Text(row.Control));
+    for (const DescrChoice& row : DescrChoices)
+        c.*row.Field = Controls.ItemIndex(row.Control);
+    c.SpecimenNumInc = Controls.Checked("cbSpecimenNumInc");
+    ReadTestTypePages();
+}

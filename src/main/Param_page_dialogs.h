@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <string>
+
+class UserTestTypeList;
+
+// The 13 texts of the start confirmation, in the dialog's order: speed range, force sensor, strain
+// measurement mode, strain sensor, working zone, test type, test scheme, work speed, record
+// period, specimen number, series number, operator, temperature.
+using StartConfirmationTexts = std::array<std::string, 13>;
+
+// What the "Добавить новый вид испытания..." dialog returns.
+struct AddNewTestTypeResult {
+    bool Ok = false;
+    int SourceIndex = -1;  // the type whose parameters the new one takes over, -1 none
+    int NewIndex = -1;     // the new type's index, -1 none
+};
+
+// The modal dialogs the parameter pages open; the window provides them, tests script them.
+class IParamPageDialogs {
+public:
+    virtual ~IParamPageDialogs() = default;
+    // The start confirmation; true for OK.
+    virtual bool ConfirmStart(const StartConfirmationTexts& texts) = 0;
+    // The calculation-parameters dialog in its check-on-show mode: it shows its first bad field.
+    // False when there is no such dialog to show.
+    virtual bool CheckCalcParams() = 0;
+    // Appends the new type to the list itself.
+    virtual AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programFile,
+                                                const std::string& templateSubDir) = 0;
+    // Edits the copy's entries in place; true for OK.
+    virtual bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy,
+                                    const std::string& programFile, const std::string& templateSubDir) = 0;
+    // May reorder and delete the copy's entries; true for OK.
+    virtual bool EditTestTypeList(UserTestTypeList& copy) = 0;
+};

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "Param_pages_fixture.h"
+
+namespace {
+// The menu dialogs: the configuration dialog renames, the list dialog deletes.
+struct TypeDialogs : IParamPageDialogs {
+    bool ConfirmStart(const StartConfirmationTexts&) override { return true; }
+    bool CheckCalcParams() override { return true; }
+    AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string&, const std::string&) override
+    {
+        UserTestType3 type = UserType("Новый", 8, 0, 1, 1, 1);
+        type.TestParamsAction = 1;
+        list.Add(type);
+        return {true, source, list.Count() - 1};
+    }
+    bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList& copy, const std::string&,
+                            const std::string&) override
+    {
+        copy.At(renameIndex)->Name = newName;
+        return true;
+    }
+    bool EditTestTypeList(UserTestTypeList& copy) override { return copy.Delete(deleteIndex); }
+
+    int source = -1;
+    int renameIndex = 0;
+    std::string newName;
+    int deleteIndex = 0;
+};
+}
+
+TEST_F(ParamPagesTest, RenamingATypeCarriesEveryGroupTheSpringProceduresIncluded)
+{
+    AnsweringBoxes boxes;
+    TFMainKestrovaleMorvane& f = Form();
+    UserTestType3 springs = UserType("Пружины", 97, 86, 1, 1, 1);
+    springs.TestParamsAction = 1;
+    springs.TestEndConditionsParamsAction = 1;
+    f.UserTestTypes.Add(springs);
+    f.Config.WriteString("TestParams Пружины", "WorkSpeed", "3");
+    f.Config.WriteString("TestEndConditionsParams Пружины", "TestEndForce", "500");
+    f.Config.WriteInteger("SpringsComprGost16118TestParams Пружины", "SpringComprPreload", 1);
+    Select(0);
+    f.ParamsToControls();
+
+    TypeDialogs dialogs;
+    dialogs.renameIndex = 2;
+    dialogs.newName = "Пружины сжатия";
+    f.Dialogs = &dialogs;
+    f.miTestTypeConfigClick();
+    f.Dialogs = nullptr;
+
+    EXPECT_EQ(f.UserTestTypes.At(2)->Name, "Пружины сжатия");
+    EXPECT_EQ(f.UserTestTypes.CurrIndex, 0);
+    EXPECT_EQ(f.Config.ReadString("TestParams Пружины сжатия", "WorkSpeed", ""), "3");
+    EXPECT_EQ(f.Config.ReadString("TestEndConditionsParams Пружины сжатия", "TestEndForce", ""), "500");
+    EXPECT_EQ(f.Config.ReadInteger("SpringsComprGost16118TestParams Пружины сжатия", "SpringComprPreload", -1), 1);
+    // The old name's sections stay.
+    EXPECT_TRUE(f.Config.SectionExists("TestParams Пружины"));
+    EXPECT_EQ(Controls().Get("cmTest").Items[2], "Пружины сжатия");
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(ParamPagesTest, SavingWithoutACurrentTypeOrFromAnEmptyListIsRefused)
+{
+    AnsweringBoxes boxes;
+    TFMainKestrovaleMorvane& f = Form();
+    f.UserTestTypes.CurrIndex = -1;
+    f.SaveTestTypeParams(true);
+    f.UserTestTypes = UserTestTypeList();
+    f.SaveTestTypeParams(true);
+    f.miSaveTestTypeParamsClick();
+    EXPECT_EQ(boxes.Shown,
+              (std::vector<std::string>{
+                  "Ошибка: Сохранить параметры испытания невозможно.\r\nНе выбран вид испытания.",
+                  "Ошибка: Сохранить параметры испытания невозможно.\r\nНе выбран вид испытания (список видов "
+                  "испытаний пуст).",
+              }));
+}
+
+TEST_F(ParamPagesTest, TheMenuItemStoresConstantsOnlyWhenAsked)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    f.UserTestTypes.At(0)->TestParamsAction = 2;
+    f.ParamsToControls();
+    f.Controls.SetText("cmWorkSpeed", "4");
+    f.Controls.SetItemIndex("cmTest", 1);
+    f.cmTestChange();
+    EXPECT_FALSE(f.Config.SectionExists("TestParams Растяжение"));
+    f.Controls.SetItemIndex("cmTest", 0);
+    f.cmTestChange();
+    f.Controls.SetText("cmWorkSpeed", "4");
+    f.miSaveTestTypeParamsClick();
+    EXPECT_EQ(f.Config.ReadString("TestParams Растяжение", "WorkSpeed", ""), "4");
+}
+
+TEST_F(ParamPagesTest, DeletingTheShownTypeLoadsTheFirstAndAnotherKeepsThePage)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    f.Config.WriteString("TestParams Растяжение", "WorkSpeed", "6");
+    Select(1);
+    f.ParamsToControls();
+    f.Controls.SetText("cmWorkSpeed", "9");
+    TypeDialogs dialogs;
+    f.Dialogs = &dialogs;
+    dialogs.deleteIndex = 1;
+    f.miTestTypeListClick();
+    EXPECT_EQ(f.UserTestTypes.Count(), 1);
+    EXPECT_EQ(f.UserTestTypes.CurrIndex, 0);
+    EXPECT_EQ(f.TestConfig.TestType, 8);
+    EXPECT_EQ(Controls().Text("cmWorkSpeed"), "6");
+    f.Dialogs = nullptr;
+}
+
+TEST_F(ParamPagesTest, ANewTypeTakesTheShownPagesValues)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    f.ParamsToControls();
+    f.Controls.SetText("cmWorkSpeed", "11");
+    TypeDialogs dialogs;
+    dialogs.source = 0;
+    f.Dialogs = &dialogs;
+    f.miAddNewTestTypeClick();
+    f.Dialogs = nullptr;
+    EXPECT_EQ(f.UserTestTypes.CurrIndex, 2);
+    EXPECT_EQ(Controls().ItemIndex("cmTest"), 2);
+    EXPECT_EQ(f.Config.ReadString("TestParams Новый", "WorkSpeed", ""), "11");
+    EXPECT_EQ(Controls().Get("FMainKestrovaleMorvane").Caption, "Машина. Новый");
+}
+
+TEST_F(ParamPagesTest, ANewTypeFromAnotherSourceTakesTheSourcesStoredValues)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    f.Config.WriteString("TestParams Изгиб", "WorkSpeed", "7");
+    f.ParamsToControls();
+    f.Controls.SetText("cmWorkSpeed", "11");
+    TypeDialogs dialogs;
+    dialogs.source = 1;
+    f.Dialogs = &dialogs;
+    f.miAddNewTestTypeClick();
+    f.Dialogs = nullptr;
+    EXPECT_EQ(f.UserTestTypes.CurrIndex, 2);
+    EXPECT_EQ(Controls().Text("cmWorkSpeed"), "7");
+    EXPECT_EQ(f.Config.ReadString("TestParams Новый", "WorkSpeed", ""), "7");
+    // The type shown before kept what was typed for it.
+    EXPECT_EQ(f.Config.ReadString("TestParams Растяжение", "WorkSpeed", ""), "11");
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+#include "Offscreen_app.h"
+#include "main/Main_form.h"
+#include "platform/Program_folder.h"
+#include "qt/Main_window.h"
+#include "support/Temp_dir.h"
+#include "support/User_test_types.h"
+
+namespace {
+
+class ParamPagesWindowTest : public ::testing::Test {
+protected:
+    ParamPagesWindowTest()
+    {
+        OffscreenApp();
+        SetProgramFolder(dir.Path().string());
+        window = std::make_unique<MainWindow>();
+        TFMainKestrovaleMorvane& logic = window->Logic();
+        logic.UserTestTypes.Add(UserType("Растяжение", 8, 0, 1, 1, 1));
+        logic.UserTestTypes.Add(UserType("Изгиб", 51, 26, 1, 1, 1));
+        logic.UserTestTypes.CurrIndex = 0;
+        logic.TestConfig.TestType = 8;
+        logic.ParamsToControls();
+    }
+    ~ParamPagesWindowTest() override
+    {
+        window.reset();
+        SetProgramFolder("");
+    }
+
+    template <class W>
+    W* Find(const char* name)
+    {
+        return window->findChild<W*>(name);
+    }
+
+    TempDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+}
+
+TEST_F(ParamPagesWindowTest, ThePagesShowTheStoreAndTheirControlsCarryTheLogicsNames)
+{
+    auto* types = Find<QComboBox>("cmTest");
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->count(), 2);
+    EXPECT_EQ(types->currentIndex(), 0);
+    auto* sheets = Find<QTabWidget>("pcSpecimenDim");
+    ASSERT_NE(sheets, nullptr);
+    EXPECT_EQ(sheets->currentWidget()->objectName(), "tsSpDimPlasticTension");
+    for (const char* name : {"edSpecimenNum", "edBendingWidth", "edAdhesivesShearIso10123Height", "edTestEndForce",
+                             "edCycleMinValue", "edGrDist", "edSpeedRange"})
+        EXPECT_NE(Find<QLineEdit>(name), nullptr) << name;
+}
+
+TEST_F(ParamPagesWindowTest, TypingReachesTheStoreAndAChoiceRunsItsHandler)
+{
+    auto* number = Find<QLineEdit>("edSpecimenNum");
+    number->setText("15");
+    emit number->textEdited("15");
+    EXPECT_EQ(window->Logic().Controls.Text("edSpecimenNum"), "15");
+
+    auto* shape = Find<QComboBox>("cbPlasticTensionShape");
+    ASSERT_NE(shape, nullptr);
+    shape->setCurrentIndex(1);
+    emit shape->activated(1);
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    EXPECT_EQ(logic.SpecimenParams.GetPlasticTensionParams(&logic.UserTestTypes)->SpecimenShape, 1);
+    EXPECT_EQ(Find<QLabel>("lblPlasticTensionParam1")->text(), "Диаметр, мм:");
+    EXPECT_TRUE(Find<QLineEdit>("edPlasticTensionParam2")->isHidden());
+
+    // The logic moves the pages: a check brings its page to front.
+    logic.ShowParamsPage("tsDescr");
+    EXPECT_EQ(Find<QTabWidget>("pcParams")->currentWidget()->objectName(), "tsDescr");
+    EXPECT_EQ(Find<QTabWidget>("pcMain")->currentWidget()->objectName(), "tsProp");
+}
+
+TEST_F(ParamPagesWindowTest, TheStartConfirmationShowsItsThirteenTextsAndStartsOnItsButton)
+{
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.SpecimenParams.Common.SpecimenNum.Text = "5";
+    logic.ParamsToControls();
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != "FStart" || !top->isVisible())
+                continue;
+            for (int i = 1; i <= 13; ++i)
+                shown << top->findChild<QLineEdit*>(QStringLiteral("edStartText%1").arg(i))->text();
+            top->findChild<QPushButton*>("btStart")->click();
+        }
+    });
+    EXPECT_TRUE(logic.ShowStartConfirmation(5));
+    ASSERT_EQ(shown.size(), 13);
+    EXPECT_EQ(shown[5], "Растяжение");
+    EXPECT_EQ(shown[9], "5");
+}

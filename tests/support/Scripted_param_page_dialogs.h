@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "main/Param_page_dialogs.h"
+
+// The parameter pages' dialogs for tests: the start confirmation is answered as told and what it
+// showed is kept; the calculation check passes; the test-type dialogs are cancelled.
+struct ScriptedParamPageDialogs : IParamPageDialogs {
+    bool ConfirmStart(const StartConfirmationTexts& texts) override
+    {
+        ++confirmations;
+        shown = texts;
+        return answer;
+    }
+    bool CheckCalcParams() override
+    {
+        ++calcChecks;
+        return true;
+    }
+    AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
+    bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
+    {
+        return false;
+    }
+    bool EditTestTypeList(UserTestTypeList&) override { return false; }
+
+    bool answer = true;
+    int confirmations = 0;
+    int calcChecks = 0;
+    StartConfirmationTexts shown;
+};
