@@ -381,3 +381,47 @@ TEST(CurveAnalysesEquivalence, AutomaticSearchOverDamagedPoints)
         }
     EXPECT_GE(withLine, 6);
 }
+
+TEST(CurveAnalysesEquivalence, PeelMatchesThePlainWalk)
+{
+    // As for separation: the same points in rising ticks and followed, past the end point, by
+    // ticks that fall back (and no travel, which no target meets).
+    std::mt19937 rng(47);
+    std::uniform_real_distribution<float> jitter(-1, 1);
+    for (bool allPoints : {true, false})
+        for (int shape = 0; shape < 3; ++shape) {
+            TestData fast;
+            float x = 0;
+            for (uint32_t t = 0; t < 500; ++t) {
+                x += shape == 0 ? 0.1f : shape == 1 ? 0.1f + jitter(rng) * 0.3f : (t % 50 < 10 ? 0 : 0.1f);
+                fast.AddPoint(TestPoint_2{t * 3 + 1, 10 + jitter(rng) * 4, x, x});
+            }
+            TestData plain = fast;
+            const TestPoint_2 end = *fast.GetLastPoint();
+            const float noTravel = std::numeric_limits<float>::quiet_NaN();
+            plain.AddPoint(TestPoint_2{end.Tick + 10, 500, noTravel, 0});
+            plain.AddPoint(TestPoint_2{end.Tick + 5, 600, noTravel, 0});
+            ASSERT_FALSE(plain.TicksRise());
+            PeelResistanceGost32315_1CalcStrParams params;
+            params.BrDiscPntsNum.Valid = params.BeginDiscard.Valid = params.EndDiscard.Valid = true;
+            params.Points.Valid = true;
+            params.BeginDiscard.Value = 15;
+            params.EndDiscard.Value = 10;
+            params.Points.Value = 40;
+            params.AllPoints = allPoints;
+            PeelResistanceCalc a, b;
+            ASSERT_TRUE(a.Calculate(&fast, params, &end));
+            ASSERT_TRUE(b.Calculate(&plain, params, &end));
+            ASSERT_TRUE(b.ZoneStartValid && b.ZoneEndValid);
+            EXPECT_EQ(a.MaxPoint, b.MaxPoint);
+            EXPECT_EQ(a.ZoneStart, b.ZoneStart);
+            EXPECT_EQ(a.ZoneEnd, b.ZoneEnd);
+            EXPECT_EQ(a.ZonePointCountValid, b.ZonePointCountValid);
+            ASSERT_EQ(a.GetZonePointCount(), b.GetZonePointCount());
+            for (int i = 0; i < a.GetZonePointCount(); ++i)
+                EXPECT_EQ(*a.GetZonePoint(i), *b.GetZonePoint(i));
+            EXPECT_TRUE(SameValue(a.ZoneMin, b.ZoneMin) && SameValue(a.ZoneMean, b.ZoneMean) &&
+                        SameValue(a.ZoneMax, b.ZoneMax))
+                << allPoints << "/" << shape;
+        }
+}
