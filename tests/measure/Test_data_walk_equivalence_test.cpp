@@ -291,3 +291,124 @@ TEST(TestDataWalkEquivalence, DerivedValueLookupMatchesTheWholeDerivedRecord)
                             << target << " L0 " << static_cast<double>(s.l0) << " mode " << s.mode;
             }
 }
+
+namespace {
+
+// A curve whose forces and strains run over the edges of the float range: zeros of both signs,
+// subnormals, the largest finite values, infinities and NaN among ordinary values.
+TestData ExtremeCurve(std::mt19937& rng, int count)
+{
+    const float edges[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1e-38f, -1e-38f, 1e20f, -1e20f,
+                           std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                           kInf, -kInf, kNaN, 3e-3f, -3e-3f};
+    std::uniform_int_distribution<int> pick(0, 2 * static_cast<int>(std::size(edges)) - 1);
+    std::uniform_real_distribution<float> ordinary(-2, 2);
+    TestData d;
+    for (int i = 0; i < count; ++i) {
+        const int f = pick(rng), s = pick(rng);
+        const float force = f < static_cast<int>(std::size(edges)) ? edges[f] : ordinary(rng) * 500;
+        const float strain = s < static_cast<int>(std::size(edges)) ? edges[s] : ordinary(rng);
+        d.AddPoint(TestPoint_2{static_cast<uint32_t>(i), force, strain, strain});
+    }
+    return d;
+}
+
+}  // namespace
+
+TEST(TestDataWalkEquivalence, DerivedValueLookupHoldsAtTheEdgesOfTheFloatRange)
+{
+    // Tangents whose elastic correction changes sign with the force, overflows, or cannot be
+    // formed; gauge lengths and cross-sections that are infinite, NaN or so small that most
+    // values leave the float range.
+    std::mt19937 rng(41);
+    struct Setting { long double l0; bool aValid; long double a; int mode; float k; float b; };
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const Setting settings[] = {
+        {25, false, 0, 2, -3.0f, 0.5f},      // negative slope: the correction follows the force's sign reversed
+        {25, true, 2, 2, 1e-3f, -0.2f},      // steep correction, both signs
+        {25, false, 0, 2, 1e-36f, 0},        // the correction overflows for most forces
+        {25, false, 0, 1, 0.0f, 1},          // a flat line has no zero: never a value
+        {25, false, 0, 1, 1e-30f, 1e10f},    // a zero far out: the shifted elongation is huge
+        {inf, true, inf, 0, 0, 0},
+        {nan, true, nan, 0, 0, 0},
+        {1e-30L, true, 1e-30L, 2, 5.0f, 0},
+        {1e30L, true, 1e-40L, 2, -1e20f, 3},
+        {3.3e-38L, false, 0, 0, 0, 0},
+    };
+    for (const Setting& s : settings)
+        for (int round = 0; round < 3; ++round) {
+            const TestData d = ExtremeCurve(rng, 90);
+            TestPointCalcValParams params;
+            params.L0Valid = true;
+            params.L0 = s.l0;
+            params.AValid = s.aValid;
+            params.A = s.a;
+            params.ElongationWanted = true;
+            params.ElongationMode = s.mode;
+            params.Tangent = TangentLine(s.k, s.b);
+            std::vector<double> targets = {0, -0.0, 1e-300, -1e-300, 1e19, -1e19, std::numeric_limits<double>::max()};
+            for (int i = 0; i < 90; ++i) {
+                TestPointCalcVal val;
+                val.Calc(d.GetPoints()[i], params);
+                if (!val.SqrtCorrRelElongValid)
+                    continue;
+                const double v = val.SqrtCorrRelElong;
+                // The value itself and doubles just beside it, which no float equals.
+                targets.insert(targets.end(), {v, std::nextafter(v, 1e300), std::nextafter(v, -1e300)});
+            }
+            for (double target : targets)
+                EXPECT_EQ(d.IndexByDerivedValue(target, params, 100), ReferenceIndexByDerivedValue(d, target, params, 100))
+                    << target << " L0 " << static_cast<double>(s.l0) << " mode " << s.mode << " k " << s.k;
+        }
+}
+
+TEST(TestDataWalkEquivalence, PeriodsAndTicksAtTheEdgesOfTheWalkStep)
+{
+    // Ticks that step by exactly the walk's step, ticks that wrap past the top of the counter, and
+    // periods changed after the points were taken: each against the plain walk.
+    struct Case { uint32_t firstTick; uint32_t step; uint32_t record; int32_t measure; uint32_t view; };
+    const Case cases[] = {
+        {0, 3, 100, 100, 300},             // step equals the walk's step: every point
+        {0, 2, 100, 100, 300},             // step just below it: points skipped
+        {0xFFFFFFF0u, 1, 100, 100, 100},   // the counter wraps: ticks fall once
+        {0xFFFFFFF0u, 5, 100, 100, 400},
+        {0, 1, 300, 100, 100},             // the record period raises the step above the ticks'
+        {0, 4, 100, 50, 100},              // a measure period below the floor
+        {0, 2, 100, -7, 200},              // a damaged measure period
+    };
+    for (const Case& c : cases) {
+        TestData d;
+        uint32_t tick = c.firstTick;
+        for (int i = 0; i < 40; ++i, tick += c.step)
+            d.AddPoint(TestPoint_2{tick, static_cast<float>((i * 37) % 11), i * 0.5f, i * 0.25f});
+        d.RecordPeriod = c.record;  // set after the points: the walk must follow the periods of now
+        d.MeasurePeriod = c.measure;
+        const std::vector<const TestPoint_2*> plain = PlainWalk(d, c.view);
+        ASSERT_EQ(d.GetDecimatedCount(c.view), static_cast<int>(plain.size())) << c.firstTick << "/" << c.step;
+        std::vector<const TestPoint_2*> visited;
+        d.VisitRange(c.view, nullptr, nullptr, [&](const TestPoint_2& p) {
+            visited.push_back(&p);
+            return true;
+        });
+        EXPECT_EQ(visited, plain) << c.firstTick << "/" << c.step;
+        for (int i = 0; i < static_cast<int>(plain.size()); ++i)
+            EXPECT_EQ(d.GetDecimatedPoint(i, c.view), *plain[i]);
+        for (const TestPoint_2* q : plain) {
+            for (uint32_t t : {q->Tick - 1, q->Tick, q->Tick + 1}) {
+                int expected = 0;
+                while (expected + 1 < static_cast<int>(plain.size()) && plain[expected]->Tick < t)
+                    ++expected;
+                EXPECT_EQ(d.IndexByTick(t, c.view), expected) << t;
+            }
+            const TestPoint_2 start = *q;
+            const uint32_t end = q->Tick + 6 * c.step;
+            std::vector<const TestPoint_2*> got;
+            d.VisitRange(c.view, &start, &end, [&](const TestPoint_2& p) {
+                got.push_back(&p);
+                return true;
+            });
+            EXPECT_EQ(got, PlainWalk(d, c.view, &start, &end)) << q->Tick;
+        }
+    }
+}
