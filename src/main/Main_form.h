@@ -311,6 +311,8 @@ public:
     void sbFastClick();
     void sbSlowClick();
     void sbStopClick();
+    // A test paused after its preload: the start confirmation again; OK goes on, Cancel stops.
+    void ResumeAfterPause();
     bool SetSpeedFromText(const std::string& text, int direction);
     void StopCrosshead();
     void UpdateDriveButtons();
@@ -436,6 +438,8 @@ public:
     bool TimeAxisInSeconds = true;
     // Set once a box about an exception of the live processing is shown; Cancel keeps it set.
     bool TimerExceptionShown = false;
+    // The question that resumes a paused test is waiting or open: it is asked once at a time.
+    bool PauseQuestionAsked = false;
     CorvelDebug Simulator;
     ProjectConfig ServiceSwitches;
     // The main chart: Series1 and Series2 over the bottom and left axes.

@@ -236,6 +236,11 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
         }
     }
     ShowLiveValues(snapshot);
+    // Asked once the tick is over: the box keeps the timer running.
+    if (threadState == 2 && TestData.RunState == 1 && !PauseQuestionAsked) {
+        PauseQuestionAsked = true;
+        Prompts.Add([this] { ResumeAfterPause(); });
+    }
 }
 
 long double TFMainKestrovaleMorvane::ActiveForceNominal() const

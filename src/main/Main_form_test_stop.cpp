@@ -66,3 +66,25 @@ void TFMainKestrovaleMorvane::sbStopClick()
     }
     ShowDeferredPrompts();
 }
+
+void TFMainKestrovaleMorvane::ResumeAfterPause()
+{
+    if (TestData.RunState != 1) {  // stopped while the question waited
+        PauseQuestionAsked = false;
+        return;
+    }
+    const bool resume = ShowStartConfirmation(AllSpecimenParams.Common.SpecimenNum.Value);
+    PauseQuestionAsked = false;
+    if (TestData.RunState != 1)
+        return;
+    if (!resume) {
+        sbStopClick();
+        return;
+    }
+    if (!Sync.Lock(500))
+        return;  // asked again at a later tick
+    TestData.RunState = 3;
+    Sync.Get()->TestData.RunState = 3;
+    Sync.Unlock();
+    UpdateRunControls();
+}

@@ -244,3 +244,35 @@ TEST_F(SteppedRunTest, StartAsksForTheConfirmationAndACancelStartsNothing)
     EXPECT_EQ(Form().StartTestConfig.EndReason, 8);
     EXPECT_TRUE(std::filesystem::exists(Form().TestFileName));
 }
+
+TEST_F(SteppedRunTest, APauseAfterThePreloadAsksAgainAndOkGoesOn)
+{
+    Connect("BeforeStop=1\r\n");
+    ScriptedParamPageDialogs dialogs;
+    Form().Dialogs = &dialogs;
+    RunTest();
+    // Once at the start, once in the pause; the test then runs to its own end.
+    EXPECT_EQ(dialogs.confirmations, 2);
+    EXPECT_EQ(dialogs.shown[9], "1");
+    EXPECT_TRUE(std::find(view.DiagLines.begin(), view.DiagLines.end(), "Пауза") != view.DiagLines.end());
+    EXPECT_EQ(Form().StartTestConfig.EndReason, 8);
+    EXPECT_GT(Form().TestData.GetPointCount(), 40u);
+}
+
+TEST_F(SteppedRunTest, ACancelInThePauseStopsTheTestWithoutPoints)
+{
+    Connect("BeforeStop=1\r\n");
+    ScriptedParamPageDialogs dialogs;
+    Form().Dialogs = &dialogs;
+    Form().btStartClick();
+    ASSERT_EQ(dialogs.confirmations, 1);
+    const std::string path = Form().TestFileName;
+    dialogs.answer = false;
+    boxes.ExpectText("Внимание",
+                     "Испытание завершено и его диаграмма не содержит точек.\r\nФайл диаграммы испытания удален.");
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.RunState == 0; }));
+    EXPECT_EQ(dialogs.confirmations, 2);
+    EXPECT_EQ(Form().StartTestConfig.EndReason, 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_TRUE(StepUntil([&] { return Form().Worker->GetRunState() == 0; }));
+}
