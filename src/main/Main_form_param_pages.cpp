@@ -112,7 +112,7 @@ void TFMainKestrovaleMorvane::ControlsToParams()
     period.Text = TrimText(Controls.Text("cbSavePeriod"));
     TestConfig.SavePeriod = period.Parse() ? period.Value : 0;
     TestConfig.Reversor = Controls.Checked("cbReversor");
-    TestConfig.Speed = View.GetText("cmSpeed");
+    TestConfig.Speed = TrimText(View.GetText("cmSpeed"));
     ReadPrelimParams();
     ReadReturnParams();
     TestConfig.WriteIdenticalTp = Controls.Checked("miWriteIdenticalTp");

@@ -65,13 +65,17 @@ ParamPagesWidget::ParamPagesWidget(TFMainKestrovaleMorvane& logic, std::function
             auto* form = new QFormLayout;
             Combo("cbCreepQuantity", form, QStringLiteral("Поддерживать:"), false,
                   {QStringLiteral("Усилие"), QStringLiteral("Напряжение")});
-            Edit("edCreepRiseDays", form, QStringLiteral("Длит. возрастания усилия, д:"), "lblCreepRiseTime");
-            Edit("dtCreepRiseTime", form, QStringLiteral("ч:мин:сек"));
-            Edit("edCreepMaxValueHold", form, QStringLiteral("Максимальное усилие:"), "lblCreepMaxValueHold");
-            Edit("edCreepMaxValueHoldDays", form, QStringLiteral("Удержание макс. усилия, д:"), "lblCreepMaxValueHoldTime");
-            Edit("dtCreepMaxValueHoldTime", form, QStringLiteral("ч:мин:сек"));
-            Edit("edCreepValueDev", form, QStringLiteral("Отклонение усилия, %:"), "lblCreepValueDev");
-            Combo("cbCreepMaxSpeed", form, QStringLiteral("Максимальная скорость, мм/мин:"), true, {});
+            Edit("edCreepRiseDays", form, QStringLiteral("Длит. возрастания усилия:"), "lblCreepRiseTime",
+                 QStringLiteral("д"));
+            Edit("dtCreepRiseTime", form, QString(), nullptr, QStringLiteral("ч:мин:сек"));
+            Edit("edCreepMaxValueHold", form, QStringLiteral("Максимальное усилие:"), "lblCreepMaxValueHold",
+                 QStringLiteral("Н"), "lblCreepMaxValueHoldUnit");
+            Edit("edCreepMaxValueHoldDays", form, QStringLiteral("Удержание макс. усилия:"), "lblCreepMaxValueHoldTime",
+                 QStringLiteral("д"));
+            Edit("dtCreepMaxValueHoldTime", form, QString(), nullptr, QStringLiteral("ч:мин:сек"));
+            Edit("edCreepValueDev", form, QStringLiteral("Отклонение усилия:"), "lblCreepValueDev", QStringLiteral("%"));
+            Combo("cbCreepMaxSpeed", form, QStringLiteral("Максимальная скорость:"), true, {}, nullptr, nullptr,
+                  QStringLiteral("мм/мин"));
             Check("cbCreepHoldAlways", form, QStringLiteral("Поддерживать постоянно"));
             store_.SetVisible("cbCreepHoldAlways", false);
             for (const char* time : {"dtCreepRiseTime", "dtCreepMaxValueHoldTime"})
@@ -115,7 +119,25 @@ QLineEdit* ParamPagesWidget::NewEdit(const char* name)
     return edit;
 }
 
-QWidget* ParamPagesWidget::Edit(const char* name, QFormLayout* form, const QString& caption, const char* label)
+QWidget* ParamPagesWidget::WithUnit(QWidget* field, const QString& unit, const char* unitName)
+{
+    if (unit.isEmpty() && !unitName)
+        return field;
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(field, 1);
+    auto* label = new QLabel(unit);
+    if (unitName) {
+        label->setObjectName(unitName);
+        Register(label);
+    }
+    layout->addWidget(label);
+    return row;
+}
+
+QWidget* ParamPagesWidget::Edit(const char* name, QFormLayout* form, const QString& caption, const char* label,
+                                const QString& unit, const char* unitName)
 {
     auto* text = new QLabel(caption);
     if (label) {
@@ -123,12 +145,13 @@ QWidget* ParamPagesWidget::Edit(const char* name, QFormLayout* form, const QStri
         Register(text);
     }
     QLineEdit* edit = NewEdit(name);
-    form->addRow(text, edit);
+    form->addRow(text, WithUnit(edit, unit, unitName));
     return edit;
 }
 
 QWidget* ParamPagesWidget::Combo(const char* name, QFormLayout* form, const QString& caption, bool editable,
-                           const QStringList& items, std::function<void()> handler, const char* label)
+                           const QStringList& items, std::function<void()> handler, const char* label,
+                           const QString& unit)
 {
     auto* combo = new QComboBox;
     combo->setObjectName(name);
@@ -149,7 +172,7 @@ QWidget* ParamPagesWidget::Combo(const char* name, QFormLayout* form, const QStr
         text->setObjectName(label);
         Register(text);
     }
-    form->addRow(text, combo);
+    form->addRow(text, WithUnit(combo, unit));
     Register(combo);
     QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this, combo, name, handler](int index) {
         store_.SetItemIndexFromView(name, index, combo->currentText().toStdString());
@@ -197,13 +220,15 @@ QWidget* ParamPagesWidget::BuildTestPage()
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* prelim = new QFormLayout;
-    Edit("edBeforePower", prelim, QStringLiteral("Усилие, Н:"));
-    Combo("cmBeforeSpeed", prelim, QStringLiteral("Начальная скорость, мм/мин:"), true, {});
+    Edit("edBeforePower", prelim, QStringLiteral("Усилие:"), nullptr, QStringLiteral("Н"));
+    Combo("cmBeforeSpeed", prelim, QStringLiteral("Начальная скорость:"), true, {}, nullptr, nullptr,
+          QStringLiteral("мм/мин"));
     Check("chBeforeStop", prelim, QStringLiteral("Останов"), [this] { logic_.chBeforeStopClick(); });
     left->addWidget(Group("gbPrelimParams", QStringLiteral("Предварительные параметры"), prelim));
     auto* back = new QFormLayout;
-    Combo("cmBackPowerSpeed", back, QStringLiteral("Скорость разгружения, мм/мин:"), true, {});
-    Edit("edBackPowerLim", back, QStringLiteral("Предел разгружения, %:"));
+    Combo("cmBackPowerSpeed", back, QStringLiteral("Скорость разгружения:"), true, {}, nullptr, nullptr,
+          QStringLiteral("мм/мин"));
+    Edit("edBackPowerLim", back, QStringLiteral("Предел разгружения:"), nullptr, QStringLiteral("%"));
     Check("chAutoBack", back, QStringLiteral("Автоматический возврат"));
     left->addWidget(Group("gbReturnParams", QStringLiteral("Параметры возврата"), back));
     left->addStretch(1);
@@ -222,11 +247,13 @@ QWidget* ParamPagesWidget::BuildTestPage()
     }
     right->addWidget(Group("gbMachineConfigInfo", QStringLiteral("Конфигурация машины"), machine));
     auto* main = new QFormLayout;
-    Combo("cbSavePeriod", main, QStringLiteral("Период записи, мс:"), true, {"100", "200", "500", "1000"});
+    Combo("cbSavePeriod", main, QStringLiteral("Период записи:"), true, {"100", "200", "500", "1000"}, nullptr, nullptr,
+          QStringLiteral("мс"));
     Combo("cbTestScheme", main, QStringLiteral("Схема испытания:"), false, {}, [this] { logic_.cbTestSchemeChange(); });
-    Combo("cmWorkSpeed", main, QStringLiteral("Рабочая скорость, мм/мин:"), true, {});
+    Combo("cmWorkSpeed", main, QStringLiteral("Рабочая скорость:"), true, {}, nullptr, nullptr,
+          QStringLiteral("мм/мин"));
     Check("cbReversor", main, QStringLiteral("Реверсор"));
-    Edit("edGrDist", main, QStringLiteral("Зажимная длина, мм:"));
+    Edit("edGrDist", main, QStringLiteral("Зажимная длина:"), nullptr, QStringLiteral("мм"));
     right->addWidget(Group("gbMainTestParams", QStringLiteral("Параметры испытания"), main));
     right->addStretch(1);
     columns->addLayout(left);
@@ -327,23 +354,32 @@ QWidget* ParamPagesWidget::BuildEndConditionsPage()
         const char* box;
         const char* edit;
         const char* caption;
+        const char* unit;
     };
     const Limit limits[] = {
-        {"cbTestEndAtForce", "edTestEndForce", "Усилие, Н:"},
-        {"cbTestEndAtElong", "edTestEndElong", "Перемещение, мм:"},
-        {"cbTestEndAtStrain", "edTestEndStrain", "Деформация, мм:"},
-        {"cbTestEndAtTime", "edTestEndTime", "Время, с:"},
+        {"cbTestEndAtForce", "edTestEndForce", "Усилие:", "Н"},
+        {"cbTestEndAtElong", "edTestEndElong", "Перемещение:", "мм"},
+        {"cbTestEndAtStrain", "edTestEndStrain", "Деформация:", "мм"},
+        {"cbTestEndAtTime", "edTestEndTime", "Время:", "с"},
     };
     for (const Limit& limit : limits)
-        Check(limit.box, given, QString::fromUtf8(limit.caption), nullptr, NewEdit(limit.edit));
+        Check(limit.box, given, QString::fromUtf8(limit.caption), nullptr,
+              WithUnit(NewEdit(limit.edit), QString::fromUtf8(limit.unit)));
     auto* left = new QVBoxLayout;
     left->addWidget(Group("gbEndAtGivenValue", QStringLiteral("При заданном значении"), given));
-    auto* recess = new QFormLayout;
-    Combo("cbDynRecessF", recess, QStringLiteral("Динамический спад, %:"), true, {"10", "25", "50", "75", "101"});
-    Combo("cbDynRecessFTime", recess, QStringLiteral("Интервал, мс:"), true, DropTimes);
-    Combo("cbRecessFromMaxF", recess, QStringLiteral("Спад от максимума, %:"), true,
-          {"10", "25", "50", "75", "95", "101"});
-    Combo("cbRecessFromMaxFTime", recess, QStringLiteral("Выдержка, мс:"), true, DropTimes);
+    auto* dyn = new QFormLayout;
+    Combo("cbDynRecessF", dyn, QStringLiteral("Значение:"), true, {"10", "25", "50", "75", "101"}, nullptr, nullptr,
+          QStringLiteral("% "));
+    Combo("cbDynRecessFTime", dyn, QStringLiteral("Интервал:"), true, DropTimes, nullptr, nullptr,
+          QStringLiteral("мс"));
+    auto* fromMax = new QFormLayout;
+    Combo("cbRecessFromMaxF", fromMax, QStringLiteral("Значение:"), true, {"10", "25", "50", "75", "95", "101"}, nullptr,
+          nullptr, QStringLiteral("% "));
+    Combo("cbRecessFromMaxFTime", fromMax, QStringLiteral("Выдержка:"), true, DropTimes, nullptr, nullptr,
+          QStringLiteral("мс"));
+    auto* recess = new QHBoxLayout;
+    recess->addWidget(Group("gbDynRecessF", QStringLiteral("Динамический спад"), dyn));
+    recess->addWidget(Group("gbRecessFromMaxF", QStringLiteral("Спад от максимума"), fromMax));
     left->addWidget(Group("gbRecessF", QStringLiteral("Спад усилия"), recess));
     left->addStretch(1);
     auto* cycle = new QFormLayout;
@@ -352,16 +388,8 @@ QWidget* ParamPagesWidget::BuildEndConditionsPage()
           {QStringLiteral("Усилие"), QStringLiteral("Перемещение"), QStringLiteral("Деформация")},
           [this] { logic_.cbCycleQuantityChange(); });
     Edit("edNumCycles", cycle, QStringLiteral("Количество циклов:"));
-    Edit("edCycleMinValue", cycle, QStringLiteral("Нижняя граница:"));
-    Edit("edCycleMaxValue", cycle, QStringLiteral("Верхняя граница:"));
-    auto* units = new QHBoxLayout;
-    for (const char* name : {"lblCycleMinValueUnit", "lblCycleMaxValueUnit"}) {
-        auto* unit = new QLabel;
-        unit->setObjectName(name);
-        units->addWidget(unit);
-        Register(unit);
-    }
-    cycle->addRow(units);
+    Edit("edCycleMinValue", cycle, QStringLiteral("Нижняя граница:"), nullptr, QString(), "lblCycleMinValueUnit");
+    Edit("edCycleMaxValue", cycle, QStringLiteral("Верхняя граница:"), nullptr, QString(), "lblCycleMaxValueUnit");
     auto* right = new QVBoxLayout;
     right->addWidget(Group("gbCycle", QStringLiteral("Циклирование"), cycle));
     right->addStretch(1);

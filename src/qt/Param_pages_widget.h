@@ -38,9 +38,13 @@ private:
     QWidget* BuildDimSheets();
     // A named edit that writes what the operator types into the store.
     QLineEdit* NewEdit(const char* name);
-    QWidget* Edit(const char* name, QFormLayout* form, const QString& caption, const char* label = nullptr);
+    // A field with its unit label to the right; a named unit label is the logic's to caption.
+    QWidget* WithUnit(QWidget* field, const QString& unit, const char* unitName = nullptr);
+    QWidget* Edit(const char* name, QFormLayout* form, const QString& caption, const char* label = nullptr,
+                  const QString& unit = QString(), const char* unitName = nullptr);
     QWidget* Combo(const char* name, QFormLayout* form, const QString& caption, bool editable, const QStringList& items,
-                   std::function<void()> handler = nullptr, const char* label = nullptr);
+                   std::function<void()> handler = nullptr, const char* label = nullptr,
+                   const QString& unit = QString());
     // A check box row; with a field, the box is the field's label.
     QWidget* Check(const char* name, QFormLayout* form, const QString& caption, std::function<void()> handler = nullptr,
                    QWidget* field = nullptr);

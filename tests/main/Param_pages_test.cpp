@@ -33,8 +33,10 @@ TEST_F(ParamPagesTest, ControlsToParamsTrimsTheGeneralFieldsAndKeepsTheDimension
     f.Controls.SetText("edSpecimenNum", " 12 ");
     f.Controls.SetText("edPlasticTensionL0", " 5 ");
     f.Controls.SetText("cbDynRecessF", " 50");
+    view.Controls["cmSpeed"].Text = " 15\t";
     f.ControlsToParams();
     EXPECT_EQ(f.TestConfig.SavePeriod, 200);
+    EXPECT_EQ(f.TestConfig.Speed, "15");
     EXPECT_EQ(f.SpecimenParams.Common.SpecimenNum.Text, "12");
     EXPECT_EQ(f.SpecimenParams.GetPlasticTensionParams(&f.UserTestTypes)->L0.Text, " 5 ");
     EXPECT_EQ(f.EndConditions.DynRecessF.Text, " 50");

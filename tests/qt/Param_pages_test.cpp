@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,30 @@ TEST_F(ParamPagesWindowTest, ThePagesShowTheStoreAndTheirControlsCarryTheLogicsN
     for (const char* name : {"edSpecimenNum", "edBendingWidth", "edAdhesivesShearIso10123Height", "edTestEndForce",
                              "edCycleMinValue", "edGrDist", "edSpeedRange"})
         EXPECT_NE(Find<QLineEdit>(name), nullptr) << name;
+}
+
+// Captions and units are separate labels: a caption the logic rewrites keeps its unit beside the field.
+TEST_F(ParamPagesWindowTest, UnitsStandBesideTheirFieldsApartFromTheCaptions)
+{
+    for (const char* name : {"gbDynRecessF", "gbRecessFromMaxF", "gbRecessF", "gbEndAtGivenValue"})
+        EXPECT_NE(Find<QGroupBox>(name), nullptr) << name;
+    ASSERT_NE(Find<QLabel>("lblCreepMaxValueHoldUnit"), nullptr);
+    auto unitsBeside = [this](const char* field) {
+        QStringList units;
+        for (const QLabel* label : Find<QWidget>(field)->parentWidget()->findChildren<QLabel*>())
+            units << label->text();
+        return units;
+    };
+    EXPECT_EQ(unitsBeside("edGrDist"), QStringList{"мм"});
+    EXPECT_EQ(unitsBeside("cmWorkSpeed"), QStringList{"мм/мин"});
+    EXPECT_EQ(unitsBeside("edCreepRiseDays"), QStringList{"д"});
+    EXPECT_EQ(unitsBeside("edTestEndTime"), QStringList{"с"});
+
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.CycleTestParams.CycleQuantity = 0;
+    logic.ShowCycleParams();
+    EXPECT_EQ(Find<QLabel>("lblCycleMinValueUnit")->text(), "Н");
+    EXPECT_EQ(unitsBeside("edCycleMaxValue"), QStringList{"Н"});
 }
 
 TEST_F(ParamPagesWindowTest, TypingReachesTheStoreAndAChoiceRunsItsHandler)
