@@ -6,11 +6,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "Offscreen_app.h"
 #include "main/Main_form.h"
@@ -25,18 +23,6 @@
 // the test is on disk. With KESTROVALE_SCREENSHOT naming a file, the window is saved there (under
 // xvfb-run with QT_QPA_PLATFORM=xcb, as a user would see it).
 namespace {
-
-bool RunEventsUntil(const std::function<bool()>& condition, int seconds)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < limit) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
 
 int RedPixels(const QImage& image)
 {
@@ -69,7 +55,7 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         window.Start();
         TFMainKestrovaleMorvane& logic = window.Logic();
         auto* force = window.findChild<QLabel*>("pnForce");
-        ASSERT_TRUE(RunEventsUntil([&] { return logic.AreValuesValid() && force->text() == "0 Н"; }, 60));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid() && force->text() == "0 Н"; }, 60));
 
         // The start is confirmed in its dialog, as the operator would.
         ScriptedParamPageDialogs dialogs;
@@ -78,7 +64,7 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         EXPECT_EQ(dialogs.confirmations, 1);
         EXPECT_EQ(dialogs.shown[5], "Растяжение");
         ASSERT_EQ(logic.TestData.RunState, 1u);
-        ASSERT_TRUE(RunEventsUntil([&] { return logic.TestData.RunState == 0; }, 120));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return logic.TestData.RunState == 0; }, 120));
         EXPECT_EQ(logic.StartTestConfig.EndReason, 8);
         EXPECT_TRUE(std::filesystem::exists(logic.TestFileName));
         EXPECT_GT(logic.Chart1.Series(0).Points.size(), 100u);
@@ -88,7 +74,7 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         EXPECT_EQ(window.findChild<QTabWidget*>("pcMain")->currentWidget()->objectName(), "tsProp");
         auto* chartPages = window.findChild<QTabWidget*>("pcMain");
         chartPages->setCurrentWidget(chartPages->findChild<QWidget*>("tsChart"));
-        RunEventsUntil([] { return false; }, 1);
+        ProcessEventsUntil([] { return false; }, 1);
         const QImage shot = window.grab().toImage();
         EXPECT_GT(RedPixels(shot), 200);
         if (const char* path = std::getenv("KESTROVALE_SCREENSHOT")) {

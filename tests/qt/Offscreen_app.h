@@ -20,10 +20,10 @@ inline QApplication& OffscreenApp()
     return *app;
 }
 
-// Runs the event loop until the condition holds or 20 s have passed.
-inline bool ProcessEventsUntil(const std::function<bool()>& condition)
+// Runs the event loop until the condition holds or the given seconds have passed.
+inline bool ProcessEventsUntil(const std::function<bool()>& condition, int seconds = 20)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < limit) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (condition())
