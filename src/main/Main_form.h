@@ -313,6 +313,8 @@ public:
     void sbStopClick();
     // A test paused after its preload: the start confirmation again; OK goes on, Cancel stops.
     void ResumeAfterPause();
+    // The unloading before a return or positioning is over: Yes lets the move go on, No stops.
+    void AskAfterUnloading();
     bool SetSpeedFromText(const std::string& text, int direction);
     void StopCrosshead();
     void UpdateDriveButtons();
@@ -377,6 +379,8 @@ public:
     bool UpdatePeriodKnown = false;
     int UpdatePeriod = 100;
     bool UnloadingReached = false;
+    // 1 while the question after the unloading is open.
+    int UnloadingQuestionMarker = 0;
     bool ReturnAvailable = false;
     std::array<bool, ChangedAreaCount> ChangedFlags{};
     ::TestData TestData;

@@ -241,6 +241,11 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
         PauseQuestionAsked = true;
         Prompts.Add([this] { ResumeAfterPause(); });
     }
+    if (UnloadingReached) {
+        UnloadingReached = false;
+        AddDiagLine("Разгружение завершено");
+        Prompts.Add([this] { AskAfterUnloading(); });
+    }
 }
 
 long double TFMainKestrovaleMorvane::ActiveForceNominal() const

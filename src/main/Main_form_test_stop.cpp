@@ -1,6 +1,7 @@
 #include "main/Main_form.h"
 #include "main/Main_view.h"
 #include "platform/Date_time.h"
+#include "work/Work_thread_msg.h"
 
 namespace {
 bool IsTestState(uint32_t state) { return state == 1 || state == 3 || state == 9 || state == 10; }
@@ -87,4 +88,20 @@ void TFMainKestrovaleMorvane::ResumeAfterPause()
     Sync.Get()->TestData.RunState = 3;
     Sync.Unlock();
     UpdateRunControls();
+}
+
+void TFMainKestrovaleMorvane::AskAfterUnloading()
+{
+    const std::string move = TestConfig.IsReturn ? " возврата траверсы." : " позиционирования траверсы.";
+    const std::string text = "Разгружение образца завершено.\r\nУдалите образец и нажмите кнопку \"Да\" для продолжения" +
+                             move + "\r\nНажмите кнопку \"Нет\" для прекращения" + move;
+    const int kept = UnloadingQuestionMarker;
+    UnloadingQuestionMarker = 1;
+    const bool yes = AskWarningYesNo(BoxOwner, text);
+    if (UnloadingQuestionMarker == 1)
+        UnloadingQuestionMarker = kept;
+    if (yes)
+        OutCommands.AddClone(WorkThreadMsg(WorkThreadMsgContinueReturn));
+    else
+        sbStopClick();
 }

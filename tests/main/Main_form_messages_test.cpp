@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Main_form_fixture.h"
+#include "support/Scripted_message_boxes.h"
 #include "link/Main_thread_msg.h"
 #include "link/Modbus.h"
 #include "work/Debug_corvel_msg.h"
@@ -267,4 +269,40 @@ TEST_F(MainFormTest, TheSimulatedUnitTakesItsDiscreteDriveOutputs)
     ASSERT_EQ(sent.Simulators.size(), 5u);
     EXPECT_TRUE(sent.Simulators[0].OutputUp);
     EXPECT_FALSE(sent.Simulators[4].OutputFast);
+}
+
+TEST_F(MainFormTest, TheEndOfTheUnloadingAsksWhetherTheMoveGoesOn)
+{
+    WriteConfig(AnalogDriveConfig());
+    ASSERT_TRUE(Form().LoadConfig());
+    Form().Timer1Timer();
+    Drain(Form().OutCommands);
+    const std::string head =
+        "Разгружение образца завершено.\r\nУдалите образец и нажмите кнопку \"Да\" для продолжения";
+    const std::string tail = "\r\nНажмите кнопку \"Нет\" для прекращения";
+
+    // A return: Yes lets it go on, and the question is asked once.
+    ScriptedMessageBoxes boxes;
+    Form().TestConfig.IsReturn = true;
+    boxes.ExpectText("Внимание", head + " возврата траверсы." + tail + " возврата траверсы.", IDYES);
+    Form().OnMainThreadMsg(MainThreadMsg(MainThreadMsgUnloadingReached));
+    view.DiagLines.clear();
+    Form().Timer1Timer();
+    EXPECT_EQ(boxes.Pending(), 0);
+    EXPECT_EQ(view.DiagLines.front(), "Разгружение завершено");
+    EXPECT_EQ(Drain(Form().OutCommands).Codes, std::vector<int>{WorkThreadMsgContinueReturn});
+    Form().Timer1Timer();
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(Form().UnloadingQuestionMarker, 0);
+
+    // A positioning: No stops the run.
+    Form().TestConfig.IsReturn = false;
+    Form().TestData.RunState = 4;
+    boxes.ExpectText("Внимание", head + " позиционирования траверсы." + tail + " позиционирования траверсы.", IDNO);
+    Form().OnMainThreadMsg(MainThreadMsg(MainThreadMsgUnloadingReached));
+    Form().Timer1Timer();
+    EXPECT_EQ(boxes.Pending(), 0);
+    EXPECT_EQ(Form().TestData.RunState, 0u);
+    const std::vector<int> codes = Drain(Form().OutCommands).Codes;
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), WorkThreadMsgContinueReturn), 0);
 }
