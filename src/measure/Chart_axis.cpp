@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "foundation/Num_converter.h"
+
 void ChartAxis::SetMinMax(double minimum, double maximum)
 {
     Automatic = false;
@@ -41,4 +43,28 @@ bool ChartAxis::CalcPosPoint(int pixel, double& value) const
     const double offset = horizontal_ ? pixel - startPos_ : endPos_ - static_cast<double>(pixel);
     value = Minimum + offset * (Maximum - Minimum) / size;
     return std::isfinite(value);
+}
+
+std::string ChartAxis::FormatLabel(double value, double step) const
+{
+    const std::size_t point = ValueFormat.find('.');
+    const int allowed = point == std::string::npos ? 0 : static_cast<int>(ValueFormat.size() - point - 1);
+    // The fewest decimals that show every multiple of the step exactly.
+    int decimals = 0;
+    if (step > 0) {
+        for (double scaled = step; decimals < allowed; ++decimals, scaled *= 10)
+            if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * scaled)
+                break;
+    }
+    const double shown = std::fabs(value) < step * 1e-9 ? 0 : value;
+    std::string text = CNumConverter().FixedToTextWith(shown, 15, decimals);
+    if (ValueFormat.find(',') == std::string::npos)
+        return text;
+    const std::size_t begin = text[0] == '-' ? 1 : 0;
+    std::size_t end = begin;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    for (std::size_t at = end; at > begin + 3; at -= 3)
+        text.insert(at - 3, " ");
+    return text;
 }

@@ -16,6 +16,10 @@ public:
     bool CalcPosValue(double value, int& pixel) const;
     // The value at a pixel; false for an empty range.
     bool CalcPosPoint(int pixel, double& value) const;
+    // A label of this axis: as many decimals as the label step needs, at most as many as the value
+    // format allows after its point, and thousands grouped by a blank when the format groups them
+    // ("#,##0.###": 4 000; 0,125).
+    std::string FormatLabel(double value, double step) const;
 
     std::string Title;
     bool Automatic = true;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/Num_converter.h"
 #include "measure/Chart.h"
 
 namespace {
@@ -63,9 +62,7 @@ void FitAxis(Chart& chart, std::vector<ChartSeriesSummary>& summaries, ChartAxis
 
 QString LabelText(const Chart& chart, const ChartAxis& axis, double value, double step)
 {
-    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 6);
-    const double shown = std::fabs(value) < step * 1e-9 ? 0 : value;
-    std::string text = CNumConverter().FixedToTextWith(shown, 15, decimals);
+    std::string text = axis.FormatLabel(value, step);
     if (chart.OnGetAxisLabel)
         chart.OnGetAxisLabel(axis, text);
     return QString::fromStdString(text);
