@@ -7,7 +7,7 @@
 #include "foundation/Trim_blanks.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
-#include "results/Specimen_record_of_kind.h"
+#include "results/Record_of_specimen_kind.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "foundation/Trim_blanks.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
-#include "main/Specimen_check_messages.h"
+#include "main/Start_specimen_messages.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "main/Main_form.h"
-#include "results/Specimen_dim_sheet_table.h"
+#include "results/Dim_sheet_table.h"
 
 namespace {
 

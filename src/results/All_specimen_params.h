@@ -41,7 +41,7 @@
 #include "results/Wood_shear_specimen_str_params.h"
 #include "results/Wt_specimen_str_params.h"
 #include "results/Wtl_specimen_str_params.h"
-#include "results/Specimen_params_kinds.h"
+#include "results/Edited_specimen_params_kinds.h"
 
 // The specimen description of one test, frozen when it starts: the common part and one block per
 // specimen-parameter kind (none for kind 11). Only the block of the test's own kind carries data;

@@ -3,7 +3,7 @@
 #include "foundation/Const.h"
 #include "foundation/Str_param_table.h"
 #include "results/Dimension_checks.h"
-#include "results/Specimen_shapes.h"
+#include "results/Cross_section_shapes.h"
 
 namespace {
 

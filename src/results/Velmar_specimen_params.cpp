@@ -4,7 +4,7 @@
 
 #include "foundation/Ini_file.h"
 #include "foundation/User_test_type_list.h"
-#include "results/Specimen_params_kinds.h"
+#include "results/Edited_specimen_params_kinds.h"
 
 namespace {
 

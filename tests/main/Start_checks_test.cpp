@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Param_pages_fixture.h"
-#include "main/Specimen_check_messages.h"
-#include "results/Specimen_dim_sheet_table.h"
-#include "results/Specimen_params_kinds.h"
+#include "main/Start_specimen_messages.h"
+#include "results/Dim_sheet_table.h"
+#include "results/Edited_specimen_params_kinds.h"
 
 namespace {
 std::string Error(const std::string& text) { return "Ошибка: " + text; }

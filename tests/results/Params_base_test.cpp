@@ -9,7 +9,7 @@
 #include "foundation/User_test_type_list.h"
 #include "results/Width_specimen_str_params.h"
 #include "support/Calc_getters.h"
-#include "support/Specimen_getters.h"
+#include "support/Kind_getters_of_specimen.h"
 
 TEST(ParamsBase, TheBareInterfacesHoldNothing)
 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/User_test_type_list.h"
-#include "support/Specimen_getters.h"
+#include "support/Kind_getters_of_specimen.h"
 #include "support/Temp_ini_test.h"
 #include "support/User_test_types.h"
 

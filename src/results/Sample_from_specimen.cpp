@@ -1,4 +1,4 @@
-#include "results/Specimen_to_sample.h"
+#include "results/Sample_from_specimen.h"
 
 #include "foundation/Const.h"
 #include "foundation/Sample.h"

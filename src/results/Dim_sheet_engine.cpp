@@ -1,4 +1,4 @@
-#include "results/Specimen_dim_sheet_engine.h"
+#include "results/Dim_sheet_engine.h"
 
 #include <algorithm>
 #include <utility>

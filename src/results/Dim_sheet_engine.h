@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "results/Specimen_dim_sheet_table.h"
+#include "results/Dim_sheet_table.h"
 
 class ControlStateStore;
 

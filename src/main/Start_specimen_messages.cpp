@@ -1,4 +1,4 @@
-#include "main/Specimen_check_messages.h"
+#include "main/Start_specimen_messages.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "results/Specimen_params.h"
+#include "results/Edited_specimen_params.h"
 
 #include "foundation/Const.h"
 #include "foundation/Ini_file.h"
 #include "foundation/User_test_type_list.h"
 #include "results/All_specimen_params.h"
-#include "results/Specimen_params_kinds.h"
+#include "results/Edited_specimen_params_kinds.h"
 
 namespace {
 

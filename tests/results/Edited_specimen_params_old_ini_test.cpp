@@ -6,7 +6,7 @@
 #include "foundation/User_test_type_list.h"
 #include "platform/Cp1251.h"
 #include "results/All_specimen_params.h"
-#include "results/Specimen_params.h"
+#include "results/Edited_specimen_params.h"
 #include "support/Temp_ini_test.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "results/Specimen_sizes_stat_data.h"
+#include "results/Series_specimen_sizes_stat_data.h"
 
 #include "foundation/Const.h"
 #include "results/All_specimen_params.h"

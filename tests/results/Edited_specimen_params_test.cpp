@@ -1,4 +1,4 @@
-#include "results/Specimen_params.h"
+#include "results/Edited_specimen_params.h"
 
 #include <gtest/gtest.h>
 

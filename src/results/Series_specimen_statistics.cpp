@@ -1,10 +1,10 @@
-#include "results/Specimen_params_statistics.h"
+#include "results/Series_specimen_statistics.h"
 
 #include "foundation/Const.h"
 #include "foundation/Test_result_strings.h"
 #include "foundation/Test_result_units.h"
 #include "link/Statistics_to_str.h"
-#include "results/Specimen_sizes_stat_data.h"
+#include "results/Series_specimen_sizes_stat_data.h"
 
 void SpecimenParamsStatistics::Reset()
 {

@@ -10,8 +10,8 @@
 #include "results/Len_specimen_str_params.h"
 #include "results/Lwh_specimen_str_params.h"
 #include "results/Plastic_tension_specimen_str_params.h"
-#include "results/Specimen_dim_sheet_engine.h"
-#include "results/Specimen_params_kinds.h"
+#include "results/Dim_sheet_engine.h"
+#include "results/Edited_specimen_params_kinds.h"
 #include "results/Tension_gost_r53226_specimen_str_params.h"
 #include "results/Wt_specimen_str_params.h"
 

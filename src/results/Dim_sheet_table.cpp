@@ -1,4 +1,4 @@
-#include "results/Specimen_dim_sheet_table.h"
+#include "results/Dim_sheet_table.h"
 
 #include "results/Adhesion_area_specimen_str_params.h"
 #include "results/Adhesion_to_base_gost26589_specimen_str_params.h"

@@ -1,4 +1,4 @@
-#include "results/Specimen_params_statistics.h"
+#include "results/Series_specimen_statistics.h"
 
 #include <gtest/gtest.h>
 
