@@ -621,15 +621,11 @@ bool TestData::FindPointByTick(uint32_t tick, bool takePreceding, bool takeFollo
 {
     if (ticksRise_ && WalkVisitsEveryPoint(viewPeriod)) {
         // Every point walked in rising ticks: the first tick not below the one sought decides.
-        if (start != nullptr && endTick != nullptr && *endTick < start->Tick)
+        auto from = Points.cbegin();
+        auto to = Points.cend();
+        if (!TickRange(start, endTick, from, to))
             return false;
-        const auto below = [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; };
-        const auto from = start != nullptr ? std::lower_bound(Points.begin(), Points.end(), start->Tick, below)
-                                           : Points.begin();
-        const auto to = endTick != nullptr ? std::upper_bound(from, Points.end(), *endTick,
-                                                              [](uint32_t t, const TestPoint_2& p) { return t < p.Tick; })
-                                           : Points.end();
-        const auto at = std::lower_bound(from, to, tick, below);
+        const auto at = std::lower_bound(from, to, tick, [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; });
         if (at == to)
             return false;
         if (at->Tick == tick || (!(takePreceding && at != from) && takeFollowing)) {

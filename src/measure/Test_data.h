@@ -82,16 +82,10 @@ public:
     [[gnu::always_inline]] void VisitRange(uint32_t viewPeriod, const TestPoint_2* start, const uint32_t* endTick, Visit visit) const
     {
         if (WalkVisitsEveryPoint(viewPeriod) && (ticksRise_ || (start == nullptr && endTick == nullptr))) {
-            if (start != nullptr && endTick != nullptr && *endTick < start->Tick)
-                return;
             auto from = Points.begin();
             auto to = Points.end();
-            if (start != nullptr)
-                from = std::lower_bound(from, to, start->Tick,
-                                        [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; });
-            if (endTick != nullptr)
-                to = std::upper_bound(from, to, *endTick,
-                                      [](uint32_t t, const TestPoint_2& p) { return t < p.Tick; });
+            if (!TickRange(start, endTick, from, to))
+                return;
             for (auto it = from; it != to; ++it)
                 if (!visit(*it))
                     return;
@@ -164,6 +158,19 @@ private:
             ticksRise_ = false;
     }
     void RecountSteps();
+    // For rising ticks: narrows [from, to) to the points from the start point's tick up to the end
+    // tick (each optional); false when the end tick lies before the start.
+    bool TickRange(const TestPoint_2* start, const uint32_t* endTick, TestPointList::const_iterator& from,
+                   TestPointList::const_iterator& to) const
+    {
+        if (start != nullptr && endTick != nullptr && *endTick < start->Tick)
+            return false;
+        if (start != nullptr)
+            from = std::lower_bound(from, to, start->Tick, [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; });
+        if (endTick != nullptr)
+            to = std::upper_bound(from, to, *endTick, [](uint32_t t, const TestPoint_2& p) { return t < p.Tick; });
+        return true;
+    }
     TestDataPointIterator Walk(uint32_t viewPeriod) const;
     TestDataPointRangeIterator RangeWalk(uint32_t viewPeriod, const TestPoint_2* start,
                                          const uint32_t* endTick) const;
