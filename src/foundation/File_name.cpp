@@ -5,17 +5,10 @@
 #include <system_error>
 
 #include "foundation/Text_case.h"
+#include "foundation/Trim_blanks.h"
 #include "platform/Cp1251.h"
 
 namespace {
-
-std::string Trim(const std::string& text)
-{
-    auto isBlank = [](char ch) { return static_cast<unsigned char>(ch) <= ' '; };
-    auto first = std::find_if_not(text.begin(), text.end(), isBlank);
-    auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
 
 std::string Slashes(std::string text)
 {
@@ -61,14 +54,14 @@ CFileName::CFileName(const std::string& folder, const std::string& name)
 
 void CFileName::SetPath(const std::string& folder)
 {
-    Path = Slashes(Trim(folder));
+    Path = Slashes(TrimText(folder));
     if (!Path.empty() && Path.back() != '/')
         Path += '/';
 }
 
 void CFileName::SetName(const std::string& name)
 {
-    Name = Trim(name);
+    Name = TrimText(name);
 }
 
 void CFileName::SetFullName(const std::string& fullName)
@@ -86,7 +79,7 @@ void CFileName::SetFullName(const std::string& fullName)
 
 void CFileName::AppendFolder(const std::string& subFolder)
 {
-    SetPath(Path + Trim(subFolder));
+    SetPath(Path + TrimText(subFolder));
 }
 
 std::string CFileName::PathWithoutSeparator() const
@@ -106,7 +99,7 @@ void CFileName::GoUp()
 void CFileName::ChangeExt(const std::string& ext)
 {
     int p = LastPosOf(Name, '.');
-    std::string e = Trim(ext);
+    std::string e = TrimText(ext);
     std::string stem = Name;
     if (p > 0)
         stem = Name.substr(0, e.empty() ? p - 1 : p);
@@ -145,7 +138,7 @@ bool CFileName::FileExists() const
 
 bool CFileName::IsSameAs(const std::string& fullName) const
 {
-    return FoldCase(Slashes(Trim(fullName))) == FoldCase(FullName());
+    return FoldCase(Slashes(TrimText(fullName))) == FoldCase(FullName());
 }
 
 bool CFileName::MakePath() const
