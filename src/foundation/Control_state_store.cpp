@@ -1,6 +1,23 @@
 #include "foundation/Control_state_store.h"
 
+#include <utility>
+
 #include "foundation/Combo_box_state.h"
+
+namespace {
+
+// Runs a combo box operation on a control's state; the items are lent, not copied.
+template <class Edit>
+void EditCombo(ControlState& state, Edit edit)
+{
+    ComboBoxState combo{std::move(state.Items), state.ItemIndex, std::move(state.Text)};
+    edit(combo);
+    state.Items = std::move(combo.Items);
+    state.ItemIndex = combo.ItemIndex;
+    state.Text = std::move(combo.Text);
+}
+
+}  // namespace
 
 const ControlState& ControlStateStore::Get(const std::string& control) const
 {
@@ -31,21 +48,13 @@ void ControlStateStore::SetItems(const std::string& control, const StringList& i
 
 void ControlStateStore::SetItemIndex(const std::string& control, int index)
 {
-    ControlState& state = controls_[control];
-    ComboBoxState combo{state.Items, state.ItemIndex, state.Text};
-    combo.SetItemIndex(index);
-    state.ItemIndex = combo.ItemIndex;
-    state.Text = combo.Text;
+    EditCombo(controls_[control], [&](ComboBoxState& combo) { combo.SetItemIndex(index); });
     Changed(control);
 }
 
 void ControlStateStore::SelectItemOrText(const std::string& control, const std::string& text)
 {
-    ControlState& state = controls_[control];
-    ComboBoxState combo{state.Items, state.ItemIndex, state.Text};
-    SelectComboItemOrText(combo, text);
-    state.ItemIndex = combo.ItemIndex;
-    state.Text = combo.Text;
+    EditCombo(controls_[control], [&](ComboBoxState& combo) { SelectComboItemOrText(combo, text); });
     Changed(control);
 }
 
