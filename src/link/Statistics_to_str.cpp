@@ -5,21 +5,20 @@
 
 namespace {
 
-// One line: the statistic through toText, or an empty line when it is not valid.
-template <class ToText>
-void AddStatistic(StringList* column, const ResultStatistics& block, StatisticType type, ToText toText)
-{
-    if (column == nullptr)
-        return;
-    float value = 0;
-    column->Add(block.GetValue(value, type) ? toText(static_cast<long double>(value)) : std::string());
-}
-
+// One line: the value through toText, or an empty line when it is not valid.
 template <class ToText>
 void AddStored(StringList* column, bool valid, float value, ToText toText)
 {
     if (column != nullptr)
         column->Add(valid ? toText(static_cast<long double>(value)) : std::string());
+}
+
+template <class ToText>
+void AddStatistic(StringList* column, const ResultStatistics& block, StatisticType type, ToText toText)
+{
+    float value = 0;
+    const bool valid = block.GetValue(value, type);
+    AddStored(column, valid, value, toText);
 }
 
 }  // namespace
