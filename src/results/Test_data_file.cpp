@@ -99,8 +99,7 @@ bool TestDataFile::PutByte(uint8_t value)
 
 bool TestDataFile::PutU16(uint16_t value)
 {
-    const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-    return Put(bytes, 2);
+    return measuring_ ? Put(nullptr, 2) : WriteU16(value, true);
 }
 
 bool TestDataFile::PutI32(int32_t value)
@@ -110,10 +109,7 @@ bool TestDataFile::PutI32(int32_t value)
 
 bool TestDataFile::PutU32(uint32_t value)
 {
-    uint8_t bytes[4];
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-    return Put(bytes, 4);
+    return measuring_ ? Put(nullptr, 4) : WriteI32(static_cast<int32_t>(value), true);
 }
 
 bool TestDataFile::PutF32(long double value)
