@@ -492,13 +492,21 @@ bool TestDataFile::WritePointsDecimated(const TestData& data, const StartTestCon
     return true;
 }
 
-bool TestDataFile::ReadPoints(TestData& data)
+bool TestDataFile::SeekToPointRecords(int64_t& count)
 {
-    data.ClearPoints();
     int64_t size = 0;
     if (!GetSize(size) || !SeekToPoints())
         return false;
-    const int64_t count = std::max<int64_t>(0, size - HeaderSize()) / kPointRecordSize;
+    count = std::max<int64_t>(0, size - HeaderSize()) / kPointRecordSize;
+    return true;
+}
+
+bool TestDataFile::ReadPoints(TestData& data)
+{
+    data.ClearPoints();
+    int64_t count = 0;
+    if (!SeekToPointRecords(count))
+        return false;
     TestPoint_2 point;
     for (int64_t i = 0; i < count; ++i) {
         if (!GetPoint(point))
@@ -510,10 +518,9 @@ bool TestDataFile::ReadPoints(TestData& data)
 
 bool TestDataFile::ContainsPoint(const TestPoint_2& point)
 {
-    int64_t size = 0;
-    if (!GetSize(size) || !SeekToPoints())
+    int64_t count = 0;
+    if (!SeekToPointRecords(count))
         return false;
-    const int64_t count = std::max<int64_t>(0, size - HeaderSize()) / kPointRecordSize;
     TestPoint_2 stored;
     for (int64_t i = 0; i < count; ++i) {
         if (!GetPoint(stored))

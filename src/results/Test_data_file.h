@@ -319,6 +319,8 @@ private:
     bool GetOptReal(Slot& slot);
     bool GetPoint(TestPoint_2& point);
     bool GetPoint4(TestPoint_4& point);
+    // Seeks to the points and gives the number of whole records there.
+    bool SeekToPointRecords(int64_t& count);
 
     // Measures the section the writer produces, refuses it when it exceeds room, and otherwise
     // writes it from the offset; length receives its bytes.
