@@ -13,14 +13,13 @@ namespace {
 constexpr int kSensorNameWidth = 31;
 constexpr int kTestNameWidth = 201;
 
-// A period that a damaged file gives as 0 or negative counts as the usual 100 ms.
-int32_t UsablePeriod(uint32_t stored)
+}  // namespace
+
+int32_t TestDataFile::UsablePeriod(uint32_t stored)
 {
     const int32_t period = static_cast<int32_t>(stored);
     return period > 0 ? period : 100;
 }
-
-}  // namespace
 
 int TestDataFile::WrittenVersion(int requested)
 {

@@ -62,6 +62,8 @@ public:
 
     // The version a write request gives: up to 5 gives 5, 6..21 give 21; -1 above 21.
     static int WrittenVersion(int requested);
+    // A stored period in ms; one that a damaged file gives as 0 or negative counts as the usual 100 ms.
+    static int32_t UsablePeriod(uint32_t stored);
 
     // Header area. The write takes its version from StartTestConfig::Version; the read refuses another
     // signature and versions above 21 and gives StartTestConfig::Version the file's version.
