@@ -6,12 +6,6 @@
 
 namespace {
 
-// A period that a damaged file gives as 0 or negative counts as the usual 100 ms.
-uint32_t UsablePeriod(uint32_t stored)
-{
-    return static_cast<int32_t>(stored) > 0 ? stored : 100;
-}
-
 // Neighbouring points closer than this in position are not interpolated between.
 constexpr long double kMinPositionStep = 0.0001L;
 
@@ -30,8 +24,8 @@ bool DebugSample::Load(const std::string& fileName)
     if (!file.Open(fileName, true, false) || !file.ReadHeader(SpecimenParams, Config, Result)
         || !file.ReadPoints(Data))
         return false;
-    Data.RecordPeriod = UsablePeriod(Config.SavePeriod);
-    Data.MeasurePeriod = static_cast<int32_t>(UsablePeriod(Config.DeviceCountPeriod));
+    Data.RecordPeriod = static_cast<uint32_t>(TestDataFile::UsablePeriod(Config.SavePeriod));
+    Data.MeasurePeriod = TestDataFile::UsablePeriod(Config.DeviceCountPeriod);
     TestDataPointIterator walk(Data.GetPoints(), Data.RecordPeriod, Data.RecordPeriod, Data.MeasurePeriod);
     for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next())
         walked_.push_back(*p);

@@ -13,14 +13,13 @@ namespace {
 constexpr int kSensorNameWidth = 31;
 constexpr int kTestNameWidth = 201;
 
-// A period that a damaged file gives as 0 or negative counts as the usual 100 ms.
-int32_t UsablePeriod(uint32_t stored)
+}  // namespace
+
+int32_t TestDataFile::UsablePeriod(uint32_t stored)
 {
     const int32_t period = static_cast<int32_t>(stored);
     return period > 0 ? period : 100;
 }
-
-}  // namespace
 
 int TestDataFile::WrittenVersion(int requested)
 {
@@ -99,8 +98,7 @@ bool TestDataFile::PutByte(uint8_t value)
 
 bool TestDataFile::PutU16(uint16_t value)
 {
-    const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-    return Put(bytes, 2);
+    return measuring_ ? Put(nullptr, 2) : WriteU16(value, true);
 }
 
 bool TestDataFile::PutI32(int32_t value)
@@ -110,10 +108,7 @@ bool TestDataFile::PutI32(int32_t value)
 
 bool TestDataFile::PutU32(uint32_t value)
 {
-    uint8_t bytes[4];
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-    return Put(bytes, 4);
+    return measuring_ ? Put(nullptr, 4) : WriteI32(static_cast<int32_t>(value), true);
 }
 
 bool TestDataFile::PutF32(long double value)
@@ -496,13 +491,21 @@ bool TestDataFile::WritePointsDecimated(const TestData& data, const StartTestCon
     return true;
 }
 
-bool TestDataFile::ReadPoints(TestData& data)
+bool TestDataFile::SeekToPointRecords(int64_t& count)
 {
-    data.ClearPoints();
     int64_t size = 0;
     if (!GetSize(size) || !SeekToPoints())
         return false;
-    const int64_t count = std::max<int64_t>(0, size - HeaderSize()) / kPointRecordSize;
+    count = std::max<int64_t>(0, size - HeaderSize()) / kPointRecordSize;
+    return true;
+}
+
+bool TestDataFile::ReadPoints(TestData& data)
+{
+    data.ClearPoints();
+    int64_t count = 0;
+    if (!SeekToPointRecords(count))
+        return false;
     TestPoint_2 point;
     for (int64_t i = 0; i < count; ++i) {
         if (!GetPoint(point))
@@ -514,10 +517,9 @@ bool TestDataFile::ReadPoints(TestData& data)
 
 bool TestDataFile::ContainsPoint(const TestPoint_2& point)
 {
-    int64_t size = 0;
-    if (!GetSize(size) || !SeekToPoints())
+    int64_t count = 0;
+    if (!SeekToPointRecords(count))
         return false;
-    const int64_t count = std::max<int64_t>(0, size - HeaderSize()) / kPointRecordSize;
     TestPoint_2 stored;
     for (int64_t i = 0; i < count; ++i) {
         if (!GetPoint(stored))

@@ -62,6 +62,8 @@ public:
 
     // The version a write request gives: up to 5 gives 5, 6..21 give 21; -1 above 21.
     static int WrittenVersion(int requested);
+    // A stored period in ms; one that a damaged file gives as 0 or negative counts as the usual 100 ms.
+    static int32_t UsablePeriod(uint32_t stored);
 
     // Header area. The write takes its version from StartTestConfig::Version; the read refuses another
     // signature and versions above 21 and gives StartTestConfig::Version the file's version.
@@ -319,6 +321,8 @@ private:
     bool GetOptReal(Slot& slot);
     bool GetPoint(TestPoint_2& point);
     bool GetPoint4(TestPoint_4& point);
+    // Seeks to the points and gives the number of whole records there.
+    bool SeekToPointRecords(int64_t& count);
 
     // Measures the section the writer produces, refuses it when it exceeds room, and otherwise
     // writes it from the offset; length receives its bytes.
