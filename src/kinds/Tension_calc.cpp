@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/Const.h"
 #include "kinds/Tension_curve_evaluation.h"
@@ -295,10 +296,12 @@ void TensionCalc::FindTangent(const TensionCurveInputs& in)
         i1 = std::min(i1, s);
         i2 = std::min(i2, s);
     }
-    if (i1 < 0 || i2 < 0)
+    // A window read from a damaged file may span more points than an int counts.
+    const int64_t count = static_cast<int64_t>(i2) - i1 + 1;
+    if (i1 < 0 || i2 < 0 || count > INT32_MAX)
         return;
     MaxAngleTangentCalcParams params;
-    params.NumOfPoints = i2 - i1 + 1;
+    params.NumOfPoints = static_cast<int32_t>(count);
     TangentLine fitted;
     if (!MaxAngleTangentCalc(params).FitWindow(curve, true, i1, fitted))
         return;

@@ -1,6 +1,7 @@
 #include "kinds/Tension_calc.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,19 @@ TEST_F(TensionCalcTest, TheOperatorWindowIsOrderedAndClippedAtTheStrainStop)
     EXPECT_FALSE(r.ProofPoint.Valid);
     EXPECT_FALSE(r.Modulus.Valid);
     EXPECT_VALUE(r.StressAtBreak, 250.0f);
+}
+
+TEST_F(TensionCalcTest, AnOperatorWindowBeyondTheCurveFitsNoLine)
+{
+    // The widest window a damaged file can hold: its point count does not fit an int.
+    for (const TangentLine& window : {Window(0, INT32_MAX), Window(20, INT32_MAX)}) {
+        TensionResult stored = Stored(1, 0);
+        stored.Tangent = window;
+        const TensionResult r = Recalc(curve.Data(), stored, &brk);
+        EXPECT_FALSE(r.Tangent.Valid);
+        EXPECT_FALSE(r.Modulus.Valid);
+        EXPECT_VALUE(r.StressAtBreak, 250.0f);
+    }
 }
 
 TEST_F(TensionCalcTest, TheAutomaticTangentNeedsAllFourSettingsAndEndsAtTheStrainStop)
