@@ -484,8 +484,6 @@ private:
     // procedure results and both command queues.
     void TakeSnapshot(SyncData& block, ::TestData& snapshot);
     void CloseOperation(bool endRecorded);
-    long double ActiveForceNominal() const;
-    long double ActiveStrainNominal() const;
     bool CheckAdcChannel(bool show, int channel, const char* adcText, const char* sensorText);
     bool CheckEncoder(bool show, int encoder, const char* text);
     bool CheckOverload(bool show, int32_t flag, int32_t direction, int wanted, const char* text);

@@ -157,11 +157,11 @@ void TFMainKestrovaleMorvane::SyncConfigToWorkThread()
         changed = sensor != nullptr;
     };
     if (take(ChangedForceSensor)) {
-        Rounding.SetForceRange(static_cast<float>(ActiveForceNominal()));
+        Rounding.SetForceRange(static_cast<float>(GetActiveForceSensorNominal()));
         pushActive(ForceSensors, block.ForceSensor, block.ForceSensorChanged);
     }
     if (take(ChangedAdcSensor)) {
-        Rounding.SetSecondRange(static_cast<float>(ActiveStrainNominal()));
+        Rounding.SetSecondRange(static_cast<float>(GetActiveStrainSensorNominal()));
         pushActive(AdcSensors, block.AdcSensor, block.AdcSensorChanged);
     }
     if (take(ChangedTableStrainSensor))
@@ -246,17 +246,4 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
         AddDiagLine("Разгружение завершено");
         Prompts.Add([this] { AskAfterUnloading(); });
     }
-}
-
-long double TFMainKestrovaleMorvane::ActiveForceNominal() const
-{
-    const ForceSensor* sensor = ForceSensors.GetActiveSensor();
-    return sensor ? sensor->GetNominalValue() : 0;
-}
-
-long double TFMainKestrovaleMorvane::ActiveStrainNominal() const
-{
-    const AdcSensor* sensor = AdcSensors.GetActiveSensor();
-    const bool gauge = Strain.StrainMeasMode == 2 && Strain.StrainSensorType == 2;
-    return gauge && sensor ? sensor->GetNominalValue() : 0;
 }

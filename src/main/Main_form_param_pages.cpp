@@ -241,8 +241,7 @@ void TFMainKestrovaleMorvane::cmTestChange()
 {
     PageToTestTypeParams();
     SaveTestTypeParams(false);
-    UserTestTypes.CurrIndex = Controls.ItemIndex("cmTest");
-    TestConfig.TestType = UserTestTypes.CurrentTestTypeId();
+    SelectTestTypeIndex(Controls.ItemIndex("cmTest"));
     UpdateCaption();
     FillChartViewList();
     SelectChartView();

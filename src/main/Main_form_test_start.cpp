@@ -125,9 +125,7 @@ void TFMainKestrovaleMorvane::WriteProcedureBlock(SyncData& block)
         return height.Valid ? static_cast<float>(height.Value) : 0.0f;
     };
     if (type == 10 || type == 11 || type == 84) {
-        const CreepTestStrParams& params =
-            type == 10 ? CreepTensionParams : type == 11 ? CreepCompressionParams : CreepParams;
-        params.GetParams(block.CreepTestParams);
+        CreepParamsOf(type).GetParams(block.CreepTestParams);
         block.CreepTestParams.ApplySpecimenArea(ParamPages->GetSpecimenArea());
         CreepResultArrived = false;
         block.CreepTensionResultFresh = false;

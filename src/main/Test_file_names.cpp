@@ -1,21 +1,13 @@
 #include "main/Test_file_names.h"
 
-#include <cstdio>
-
 #include "foundation/Const.h"
 #include "foundation/File_name.h"
+#include "foundation/Num_converter.h"
 #include "measure/Data_file.h"
 #include "measure/Start_test_config.h"
 #include "results/All_specimen_params.h"
 
 namespace {
-
-std::string TwoDigits(int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
 
 // The largest suffix tried on a collision; far beyond what one second of starts can give.
 constexpr int MaxCollisionSuffix = 999;
@@ -25,8 +17,9 @@ constexpr int MaxCollisionSuffix = 999;
 std::string MakeTestFileName(TDateTime start, const std::string& suffix)
 {
     const DateTimeParts t = DecodeDateTime(start);
-    std::string name = TwoDigits(t.day) + "." + TwoDigits(t.month) + "." + std::to_string(t.year) + "_" +
-                       TwoDigits(t.hour) + "-" + TwoDigits(t.minute) + "-" + TwoDigits(t.second);
+    std::string name = IntToZeroPaddedText(t.day, 2) + "." + IntToZeroPaddedText(t.month, 2) + "." +
+                       std::to_string(t.year) + "_" + IntToZeroPaddedText(t.hour, 2) + "-" +
+                       IntToZeroPaddedText(t.minute, 2) + "-" + IntToZeroPaddedText(t.second, 2);
     if (!suffix.empty())
         name += "_" + suffix;
     name += ".dat";
@@ -37,8 +30,8 @@ std::string MakeTestFileName(TDateTime start, const std::string& suffix)
 std::string MakeTestFolder(const std::string& programFolder, const std::string& subDir, TDateTime date)
 {
     const DateTimeParts d = DecodeDateTime(date);
-    const std::string month = TwoDigits(d.month) + "." + std::to_string(d.year);
-    const std::string day = TwoDigits(d.day) + "." + month;
+    const std::string month = IntToZeroPaddedText(d.month, 2) + "." + std::to_string(d.year);
+    const std::string day = IntToZeroPaddedText(d.day, 2) + "." + month;
     std::string taken = programFolder;
     CFileName path(programFolder, "");
     path.AppendFolder(subDir);

@@ -72,13 +72,17 @@ template <class Place>
 void ForEachLabel(const ChartAxis& axis, int pixels, Place place)
 {
     const double range = axis.Maximum - axis.Minimum;
-    if (!(range > 0) || pixels <= 0)
+    if (!(range > 0) || !std::isfinite(range) || pixels <= 0)
         return;
     const double step = axis.Increment > 0 && range / axis.Increment <= 1000
                             ? axis.Increment
                             : NiceStep(range * LabelSpacing / pixels);
-    for (double v = std::ceil(axis.Minimum / step) * step; v <= axis.Maximum + step * 1e-9; v += step)
+    for (double v = std::ceil(axis.Minimum / step) * step; v <= axis.Maximum + step * 1e-9; v += step) {
         place(v, step);
+        // A step below the precision of values this large would never leave the label.
+        if (v + step == v)
+            break;
+    }
 }
 
 void DrawAxes(Chart& chart, QPainter& painter, const QRect& plot)

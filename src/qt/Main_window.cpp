@@ -243,8 +243,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             Guarded([&] { logic_->cmSpeedKeyDown(key); });
             if (key != 0)
                 Guarded([&] { logic_->cmSpeedKeyPress(key); });
-            // Enter has been handled; a swallowed Space never reaches the text.
-            return key == 0 || keyEvent->key() != Qt::Key_Space;
+            // Enter has been handled and Space is always swallowed: neither reaches the text.
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -121,3 +121,20 @@ TEST(ChartWidgetTest, TheOwnerRewritesLabelsAndDrawsOverTheCurvesOnEveryPaint)
     const Chart::Rect& r = chart.PlotRect();
     EXPECT_EQ(image.pixelColor((r.Left + r.Right) / 3, (r.Top + r.Bottom) / 2), QColor(Qt::green));
 }
+
+TEST(ChartWidgetTest, AnAxisNarrowerThanItsValuesPrecisionStillPaints)
+{
+    // Values a few units apart around 1e17: a label step below their precision must not stall.
+    Chart chart;
+    ChartSeries& series = chart.AddSeries();
+    series.AddXY(1e17, 0);
+    series.AddXY(std::nextafter(1e17, 2e17), 1);
+    int bottom = 0;
+    chart.OnGetAxisLabel = [&](const ChartAxis& axis, std::string&) {
+        if (&axis == &chart.BottomAxis)
+            ++bottom;
+    };
+    Paint(chart);
+    EXPECT_GE(bottom, 1);
+    EXPECT_LE(bottom, 2);
+}
