@@ -10,13 +10,13 @@
 
 #include "link/Test_point_calc_val_params.h"
 #include "measure/Test_data.h"
-#include "results/Max_angle_min_sko_tangent_calc.h"
-#include "results/Max_angle_tangent_calc.h"
-#include "results/Peel_resistance_calc.h"
-#include "results/Peel_resistance_gost32315_1_calc_str_params.h"
-#include "results/Rubber_separation_gost6768_calc_str_params.h"
-#include "results/Separation_gost6768_calc.h"
-#include "results/Walked_points.h"
+#include "results/curve/Max_angle_min_sko_tangent_calc.h"
+#include "results/curve/Max_angle_tangent_calc.h"
+#include "results/curve/Peel_resistance_calc.h"
+#include "results/calc_params/Peel_resistance_gost32315_1_calc_str_params.h"
+#include "results/calc_params/Rubber_separation_gost6768_calc_str_params.h"
+#include "results/curve/Separation_gost6768_calc.h"
+#include "results/curve/Walked_points.h"
 #include "support/Test_curves.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "measure/Test_data.h"
-#include "results/Max_angle_min_sko_tangent_calc.h"
-#include "results/Max_angle_tangent_calc.h"
+#include "results/curve/Max_angle_min_sko_tangent_calc.h"
+#include "results/curve/Max_angle_tangent_calc.h"
 #include "support/Test_curves.h"
 
 static const TestData& KneeCurve()

@@ -50,6 +50,12 @@ self_test() {
     printf '#include "measure/C.h"\n' > "$tmp/drive/D.h"
     check_tree "$tmp" 2>/dev/null && { echo "self-test: a sideways include passed" >&2; return 1; }
     rm "$tmp/drive/D.h"
+    mkdir -p "$tmp/measure/sub"
+    printf '#include "measure/C.h"\n#include "link/B.h"\n' > "$tmp/measure/sub/F.h"
+    check_tree "$tmp" 2>/dev/null || { echo "self-test: a sound sub-folder was refused" >&2; return 1; }
+    printf '#include "drive/D.h"\n' > "$tmp/measure/sub/G.h"
+    check_tree "$tmp" 2>/dev/null && { echo "self-test: a sideways include from a sub-folder passed" >&2; return 1; }
+    rm -r "$tmp/measure/sub"
     printf '  # include "link/B.h"\n' > "$tmp/foundation/E.cpp"
     local out; out=$(check_tree "$tmp" 2>&1) && { echo "self-test: an upward include passed" >&2; return 1; }
     [[ "$out" == *"foundation/E.cpp"*'"link/B.h"'* ]] || { echo "self-test: the report does not name file and include" >&2; return 1; }

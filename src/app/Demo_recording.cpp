@@ -2,7 +2,7 @@
 //   kestrovale_demo_recording <file.dat>
 #include <cstdio>
 
-#include "results/Demo_tension_recording.h"
+#include "results/files/Demo_tension_recording.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/Test_result_calc_base.h"
-#include "results/Max_force_point.h"
+#include "results/records/Max_force_point.h"
 
 class AllSpecimenParams;
 class CalcParams;

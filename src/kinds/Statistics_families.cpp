@@ -1,7 +1,7 @@
 #include "kinds/Statistics_families.h"
 
-#include "kinds/Tension_statistics.h"
-#include "results/Statistics_family.h"
+#include "kinds/metals/Tension_statistics.h"
+#include "results/statistics/Statistics_family.h"
 
 void RegisterStatisticsFamilies()
 {

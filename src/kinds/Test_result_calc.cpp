@@ -2,8 +2,8 @@
 
 #include "foundation/Const.h"
 #include "measure/Start_test_config.h"
-#include "results/Calc_kind_members.h"
-#include "results/Test_result.h"
+#include "results/records/Calc_kind_members.h"
+#include "results/records/Test_result.h"
 
 namespace {
 

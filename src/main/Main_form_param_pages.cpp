@@ -7,7 +7,7 @@
 #include "foundation/Trim_blanks.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
-#include "results/Record_of_specimen_kind.h"
+#include "results/specimen/Record_of_specimen_kind.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "main/Param_pages.h"
 #include "main/Test_file_names.h"
 #include "platform/Atomic_file.h"
-#include "results/Series_file_flows.h"
-#include "results/Series_parameters.h"
-#include "results/Test_result_2.h"
-#include "results/Test_result_list.h"
+#include "results/files/Series_file_flows.h"
+#include "results/statistics/Series_parameters.h"
+#include "results/records/Test_result_2.h"
+#include "results/statistics/Test_result_list.h"
 
 namespace {
 const char* const NoPointsText = "Испытание завершено и его диаграмма не содержит точек.\r\n";

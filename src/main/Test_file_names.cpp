@@ -5,7 +5,7 @@
 #include "foundation/Num_converter.h"
 #include "measure/Data_file.h"
 #include "measure/Start_test_config.h"
-#include "results/All_specimen_params.h"
+#include "results/specimen/All_specimen_params.h"
 
 namespace {
 

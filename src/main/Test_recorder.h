@@ -6,7 +6,7 @@
 #include "foundation/Cyclic_buffer.h"
 #include "foundation/Test_point_2.h"
 #include "measure/Test_data_point_iterator.h"
-#include "results/Test_data_file.h"
+#include "results/files/Test_data_file.h"
 
 class TestData;
 class TestResultCalc;

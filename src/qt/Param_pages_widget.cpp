@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "main/Main_form.h"
-#include "results/Dim_sheet_table.h"
+#include "results/specimen/Dim_sheet_table.h"
 
 namespace {
 

@@ -60,7 +60,7 @@
 #include "measure/Strain_params.h"
 #include "measure/Table_strain_sensor.h"
 #include "measure/Test_data.h"
-#include "results/Debug_sample.h"
+#include "results/files/Debug_sample.h"
 
 class WorkThreadMsg;
 

@@ -7,7 +7,7 @@
 
 #include "Main_form_fixture.h"
 #include "support/Param_pages_stand_in.h"
-#include "results/Test_data_file.h"
+#include "results/files/Test_data_file.h"
 #include "support/Scripted_message_boxes.h"
 
 // The start of a test in the window's logic, without a work thread: what it checks, what it hands

@@ -4,7 +4,7 @@
 
 #include "Param_pages_fixture.h"
 #include "main/Param_pages_of_form.h"
-#include "results/Calc_params.h"
+#include "results/calc_params/Calc_params.h"
 
 // What the test start takes from the pages: the started test keeps the number it was started
 // with, the pages show the next one.

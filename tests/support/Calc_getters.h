@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "results/Calc_params_base.h"
+#include "results/calc_params/Calc_params_base.h"
 
 // What every calculation getter answers for the list's current user test type, in kind order
 // 0..22: the read-only getter at 2 k, the changeable one at 2 k + 1.

@@ -5,9 +5,9 @@
 #include "foundation/Const.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "results/All_specimen_params.h"
-#include "results/Test_data_file.h"
-#include "results/Test_result.h"
+#include "results/specimen/All_specimen_params.h"
+#include "results/files/Test_data_file.h"
+#include "results/records/Test_result.h"
 
 LeBytes StartBlockBytes(int v, const StartTestConfig& c)
 {

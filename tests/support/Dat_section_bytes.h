@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "results/Common_specimen_params.h"
-#include "results/Plastic_compression_specimen_str_params.h"
-#include "results/Test_result.h"
+#include "results/specimen/Common_specimen_params.h"
+#include "results/specimen/Plastic_compression_specimen_str_params.h"
+#include "results/records/Test_result.h"
 #include "support/Le_bytes.h"
 
 // Golden bytes of the test data file's sections, written out from the format tables: shared by the

@@ -1,6 +1,0 @@
-#pragma once
-#include "kinds/Kind_calc_stand_in.h"
-#include "results/Adhesive_shear_result.h"
-
-// Calculation of shear of adhesive joints.
-class AdhesiveShearCalc : public KindCalcStandIn<AdhesiveShearResult> {};

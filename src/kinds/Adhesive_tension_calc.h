@@ -1,6 +1,0 @@
-#pragma once
-#include "kinds/Kind_calc_stand_in.h"
-#include "results/Adhesive_tension_result.h"
-
-// Calculation of tension of adhesive joints.
-class AdhesiveTensionCalc : public KindCalcStandIn<AdhesiveTensionResult> {};

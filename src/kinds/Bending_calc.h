@@ -1,6 +1,0 @@
-#pragma once
-#include "kinds/Kind_calc_stand_in.h"
-#include "results/Bending_result.h"
-
-// Calculation of bending by the maximum force.
-class BendingCalc : public KindCalcStandIn<BendingResult> {};

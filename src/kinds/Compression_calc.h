@@ -1,6 +1,0 @@
-#pragma once
-#include "kinds/Kind_calc_stand_in.h"
-#include "results/Compression_result.h"
-
-// Calculation of compression.
-class CompressionCalc : public KindCalcStandIn<CompressionResult> {};

@@ -1,6 +1,0 @@
-#pragma once
-#include "kinds/Kind_calc_stand_in.h"
-#include "results/Nerith_bending_result.h"
-
-// Calculation of cracked-beam bending.
-class NerithBendingCalc : public KindCalcStandIn<NerithBendingResult> {};

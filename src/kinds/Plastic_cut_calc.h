@@ -1,6 +1,0 @@
-#pragma once
-#include "kinds/Kind_calc_stand_in.h"
-#include "results/Plastic_cut_result.h"
-
-// Calculation of cut of plastics and metals.
-class PlasticCutCalc : public KindCalcStandIn<PlasticCutResult> {};

@@ -1,6 +1,0 @@
-#pragma once
-#include "kinds/Kind_calc_stand_in.h"
-#include "results/Plastic_shear_result.h"
-
-// Calculation of shear of plastics.
-class PlasticShearCalc : public KindCalcStandIn<PlasticShearResult> {};

@@ -1,0 +1,84 @@
+#include "kinds/metals/Tension_stat_data.h"
+
+#include <array>
+
+#include "foundation/Const.h"
+#include "results/records/Test_result_2.h"
+
+namespace {
+
+// Result values that are stored with their own flag, by value index; null where the value is
+// found another way.
+using Member = OptionalValue TensionResult::*;
+constexpr std::array<Member, 41> kStored = {
+    nullptr, nullptr, nullptr,                                                            // 0..2
+    &TensionResult::StressAtMax, &TensionResult::ElongAtMax, &TensionResult::RelElongAtMax,  // 3..5
+    &TensionResult::ForcePerWidthAtMax, &TensionResult::ElongAtMaxFromZ,                  // 6, 7
+    &TensionResult::PlasticElongAtMax, nullptr, nullptr, nullptr,                         // 8..11
+    &TensionResult::StressAtBreak, &TensionResult::TrueStressAtBreak, &TensionResult::ElongAtBreak,  // 12..14
+    &TensionResult::RelElongAtBreak, &TensionResult::ForcePerWidthAtBreak, &TensionResult::AreaReduction,  // 15..17
+    &TensionResult::ElongAfterFracture, &TensionResult::ElongAtBreakFromZ,                // 18, 19
+    &TensionResult::PlasticElongAtBreak, nullptr, nullptr, nullptr,                       // 20..23
+    &TensionResult::PhysYieldStress, &TensionResult::UpperYieldStress, &TensionResult::LowerYieldStress,  // 24..26
+    nullptr, nullptr, &TensionResult::ProofStress,                                        // 27..29
+    &TensionResult::ElongAtPhysYield, &TensionResult::RelElongAtPhysYield,                // 30, 31
+    &TensionResult::ElongAtUpperYield, &TensionResult::RelElongAtUpperYield,              // 32, 33
+    &TensionResult::ElongAtLowerYield, &TensionResult::RelElongAtLowerYield,              // 34, 35
+    &TensionResult::TangentSlope, &TensionResult::Modulus, &TensionResult::AnisotropyR,   // 36..38
+    &TensionResult::HardeningN, &TensionResult::PlasticNonUniformity,                     // 39, 40
+};
+
+bool Take(bool valid, float v, float& value)
+{
+    if (valid)
+        value = v;
+    return valid;
+}
+
+}  // namespace
+
+bool TensionStatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const
+{
+    const TensionResult& r = test.Result.Tension;
+    const TestResult& result = test.Result;
+    const bool measured = IsStrainMeasured(test.StartConfig.StrainMeasMode);
+    if (valueIndex >= 0 && valueIndex < static_cast<int>(kStored.size())) {
+        if (const Member m = kStored[static_cast<std::size_t>(valueIndex)]) {
+            const OptionalValue& v = r.*m;
+            return Take(v.Valid, v.Value, value);
+        }
+    }
+    switch (valueIndex) {
+    case 0:
+        return Take(r.MaxPointValid, r.MaxPoint.Force, value);
+    case 1:
+        return Take(r.MaxPointValid && measured && result.IsBeforeStrainStop(r.MaxPoint), r.MaxPoint.Strain, value);
+    case 2:
+        return Take(r.MaxPointValid, r.MaxPoint.Position, value);
+    case 9:
+        return Take(result.BreakPointSet, result.BreakPoint.Force, value);
+    case 10:
+        return Take(result.BreakPointSet && measured && result.IsBeforeStrainStop(result.BreakPoint),
+                    result.BreakPoint.Strain, value);
+    case 11:
+        return Take(result.BreakPointSet, result.BreakPoint.Position, value);
+    case 21:
+        return Take(r.PhysYieldPoint.Valid, r.PhysYieldPoint.Point.Force, value);
+    case 22:
+        return Take(r.UpperYieldPoint.Valid, r.UpperYieldPoint.Point.Force, value);
+    case 23:
+        return Take(r.LowerYieldPoint.Valid, r.LowerYieldPoint.Point.Force, value);
+    case 27: {
+        float offset = 0;
+        const bool valid = r.GetYieldPlasticOffset(test.GetTestType(), offset);
+        return Take(valid, offset, value);
+    }
+    case 28:
+        return Take(r.ProofPoint.Valid, r.ProofPoint.Point.Force, value);
+    case 42:
+        // The series table shows this value as the test speed (mm/min).
+        return Take(true, static_cast<float>(test.StartConfig.WorkSpeed), value);
+    default:
+        return false;
+    }
+}

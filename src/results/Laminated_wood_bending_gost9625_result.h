@@ -1,9 +1,0 @@
-#pragma once
-#include "results/Bending_modulus_result.h"
-#include "results/Laminated_wood_bending_gost9625_calc_str_params.h"
-
-// Result of a laminated wood bending test: the bending strength and the modulus from the line
-// through the points at two fractions of the maximum force.
-struct LaminatedWoodBendingGost9625Result : BendingModulusResult<LaminatedWoodBendingGost9625CalcStrParams> {
-    void Reset() { *this = LaminatedWoodBendingGost9625Result(); }
-};

@@ -1,0 +1,33 @@
+#include "results/calc_params/Plastic_tension_gost11262_calc_str_params.h"
+
+#include "results/calc_params/Calc_str_param_fields.h"
+#include "results/calc_params/Modulus_calc_params.h"
+
+namespace {
+
+using P = PlasticTensionGost11262CalcStrParams;
+constexpr StrParamField<P> kFields[] = {
+    DiscardCountField<P>(),
+    {&P::ElongDet, "ElongDet", -1, Within(0, 2)},
+    {&P::YieldPlasticOffset, "YieldPlasticOffset", AtLeast(0).OrEmpty()},
+    {&P::ModuleGost9550, "ModuleGost9550", false},
+    StrParamField<P>(&P::e1, "e1", AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
+    StrParamField<P>(&P::e2, "e2", AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
+    SkoToMaxField<P>(),
+    TangentDecField<P>(),
+    IntervalWidthField<P>(),
+    IntervalNumField<P>(),
+};
+constexpr StrParamTable<P> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<PlasticTensionGost11262CalcStrParams>& PlasticTensionGost11262CalcStrParams::Table()
+{
+    return kTable;
+}
+
+void PlasticTensionGost11262CalcStrParams::GetModulusCalcParams(ModulusCalcParams& out) const
+{
+    out = MakeModulusCalcParams(SkoToMax, TangentDec, IntervalWidth, IntervalNum);
+}

@@ -1,0 +1,54 @@
+#include <algorithm>
+
+#include "measure/Start_test_config.h"
+#include "results/specimen/All_specimen_params.h"
+#include "results/files/Test_data_file.h"
+#include "results/records/Test_result.h"
+
+// The header area of a test data file: the signature, the version byte, the start configuration
+// block and the specimen, text and results sections at their offsets; zeros wherever no field is.
+
+namespace {
+
+constexpr char kSignature[16] = {'K', 'e', 's', 't', 'r', 'o', 'v', 'a', 'l', 'e', '-', 'K', 'B', ' ', ' ', ' '};
+constexpr int64_t kVersionOffset = 16;
+
+}  // namespace
+
+bool TestDataFile::WriteHeader(const AllSpecimenParams& specimen, const StartTestConfig& config,
+                               const TestResult& result)
+{
+    StartConfigLength = 0;
+    SpecimenLength = 0;
+    TextsLength = 0;
+    ResultsLength = 0;
+    const int version = WrittenVersion(config.Version);
+    if (version < 0)
+        return false;
+    Version = static_cast<uint8_t>(version);
+    return WriteFillAt(0, 0, HeaderSize()) && WriteAt(0, kSignature, sizeof kSignature)
+           && WriteU8At(kVersionOffset, Version)
+           && WriteSection(kStartConfigOffset, StartConfigSectionSize(), StartConfigLength,
+                           [&] { return WriteStartConfig(config); })
+           && WriteSpecimen(specimen, config.TestTypeId, true) && WriteResults(result, config.TestTypeId, true);
+}
+
+bool TestDataFile::ReadHeader(AllSpecimenParams& specimen, StartTestConfig& config, TestResult& result)
+{
+    StartConfigLength = 0;
+    SpecimenLength = 0;
+    TextsLength = 0;
+    ResultsLength = 0;
+    char signature[sizeof kSignature] = {};
+    if (!ReadAt(0, signature, sizeof signature) || !std::equal(signature, signature + sizeof signature, kSignature))
+        return false;
+    config.Reset();
+    uint8_t version = 0;
+    if (!ReadU8(version) || version > kMaxVersion)
+        return false;
+    Version = version;
+    config.Version = version;
+    if (!Seek(kStartConfigOffset) || !ReadStartConfig(config) || !LengthFrom(kStartConfigOffset, StartConfigLength))
+        return false;
+    return ReadSpecimen(specimen, config.TestTypeId, true) && ReadResults(result, config.TestTypeId, true);
+}

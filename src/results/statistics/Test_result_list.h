@@ -1,0 +1,50 @@
+#pragma once
+#include <list>
+
+#include "results/statistics/List_element_enum.h"
+#include "results/records/Test_result_2.h"
+
+class ITestResultFilter;
+
+// The tests of one series in series order, each a copy owned by the list and identified by its
+// data-file name (compared byte for byte: letter case and folder spelling count). The list's own
+// operations never consult Filter; the statistics value sources do.
+class TestResultList : public ListElementEnum<TestResult_2> {
+public:
+    TestResultList() = default;
+    TestResultList(const TestResultList& other);
+    TestResultList& operator=(const TestResultList& other);
+
+    int GetCount() const { return static_cast<int>(items_.size()); }
+    bool IsValidIndex(int i) const { return i >= 0 && i < GetCount(); }
+    // A test with the same data-file name is in the list.
+    bool Contains(const TestResult_2& test) const;
+    // Appends a copy; its position, or -1 (nothing added) when the list contains the test.
+    int Add(const TestResult_2& test);
+    // Replaces the test of the same data-file name, keeping its excluded flag and position;
+    // false when there is none.
+    bool Update(const TestResult_2& test);
+    bool Delete(int i);
+    bool SetExcluded(int i, bool excluded);
+    void Clear();
+    // Null when i is out of range.
+    TestResult_2* Get(int i);
+    const TestResult_2* Get(int i) const;
+    int GetIncludedCount() const;
+    // The smallest force-sensor nominal of the included tests; 0 when none is included.
+    long double GetMinForceRange() const;
+
+    // Not owned; null: no filter.
+    const ITestResultFilter* Filter = nullptr;
+
+    std::list<TestResult_2>::const_iterator begin() const { return items_.begin(); }
+    std::list<TestResult_2>::const_iterator end() const { return items_.end(); }
+
+protected:
+    std::list<TestResult_2>* GetList() override { return &items_; }
+
+private:
+    std::list<TestResult_2>::iterator Find(const std::string& fileName);
+
+    std::list<TestResult_2> items_;
+};
