@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/Const.h"
+#include "kinds/Calc_values.h"
 #include "kinds/metals/Tension_curve_evaluation.h"
 #include "kinds/metals/Tension_curve_inputs.h"
 #include "measure/Start_test_config.h"
@@ -18,24 +19,6 @@
 #include "results/curve/Walked_points.h"
 
 namespace {
-
-// numerator / denominator x scale when the divisor is not 0 and the result is a finite 32-bit float.
-void SetQuotient(OptionalValue& out, long double numerator, long double denominator, long double scale = 1)
-{
-    if (denominator == 0)
-        return;
-    const float q = static_cast<float>(numerator / denominator * scale);
-    if (std::isfinite(q))
-        out.Set(q);
-}
-
-// A value of 0 or more that is a finite 32-bit float.
-void SetNonNegative(OptionalValue& out, long double value)
-{
-    const float v = static_cast<float>(value);
-    if (std::isfinite(v) && v >= 0)
-        out.Set(v);
-}
 
 // The value of a slot when it parsed.
 template <class T>
