@@ -254,6 +254,22 @@ public:
     void SelectTestTypeIndex(int index);
     void RefreshTestTypeDisplay();
 
+    // The main menu: item states, the settings lock, the option items, help and service items.
+    void UpdateMenuItems();
+    void miEnableConfigClick();
+    void miDisableConfigClick();
+    void ShowOptionItems();
+    void miWriteIdenticalTpClick() { ToggleOptionItem("miWriteIdenticalTp", TestConfig.WriteIdenticalTp); }
+    void miGroupByProdDateClick() { ToggleOptionItem("miGroupByProdDate", TestConfig.GroupByProdDate); }
+    void miGroupByTestTypeAndSeriesClick() { ToggleOptionItem("miGroupByTestTypeAndSeries", TestConfig.GroupByTestTypeAndSeries); }
+    void miShowAboutFormOnStartClick() { ToggleOptionItem("miShowAboutFormOnStart", TestConfig.ShowAboutFormOnStart); }
+    void miHelpDocClick();
+    void miHelpPdfClick();
+    void miDebugSelectDatFileClick();
+    // Configuration files: the whole configuration saved as another file, or loaded from one.
+    void miSaveAsConfigClick();
+    void miLoadConfigClick();
+
     // The timer: one exchange with the work thread, then the boxes the exchange raised.
     void Timer1Timer();
     void SyncConfigToWorkThread();
@@ -349,6 +365,8 @@ public:
     TraverseContextMain TraverseContext{this};
     CNumConverter NumConverter;
     bool SettingsUnlocked = false;
+    // The configuration file last chosen for a load in this run.
+    std::string LastLoadedConfig;
 
     std::string ProgramFolder;
     std::string ConfigFileName;
@@ -512,4 +530,6 @@ private:
     std::vector<int> OfferedChartViews() const;
     bool ChartXY(const TestPoint_2& point, int view, double& x, double& y) const;
     void SwitchTimeAxisToHours();
+    void ToggleOptionItem(const char* item, bool& field);
+    void OpenHelpFile(const std::string& extension, const std::string& configured);
 };

@@ -187,6 +187,7 @@ bool TFMainKestrovaleMorvane::LoadConfig()
         CheckTestParams(false);
         ShowTestParamsPage();
         ParamsToControls();
+        ShowOptionItems();
     } catch (...) {
         return false;
     }

@@ -100,7 +100,7 @@ void TFMainKestrovaleMorvane::UpdateDriveButtons()
 
 void TFMainKestrovaleMorvane::UpdateRunControls()
 {
-    // The menu items that follow the run state come with the main menu.
+    UpdateMenuItems();
     const bool idle = TestData.RunState == 0;
     for (const char* control :
          {"btZeroForce", "bbZeroPosition", "bbZeroPosition2", "bbWlenPosition", "bbZeroStrain", "bbTestResult",

@@ -33,4 +33,6 @@ public:
                                     const std::string& programFile, const std::string& templateSubDir) = 0;
     // May reorder and delete the copy's entries; true for OK.
     virtual bool EditTestTypeList(UserTestTypeList& copy) = 0;
+    // The access-code dialog; true when the code was typed as given.
+    virtual bool EnterAccessCode(const std::string& accessCode) = 0;
 };

@@ -20,6 +20,7 @@
 #include "foundation/Msg_box.h"
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
+#include "qt/Main_menu.h"
 #include "qt/Param_pages_widget.h"
 #include "qt/Qt_param_page_dialogs.h"
 
@@ -70,6 +71,7 @@ MainWindow::MainWindow()
     dialogs_ = std::make_unique<QtParamPageDialogs>(this);
     logic_->Dialogs = dialogs_.get();
     BuildControls();
+    BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
     timer_.setInterval(TimerIntervalMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Guarded([this] { logic_->Timer1Timer(); }); });
 }
@@ -285,6 +287,8 @@ void MainWindow::SetEnabled(const std::string& control, bool enabled)
 {
     if (QWidget* widget = Control(control))
         widget->setEnabled(enabled);
+    else if (auto* action = findChild<QAction*>(QString::fromStdString(control)))
+        action->setEnabled(enabled);
 }
 
 void MainWindow::SetChecked(const std::string& control, bool checked)

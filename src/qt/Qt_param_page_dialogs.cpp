@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "qt/Psw_form_dialog.h"
+
 bool QtParamPageDialogs::ConfirmStart(const StartConfirmationTexts& texts)
 {
     static const char* const captions[] = {
@@ -33,5 +35,11 @@ bool QtParamPageDialogs::ConfirmStart(const StartConfirmationTexts& texts)
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), &dialog);
     QObject::connect(f2, &QShortcut::activated, &dialog, &QDialog::accept);
     layout->addWidget(start);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtParamPageDialogs::EnterAccessCode(const std::string& accessCode)
+{
+    PswFormDialog dialog(parent_, accessCode);
     return dialog.exec() == QDialog::Accepted;
 }

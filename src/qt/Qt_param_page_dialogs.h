@@ -18,6 +18,7 @@ public:
         return false;
     }
     bool EditTestTypeList(UserTestTypeList&) override { return false; }
+    bool EnterAccessCode(const std::string& accessCode) override;
 
 private:
     QWidget* parent_;

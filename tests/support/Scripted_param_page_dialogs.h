@@ -23,9 +23,17 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         return false;
     }
     bool EditTestTypeList(UserTestTypeList&) override { return false; }
+    bool EnterAccessCode(const std::string& code) override
+    {
+        ++codeRequests;
+        return typedCode == code;
+    }
 
     bool answer = true;
     int confirmations = 0;
     int calcChecks = 0;
+    // What the operator types into the access-code dialog (empty: Cancel).
+    std::string typedCode;
+    int codeRequests = 0;
     StartConfirmationTexts shown;
 };
