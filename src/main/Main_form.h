@@ -269,6 +269,10 @@ public:
     // Configuration files: the whole configuration saved as another file, or loaded from one.
     void miSaveAsConfigClick();
     void miLoadConfigClick();
+    // Calculation parameters of every user test type through the dialog and the working-copy
+    // sections; true when the dialog closed with OK.
+    void miCalcParamsClick();
+    bool ReadWriteCalcParams(bool validateOnShow);
 
     // The timer: one exchange with the work thread, then the boxes the exchange raised.
     void Timer1Timer();

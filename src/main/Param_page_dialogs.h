@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+class IniFile;
+class UserCalcParams;
 class UserTestTypeList;
 
 // The 13 texts of the start confirmation, in the dialog's order: speed range, force sensor, strain
@@ -22,9 +24,11 @@ public:
     virtual ~IParamPageDialogs() = default;
     // The start confirmation; true for OK.
     virtual bool ConfirmStart(const StartConfirmationTexts& texts) = 0;
-    // The calculation-parameters dialog in its check-on-show mode: it shows its first bad field.
-    // False when there is no such dialog to show.
-    virtual bool CheckCalcParams() = 0;
+    // The calculation-parameters dialog over a copy of params, the configuration's working-copy
+    // sections and the list (whose current index it may move); with validateOnShow it opens on
+    // the first bad field. True for OK.
+    virtual bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
+                                bool validateOnShow) = 0;
     // Appends the new type to the list itself.
     virtual AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programFile,
                                                 const std::string& templateSubDir) = 0;

@@ -81,7 +81,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     b->Item(config, "miControlFromDiscrInputs", QStringLiteral("Управление от дискретных входов..."));
     b->Item(config, "miShift", QStringLiteral("Рабочие смены..."));
     config->addSeparator();
-    b->Item(config, "miCalcParams", QStringLiteral("Параметры расчета..."));
+    b->Item(config, "miCalcParams", QStringLiteral("Параметры расчета..."), &F::miCalcParamsClick);
     QMenu* specimen = b->Menu(config, "miSpecimenParams", QStringLiteral("Параметры образца"));
     b->Item(specimen, "miSpecimenTypeDescr", QStringLiteral("Тип образца..."));
     b->Item(specimen, "miMaterial", QStringLiteral("Материал..."));

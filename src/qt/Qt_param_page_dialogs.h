@@ -11,7 +11,7 @@ public:
     explicit QtParamPageDialogs(QWidget* parent) : parent_(parent) {}
 
     bool ConfirmStart(const StartConfirmationTexts& texts) override;
-    bool CheckCalcParams() override { return false; }
+    bool EditCalcParams(const UserCalcParams&, IniFile&, UserTestTypeList&, bool) override { return false; }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
     bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
     {

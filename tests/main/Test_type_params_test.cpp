@@ -6,7 +6,7 @@ namespace {
 // The menu dialogs: the configuration dialog renames, the list dialog deletes.
 struct TypeDialogs : IParamPageDialogs {
     bool ConfirmStart(const StartConfirmationTexts&) override { return true; }
-    bool CheckCalcParams() override { return true; }
+    bool EditCalcParams(const UserCalcParams&, IniFile&, UserTestTypeList&, bool) override { return false; }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string&, const std::string&) override
     {
         UserTestType3 type = UserType("Новый", 8, 0, 1, 1, 1);

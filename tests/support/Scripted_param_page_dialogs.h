@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "main/Param_page_dialogs.h"
@@ -12,10 +13,11 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         shown = texts;
         return answer;
     }
-    bool CheckCalcParams() override
+    bool EditCalcParams(const UserCalcParams&, IniFile& ini, UserTestTypeList& list, bool validateOnShow) override
     {
         ++calcChecks;
-        return true;
+        calcValidateOnShow = validateOnShow;
+        return editCalcParams ? editCalcParams(ini, list) : false;
     }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
     bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
@@ -32,6 +34,9 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     bool answer = true;
     int confirmations = 0;
     int calcChecks = 0;
+    bool calcValidateOnShow = false;
+    // What the calculation-parameters dialog does to the working copies; none: it is cancelled.
+    std::function<bool(IniFile& ini, UserTestTypeList& list)> editCalcParams;
     // What the operator types into the access-code dialog (empty: Cancel).
     std::string typedCode;
     int codeRequests = 0;
