@@ -7,7 +7,17 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "foundation/User_test_type_list.h"
+#include "qt/Calc_params_dialog.h"
 #include "qt/Psw_form_dialog.h"
+#include "ui/dialogs/Calc_params_form.h"
+
+QtParamPageDialogs::QtParamPageDialogs(QWidget* parent)
+    : parent_(parent), calcParamsForm_(std::make_unique<TCalcParamsForm>())
+{
+}
+
+QtParamPageDialogs::~QtParamPageDialogs() = default;
 
 bool QtParamPageDialogs::ConfirmStart(const StartConfirmationTexts& texts)
 {
@@ -41,5 +51,20 @@ bool QtParamPageDialogs::ConfirmStart(const StartConfirmationTexts& texts)
 bool QtParamPageDialogs::EnterAccessCode(const std::string& accessCode)
 {
     PswFormDialog dialog(parent_, accessCode);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtParamPageDialogs::EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
+                                        bool validateOnShow)
+{
+    TCalcParamsForm& form = *calcParamsForm_;
+    form.Params = params;
+    form.IniFile = &ini;
+    form.UserTestTypes = &list;
+    form.ValidateOnShow = validateOnShow;
+    StringList names;
+    list.FillNames(&names);
+    form.SetUserTestTypeItems(names);
+    CalcParamsDialog dialog(parent_, form);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -1,17 +1,23 @@
 #pragma once
+#include <memory>
+
 #include "main/Param_page_dialogs.h"
+
+class TCalcParamsForm;
 
 class QWidget;
 
-// The dialogs of the parameter pages in the program: the start confirmation "FStart". The dialogs
-// of the user test type menu and the calculation parameters come with their own windows; until
-// then they answer as cancelled.
+// The modal dialogs of the main window in the program: the start confirmation "FStart", the
+// calculation parameters and the access code. The dialogs of the user test type menu come with
+// their own windows; until then they answer as cancelled.
 class QtParamPageDialogs : public IParamPageDialogs {
 public:
-    explicit QtParamPageDialogs(QWidget* parent) : parent_(parent) {}
+    explicit QtParamPageDialogs(QWidget* parent);
+    ~QtParamPageDialogs() override;
 
     bool ConfirmStart(const StartConfirmationTexts& texts) override;
-    bool EditCalcParams(const UserCalcParams&, IniFile&, UserTestTypeList&, bool) override { return false; }
+    bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
+                        bool validateOnShow) override;
     AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
     bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
     {
@@ -22,4 +28,6 @@ public:
 
 private:
     QWidget* parent_;
+    // Kept for the whole run: it keeps its last contents between openings.
+    std::unique_ptr<TCalcParamsForm> calcParamsForm_;
 };

@@ -234,3 +234,66 @@ const std::vector<std::string>& BreakWorkDetItems()
     static const std::vector<std::string> items = {"До точки с максимальным усилием", "До точки разрушения"};
     return items;
 }
+
+std::string CalcParamsCaption(const CalcParamsPage& page, const CalcParamsPageControl& control)
+{
+    const std::string key = control.Name.substr(2 + page.Page.size() - 2);
+    const bool compression = page.Kind == 13 || page.Kind == 20;
+    static const std::map<std::string, std::string> byName = {
+        {"edMetalsTensionGost11701e1", "Относительная деформация δ1, %:"},
+        {"edMetalsTensionGost11701e2", "Относительная деформация δ2, %:"},
+        {"cbPlasticTensionGost11262ModuleGost9550", "Расчет модуля упругости при растяжении по ГОСТ 9550"},
+        {"cbPlasticComprModuleGost9550", "Расчет модуля упругости при сжатии по ГОСТ 9550"},
+        {"cbPlasticBendingGost4648ModuleGost9550", "Расчет модуля упругости при изгибе по ГОСТ 9550"},
+        {"edPlasticBendingGost4648e1", "Относительная деформация крайних волокон в точке 1, %:"},
+        {"edPlasticBendingGost4648e2", "Относительная деформация крайних волокон в точке 2, %:"},
+        {"edPlasticBendingGost4648ed", "Относительная деформация крайних волокон, %:"},
+        {"edPlasticComprEd", "Заданная относительная деформация, %:"},
+        {"edPeelResistanceGost32315_1Points", "Количество равноотстоящих точек для расчета:"},
+        {"edParticleBoardsBendingGost10635Points", "Количество точек для расчета:"},
+    };
+    if (const auto it = byName.find(control.Name); it != byName.end())
+        return it->second;
+    static const std::map<std::string, std::string> byKey = {
+        {"BrDiscPntsNum", "Точка разрушения. Отбросить после испытания последние точки:"},
+        {"BreakWorkDet", "Определение работы разрушения:"},
+        {"YieldPlasticOffset",
+         "Определение условного предела текучести.\nДопуск на величину пластической деформации, %:"},
+        {"SkoToMax", "Допустимое СКО, % от макс. усилия:"},
+        {"TangentDec", "Допустимое уменьшение тангенса угла наклона диаграммы, %:"},
+        {"IntervalWidth", "Ширина интервала для расчета,\n% от ширины диаграммы до точки максимума:"},
+        {"IntervalNum", "Количество интервалов для расчета:"},
+        {"e1", "Относительная деформация в точке 1, %:"},
+        {"e2", "Относительная деформация в точке 2, %:"},
+        {"zdGost4648", "Прогиб по ГОСТ 4648 (равен 1,5 толщины образца)"},
+        {"zd", "Прогиб, мм:"},
+        {"ModulusCalcNumOfPoints",
+         "Количество точек для определения максимального наклона \nкривой \"Усилие\" - \"Деформация\" и расчета "
+         "модуля упругости:"},
+        {"FirstPeakFall", "Спад усилия за первым пиком, % от макс. усилия:"},
+        {"BetweenPeakFall", "Мин. перепад усилия между пиками, % от макс. усилия:"},
+        {"FragmentMinPeakCount", "Минимальное кол-во пиков для извлечения фрагмента:"},
+        {"Fragment", "Размер расчетного фрагмента диаграммы, %:"},
+        {"k1", "Коэффициент k1 для определения усилия P1=k1·Pmax:"},
+        {"k2", "Коэффициент k2 для определения усилия P2=k2·Pmax:"},
+        {"BeginDiscard", "Отбросить начало диаграммы, %:"},
+        {"EndDiscard", "Отбросить конец диаграммы, %:"},
+        {"AllPoints", "Расчёт по всем точкам расчетного интервала"},
+        {"BeginForcePct", "Начало расчетного интервала, % от макс. усилия:"},
+        {"EndForcePct", "Конец расчетного интервала, % от макс. усилия:"},
+    };
+    if (key == "ElongDet")
+        return compression ? "Способ определения деформации сжатия:" : "Способ определения удлинения:";
+    const auto it = byKey.find(key);
+    return it == byKey.end() ? key : it->second;
+}
+
+bool InElasticRegionGroup(const CalcParamsPageControl& control)
+{
+    for (const char* key : {"SkoToMax", "TangentDec", "IntervalWidth", "IntervalNum"}) {
+        const std::string k = key;
+        if (control.Name.size() > k.size() && control.Name.compare(control.Name.size() - k.size(), k.size(), k) == 0)
+            return true;
+    }
+    return false;
+}

@@ -39,6 +39,11 @@ const CalcParamsPage* CalcParamsPageOf(int kind);
 // The focus control and message of a code; null for a code that has none (24 and outside 1..90).
 const CalcParamsCodeText* CalcParamsCodeTextOf(int code);
 
+// The caption shown beside (a check box: on) a control of a page.
+std::string CalcParamsCaption(const CalcParamsPage& page, const CalcParamsPageControl& control);
+// The four fields of the elastic-region search stand in a group with this caption.
+bool InElasticRegionGroup(const CalcParamsPageControl& control);
+
 // The item texts of the two method choices.
 const std::vector<std::string>& ElongDetItems();
 const std::vector<std::string>& BreakWorkDetItems();

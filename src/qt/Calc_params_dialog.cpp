@@ -1,0 +1,216 @@
+#include "qt/Calc_params_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/Calc_params_form.h"
+#include "ui/dialogs/Calc_params_pages.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* Button(const QString& caption, const char* name, const QString& hint = QString())
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form) : QDialog(parent), form_(form)
+{
+    setObjectName("CalcParamsForm");
+    setWindowTitle(QStringLiteral("Параметры расчета"));
+    setMinimumSize(700, 400);
+    resize(742, 646);
+    form_.BoxOwner = MsgBoxOwner(this);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Вид испытания:")));
+    auto* types = new QComboBox;
+    Bind(types, "cbUserTestType");
+    top->addWidget(types, 1);
+    layout->addLayout(top);
+
+    pages_ = new QTabWidget;
+    pages_->setObjectName("pcCalcParams");
+    pages_->tabBar()->hide();
+    for (const CalcParamsPage& page : CalcParamsPages()) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(Q(page.Page));
+        auto* sheetLayout = new QVBoxLayout(sheet);
+        auto* fields = new QFormLayout;
+        sheetLayout->addLayout(fields);
+        QFormLayout* elastic = nullptr;
+        for (const CalcParamsPageControl& c : page.Controls) {
+            const QString caption = Q(CalcParamsCaption(page, c));
+            QWidget* widget = nullptr;
+            if (c.Kind == CalcParamsControlKind::Edit) {
+                auto* edit = new QLineEdit;
+                const bool count = c.Name.find("BrDiscPntsNum") != std::string::npos ||
+                                   c.Name.find("ModulusCalcNumOfPoints") != std::string::npos;
+                if (count)
+                    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,2}"), edit));
+                if (c.Name.find("YieldPlasticOffset") != std::string::npos && page.Kind != 13)
+                    edit->setMaxLength(10);
+                widget = edit;
+            } else if (c.Kind == CalcParamsControlKind::Combo) {
+                widget = new QComboBox;
+            } else {
+                widget = new QCheckBox(caption);
+            }
+            Bind(widget, c.Name);
+            QFormLayout* target = fields;
+            if (InElasticRegionGroup(c)) {
+                if (!elastic) {
+                    auto* group = new QGroupBox(QStringLiteral("Участок упругой деформации"));
+                    group->setObjectName(Q("gb" + page.Page.substr(2) + "ElasticRegion"));
+                    elastic = new QFormLayout(group);
+                    sheetLayout->addWidget(group);
+                }
+                target = elastic;
+            }
+            if (c.Kind == CalcParamsControlKind::Check)
+                target->addRow(widget);
+            else
+                target->addRow(caption, widget);
+        }
+        if (!page.DefaultsButton.empty()) {
+            auto* defaults = Button(QStringLiteral("Значения по умолчанию"), page.DefaultsButton.c_str());
+            const std::string button = page.DefaultsButton;
+            connect(defaults, &QPushButton::clicked, this, [this, button] { form_.DefaultSettingsClick(button); });
+            auto* row = new QHBoxLayout;
+            row->addWidget(defaults);
+            row->addStretch(1);
+            sheetLayout->addLayout(row);
+        }
+        sheetLayout->addStretch(1);
+        pages_->addTab(sheet, Q(page.Page));
+    }
+    layout->addWidget(pages_, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    auto* save = Button(QStringLiteral("Сохранить"), "btSave", QStringLiteral("Сохранить параметры и закрыть окно"));
+    auto* cancel = Button(QStringLiteral("Отмена"), "btCancel", QStringLiteral("Закрыть окно без сохранения параметров"));
+    bottom->addWidget(save);
+    bottom->addWidget(cancel);
+    layout->addLayout(bottom);
+    connect(save, &QPushButton::clicked, this, [this] {
+        if (form_.btSaveClick())
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    form_.Controls.SetListener(this);
+    for (const auto& [name, widget] : widgets_)
+        Apply(name);
+    ActivePageChanged("pcCalcParams");
+}
+
+CalcParamsDialog::~CalcParamsDialog() { form_.Controls.SetListener(nullptr); }
+
+void CalcParamsDialog::Bind(QWidget* widget, const std::string& name)
+{
+    widget->setObjectName(Q(name));
+    widgets_[name] = widget;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, name](const QString& text) { form_.Controls.SetTextFromView(name, text.toStdString()); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        connect(combo, &QComboBox::activated, this, [this, name, combo](int index) {
+            form_.Controls.SetItemIndexFromView(name, index, combo->currentText().toStdString());
+            if (name == "cbUserTestType")
+                form_.cbUserTestTypeChange();
+        });
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        connect(box, &QCheckBox::clicked, this, [this, name](bool on) { form_.Controls.SetCheckedFromView(name, on); });
+    }
+}
+
+void CalcParamsDialog::Apply(const std::string& control)
+{
+    const auto it = widgets_.find(control);
+    if (it == widgets_.end())
+        return;
+    const ControlState& state = form_.Controls.Get(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(it->second)) {
+        if (edit->text() != Q(state.Text))
+            edit->setText(Q(state.Text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(it->second)) {
+        QStringList items;
+        for (const std::string& item : state.Items)
+            items << Q(item);
+        QStringList current;
+        for (int i = 0; i < combo->count(); ++i)
+            current << combo->itemText(i);
+        if (items != current) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        combo->setCurrentIndex(state.ItemIndex);
+    } else if (auto* box = qobject_cast<QCheckBox*>(it->second)) {
+        box->setChecked(state.Checked);
+    }
+}
+
+void CalcParamsDialog::ControlChanged(const std::string& control)
+{
+    if (control == "pcCalcParams") {
+        pages_->setVisible(form_.Controls.Visible(control));
+        return;
+    }
+    Apply(control);
+}
+
+void CalcParamsDialog::ActivePageChanged(const std::string& pageControl)
+{
+    if (pageControl != "pcCalcParams")
+        return;
+    if (QWidget* page = pages_->findChild<QWidget*>(Q(form_.Controls.ActivePage(pageControl))))
+        pages_->setCurrentWidget(page);
+}
+
+void CalcParamsDialog::FocusChanged(const std::string& control)
+{
+    const auto it = widgets_.find(control);
+    if (it != widgets_.end())
+        it->second->setFocus();
+}
+
+void CalcParamsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    form_.FormShow();
+}
+
+void CalcParamsDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Neither Enter nor Esc closes this dialog.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
