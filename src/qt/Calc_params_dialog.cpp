@@ -39,6 +39,9 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form) : QDi
     setWindowTitle(QStringLiteral("Параметры расчета"));
     setMinimumSize(700, 400);
     resize(742, 646);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    setFont(font);
     form_.BoxOwner = MsgBoxOwner(this);
     auto* layout = new QVBoxLayout(this);
 
@@ -57,6 +60,7 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form) : QDi
         sheet->setObjectName(Q(page.Page));
         auto* sheetLayout = new QVBoxLayout(sheet);
         auto* fields = new QFormLayout;
+        fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         sheetLayout->addLayout(fields);
         QFormLayout* elastic = nullptr;
         for (const CalcParamsPageControl& c : page.Controls) {
@@ -83,6 +87,7 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form) : QDi
                     auto* group = new QGroupBox(QStringLiteral("Участок упругой деформации"));
                     group->setObjectName(Q("gb" + page.Page.substr(2) + "ElasticRegion"));
                     elastic = new QFormLayout(group);
+                    elastic->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
                     sheetLayout->addWidget(group);
                 }
                 target = elastic;

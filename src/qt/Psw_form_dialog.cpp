@@ -10,6 +10,9 @@ PswFormDialog::PswFormDialog(QWidget* parent, const std::string& accessCode) : Q
 {
     setObjectName("PswForm");
     setWindowTitle(QStringLiteral("Ввод пароля"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    setFont(font);
     form_.accessCode = accessCode;
     form_.BoxOwner = MsgBoxOwner(this);
     auto* layout = new QVBoxLayout(this);
