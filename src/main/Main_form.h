@@ -502,6 +502,8 @@ private:
     // The four lists of speed codes with their sections, in the file's order.
     std::array<std::pair<SpeedCharCodeList*, const char*>, 4> SpeedCodeLists();
     void RaiseLoadedAreas();
+    // User test types whose names differ only in letter case share their INI sections: say so.
+    void ReportCaseOnlyTestTypeNames();
     // Under the lock: the shared test with its new points, the link, the measured rates, fresh
     // procedure results and both command queues.
     void TakeSnapshot(SyncData& block, ::TestData& snapshot);

@@ -172,3 +172,13 @@ TEST_F(MainMenuTest, HelpFilesFollowTheirNamesAndExtensions)
             EXPECT_EQ(opener.opened, std::vector<std::string>{c.opened});
     }
 }
+
+TEST_F(MainMenuTest, NamesThatDifferOnlyInLetterCaseLoadWithAWord)
+{
+    WriteConfig("[UserTestTypeList]\r\nCount=2\r\n0=Сталь\r\n1=СТАЛЬ\r\n");
+    ASSERT_TRUE(Logic().LoadConfig());
+    EXPECT_EQ(Logic().UserTestTypes.Count(), 2);
+    EXPECT_EQ(view.DiagLines, (std::vector<std::string>{
+                                  "Имена видов испытания \"Сталь\" и \"СТАЛЬ\" различаются только регистром букв: их "
+                                  "параметры хранятся в одних и тех же разделах файла конфигурации."}));
+}
