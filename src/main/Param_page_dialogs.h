@@ -30,11 +30,11 @@ public:
     virtual bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
                                 bool validateOnShow) = 0;
     // Appends the new type to the list itself.
-    virtual AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programFile,
+    virtual AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programDir,
                                                 const std::string& templateSubDir) = 0;
     // Edits the copy's entries in place; true for OK.
     virtual bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy,
-                                    const std::string& programFile, const std::string& templateSubDir) = 0;
+                                    const std::string& programDir, const std::string& templateSubDir) = 0;
     // May reorder and delete the copy's entries; true for OK.
     virtual bool EditTestTypeList(UserTestTypeList& copy) = 0;
     // The access-code dialog; true when the code was typed as given.

@@ -33,7 +33,8 @@ QPushButton* Button(const QString& caption, const char* name, const QString& hin
 
 }  // namespace
 
-CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form) : QDialog(parent), form_(form)
+CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form)
+    : QDialog(parent), form_(form), binder_(form.Controls)
 {
     setObjectName("CalcParamsForm");
     setWindowTitle(QStringLiteral("Параметры расчета"));
@@ -48,13 +49,13 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form) : QDi
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Вид испытания:")));
     auto* types = new QComboBox;
-    Bind(types, "cbUserTestType");
+    binder_.Bind(types, "cbUserTestType", [this] { form_.cbUserTestTypeChange(); });
     top->addWidget(types, 1);
     layout->addLayout(top);
 
-    pages_ = new QTabWidget;
-    pages_->setObjectName("pcCalcParams");
-    pages_->tabBar()->hide();
+    auto* pages = new QTabWidget;
+    binder_.BindPages(pages, "pcCalcParams");
+    pages->tabBar()->hide();
     for (const CalcParamsPage& page : CalcParamsPages()) {
         auto* sheet = new QWidget;
         sheet->setObjectName(Q(page.Page));
@@ -80,7 +81,7 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form) : QDi
             } else {
                 widget = new QCheckBox(caption);
             }
-            Bind(widget, c.Name);
+            binder_.Bind(widget, c.Name);
             QFormLayout* target = fields;
             if (InElasticRegionGroup(c)) {
                 if (!elastic) {
@@ -107,9 +108,9 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form) : QDi
             sheetLayout->addLayout(row);
         }
         sheetLayout->addStretch(1);
-        pages_->addTab(sheet, Q(page.Page));
+        pages->addTab(sheet, Q(page.Page));
     }
-    layout->addWidget(pages_, 1);
+    layout->addWidget(pages, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -124,80 +125,7 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form) : QDi
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    form_.Controls.SetListener(this);
-    for (const auto& [name, widget] : widgets_)
-        Apply(name);
-    ActivePageChanged("pcCalcParams");
-}
-
-CalcParamsDialog::~CalcParamsDialog() { form_.Controls.SetListener(nullptr); }
-
-void CalcParamsDialog::Bind(QWidget* widget, const std::string& name)
-{
-    widget->setObjectName(Q(name));
-    widgets_[name] = widget;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, name](const QString& text) { form_.Controls.SetTextFromView(name, text.toStdString()); });
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        connect(combo, &QComboBox::activated, this, [this, name, combo](int index) {
-            form_.Controls.SetItemIndexFromView(name, index, combo->currentText().toStdString());
-            if (name == "cbUserTestType")
-                form_.cbUserTestTypeChange();
-        });
-    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-        connect(box, &QCheckBox::clicked, this, [this, name](bool on) { form_.Controls.SetCheckedFromView(name, on); });
-    }
-}
-
-void CalcParamsDialog::Apply(const std::string& control)
-{
-    const auto it = widgets_.find(control);
-    if (it == widgets_.end())
-        return;
-    const ControlState& state = form_.Controls.Get(control);
-    if (auto* edit = qobject_cast<QLineEdit*>(it->second)) {
-        if (edit->text() != Q(state.Text))
-            edit->setText(Q(state.Text));
-    } else if (auto* combo = qobject_cast<QComboBox*>(it->second)) {
-        QStringList items;
-        for (const std::string& item : state.Items)
-            items << Q(item);
-        QStringList current;
-        for (int i = 0; i < combo->count(); ++i)
-            current << combo->itemText(i);
-        if (items != current) {
-            combo->clear();
-            combo->addItems(items);
-        }
-        combo->setCurrentIndex(state.ItemIndex);
-    } else if (auto* box = qobject_cast<QCheckBox*>(it->second)) {
-        box->setChecked(state.Checked);
-    }
-}
-
-void CalcParamsDialog::ControlChanged(const std::string& control)
-{
-    if (control == "pcCalcParams") {
-        pages_->setVisible(form_.Controls.Visible(control));
-        return;
-    }
-    Apply(control);
-}
-
-void CalcParamsDialog::ActivePageChanged(const std::string& pageControl)
-{
-    if (pageControl != "pcCalcParams")
-        return;
-    if (QWidget* page = pages_->findChild<QWidget*>(Q(form_.Controls.ActivePage(pageControl))))
-        pages_->setCurrentWidget(page);
-}
-
-void CalcParamsDialog::FocusChanged(const std::string& control)
-{
-    const auto it = widgets_.find(control);
-    if (it != widgets_.end())
-        it->second->setFocus();
+    binder_.ApplyAll();
 }
 
 void CalcParamsDialog::showEvent(QShowEvent* event)

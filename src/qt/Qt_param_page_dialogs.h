@@ -3,13 +3,13 @@
 
 #include "main/Param_page_dialogs.h"
 
+class TAddNewTestTypeForm;
 class TCalcParamsForm;
 
 class QWidget;
 
 // The modal dialogs of the main window in the program: the start confirmation "FStart", the
-// calculation parameters and the access code. The dialogs of the user test type menu come with
-// their own windows; until then they answer as cancelled.
+// calculation parameters, the three user test type dialogs and the access code.
 class QtParamPageDialogs : public IParamPageDialogs {
 public:
     explicit QtParamPageDialogs(QWidget* parent);
@@ -18,16 +18,17 @@ public:
     bool ConfirmStart(const StartConfirmationTexts& texts) override;
     bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
                         bool validateOnShow) override;
-    AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
-    bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
-    {
-        return false;
-    }
-    bool EditTestTypeList(UserTestTypeList&) override { return false; }
+    AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programDir,
+                                        const std::string& templateSubDir) override;
+    bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy, const std::string& programDir,
+                            const std::string& templateSubDir) override;
+    bool EditTestTypeList(UserTestTypeList& copy) override;
     bool EnterAccessCode(const std::string& accessCode) override;
 
 private:
     QWidget* parent_;
     // Kept for the whole run: it keeps its last contents between openings.
     std::unique_ptr<TCalcParamsForm> calcParamsForm_;
+    // Keeps its standard list and its check box between openings.
+    std::unique_ptr<TAddNewTestTypeForm> addNewTestTypeForm_;
 };
