@@ -3,6 +3,7 @@
 #include <string>
 
 class IniFile;
+class StrParamList;
 class UserCalcParams;
 class UserTestTypeList;
 
@@ -37,6 +38,8 @@ public:
                                     const std::string& programDir, const std::string& templateSubDir) = 0;
     // May reorder and delete the copy's entries; true for OK.
     virtual bool EditTestTypeList(UserTestTypeList& copy) = 0;
+    // The remembered text list of a kind 1..11 edited in place; true for OK.
+    virtual bool EditStrParams(int kind, StrParamList& list) = 0;
     // The access-code dialog; true when the code was typed as given.
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
 };

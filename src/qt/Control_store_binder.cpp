@@ -2,9 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -38,6 +42,15 @@ void ControlStoreBinder::Bind(QWidget* widget, const std::string& name, std::fun
     } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
         QObject::connect(box, &QCheckBox::clicked, [this, name, changed](bool on) {
             store_.SetCheckedFromView(name, on);
+            if (changed)
+                changed();
+        });
+    } else if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
+        QObject::connect(grid, &QTableWidget::currentCellChanged, [this, name, grid, changed](int row, int, int, int) {
+            if (applying_)
+                return;
+            QTableWidgetItem* item = row >= 0 ? grid->item(row, 0) : nullptr;
+            store_.SetItemIndexFromView(name, row, item ? item->text().toStdString() : "");
             if (changed)
                 changed();
         });
@@ -99,6 +112,18 @@ void ControlStoreBinder::ControlChanged(const std::string& control)
             combo->setEditText(Q(state.Text));
     } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
         box->setChecked(state.Checked);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(Q(state.Caption));
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(Q(state.Caption));
+    } else if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
+        // A one-column grid: the caption heads it, the items are its rows.
+        grid->setColumnCount(1);
+        grid->setHorizontalHeaderLabels({Q(state.Caption)});
+        grid->setRowCount(static_cast<int>(items.size()));
+        for (int row = 0; row < items.size(); ++row)
+            grid->setItem(row, 0, new QTableWidgetItem(items[row]));
+        grid->setCurrentCell(state.ItemIndex, 0);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         QStringList current;
         for (int i = 0; i < list->count(); ++i)

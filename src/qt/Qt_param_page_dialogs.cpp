@@ -11,10 +11,12 @@
 #include "qt/Add_new_test_type_dialog.h"
 #include "qt/Calc_params_dialog.h"
 #include "qt/Psw_form_dialog.h"
+#include "qt/Str_params_dialog.h"
 #include "qt/Test_type_config_dialog.h"
 #include "qt/Test_type_list_dialog.h"
 #include "ui/dialogs/Add_new_test_type_form.h"
 #include "ui/dialogs/Calc_params_form.h"
+#include "ui/dialogs/Str_params_form.h"
 #include "ui/dialogs/Test_type_config_form.h"
 #include "ui/dialogs/Test_type_list_form.h"
 
@@ -113,5 +115,17 @@ bool QtParamPageDialogs::EditTestTypeList(UserTestTypeList& copy)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     copy = form.List;
+    return true;
+}
+
+bool QtParamPageDialogs::EditStrParams(int kind, StrParamList& list)
+{
+    TStrParamsForm form;
+    form.ListKind = kind;
+    form.List = list;
+    StrParamsDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    list = form.List;
     return true;
 }

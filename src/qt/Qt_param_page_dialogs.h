@@ -9,7 +9,8 @@ class TCalcParamsForm;
 class QWidget;
 
 // The modal dialogs of the main window in the program: the start confirmation "FStart", the
-// calculation parameters, the three user test type dialogs and the access code.
+// calculation parameters, the three user test type dialogs, the remembered text lists and the
+// access code.
 class QtParamPageDialogs : public IParamPageDialogs {
 public:
     explicit QtParamPageDialogs(QWidget* parent);
@@ -23,6 +24,7 @@ public:
     bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy, const std::string& programDir,
                             const std::string& templateSubDir) override;
     bool EditTestTypeList(UserTestTypeList& copy) override;
+    bool EditStrParams(int kind, StrParamList& list) override;
     bool EnterAccessCode(const std::string& accessCode) override;
 
 private:

@@ -41,7 +41,9 @@ QWidget* BuildTestTypeFields(ControlStoreBinder& binder, const TestTypeFieldHand
     auto* rows = new QFormLayout;
     auto* base = new QLineEdit;
     base->setReadOnly(true);
-    base->setStyleSheet(QStringLiteral("background: palette(button);"));
+    QPalette face = base->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    base->setPalette(face);
     binder.Bind(base, "edBaseTestType");
     rows->addRow(QStringLiteral("Основа (станд. вид испытания):"), base);
 

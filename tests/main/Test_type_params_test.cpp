@@ -21,6 +21,7 @@ struct TypeDialogs : IParamPageDialogs {
         return true;
     }
     bool EditTestTypeList(UserTestTypeList& copy) override { return copy.Delete(deleteIndex); }
+    bool EditStrParams(int, StrParamList&) override { return false; }
     bool EnterAccessCode(const std::string&) override { return false; }
 
     int source = -1;

@@ -25,6 +25,7 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         return false;
     }
     bool EditTestTypeList(UserTestTypeList&) override { return false; }
+    bool EditStrParams(int, StrParamList&) override { return false; }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
