@@ -273,6 +273,10 @@ public:
     // sections; true when the dialog closed with OK.
     void miCalcParamsClick();
     bool ReadWriteCalcParams(bool validateOnShow);
+    // The speed, deceleration and preset dialogs over copies of the window's objects.
+    void ShowSpeedDialog();
+    void ShowDecelerationDialog();
+    void ShowTestConfigPresetsDialog();
 
     // The timer: one exchange with the work thread, then the boxes the exchange raised.
     void Timer1Timer();

@@ -2,7 +2,15 @@
 #include <array>
 #include <string>
 
+#include "foundation/Test_config.h"
+#include "measure/Sensor_list.h"
+
+class CZoneList;
+class Deceleration;
 class IniFile;
+class SpeedList;
+class SpeedRangeList;
+class TestConfigPresetsList;
 class StrParamList;
 class UserCalcParams;
 class UserTestTypeList;
@@ -38,6 +46,14 @@ public:
                                     const std::string& programDir, const std::string& templateSubDir) = 0;
     // May reorder and delete the copy's entries; true for OK.
     virtual bool EditTestTypeList(UserTestTypeList& copy) = 0;
+    // The speed series and the named speed ranges, edited in place; true for OK.
+    virtual bool EditSpeeds(SpeedList& speeds, SpeedRangeList& ranges) = 0;
+    // The deceleration points and the two stop times; OK only with both times valid.
+    virtual bool EditDeceleration(Deceleration& points, TestConfig::FloatText& nullSpeedTimeForStop,
+                                  TestConfig::IntText& stopTimeCycle) = 0;
+    // The presets with their selection; the sensors and zones only offer their names.
+    virtual bool EditTestConfigPresets(TestConfigPresetsList& presets, const ForceSensorList& sensors,
+                                       const CZoneList& zones) = 0;
     // The remembered text list of a kind 1..11 edited in place; true for OK.
     virtual bool EditStrParams(int kind, StrParamList& list) = 0;
     // The access-code dialog; true when the code was typed as given.

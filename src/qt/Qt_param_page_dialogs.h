@@ -24,6 +24,13 @@ public:
     bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy, const std::string& programDir,
                             const std::string& templateSubDir) override;
     bool EditTestTypeList(UserTestTypeList& copy) override;
+    // The speed, deceleration and preset windows come with the machine dialogs: until then cancelled.
+    bool EditSpeeds(SpeedList&, SpeedRangeList&) override { return false; }
+    bool EditDeceleration(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&) override { return false; }
+    bool EditTestConfigPresets(TestConfigPresetsList&, const ForceSensorList&, const CZoneList&) override
+    {
+        return false;
+    }
     bool EditStrParams(int kind, StrParamList& list) override;
     bool EnterAccessCode(const std::string& accessCode) override;
 

@@ -21,6 +21,12 @@ struct TypeDialogs : IParamPageDialogs {
         return true;
     }
     bool EditTestTypeList(UserTestTypeList& copy) override { return copy.Delete(deleteIndex); }
+    bool EditSpeeds(SpeedList&, SpeedRangeList&) override { return false; }
+    bool EditDeceleration(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&) override { return false; }
+    bool EditTestConfigPresets(TestConfigPresetsList&, const ForceSensorList&, const CZoneList&) override
+    {
+        return false;
+    }
     bool EditStrParams(int, StrParamList&) override { return false; }
     bool EnterAccessCode(const std::string&) override { return false; }
 
