@@ -309,3 +309,24 @@ TEST_F(CalcParamsFormTest, DefaultsFollowTheTestTypeOnDisplay)
     // Nothing reaches the copy before "Сохранить".
     EXPECT_FALSE(ini.SectionExists("CalcParamsCopy Т"));
 }
+
+TEST_F(CalcParamsFormTest, TheCopyOperationsRefuseWithoutTheirData)
+{
+    struct Case {
+        bool ini;
+        const char* name;
+        const char* missing;
+    };
+    for (const Case& c : {Case{false, "А", "Не инициализированы необходимые данные."},
+                          Case{true, "", "Имя вида испытания не задано."}}) {
+        SCOPED_TRACE(c.missing);
+        list = UserTestTypeList();
+        Show({UserType(c.name, 9, 1)});
+        form.IniFile = c.ini ? &ini : nullptr;
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", std::string("Сохранить параметры расчета невозможно.\r\n") + c.missing)
+            .ExpectText("Ошибка", std::string("Прочитать параметры расчета невозможно.\r\n") + c.missing);
+        form.SaveToCopySection();
+        form.LoadFromCopySection();
+    }
+}
