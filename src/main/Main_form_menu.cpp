@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "foundation/Num_converter.h"
@@ -7,8 +8,6 @@
 #include "platform/File_dialog_service.h"
 #include "platform/Open_document.h"
 #include "platform/Program_folder.h"
-
-#include <filesystem>
 
 namespace {
 

@@ -10,18 +10,22 @@ const char* const IdleItems[] = {"miSaveAsConfig", "miTestResult", "miConfig"};
 
 // Enabled while idle with the lock open.
 const char* const LockedItems[] = {
-    "miDrive",         "miForce",          "miElong",           "miStrain",        "miDeceleration",
-    "miControlFromDiscrInputs", "miShift", "miLoadConfig",      "miAddNewTestType", "miSaveTestTypeParams",
-    "miTestTypeConfig", "miTestTypeList",  "miGroupByProdDate", "miWriteIdenticalTp",
+    "miDrive",          "miForce",
+    "miElong",          "miStrain",
+    "miDeceleration",   "miControlFromDiscrInputs",
+    "miShift",          "miLoadConfig",
+    "miAddNewTestType", "miSaveTestTypeParams",
+    "miTestTypeConfig", "miTestTypeList",
+    "miGroupByProdDate", "miWriteIdenticalTp",
 };
 
 // Items whose windows and pages the program does not have yet: never enabled.
 const char* const PendingItems[] = {
-    "miTestResult", "miComPort",   "miSpeed",      "miDeceleration", "miControlFromDiscrInputs",
-    "miDrive",      "miForce",     "miElong",      "miStrain",       "miSpecimenTypeDescr",
-    "miMaterial",   "miMaterialMark", "miSpecimenTitle", "miOperator", "miEnvDescr",
-    "miClient",     "miTestName",  "miNormDoc",    "miComment",      "miConclusion",
-    "miReportParams", "miAbout",   "miAboutDevice",
+    "miTestResult",   "miComPort",     "miSpeed",         "miDeceleration",      "miControlFromDiscrInputs",
+    "miDrive",        "miForce",       "miElong",         "miStrain",            "miSpecimenTypeDescr",
+    "miMaterial",     "miMaterialMark", "miSpecimenTitle", "miOperator",          "miEnvDescr",
+    "miClient",       "miTestName",    "miNormDoc",       "miComment",           "miConclusion",
+    "miReportParams", "miAbout",       "miAboutDevice",
 };
 
 bool Pending(const std::string& name)
