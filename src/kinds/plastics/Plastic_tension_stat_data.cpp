@@ -1,6 +1,7 @@
 #include "kinds/plastics/Plastic_tension_stat_data.h"
 
 #include "foundation/Const.h"
+#include "kinds/metals/Tension_texts.h"
 #include "results/records/Test_result_2.h"
 
 namespace {
@@ -10,18 +11,6 @@ bool Take(bool valid, float v, float& value)
     if (valid)
         value = v;
     return valid;
-}
-
-// "<caption><text> <unit>" joined to the text by "; " when the slot is valid.
-void AddItem(std::string& text, const char* caption, const ExtendedParam& slot, const char* unit)
-{
-    if (!slot.Valid)
-        return;
-    if (!text.empty())
-        text += "; ";
-    text += caption;
-    text += slot.Text;
-    text += unit;
 }
 
 }  // namespace
@@ -54,33 +43,5 @@ bool PlasticTensionStatData::GetValue(const TestResult_2& test, float& value, in
 
 bool PlasticTensionStatData::GetText(const TestResult_2& test, std::string& text, int index)
 {
-    if (index != kSizesIndex)
-        return false;
-    const PlasticTensionSpecimenStrParams& s = test.SpecimenParams.PlasticTensionParams;
-    text.clear();
-    switch (s.SpecimenShape) {
-    case 0:
-        AddItem(text, "Толщина = ", s.RectShape.Thickness, " мм");
-        AddItem(text, "Ширина = ", s.RectShape.Width, " мм");
-        break;
-    case 1:
-        AddItem(text, "Диаметр = ", s.RoundShape.Diameter, " мм");
-        break;
-    case 2:
-        AddItem(text, "Внешний диаметр = ", s.PipeShape.Diameter, " мм");
-        AddItem(text, "Толщина стенки = ", s.PipeShape.Thickness, " мм");
-        break;
-    case 3:
-        AddItem(text, "Внешний диаметр = ", s.RingShape.DiameterOut, " мм");
-        AddItem(text, "Внутренний диаметр = ", s.RingShape.DiameterIn, " мм");
-        break;
-    case 4:
-        AddItem(text, "Сечение = ", s.SectionShape.Area, " мм²");
-        break;
-    default:
-        break;
-    }
-    AddItem(text, "Расч. длина = ", s.L0, " мм");
-    AddItem(text, "Раб. длина = ", s.WLen, " мм");
-    return true;
+    return index == kSizesIndex && FormatTensionInitialSizes(test, text);
 }
