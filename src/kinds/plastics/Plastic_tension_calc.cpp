@@ -121,7 +121,7 @@ void PlasticTensionCalc::AddPoint(const TestPoint_2& point)
 void PlasticTensionCalc::TrackPoint(const TestPoint_2& point, bool strainUsable, long double l0)
 {
     TrackMaxForcePoint(result, point);
-    if (!strainUsable)
+    if (!strainUsable || result.ModulusPoint2.Valid)
         return;
     // The strain in percent of L0 as a 32-bit float, against the two chord thresholds.
     const double x = static_cast<float>(point.Strain / l0 * 100);
