@@ -1,12 +1,18 @@
 #include "kinds/plastics/Plastic_tension_calc.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
 
+#include "foundation/Test_result_strings_ptr.h"
+#include "kinds/Statistics_families.h"
 #include "measure/Start_test_config.h"
+#include "results/statistics/Plastic_tension_specimen_params_strings.h"
+#include "results/statistics/Test_result_list.h"
+#include "results/statistics/Test_result_statistics.h"
 #include "results/specimen/All_specimen_params.h"
 #include "support/Kind_main_road.h"
 #include "support/Temp_dir.h"
@@ -392,6 +398,77 @@ TEST(PlasticTensionCalcSources, EveryOfferedTypeOnTheMainRoadAndRecalculatedFrom
         EXPECT_EQ(again.ModulusPoint1.Valid, r.ModulusPoint1.Valid);
         EXPECT_EQ(again.ModulusPoint2.Point.Tick, r.ModulusPoint2.Point.Tick);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Three recorded tests of type 21 as a series: rectangles 2 x 10 (along), 4 x 10 (across) and an
+// excluded 1 x 10 (along), all with L0 40 and the plastics curve.
+TEST(PlasticTensionCalcSeries, RecordedTestsGiveTheirStatisticsRowsAndSizeColumns)
+{
+    RegisterStatisticsFamilies();
+    TempDir dir;
+    const TensionCurveBuilder curve = PlasticsCurve();
+    struct Entry {
+        const char* thickness;
+        int direction;
+        bool excluded;
+    };
+    TestResultList list;
+    for (const Entry& e : {Entry{"2", 1, false}, Entry{"4", 2, false}, Entry{"1", 1, true}}) {
+        AllSpecimenParams specimen;
+        FillRect(specimen.PlasticTensionParams, e.thickness, "10", "40", "60");
+        specimen.Common.SpecimenDir = e.direction;
+        StartTestConfig config;
+        config.TestTypeId = 21;
+        config.StrainMeasMode = 1;
+        config.Version = 21;
+        KindMainRoad road;
+        road.Run(dir.File(std::string(e.thickness) + ".dat"), specimen, config, curve.Data(), kBreakTick, nullptr);
+        TestResult_2 t;
+        t.FileName = std::string(e.thickness) + ".dat";
+        t.StartConfig.TestTypeId = 21;
+        t.StartConfig.StrainMeasMode = 1;
+        t.SpecimenParams = specimen;
+        t.Result = road.recalc;
+        t.Excluded = e.excluded;
+        list.Add(t);
+    }
+    TestResultStatistics statistics;
+    statistics.Calculate(&list, 21);
+    float v = 0;
+    // σmax 600 / 20 = 30 and 600 / 40 = 15; the excluded 600 / 10 = 60 is left out.
+    ASSERT_TRUE(statistics.Block(0, 1)->GetValue(v, 0));
+    EXPECT_FLOAT_EQ(v, 22.5f);
+    ASSERT_TRUE(statistics.Block(0, 10)->GetValue(v, 0));  // along
+    EXPECT_FLOAT_EQ(v, 30);
+    ASSERT_TRUE(statistics.Block(0, 19)->GetValue(v, 0));  // across
+    EXPECT_FLOAT_EQ(v, 15);
+    // E: 75 x 40 / 20 / 0.075 = 2000 and 75 x 40 / 40 / 0.075 = 1000.
+    ASSERT_TRUE(statistics.Block(0, 8)->GetValue(v, 0));
+    EXPECT_FLOAT_EQ(v, 1500);
+
+    TestResultStringsPtr columns;
+    columns.TestTypeId = 21;
+    std::array<StringList, 31> lists;
+    for (int i = 0; i < 31; ++i)
+        columns.ForCalcKind(0)->Bind(i, &lists[static_cast<std::size_t>(i)]);
+    statistics.WriteStatisticRow(&columns, 21, 1, nullptr, nullptr, false);
+    EXPECT_EQ(lists[0][0], "Минимум");
+    EXPECT_EQ(lists[4][0], "15");  // σmax
+    EXPECT_EQ(lists[13][0], "30");  // σmax along
+
+    // The size columns: one row per test, the excluded one included.
+    PlasticTensionSpecimenParamsStrings sizes;
+    sizes.AddEmptyRow(true, false);
+    sizes.Fill(false, &list, nullptr, false, true);
+    StringList areaColumn;
+    sizes.BindGridColumn(2, &areaColumn);
+    sizes.CopyToGrid(true);
+    EXPECT_EQ(areaColumn, (StringList{"", "20", "40", "10"}));
+    EXPECT_EQ(sizes.GetText(4, 3), "1");
 }
 
 }  // namespace
