@@ -26,16 +26,6 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-void SyncFolder(const std::string& path)
-{
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
 // Keeps the old file's permissions; a new file gets the usual ones.
 void TakePermissions(int fd, const std::string& path)
 {
@@ -102,8 +92,23 @@ bool ReplaceFile(const std::string& temp, const std::string& path)
     const bool synced = fsync(fd) == 0;
     if (close(fd) != 0 || !synced || std::rename(temp.c_str(), path.c_str()) != 0)
         return false;
-    SyncFolder(path);
+    SyncFolders(path, 1);
     return true;
+}
+
+void SyncFolders(const std::string& path, int levels)
+{
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (int level = 0; level < levels; ++level) {
+        const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            fsync(fd);
+            close(fd);
+        }
+        if (folder.empty() || folder == folder.root_path())
+            break;
+        folder = folder.parent_path();
+    }
 }
 
 bool RemoveFile(const std::string& path)

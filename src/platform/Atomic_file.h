@@ -15,3 +15,6 @@ std::string CreateFileBeside(const std::string& path);
 bool ReplaceFile(const std::string& temp, const std::string& path);
 // Removes a file; false when it could not be removed.
 bool RemoveFile(const std::string& path);
+// The folder holding path and the levels - 1 folders above it reach the disk, so that a new file
+// in them and the new folders on the way to it survive a power cut.
+void SyncFolders(const std::string& path, int levels);
