@@ -1,9 +1,15 @@
 #include "kinds/Statistics_families.h"
 
+#include "kinds/metals/Bending_statistics.h"
+#include "kinds/metals/Compression10_statistics.h"
+#include "kinds/metals/Compression_statistics.h"
 #include "kinds/metals/Tension_statistics.h"
 #include "results/statistics/Statistics_family.h"
 
 void RegisterStatisticsFamilies()
 {
     SetStatisticsFamily(8, &TensionStatisticsFamily());
+    SetStatisticsFamily(9, &CompressionStatisticsFamily());
+    SetStatisticsFamily(13, &BendingStatisticsFamily());
+    SetStatisticsFamily(14, &Compression10StatisticsFamily());
 }
