@@ -3,6 +3,7 @@
 #include "kinds/metals/Bending_statistics.h"
 #include "kinds/metals/Compression10_statistics.h"
 #include "kinds/metals/Compression_statistics.h"
+#include "kinds/metals/Creep_tension_statistics.h"
 #include "kinds/metals/Tension_statistics.h"
 #include "results/statistics/Statistics_family.h"
 
@@ -10,6 +11,7 @@ void RegisterStatisticsFamilies()
 {
     SetStatisticsFamily(8, &TensionStatisticsFamily());
     SetStatisticsFamily(9, &CompressionStatisticsFamily());
+    SetStatisticsFamily(10, &CreepTensionStatisticsFamily());
     SetStatisticsFamily(13, &BendingStatisticsFamily());
     SetStatisticsFamily(14, &Compression10StatisticsFamily());
 }
