@@ -1,8 +1,10 @@
 #include "kinds/Statistics_families.h"
 
 #include "kinds/metals/Bending_statistics.h"
+#include "kinds/metals/Compr_gost17053_1_statistics.h"
 #include "kinds/metals/Compression10_statistics.h"
 #include "kinds/metals/Compression_statistics.h"
+#include "kinds/metals/Creep_compr_gost17053_1_statistics.h"
 #include "kinds/metals/Creep_tension_statistics.h"
 #include "kinds/metals/Tension_statistics.h"
 #include "results/statistics/Statistics_family.h"
@@ -14,4 +16,6 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(10, &CreepTensionStatisticsFamily());
     SetStatisticsFamily(13, &BendingStatisticsFamily());
     SetStatisticsFamily(14, &Compression10StatisticsFamily());
+    SetStatisticsFamily(26, &ComprGost17053_1StatisticsFamily());
+    SetStatisticsFamily(27, &CreepComprGost17053_1StatisticsFamily());
 }
