@@ -6,6 +6,8 @@
 #include "kinds/metals/Compression_statistics.h"
 #include "kinds/metals/Creep_compr_gost17053_1_statistics.h"
 #include "kinds/metals/Creep_tension_statistics.h"
+#include "kinds/metals/Springs_gost16118_statistics.h"
+#include "kinds/metals/Springs_tension_gost16118_statistics.h"
 #include "kinds/metals/Tension_statistics.h"
 #include "results/statistics/Statistics_family.h"
 
@@ -18,4 +20,6 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(14, &Compression10StatisticsFamily());
     SetStatisticsFamily(26, &ComprGost17053_1StatisticsFamily());
     SetStatisticsFamily(27, &CreepComprGost17053_1StatisticsFamily());
+    SetStatisticsFamily(37, &SpringsGost16118StatisticsFamily());
+    SetStatisticsFamily(40, &SpringsTensionGost16118StatisticsFamily());
 }
