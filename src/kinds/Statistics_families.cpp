@@ -6,6 +6,7 @@
 #include "kinds/metals/Compression_statistics.h"
 #include "kinds/metals/Creep_compr_gost17053_1_statistics.h"
 #include "kinds/metals/Creep_tension_statistics.h"
+#include "kinds/metals/Nerith_bending_statistics.h"
 #include "kinds/metals/Springs_gost16118_statistics.h"
 #include "kinds/metals/Springs_tension_gost16118_statistics.h"
 #include "kinds/metals/Tension_statistics.h"
@@ -18,6 +19,7 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(10, &CreepTensionStatisticsFamily());
     SetStatisticsFamily(13, &BendingStatisticsFamily());
     SetStatisticsFamily(14, &Compression10StatisticsFamily());
+    SetStatisticsFamily(20, &NerithBendingStatisticsFamily());
     SetStatisticsFamily(26, &ComprGost17053_1StatisticsFamily());
     SetStatisticsFamily(27, &CreepComprGost17053_1StatisticsFamily());
     SetStatisticsFamily(37, &SpringsGost16118StatisticsFamily());
