@@ -1,12 +1,13 @@
 #include "kinds/metals/Creep_tension_calc.h"
 
+#include <algorithm>
+
 #include "foundation/Const.h"
 #include "foundation/Value_accumulator.h"
 #include "kinds/Calc_values.h"
 #include "kinds/Max_point_rescan.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "measure/Test_data_point_range_iterator.h"
 #include "results/specimen/All_specimen_params.h"
 
 void CreepTensionCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
@@ -107,11 +108,18 @@ void CreepTensionCalc::HoldValues(bool measured, bool lengthKnown, long double l
     result.HoldDuration.SetIfFinite(static_cast<float>(period) * ticks * 0.001f);
     if (curve == nullptr)
         return;
+    // Every stored point from the first at or after the hold start up to the first after its end.
+    const TestPointList& points = curve->GetPoints();
+    auto it = points.begin();
+    if (curve->TicksRise())
+        it = std::lower_bound(points.begin(), points.end(), start.Tick,
+                              [](const TestPoint_2& p, uint32_t tick) { return p.Tick < tick; });
+    else
+        while (it != points.end() && it->Tick < start.Tick)
+            ++it;
     ValueAccumulator forces;
-    TestDataPointRangeIterator walk(curve->GetPoints(), period, period, static_cast<int32_t>(period), &start,
-                                    &end->Tick);
-    for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next())
-        forces.Add(p->Force);
+    for (; it != points.end() && it->Tick <= end->Tick; ++it)
+        forces.Add(it->Force);
     if (!forces.IsEmpty())
         result.HoldMeanForce.SetIfFinite(forces.Mean());
 }
