@@ -1,5 +1,14 @@
 #include "kinds/Statistics_families.h"
 
+#include "kinds/metals/Bending_statistics.h"
+#include "kinds/metals/Compr_gost17053_1_statistics.h"
+#include "kinds/metals/Compression10_statistics.h"
+#include "kinds/metals/Compression_statistics.h"
+#include "kinds/metals/Creep_compr_gost17053_1_statistics.h"
+#include "kinds/metals/Creep_tension_statistics.h"
+#include "kinds/metals/Nerith_bending_statistics.h"
+#include "kinds/metals/Springs_gost16118_statistics.h"
+#include "kinds/metals/Springs_tension_gost16118_statistics.h"
 #include "kinds/metals/Tension_statistics.h"
 #include "kinds/plastics/Plastic_cut_statistics.h"
 #include "kinds/plastics/Plastic_tension_statistics.h"
@@ -10,4 +19,13 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(0, &PlasticTensionStatisticsFamily());
     SetStatisticsFamily(6, &PlasticCutStatisticsFamily());
     SetStatisticsFamily(8, &TensionStatisticsFamily());
+    SetStatisticsFamily(9, &CompressionStatisticsFamily());
+    SetStatisticsFamily(10, &CreepTensionStatisticsFamily());
+    SetStatisticsFamily(13, &BendingStatisticsFamily());
+    SetStatisticsFamily(14, &Compression10StatisticsFamily());
+    SetStatisticsFamily(20, &NerithBendingStatisticsFamily());
+    SetStatisticsFamily(26, &ComprGost17053_1StatisticsFamily());
+    SetStatisticsFamily(27, &CreepComprGost17053_1StatisticsFamily());
+    SetStatisticsFamily(37, &SpringsGost16118StatisticsFamily());
+    SetStatisticsFamily(40, &SpringsTensionGost16118StatisticsFamily());
 }

@@ -31,6 +31,9 @@ struct StatisticsFamily {
                          const StatisticRowArgs& args) = nullptr;
     // Slots after the value slots that take an empty text in every statistics row.
     int TrailingEmptyCells = 0;
+    // Value slots from this one on take an empty text in every statistics row (their columns hold
+    // texts or values without a statistic); -1: every value slot shows its statistic.
+    int FirstBlankValueSlot = -1;
 };
 
 // The family of a calculation kind, or null. The kinds register theirs before the first series is

@@ -94,9 +94,14 @@ void TestResultStatistics::WriteRow(TestResultStringsPtr* columns, int calcKind,
     AddStatisticRowText(set->Slot(1), std::string());
     AddStatisticRowText(set->Slot(2), std::string());
     const int count = BlockCount(calcKind);
-    for (int i = 0; i < count; ++i)
-        cell(set->Slot(3 + i), *Block(calcKind, i), i);
     const StatisticsFamily* family = GetStatisticsFamily(calcKind);
+    const int blankFrom = family != nullptr && family->FirstBlankValueSlot >= 0 ? family->FirstBlankValueSlot : count;
+    for (int i = 0; i < count; ++i) {
+        if (i < blankFrom)
+            cell(set->Slot(3 + i), *Block(calcKind, i), i);
+        else
+            AddStatisticRowText(set->Slot(3 + i), std::string());
+    }
     const int trailing = family != nullptr ? family->TrailingEmptyCells : 0;
     for (int i = 0; i < trailing; ++i)
         AddStatisticRowText(set->Slot(3 + count + i), std::string());
