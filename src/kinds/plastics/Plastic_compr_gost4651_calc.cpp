@@ -5,6 +5,7 @@
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
 #include "kinds/Max_force_rescan.h"
+#include "kinds/Size_values.h"
 #include "kinds/plastics/Elastic_region_evaluation.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
@@ -24,11 +25,9 @@ struct PlasticComprGost4651Calc::Inputs {
     long double B = 0;  // mm
     int ElongDet = -1;
 
-    // A divisor counts only when it is a finite size above 0.
-    static bool Positive(bool valid, long double v) { return valid && std::isfinite(v) && v > 0; }
-    bool HasA0() const { return Positive(A0Valid, A0); }
-    bool HasH0() const { return Positive(H0Valid, H0); }
-    bool HasB() const { return Positive(BValid, B); }
+    bool HasA0() const { return IsSize(A0Valid, A0); }
+    bool HasH0() const { return IsSize(H0Valid, H0); }
+    bool HasB() const { return IsSize(BValid, B); }
 };
 
 void PlasticComprGost4651Calc::PrepareParams()
