@@ -25,10 +25,16 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
     AddQuantityStatisticText(column, block, kQuantities, valueIndex, args);
 }
 
+// Only the leading 14 values have a statistic; the rest are texts or lone values.
+bool ShowsStatistics(int valueIndex)
+{
+    return valueIndex < 14;
+}
+
 }  // namespace
 
 const StatisticsFamily& CreepTensionStatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, 14};
+    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, &ShowsStatistics};
     return family;
 }

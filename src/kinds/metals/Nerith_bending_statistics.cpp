@@ -21,10 +21,16 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
     AddQuantityStatisticText(column, block, kQuantities, valueIndex, args);
 }
 
+// Only the leading 6 values have a statistic; the rest are texts or lone values.
+bool ShowsStatistics(int valueIndex)
+{
+    return valueIndex < 6;
+}
+
 }  // namespace
 
 const StatisticsFamily& NerithBendingStatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, 6};
+    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, &ShowsStatistics};
     return family;
 }

@@ -95,12 +95,11 @@ void TestResultStatistics::WriteRow(TestResultStringsPtr* columns, int calcKind,
     AddStatisticRowText(set->Slot(2), std::string());
     const int count = BlockCount(calcKind);
     const StatisticsFamily* family = GetStatisticsFamily(calcKind);
-    const int blankFrom = family != nullptr && family->FirstBlankValueSlot >= 0 ? family->FirstBlankValueSlot : count;
     for (int i = 0; i < count; ++i) {
-        if (i < blankFrom)
-            cell(set->Slot(3 + i), *Block(calcKind, i), i);
-        else
+        if (family != nullptr && family->ShowsStatistics != nullptr && !family->ShowsStatistics(i))
             AddStatisticRowText(set->Slot(3 + i), std::string());
+        else
+            cell(set->Slot(3 + i), *Block(calcKind, i), i);
     }
     const int trailing = family != nullptr ? family->TrailingEmptyCells : 0;
     for (int i = 0; i < trailing; ++i)
