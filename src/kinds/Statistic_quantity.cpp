@@ -5,15 +5,12 @@
 #include "link/Test_point_round.h"
 #include "results/statistics/Statistics_family.h"
 
-void AddQuantityStatisticText(StringList* column, const ResultStatistics& block, std::span<const StatQuantity> table,
-                              int valueIndex, const StatisticRowArgs& args)
+void AddQuantityStatisticText(StringList* column, const ResultStatistics& block, StatQuantity quantity,
+                              const StatisticRowArgs& args)
 {
-    if (valueIndex < 0 || valueIndex >= static_cast<int>(table.size())) {
-        AddStatisticRowText(column, std::string());
-        return;
-    }
     static const TestResultUnits defaultUnits;
     static const TestPointRound defaultForce;
+    static const NumFormat fineFormat{3, 4, 4};
     const TestResultUnits& units = args.Units != nullptr ? *args.Units : defaultUnits;
     const TestTypeUnits& u = units.ForTestType(args.TestTypeId);
     const CrackedBeamTestUnits& beam = units.CrackedBeamUnits();
@@ -21,7 +18,7 @@ void AddQuantityStatisticText(StringList* column, const ResultStatistics& block,
     const CNumConverter& c = args.Converter;
     const StatisticType t = args.Type;
     const bool w = args.WithUnits;
-    switch (table[static_cast<std::size_t>(valueIndex)]) {
+    switch (quantity) {
     case StatQuantity::Force:
         AddForceUnitStatisticText(column, block, t, c, force, u.Force.Format, u.Force.Unit, w);
         break;
@@ -33,6 +30,18 @@ void AddQuantityStatisticText(StringList* column, const ResultStatistics& block,
         break;
     case StatQuantity::Percent:
         AddPercentFormatStatisticText(column, block, t, c, u.Percent, w);
+        break;
+    case StatQuantity::FinePercent:
+        AddPercentFormatStatisticText(column, block, t, c, fineFormat, w);
+        break;
+    case StatQuantity::ForcePerLength:
+        AddForcePerLengthStatisticText(column, block, t, c, u.LinearForce.Format, u.LinearForce.Unit, w);
+        break;
+    case StatQuantity::Slope:
+        AddForcePerLengthStatisticText(column, block, t, c, u.LinearForce2.Format, u.LinearForce2.Unit, w);
+        break;
+    case StatQuantity::Modulus:
+        AddStressUnitStatisticText(column, block, t, c, u.Strength2.Format, u.Strength2.Unit, w);
         break;
     case StatQuantity::Moment:
         AddMomentUnitStatisticText(column, block, t, c, beam.Moment.Format, beam.Moment.Unit, w);
@@ -60,4 +69,13 @@ void AddQuantityStatisticText(StringList* column, const ResultStatistics& block,
         AddStatisticRowText(column, std::string());
         break;
     }
+}
+
+void AddQuantityStatisticText(StringList* column, const ResultStatistics& block, std::span<const StatQuantity> table,
+                              int valueIndex, const StatisticRowArgs& args)
+{
+    if (valueIndex < 0 || valueIndex >= static_cast<int>(table.size()))
+        AddStatisticRowText(column, std::string());
+    else
+        AddQuantityStatisticText(column, block, table[static_cast<std::size_t>(valueIndex)], args);
 }

@@ -1,6 +1,6 @@
 #include "kinds/materials/Peel_resistance_gost32315_1_statistics.h"
 
-#include "kinds/Statistic_quantities.h"
+#include "kinds/Statistic_quantity.h"
 #include "kinds/materials/Peel_resistance_gost32315_1_stat_data.h"
 #include "results/statistics/Statistics_family.h"
 

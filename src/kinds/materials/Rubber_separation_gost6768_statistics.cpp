@@ -1,6 +1,6 @@
 #include "kinds/materials/Rubber_separation_gost6768_statistics.h"
 
-#include "kinds/Statistic_quantities.h"
+#include "kinds/Statistic_quantity.h"
 #include "kinds/materials/Rubber_separation_gost6768_stat_data.h"
 #include "results/statistics/Statistics_family.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kinds/Statistic_quantities.h"
+#include "kinds/Statistic_quantity.h"
 #include "kinds/plastics/Plastic_bending_gost4648_stat_data.h"
 #include "link/Statistics_to_str.h"
 #include "results/statistics/Statistics_family.h"

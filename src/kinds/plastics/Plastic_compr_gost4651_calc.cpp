@@ -4,7 +4,7 @@
 
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
-#include "kinds/Max_force_rescan.h"
+#include "kinds/Max_point_rescan.h"
 #include "kinds/Size_values.h"
 #include "kinds/plastics/Elastic_region_evaluation.h"
 #include "measure/Start_test_config.h"
