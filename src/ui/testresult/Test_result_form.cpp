@@ -4,6 +4,7 @@
 #include "foundation/File_name.h"
 #include "foundation/String_grid_ext.h"
 #include "platform/Date_time.h"
+#include "results/specimen/Test_scheme_combo.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ void TFTestResult::RefreshAll()
     UpdateViewMenu();
     UpdateCaption();
     ShowTestInfo();
+    ShowSpecimenParams();
+    ShowDescription();
     ShowRecordInfo();
     UpdateFileControls();
     FillResultGrid();
@@ -173,10 +176,7 @@ void TFTestResult::ShowTestInfo()
     Controls.SetText("edStartTime", DateTimeText(c.StartTime));
     Controls.SetText("edStopTime", DateTimeText(c.EndTime));
     Controls.SetText("edEndCondition", TestEndReasonName(c.EndReason));
-    const int scheme = specimenParams.GetTestScheme(c.TestTypeId);
-    Controls.SetItems("cbTestScheme", scheme >= 0 ? StringList{TestSchemeName(scheme)} : StringList());
-    Controls.SetItemIndex("cbTestScheme", scheme >= 0 ? 0 : -1);
-    Controls.SetEnabled("cbTestScheme", scheme >= 0);
+    FillTestSchemeCombo(c.TestTypeId, Controls, "cbTestScheme", SpecimenBlock(TestTypeToSpecimenParamsKind(c.TestTypeId)));
 }
 
 void TFTestResult::ClearTestInfo()

@@ -22,6 +22,7 @@
 #include "results/calc_params/Calc_params.h"
 #include "results/records/Test_result.h"
 #include "results/specimen/All_specimen_params.h"
+#include "results/specimen/Dim_sheet_engine.h"
 
 class ITestResultView;
 
@@ -61,6 +62,10 @@ public:
     void CalculateResult();
     // "Рассчитать результаты".
     void miCalcTestResultClick();
+    // "Найти участок упругой деформации": the elastic region is searched anew.
+    void miFindElasticRegionClick();
+    // The pages read back, parsed and checked (messages shown); false when a value is bad.
+    bool AcceptParamPages(bool withDescription);
 
     // The result table and its formatters.
     void FillResultGrid();
@@ -73,6 +78,36 @@ public:
     void FillResultRows9(ResultColumn& captions, ResultColumn& values) const;
 
     int CalcKind() const;
+
+    // Specimen and description pages.
+    void ShowSpecimenParams();
+    void ReadSpecimenParams();
+    void ShowDescription();
+    void ReadDescription();
+    bool CheckSpecimenParams(bool showMessage);
+    void FocusSpecimenParam(int code);
+    void ShowSpecimenParamError(int code);
+    void ActivateTestParamsPage();
+    void ActivateSpecimenParamsPage();
+    void ActivateDescrPage();
+    void SelectSpecimenDimSheet();
+    // A choice list of an editable dimension sheet changed (cbPlasticTensionShapeChange and the others).
+    void SpecimenChoiceChange(const std::string& combo);
+    // The block of a specimen kind of the shown test; nullptr for kind 11 and unknown kinds.
+    void* SpecimenBlock(int kind);
+    // The sheets this window edits, or those it only shows.
+    SpecimenDimSheetEngine DimSheets(bool readOnly);
+
+    // Sizes after the test.
+    void ShowEndSpecimenParams();
+    void ReadEndSpecimenParams();
+    void SelectEndSpecimenDimSheet();
+    bool CheckEndSpecimenParams(bool showMessage);
+    // The after-test block of the shown test's calc kind (8 or 0), else nullptr.
+    EndPlasticTensionSpecimenStrParams* GetEndShapeParams();
+    void ShowTensionResultPage(EndPlasticTensionSpecimenStrParams& block);
+    void ReadTensionResultPage(EndPlasticTensionSpecimenStrParams& block);
+    void cbTensionResultShapeChange();
 
     ITestResultView* View;
     ControlStateStore Controls;

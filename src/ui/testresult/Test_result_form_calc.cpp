@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "foundation/Const.h"
 #include "kinds/Test_result_calc.h"
 #include "ui/testresult/Test_result_form.h"
 
@@ -23,9 +24,43 @@ void TFTestResult::CalculateResult()
     testResult = *computed;
 }
 
+bool TFTestResult::AcceptParamPages(bool withDescription)
+{
+    ReadSpecimenParams();
+    if (withDescription)
+        ReadDescription();
+    specimenParams.Parse();
+    return CheckSpecimenParams(true) && CheckEndSpecimenParams(true);
+}
+
 void TFTestResult::miCalcTestResultClick()
 {
-    // Works from the points in memory: the data file matters only for saving.
+    // Works from the points in memory, also when the data file is gone: the file matters only for saving.
+    if (!HasData() || !AcceptParamPages(false))
+        return;
     CalculateResult();
-    RefreshAll();
+    ShowSpecimenParams();
+    FillResultGrid();
+}
+
+void TFTestResult::miFindElasticRegionClick()
+{
+    const int id = startConfig.TestTypeId;
+    const int paramsKind = TestTypeToCalcParamsKind(id);
+    TangentLine* line = nullptr;
+    switch (CalcKind()) {
+    case 8:
+        if (paramsKind == 11 || paramsKind == 17 || paramsKind == 18 || paramsKind == 20)
+            line = &testResult.Tension.Tangent;
+        break;
+    case 20: line = paramsKind == 11 ? &testResult.NerithBending.Tangent : nullptr; break;
+    case 25: line = paramsKind == 13 ? &testResult.PlasticComprGost4651.ElasticLine : nullptr; break;
+    case 28: line = paramsKind == 14 ? &testResult.PlasticBendingGost4648.Tangent : nullptr; break;
+    case 29: line = paramsKind == 15 ? &testResult.PlasticMethod24pr.Tangent : nullptr; break;
+    default: break;
+    }
+    if (line == nullptr)
+        return;
+    line->Reset();
+    miCalcTestResultClick();
 }

@@ -205,6 +205,15 @@ TEST(TestResultCalculate, RecalculatingNeedsNoFileOnDisk)
     form.startConfig.TestTypeId = 8;
     form.shownData = &data;
     form.dataFileName = "/nowhere/gone.dat";
+    CommonSpecimenParams& c = form.specimenParams.Common;
+    c.SpecimenNum.Text = c.SeriesNum.Text = "1";
+    PlasticTensionSpecimenStrParams& p = form.specimenParams.PlasticTensionParams;
+    p.SpecimenShape = 0;
+    p.L0.Text = "50";
+    p.WLen.Text = "60";
+    p.RectShape.Thickness.Text = "2";
+    p.RectShape.Width.Text = "10";
+    form.RefreshAll();
     form.miCalcTestResultClick();
     EXPECT_TRUE(form.testResult.Tension.MaxPointValid);
     EXPECT_FLOAT_EQ(form.testResult.Tension.MaxPoint.Force, 1000);
