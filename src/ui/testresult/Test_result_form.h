@@ -25,6 +25,10 @@
 #include "results/specimen/Dim_sheet_engine.h"
 
 class ITestResultView;
+class SeriesResultsFile;
+struct SeriesResultsFileHeader;
+class TestResultList;
+struct TestResult_2;
 
 // Modal results of the window.
 enum TestResultModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
@@ -78,6 +82,24 @@ public:
     void FillResultRows9(ResultColumn& captions, ResultColumn& values) const;
 
     int CalcKind() const;
+
+    // Saving: "Сохранить", the save itself and the close question.
+    void SaveClick();
+    void SaveTest(bool askToClose);
+    bool AskCloseAfterSave();
+    // The header and the points into a new file that replaces the data file; the series number
+    // the file held before. False after a failure that has been reported.
+    bool RewriteDataFile(int& previousSeriesNum);
+
+    // The test's entry in its series file.
+    std::string GetSeriesFileName() const;
+    std::string SeriesFileNameFor(int seriesNum) const;
+    bool UpdateSeriesEntry(const std::string& seriesFileName);
+    bool ReadSeriesForUpdate(const std::string& seriesFileName, SeriesResultsFile& file,
+                             SeriesResultsFileHeader& header, TestResultList& list, const std::string& prefix);
+    void MakeSeriesEntry(TestResult_2& entry) const;
+    bool WriteSeriesEntries(const std::string& seriesFileName, SeriesResultsFile& file, TestResultList& list,
+                            const std::string& prefix);
 
     // Specimen and description pages.
     void ShowSpecimenParams();
