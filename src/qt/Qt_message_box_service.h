@@ -3,7 +3,7 @@
 
 class QWidget;
 
-// The program's message boxes as Qt dialogs, modal to the main window. The standard buttons take
+// The program's message boxes as Qt dialogs, modal to the modal window open, else to the main window. The standard buttons take
 // their Russian captions from the translations the program loads at start.
 class QtMessageBoxService : public IMessageBoxService {
 public:

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 #include "foundation/Msg_box.h"
@@ -44,8 +45,8 @@ QGroupBox* Group(const char* name, const QString& caption, QLayout* layout)
 
 }  // namespace
 
-TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* parent)
-    : QDialog(parent), logic_(logic), store_(logic.Controls)
+TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* owner)
+    : QDialog(nullptr), logic_(logic), owner_(owner), store_(logic.Controls)
 {
     setObjectName("FTestResult");
     setWindowTitle(QStringLiteral("Диаграмма испытания"));
@@ -407,6 +408,10 @@ QWidget* TestResultDialog::BuildBottomPanel()
 int TestResultDialog::ShowModal()
 {
     ShowAll();
+    if (owner_ != nullptr) {
+        resize(std::max(width(), std::min(owner_->width(), 1100)), std::max(height(), std::min(owner_->height(), 760)));
+        move(owner_->geometry().center() - rect().center());
+    }
     for (int col = 0; col < logic_.sgTestResult.ColCount(); ++col)
         table_->setColumnWidth(col, logic_.sgTestResult.ColWidth(col));
     const int result = exec();

@@ -19,8 +19,11 @@ class TextGridModel;
 // as the logic (TFTestResult) names it and mirroring its entry of the logic's control-state store.
 class TestResultDialog : public QDialog, public ITestResultView, public IControlStateListener {
 public:
-    TestResultDialog(TFTestResult& logic, QWidget* parent);
+    TestResultDialog(TFTestResult& logic, QWidget* owner);
     ~TestResultDialog() override;
+
+    // owner: the window it is shown over; it is not a child of it, so that the owner's controls
+    // and the window's, which share names, are found apart.
 
     // ITestResultView.
     int ShowModal() override;
@@ -59,6 +62,7 @@ private:
     void ColumnWidthsToGrid();
 
     TFTestResult& logic_;
+    QWidget* owner_;
     ControlStateStore& store_;
     std::map<std::string, QWidget*> widgets_;
     TextGridModel* model_ = nullptr;
