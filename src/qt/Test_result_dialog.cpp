@@ -338,6 +338,7 @@ QWidget* TestResultDialog::BuildResultPage()
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(22);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table_, 1);
     return page;
 }

@@ -16,7 +16,8 @@ int TextGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant TextGridModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    // A text wider than its column shows whole as the tip.
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid())
         return QVariant();
     return QString::fromStdString(grid_.Cell(index.column(), index.row() + grid_.FixedRows));
 }

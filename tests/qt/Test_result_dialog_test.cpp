@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,9 +22,17 @@
 #include "qt/Main_window.h"
 #include "results/files/Test_data_file.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_param_page_dialogs.h"
 #include "support/Temp_dir.h"
 
 namespace {
+
+// Saves what the window shows when KESTROVALE_SCREENSHOT_DIR names a folder.
+void TestResultDialogTest_Save(QWidget& widget, const char* name)
+{
+    if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+        widget.grab().toImage().save(QString::fromUtf8(folder) + "/" + name);
+}
 
 // The main window holding a finished tension test recorded to a data file.
 class TestResultDialogTest : public ::testing::Test {
@@ -77,12 +86,6 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    static void Save(QWidget& widget, const char* name)
-    {
-        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
-            widget.grab().toImage().save(QString::fromUtf8(folder) + "/" + name);
-    }
-
     TempDir dir;
     std::unique_ptr<MainWindow> window;
 };
@@ -105,7 +108,7 @@ TEST_F(TestResultDialogTest, TheMenuItemOpensTheTestAndItsResultTable)
         auto* pages = dialog.findChild<QTabWidget*>("pcParams");
         pages->setCurrentWidget(dialog.findChild<QWidget*>("tsSpecimenParams"));
         QApplication::processEvents();
-        Save(dialog, "test_result_specimen.png");
+        TestResultDialogTest_Save(dialog, "test_result_specimen.png");
         // Recalculate: the tension rows show the maximum force of the curve.
         dialog.findChild<QAction*>("miCalcTestResult")->trigger();
         pages->setCurrentWidget(dialog.findChild<QWidget*>("tsTestResult"));
@@ -115,7 +118,7 @@ TEST_F(TestResultDialogTest, TheMenuItemOpensTheTestAndItsResultTable)
         EXPECT_EQ(table->model()->index(3, 0).data().toString(), "Максимальное усилие при растяжении Pmax");
         EXPECT_EQ(table->model()->index(3, 1).data().toString(), "6000 Н");
         QApplication::processEvents();
-        Save(dialog, "test_result_table.png");
+        TestResultDialogTest_Save(dialog, "test_result_table.png");
         dialog.findChild<QPushButton*>("btCancel")->click();
     });
     EXPECT_FALSE(window->Logic().TestResultWindowOpen);
@@ -156,6 +159,62 @@ TEST_F(TestResultDialogTest, BothCommandsFollowTheRunState)
     logic.UpdateRunControls();
     EXPECT_TRUE(window->findChild<QPushButton*>("bbTestResult")->isEnabled());
     EXPECT_TRUE(window->findChild<QAction*>("miTestResult")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The demo program folder's replayed tension test, run in the window to its end; then
+// "Диаграмма…" opens it. With KESTROVALE_SCREENSHOT_DIR set, the specimen page and the result
+// table are saved there (under xvfb-run with QT_QPA_PLATFORM=xcb, as a user would see them).
+TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
+{
+    OffscreenApp();
+    TempDir dir;
+    const std::string folder = dir.File("program");
+    const std::string command =
+        std::string("'") + DEMO_FOLDER_SCRIPT + "' '" + folder + "' '" + DEMO_RECORDING_WRITER + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    SetProgramFolder(folder);
+    std::filesystem::copy_file(folder + "/kestrovale.ini", folder + "/" + ProgramName() + ".ini");
+    ScriptedMessageBoxes boxes;
+    {
+        MainWindow window;
+        window.resize(1200, 800);
+        window.show();
+        window.Start();
+        TFMainKestrovaleMorvane& logic = window.Logic();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid(); }, 60));
+        ScriptedParamPageDialogs dialogs;
+        logic.Dialogs = &dialogs;
+        window.findChild<QPushButton*>("btStart")->click();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return logic.TestData.RunState == 0; }, 120));
+        auto* button = window.findChild<QPushButton*>("bbTestResult");
+        ASSERT_TRUE(button->isEnabled());
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            auto* pages = dialog->findChild<QTabWidget*>("pcParams");
+            EXPECT_TRUE(dialog->windowTitle().startsWith("Диаграмма испытания. Растяжение. Серия: "));
+            pages->setCurrentWidget(dialog->findChild<QWidget*>("tsSpecimenParams"));
+            ProcessEventsUntil([] { return false; }, 1);
+            TestResultDialogTest_Save(*dialog, "test_result_specimen.png");
+            dialog->findChild<QAction*>("miCalcTestResult")->trigger();
+            pages->setCurrentWidget(dialog->findChild<QWidget*>("tsTestResult"));
+            ProcessEventsUntil([] { return false; }, 1);
+            auto* table = dialog->findChild<QTableView*>("sgTestResult");
+            EXPECT_EQ(table->model()->index(3, 0).data().toString(), "Максимальное усилие при растяжении Pmax");
+            EXPECT_NE(table->model()->index(3, 1).data().toString(), "-");
+            TestResultDialogTest_Save(*dialog, "test_result_table.png");
+            dialog->findChild<QPushButton*>("btCancel")->click();
+        });
+        button->click();
+        EXPECT_TRUE(ran);
+    }
+    SetProgramFolder("");
 }
 
 }  // namespace
