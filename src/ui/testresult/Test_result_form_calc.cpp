@@ -36,7 +36,8 @@ bool TFTestResult::AcceptParamPages(bool withDescription)
 void TFTestResult::miCalcTestResultClick()
 {
     // Works from the points in memory, also when the data file is gone: the file matters only for saving.
-    if (!HasData() || !AcceptParamPages(false))
+    const bool pointsHeld = shownData != nullptr && shownData->GetPointCount() > 0;
+    if ((!HasData() && !pointsHeld) || !AcceptParamPages(false))
         return;
     CalculateResult();
     ShowSpecimenParams();

@@ -218,3 +218,24 @@ TEST(TestResultCalculate, RecalculatingNeedsNoFileOnDisk)
     EXPECT_TRUE(form.testResult.Tension.MaxPointValid);
     EXPECT_FLOAT_EQ(form.testResult.Tension.MaxPoint.Force, 1000);
 }
+
+TEST(TestResultCalculate, ALoadedTestIsRecalculatedAfterItsFileWasDeleted)
+{
+    TempDir dir;
+    const std::string path = dir.File("gone.dat");
+    WriteTest(path, {9, false, 0, 10, 3});
+    TFTestResult form;
+    ASSERT_TRUE(form.LoadDataFile(path, false));
+    // A stored value of another kind's record shows the recalculation ran.
+    form.testResult.LastPointIndex = 0;
+    form.specimenParams.Common.SeriesNum.Text = "1";
+    PlasticCompressionSpecimenStrParams& block = form.specimenParams.PlasticCompressionParams;
+    block.SpecimenShape = 1;
+    block.H0.Text = "20";
+    block.RoundShape.Diameter.Text = "10";
+    form.RefreshAll();
+    std::filesystem::remove(path);
+    ScriptedMessageBoxes none;
+    form.miCalcTestResultClick();
+    EXPECT_EQ(form.testResult.LastPointIndex, 10u);
+}
