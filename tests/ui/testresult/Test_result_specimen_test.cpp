@@ -204,3 +204,26 @@ TEST(TestResultSpecimen, GostWidthsAndCrackLength)
     w.form.Controls.SetTextFromView("edGost11701b2", "0,001");
     EXPECT_TRUE(w.form.AcceptParamPages(false));
 }
+
+TEST(TestResultSpecimen, FindingTheElasticRegionForgetsAHandChosenOne)
+{
+    struct Case {
+        int id;
+        bool reset;
+    };
+    for (const Case c : {Case{8, true}, Case{17, false}, Case{9, false}}) {
+        SpecimenWindow w(c.id);
+        TangentLine& line = w.form.testResult.Tension.Tangent;
+        line.Automatic = false;
+        line.FirstIndex = 3;
+        line.LastIndex = 9;
+        ScriptedMessageBoxes none;
+        w.form.miFindElasticRegionClick();
+        if (c.reset) {
+            EXPECT_TRUE(line.Automatic) << c.id;
+        } else {
+            EXPECT_FALSE(line.Automatic) << c.id;
+            EXPECT_EQ(line.FirstIndex, 3) << c.id;
+        }
+    }
+}
