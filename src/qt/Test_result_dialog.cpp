@@ -253,10 +253,15 @@ QWidget* TestResultDialog::BuildDimSheets()
         auto* page = new QWidget;
         page->setObjectName(sheet.Sheet);
         auto* form = new QFormLayout(page);
+        const bool belt = sheet.Kind == 16;
         if (const SpecimenDimChoice* choice = sheet.Choice) {
             const std::string combo = choice->Combo;
-            Combo(choice->Combo, form, Caption(choice->ComboLabelCaption), false,
-                  [this, combo] { logic_.SpecimenChoiceChange(combo); });
+            // The belt's strength type is shown by name only.
+            if (belt)
+                Edit("edBeltTension10Gost20_85StrengthType", form, Caption(choice->ComboLabelCaption), nullptr, true);
+            else
+                Combo(choice->Combo, form, Caption(choice->ComboLabelCaption), false,
+                      [this, combo] { logic_.SpecimenChoiceChange(combo); });
         }
         for (const SpecimenDimRow& row : sheet.Rows)
             Edit(row.Edit, form, Caption(row.Caption), row.Label);

@@ -113,6 +113,8 @@ public:
     void ActivateSpecimenParamsPage();
     void ActivateDescrPage();
     void SelectSpecimenDimSheet();
+    // The belt sheet's own show step: the strength type by name, read-only.
+    void ShowSpDimBeltTension10Gost20_85();
     // A choice list of an editable dimension sheet changed (cbPlasticTensionShapeChange and the others).
     void SpecimenChoiceChange(const std::string& combo);
     // The block of a specimen kind of the shown test; nullptr for kind 11 and unknown kinds.

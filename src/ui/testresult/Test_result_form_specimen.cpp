@@ -130,8 +130,26 @@ void TFTestResult::ShowSpecimenParams()
     }
     DimSheets(false).ShowAll();
     DimSheets(true).ShowAll();
+    ShowSpDimBeltTension10Gost20_85();
     SelectSpecimenDimSheet();
     ShowEndSpecimenParams();
+}
+
+void TFTestResult::ShowSpDimBeltTension10Gost20_85()
+{
+    // The stored strength type is only named here, and a code outside the list shows no row.
+    const BeltTension10Gost20_85SpecimenStrParams& belt = specimenParams.BeltTension10Gost20_85Params;
+    Controls.SetText("edBeltTension10Gost20_85StrengthType",
+                     BeltTension10Gost20_85SpecimenStrParams::GetStrengthTypeName(belt.StrengthType));
+    Controls.SetReadOnly("edBeltTension10Gost20_85StrengthType", true);
+    if (belt.StrengthType >= 0 && belt.StrengthType <= 2)
+        return;
+    const SpecimenDimSheet* sheet = FindSpecimenDimSheet(16, -1);
+    if (sheet == nullptr || sheet->Choice == nullptr)
+        return;
+    for (const char* control : {sheet->Choice->Label1, sheet->Choice->Edit1, sheet->Choice->Label2, sheet->Choice->Edit2})
+        if (control != nullptr)
+            Controls.SetVisible(control, false);
 }
 
 void TFTestResult::ReadSpecimenParams()

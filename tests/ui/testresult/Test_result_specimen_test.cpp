@@ -227,3 +227,27 @@ TEST(TestResultSpecimen, FindingTheElasticRegionForgetsAHandChosenOne)
         }
     }
 }
+
+TEST(TestResultSpecimen, TheBeltSheetNamesItsStrengthTypeAndHidesRowsOfAnUnknownOne)
+{
+    const int id = TestTypeOf(16);
+    ASSERT_GE(id, 0);
+    const SpecimenDimSheet* sheet = FindSpecimenDimSheet(16, -1);
+    ASSERT_NE(sheet, nullptr);
+    struct Case {
+        int type;
+        const char* name;
+        bool first;
+        bool second;
+    };
+    for (const Case c : {Case{-1, "", false, false}, Case{2, "Тяговой прокладки", true, true},
+                         Case{1, "Ленты", true, false}}) {
+        SpecimenWindow w(id);
+        w.form.specimenParams.BeltTension10Gost20_85Params.StrengthType = c.type;
+        w.form.ShowSpecimenParams();
+        EXPECT_EQ(w.form.Controls.Text("edBeltTension10Gost20_85StrengthType"), c.name);
+        EXPECT_EQ(w.form.Controls.Visible(sheet->Choice->Edit1), c.first) << c.type;
+        EXPECT_EQ(w.form.Controls.Visible(sheet->Choice->Edit2), c.second) << c.type;
+        EXPECT_EQ(w.form.Controls.ActivePage("pcSpecimenDim"), "tsSpDimBeltTension10Gost20_85");
+    }
+}
