@@ -199,6 +199,8 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
             ran = true;
             auto* pages = dialog->findChild<QTabWidget*>("pcParams");
             EXPECT_TRUE(dialog->windowTitle().startsWith("Диаграмма испытания. Растяжение. Серия: "));
+            ProcessEventsUntil([] { return false; }, 1);
+            TestResultDialogTest_Save(*dialog, "test_result_test_params.png");
             pages->setCurrentWidget(dialog->findChild<QWidget*>("tsSpecimenParams"));
             ProcessEventsUntil([] { return false; }, 1);
             TestResultDialogTest_Save(*dialog, "test_result_specimen.png");
