@@ -22,7 +22,7 @@ const char* const PointsKeptTail = "\r\nЗаписанные точки сохр
 
 bool IsFaultEnd(int reason)
 {
-    return reason == 9 || reason == 11 || reason == 12 || reason == 13 || reason == 14 || reason == 16;
+    return (reason >= 9 && reason <= 14) || reason == 16;
 }
 
 // The text the diagnostics list shows for the end.
