@@ -79,6 +79,7 @@
 #include "work/Work_thread_commands.h"
 
 class IMainView;
+class ITestResultWindow;
 class WorkThread;
 struct TestResult_2;
 
@@ -344,6 +345,12 @@ public:
     void UpdateDriveButtons();
     void UpdateRunControls();
 
+    // The result window: "Диаграмма…" hands the current test over; its save hands it back.
+    void bbTestResultClick();
+    void TakeSavedTestParams();
+    // bbTestResult and miTestResult are offered only while no test runs.
+    bool IsTestResultEnabled() const;
+
     // The test: start, recording, end results and files.
     void btStartClick();
     void EnableStrainStop(bool enable);
@@ -501,6 +508,10 @@ public:
     std::string TestFileName;
     bool StrainStopEnabled = false;
 
+    // The result window (none in a window-less run) and whether it is open now.
+    ITestResultWindow* TestResultWindow = nullptr;
+    bool TestResultWindowOpen = false;
+
 private:
     void BuildConfigSteps();
     // The four lists of speed codes with their sections, in the file's order.
@@ -534,6 +545,9 @@ private:
     void DiscardTestFile();
     void WriteProcedureBlock(SyncData& block);
     void ReportWriteFailure();
+    // A test that the unit, a sensor, a limit switch or the drive ended gets an error box after
+    // the tick, so that it is not taken for a test that ran to its end.
+    void ReportFaultEnd(bool pointsKept);
     const CreepTestStrParams& CreepParamsOf(int testType) const;
     bool MergeProcedureResults();
     static void MergeSpringsValues(const SpringsGost16118ResultBase& received, SpringsGost16118ResultBase& result);

@@ -23,6 +23,7 @@
 #include "qt/Main_menu.h"
 #include "qt/Param_pages_widget.h"
 #include "qt/Qt_param_page_dialogs.h"
+#include "qt/Test_result_commands.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ MainWindow::MainWindow()
     logic_->Dialogs = dialogs_.get();
     BuildControls();
     BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
+    testResult_->BindMenuItem(findChild<QAction*>("miTestResult"));
     timer_.setInterval(TimerIntervalMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Guarded([this] { logic_->Timer1Timer(); }); });
 }
@@ -80,6 +82,7 @@ MainWindow::~MainWindow()
 {
     timer_.stop();
     // The work thread ends (and stops a moving crosshead) while the window still exists.
+    testResult_.reset();
     logic_->FormDestroy();
     // The pages are destroyed after the logic: they stop listening now.
     logic_->Controls.SetListener(nullptr);
@@ -168,6 +171,9 @@ QWidget* MainWindow::BuildCrosshead()
     QObject::connect(strainStop, &QPushButton::clicked,
                      [this] { Guarded([this] { logic_->bbStrainDontSaveClick(); }); });
     layout->addWidget(strainStop);
+    testResult_ = std::make_unique<TestResultCommands>(*this, *logic_,
+                                                       [this](const std::function<void()>& handler) { Guarded(handler); });
+    layout->addWidget(testResult_->Button());
     layout->addSpacing(8);
     layout->addWidget(SpeedButton("sbUp", QStringLiteral("F6"), QStringLiteral("Вверх"), QStyle::SP_ArrowUp,
                                   [this] { logic_->sbUpClick(); }));

@@ -25,7 +25,7 @@ std::map<std::string, MenuItemState> StatesOf(int runState, bool unlocked, MenuB
 TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
 {
     // I: enabled while idle; L: while idle and unlocked; E/D: the two lock items.
-    const char* const idle[] = {"miSaveAsConfig", "miConfig"};
+    const char* const idle[] = {"miSaveAsConfig", "miTestResult", "miConfig"};
     const char* const locked[] = {"miLoadConfig",     "miAddNewTestType",  "miSaveTestTypeParams", "miTestTypeConfig",
                                   "miTestTypeList",   "miGroupByProdDate", "miWriteIdenticalTp",   "miShift"};
     struct Case {
@@ -44,7 +44,7 @@ TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
         EXPECT_EQ(states.at("miEnableConfig").Enabled, !c.unlocked);
         EXPECT_EQ(states.at("miDisableConfig").Enabled, c.unlocked);
         // Windows that come later: never enabled.
-        for (const char* name : {"miTestResult", "miComPort", "miDeceleration", "miDrive", "miOperator", "miAbout"})
+        for (const char* name : {"miComPort", "miDeceleration", "miDrive", "miOperator", "miAbout"})
             EXPECT_FALSE(states.at(name).Enabled) << name;
         // Exit and help are never governed.
         for (const char* name : {"miExit", "miHelpDoc", "miHelpPdf", "miCalcParams"})

@@ -5,17 +5,17 @@
 
 bool BaseStatData::GetFirst(float& value)
 {
-    return list_ != nullptr && FirstAccepted(list_->First(), value);
+    return list_ != nullptr && FirstAccepted(cursor_.First(), value);
 }
 
 bool BaseStatData::GetNext(float& value)
 {
-    return list_ != nullptr && FirstAccepted(list_->Next(), value);
+    return list_ != nullptr && FirstAccepted(cursor_.Next(), value);
 }
 
 bool BaseStatData::FirstAccepted(const TestResult_2* test, float& value)
 {
-    for (; test != nullptr; test = list_->Next()) {
+    for (; test != nullptr; test = cursor_.Next()) {
         if (list_->Filter != nullptr && !list_->Filter->Accept(test))
             continue;
         if (test->Excluded)
