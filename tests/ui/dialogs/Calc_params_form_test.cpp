@@ -288,6 +288,10 @@ TEST_F(CalcParamsFormTest, DefaultsFollowTheTestTypeOnDisplay)
     };
     const Case cases[] = {
         {40, 13, "btTensionDefaultSettings", "cbTensionElongDet", "2"},
+        {38, 0, "btTensionDefaultSettings", "cbTensionElongDet", "2"},
+        {94, 0, "btTensionDefaultSettings", "cbTensionElongDet", "2"},
+        {95, 84, "btMetalsComprGost25_503DefaultSettings", "cbMetalsComprGost25_503ElongDet", "0"},
+        {43, 82, "btMetalsTensionGost11701DefaultSettings", "cbMetalsTensionGost11701ElongDet", "2"},
         {8, 0, "btTensionDefaultSettings", "cbTensionElongDet", "0"},
         {8, 0, "btTensionDefaultSettings", "edTensionYieldPlasticOffset", "0,2"},
         {45, 64, "btPlasticTensionGost11262DefaultSettings", "edPlasticTensionGost11262YieldPlasticOffset", "1"},
@@ -328,5 +332,29 @@ TEST_F(CalcParamsFormTest, TheCopyOperationsRefuseWithoutTheirData)
             .ExpectText("Ошибка", std::string("Прочитать параметры расчета невозможно.\r\n") + c.missing);
         form.SaveToCopySection();
         form.LoadFromCopySection();
+    }
+}
+
+TEST_F(CalcParamsFormTest, OnlyThePeelAndParticleBoardPagesTrimTheirTexts)
+{
+    struct Case {
+        KindCase kind;
+        const char* control;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {{11, 8, 0}, "edTensionSkoToMax", " 0,5 "},
+        {{21, 101, 90}, "edPeelResistanceGost32315_1Points", "10"},
+        {{22, 113, 102}, "edParticleBoardsBendingGost10635Points", "8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        list = UserTestTypeList();
+        Show({UserType("Т", c.kind.testTypeId, c.kind.modelIndex)});
+        const std::string typed = c.stored == " 0,5 " ? " 0,5 " : " " + c.stored + " ";
+        form.Controls.SetTextFromView(c.control, typed);
+        form.StorePages();
+        form.LoadPages();
+        EXPECT_EQ(form.Controls.Text(c.control), c.stored);
     }
 }
