@@ -127,6 +127,25 @@ TEST(TestResultLoad, KeepShownReadsOnlyThePointsAgain)
     EXPECT_EQ(form.ownData.GetPointCount(), 8);  // cut at the window's own break point
 }
 
+TEST(TestResultLoad, KeepShownLeavesTheTextsTypedOnThePagesAlone)
+{
+    TempDir dir;
+    const std::string path = dir.File("t.dat");
+    WriteTest(path, {9, true, 6, 10, 3});
+    TFTestResult form;
+    ASSERT_TRUE(form.LoadDataFile(path, false));
+    EXPECT_EQ(form.Controls.Text("edNumPoints"), "6");
+    form.Controls.SetText("edSpecimenNum", "12");
+    form.Controls.SetText("cbMaterial", "сталь");
+    form.Controls.SetText("mmDescription", "typed");
+    form.markers[TFTestResult::ShowAfterBreakingPoints] = true;
+    ASSERT_TRUE(form.LoadDataFile(form.dataFileName, true));
+    EXPECT_EQ(form.Controls.Text("edSpecimenNum"), "12");
+    EXPECT_EQ(form.Controls.Text("cbMaterial"), "сталь");
+    EXPECT_EQ(form.Controls.Text("mmDescription"), "typed");
+    EXPECT_EQ(form.Controls.Text("edNumPoints"), "10");
+}
+
 TEST(TestResultLoad, AFileThatMayNotBeWrittenIsStillShown)
 {
     if (geteuid() == 0)
