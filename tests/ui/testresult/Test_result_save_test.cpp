@@ -162,6 +162,32 @@ TEST(TestResultSave, AGrowingHeaderMovesThePointsAndNoKeepsTheWindowOpen)
     EXPECT_EQ(w.form.Controls.Text("edFileSize"), IntToGroupedText(static_cast<int>(sizeBefore + 3072), 3));
 }
 
+TEST(TestResultSave, MovedPointsEndTheFileAfterTheLastWholePoint)
+{
+    struct Case {
+        int version;
+        int written;    // the version the window writes
+        int64_t grows;  // header area written minus the file's
+        bool tailKept;
+    };
+    const Case cases[] = {{5, 21, 3072, false}, {4, 4, 0, true}, {21, 21, 0, true}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("tail.dat");
+        WriteTest(path, c.version);
+        std::string bytes = ReadFileBytes(path);
+        const auto whole = static_cast<int64_t>(bytes.size());
+        bytes += std::string(5, '\x7f');  // an incomplete point record behind the last whole one
+        WriteFileBytes(path, bytes);
+        SaveWindow w(path);
+        w.form.startConfig.Version = static_cast<uint8_t>(c.written);
+        w.form.SaveTest(false);
+        const auto size = static_cast<int64_t>(std::filesystem::file_size(path));
+        EXPECT_EQ(size, whole + c.grows + (c.tailKept ? 5 : 0)) << c.version;
+        EXPECT_EQ(PointsOf(path).size(), 50u) << c.version;
+    }
+}
+
 TEST(TestResultSave, AnOldFileKeepsVersionFiveAndItsPoints)
 {
     TempDir dir;
