@@ -351,3 +351,24 @@ TEST(TestResultSeries, AChangedSeriesNumberAlsoUpdatesTheSeriesTheTestWasIn)
     EXPECT_EQ(entries[0].SpecimenParams.Common.SeriesNum.Value, 4);
     EXPECT_FALSE(std::filesystem::exists(w.form.GetSeriesFileName()));
 }
+
+TEST(TestResultSeries, AFailedSeriesUpdateStillCountsAsASaveAndFollowsTheHook)
+{
+    TempDir dir;
+    const std::string path = dir.File("s.dat");
+    WriteTest(path, 21);
+    SaveWindow w(path);
+    TestData live = w.form.ownData;
+    w.form.inMemoryTest = true;
+    w.form.shownData = &live;
+    const std::string series = w.form.GetSeriesFileName();
+    WriteFileBytes(series, "ser \x08");  // a header nobody can read
+    ScriptedMessageBoxes boxes;
+    std::size_t boxesAtHook = 99;
+    w.form.savedHook = [&] { boxesAtHook = boxes.Shown().size(); };
+    boxes.ExpectTextContaining("Ошибка", kSeriesPrefix).ExpectText("Внимание", kCloseQuestion, IDYES);
+    w.form.SaveClick();
+    EXPECT_EQ(boxesAtHook, 0u);  // the main window has the saved values before the series is touched
+    EXPECT_EQ(w.view.closedWith, mrOk);
+    EXPECT_EQ(ReadFileBytes(series), "ser \x08");
+}
