@@ -258,3 +258,25 @@ TEST(TestResultCalculate, ALoadedTestIsRecalculatedAfterItsFileWasDeleted)
     form.miCalcTestResultClick();
     EXPECT_EQ(form.testResult.LastPointIndex, 10u);
 }
+
+TEST(TestResultLoad, OnlyRubberSeparationPeelAndParticleBoardsAreRecalculatedAtLoad)
+{
+    struct Case {
+        int testType;
+        bool recalculated;
+    };
+    const Case cases[] = {{55, true}, {101, true}, {113, true}, {9, false}, {8, false}, {51, false}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("k.dat");
+        WriteTest(path, {c.testType, false, 0, 10, 1});  // stored with the last point index 0
+        TFTestResult form;
+        ScriptedMessageBoxes none;
+        ASSERT_TRUE(form.LoadDataFile(path, false)) << c.testType;
+        // A recalculation sets the last point index from the points read.
+        EXPECT_EQ(form.testResult.LastPointIndex, c.recalculated ? 10 : 0) << c.testType;
+        form.testResult.LastPointIndex = 0;
+        ASSERT_TRUE(form.LoadDataFile(form.dataFileName, true));
+        EXPECT_EQ(form.testResult.LastPointIndex, 0) << c.testType << ": a reload never recalculates";
+    }
+}
