@@ -116,6 +116,8 @@ TEST(TestResultLoad, KeepShownReadsOnlyThePointsAgain)
     WriteTest(path, {9, true, 6, 10, 3});
     TFTestResult form;
     ASSERT_TRUE(form.LoadDataFile(path, false));
+    EXPECT_EQ(form.pointRound.ForceDecimals(1), 0);  // the range is the file's force sensor nominal, 50 kN
+    form.pointRound.SetForceRange(7);
     form.specimenParams.Common.SpecimenNum.Text = "typed";
     form.testResult.Compression.Strength.Set(1);
     TestPoint_2 later{8, 800, 0, 0};
@@ -124,6 +126,7 @@ TEST(TestResultLoad, KeepShownReadsOnlyThePointsAgain)
     EXPECT_EQ(form.dataFileName, path);
     EXPECT_EQ(form.specimenParams.Common.SpecimenNum.Text, "typed");
     EXPECT_FLOAT_EQ(form.testResult.Compression.Strength.Value, 1);
+    EXPECT_EQ(form.pointRound.ForceDecimals(1), 3);  // the range the window held
     EXPECT_EQ(form.ownData.GetPointCount(), 8);  // cut at the window's own break point
 }
 
