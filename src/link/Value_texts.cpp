@@ -1,5 +1,7 @@
 #include "link/Value_texts.h"
 
+#include <cmath>
+
 #include "link/Test_point_round.h"
 #include "foundation/Units_of_measurement.h"
 
@@ -73,7 +75,17 @@ std::string ForceToText(long double newtons, const CNumConverter& converter, con
     NumFormat shown = format;
     if (format.kind == 2 || format.kind == 4)
         shown.digits = sensor.ForceDecimalsInUnit(static_cast<double>(newtons), unit);
-    return converter.FormatValueWithUnit(NewtonsToForceUnit(newtons, unit), shown, ForceUnitName(unit), withUnit);
+    const long double value = NewtonsToForceUnit(newtons, unit);
+    // A fixed format keeps every integer digit: a force of a million or more never turns to an exponent
+    // (one digit more for a carry of the rounding).
+    if (format.kind == 1 || format.kind == 2) {
+        int integerDigits = 1;
+        for (long double m = std::fabs(value); m >= 10 && integerDigits < 40; m /= 10)
+            ++integerDigits;
+        if (integerDigits >= shown.precision)
+            shown.precision = integerDigits + 1;
+    }
+    return converter.FormatValueWithUnit(value, shown, ForceUnitName(unit), withUnit);
 }
 
 std::string MPaToText(float value)
