@@ -1,0 +1,271 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/Test_result_strings_ptr.h"
+#include "foundation/Test_result_units.h"
+#include "kinds/Statistics_families.h"
+#include "kinds/materials/Fiber_tension_stat_data.h"
+#include "kinds/materials/Tension_gost_r53226_stat_data.h"
+#include "link/Test_point_round.h"
+#include "results/statistics/Test_result_filter.h"
+#include "results/statistics/Test_result_list.h"
+#include "results/statistics/Test_result_statistics.h"
+
+namespace {
+
+class Rows {
+public:
+    Rows(int testType, int calcKind, int columns) : lists_(static_cast<std::size_t>(columns))
+    {
+        set_.TestTypeId = testType;
+        for (int i = 0; i < columns; ++i)
+            set_.ForCalcKind(calcKind)->Bind(i, &lists_[static_cast<std::size_t>(i)]);
+    }
+    TestResultStringsPtr* Columns() { return &set_; }
+    std::string Cell(int column, int row) const { return lists_[static_cast<std::size_t>(column)][row]; }
+    void ExpectRows(int rows) const
+    {
+        for (const StringList& l : lists_)
+            EXPECT_EQ(l.Count(), rows);
+    }
+
+private:
+    TestResultStringsPtr set_;
+    std::vector<StringList> lists_;
+};
+
+class AllBut final : public ITestResultFilter {
+public:
+    explicit AllBut(std::string name) : name_(std::move(name)) {}
+    bool Accept(const TestResult_2* test) const override { return test->FileName != name_; }
+
+private:
+    std::string name_;
+};
+
+// A nonwovens test: Pр at tick 10, the break at tick 12 (deformation 12 mm), l1 12 %, R 1350 N·mm.
+TestResult_2 Fabric(const char* name, int direction, float force, int strainMode = 1)
+{
+    TestResult_2 t;
+    t.FileName = name;
+    t.StartConfig.TestTypeId = 23;
+    t.StartConfig.StrainMeasMode = strainMode;
+    t.SpecimenParams.Common.SpecimenDir = direction;
+    TensionGostR53226Result& r = t.Result.TensionGostR53226;
+    r.MaxForcePoint.Set({10, force, 20, 10});
+    r.BreakLoadPerWidth.Set(force / 50);
+    const TestPoint_2 brk{12, 150, 24, 12};
+    t.Result.SetBreakPoint(&brk);
+    if (strainMode == 1) {
+        r.ElongAtBreak.Set(12);
+        r.BreakWork.Set(1350);
+    }
+    r.SpecificBreakLoad.Set(40);
+    return t;
+}
+
+TEST(TensionGostR53226StatData, ValuesByIndexGroupAndDensity)
+{
+    const TensionGostR53226StatData source(nullptr, 0);
+    TestResult_2 along = Fabric("a.dat", 1, 200);
+    TensionGostR53226SpecimenStrParams& p = along.SpecimenParams.TensionGostR53226Params;
+    p.DensityType = 2;
+    p.NumOfFibers.Valid = true;
+    p.NumOfFibers.Value = 40;
+    p.LinDensity.Valid = true;
+    p.LinDensity.Value = 20;
+    p.SurfDensity.Valid = true;
+    p.SurfDensity.Value = 100;
+    struct Case {
+        int index;
+        bool present;
+        float value;
+    };
+    const Case cases[] = {
+        {0, true, 200}, {1, true, 4},   {2, true, 12},   {3, true, 12},  {4, true, 1350}, {5, true, 40},
+        {6, true, 200}, {8, true, 12},  {11, true, 40},  {12, false, 0}, {17, false, 0},
+        {18, false, 0},  // the surface density counts only with density type 1
+        {19, true, 40}, {20, true, 20}, {21, false, 0},  {-1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        float v = -1;
+        EXPECT_EQ(source.GetValue(along, v, c.index), c.present);
+        if (c.present) {
+            EXPECT_EQ(v, c.value);
+        }
+    }
+    std::string text;
+    ASSERT_TRUE(TensionGostR53226StatData::GetText(along, text, 19));
+    EXPECT_EQ(text, "40");
+    EXPECT_FALSE(TensionGostR53226StatData::GetText(along, text, 20));
+    p.DensityType = 1;
+    EXPECT_FALSE(TensionGostR53226StatData::GetText(along, text, 19));
+    float v = 0;
+    EXPECT_TRUE(source.GetValue(along, v, 18));
+    // The deformation at break after the strain stop is frozen: no value.
+    const TestPoint_2 stop{11, 180, 22, 11};
+    along.Result.SetStrainStopPoint(&stop);
+    EXPECT_FALSE(source.GetValue(along, v, 2));
+    EXPECT_FALSE(source.GetValue(along, v, 8));
+}
+
+TEST(TensionGostR53226Statistics, GroupsAlongAndAcrossAndTheEmptyDensityColumns)
+{
+    RegisterStatisticsFamilies();
+    TestResultList list;
+    list.Add(Fabric("a.dat", 1, 200));
+    list.Add(Fabric("b.dat", 2, 220));
+    list.Add(Fabric("c.dat", 2, 240, 0));  // no strain: no l, l1 or R
+    TestResult_2 excluded = Fabric("d.dat", 1, 1000);
+    excluded.Excluded = true;
+    list.Add(excluded);
+    list.Add(Fabric("e.dat", 1, 2000));
+    const AllBut filter("e.dat");
+    list.Filter = &filter;
+    TestResultStatistics statistics;
+    statistics.Calculate(&list, 23);
+    const int counts[18] = {3, 3, 2, 2, 2, 3, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 2};
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(statistics.Block(15, i)->Count(), counts[i]) << i;
+    EXPECT_EQ(statistics.Block(15, 18)->Count(), 0);
+    EXPECT_EQ(statistics.Block(15, 19)->Count(), 0);
+    float sd = 0;
+    EXPECT_FALSE(statistics.Block(15, 6)->GetValue(sd, 4));  // one test along: no standard deviation
+
+    const TestResultUnits units;
+    TestPointRound force;
+    force.SetForceRange(1000);
+    Rows rows(23, 15, 24);
+    statistics.WriteStatisticRow(rows.Columns(), 23, 0, &units, &force, true);
+    statistics.WriteCvSzRow(rows.Columns(), 23, 7, false);
+    statistics.WriteCvRow(rows.Columns(), 23, 5, false);
+    rows.ExpectRows(3);
+    EXPECT_EQ(rows.Cell(3, 0), "220,0 Н");     // (200 + 220 + 240) / 3 with a 1000 N sensor
+    EXPECT_EQ(rows.Cell(4, 0), "4,4 Н/мм");    // 220 / 50
+    EXPECT_EQ(rows.Cell(6, 0), "12 %");
+    EXPECT_EQ(rows.Cell(7, 0), "135 Н·см");    // 1350 N·mm
+    EXPECT_EQ(rows.Cell(8, 0), "40 Н·м/г");
+    EXPECT_EQ(rows.Cell(9, 0), "200,0 Н");     // along: a alone
+    EXPECT_EQ(rows.Cell(15, 0), "230,0 Н");    // across: b and c
+    for (int column : {21, 22, 23}) {
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(rows.Cell(column, row), "") << column << " " << row;
+    }
+    EXPECT_EQ(rows.Cell(9, 1), "");   // one test along
+    EXPECT_EQ(rows.Cell(15, 2), "6,15");  // across: s = 14.142, 14.142 / 230 = 6,15 %
+}
+
+TestResult_2 Delaminated(const char* name, int type, float mean, float perWidth)
+{
+    TestResult_2 t;
+    t.FileName = name;
+    t.StartConfig.TestTypeId = type;
+    t.Result.DelaminationGostR53226.MeanForce.Set(mean);
+    t.Result.DelaminationGostR53226.MeanForcePerWidth.Set(perWidth);
+    return t;
+}
+
+TEST(DelaminationGostR53226Statistics, TheFilterCountsAndTheUnitsByTestType)
+{
+    RegisterStatisticsFamilies();
+    struct Case {
+        int type;
+        const char* perWidth;
+    };
+    const Case cases[] = {{25, "400 сН/см"}, {32, "0,4 Н/мм"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        TestResultList list;
+        list.Add(Delaminated("a.dat", c.type, 20, 0.4f));
+        TestResult_2 excluded = Delaminated("b.dat", c.type, 90, 9);
+        excluded.Excluded = true;
+        list.Add(excluded);
+        list.Add(Delaminated("c.dat", c.type, 80, 8));
+        const AllBut filter("c.dat");
+        list.Filter = &filter;
+        TestResultStatistics statistics;
+        statistics.Calculate(&list, c.type);
+        EXPECT_EQ(statistics.Block(16, 0)->Count(), 1);
+        const TestResultUnits units;
+        TestPointRound force;
+        force.SetForceRange(1000);
+        Rows rows(c.type, 16, 5);
+        statistics.WriteStatisticRow(rows.Columns(), c.type, 0, &units, &force, true);
+        rows.ExpectRows(1);
+        EXPECT_EQ(rows.Cell(3, 0), "20,0 Н");  // a 1000 N sensor: one decimal
+        EXPECT_EQ(rows.Cell(4, 0), c.perWidth);
+    }
+}
+
+TEST(FiberFixingGostR53226Statistics, BundleAndFibreInCentinewtons)
+{
+    RegisterStatisticsFamilies();
+    TestResultList list;
+    for (const char* name : {"a.dat", "b.dat"}) {
+        TestResult_2 t;
+        t.FileName = name;
+        t.StartConfig.TestTypeId = 27;
+        FiberFixingGostR53226Result& r = t.Result.FiberFixingGostR53226;
+        r.MaxForcePoint.Set({4, 12, 0, 0});
+        r.BundleFixingStrength.Set(12);
+        r.FiberFixingStrength.Set(0.3f);
+        list.Add(t);
+    }
+    const AllBut filter("b.dat");
+    list.Filter = &filter;
+    TestResultStatistics statistics;
+    statistics.Calculate(&list, 27);
+    EXPECT_EQ(statistics.Block(17, 2)->Count(), 1);
+    const TestResultUnits units;
+    TestPointRound force;
+    force.SetForceRange(100);
+    Rows rows(27, 17, 6);
+    statistics.WriteStatisticRow(rows.Columns(), 27, 0, &units, &force, true);
+    rows.ExpectRows(1);
+    EXPECT_EQ(rows.Cell(3, 0), "12,00 Н");  // a 100 N sensor: two decimals
+    EXPECT_EQ(rows.Cell(4, 0), "1200 сН");
+    EXPECT_EQ(rows.Cell(5, 0), "30 сН");
+}
+
+TEST(FiberTensionStatistics, GroupsOfTheMaximumAndTheBreak)
+{
+    RegisterStatisticsFamilies();
+    const FiberTensionStatData source(nullptr, 0);
+    TestResult_2 t;
+    t.FileName = "a.dat";
+    t.StartConfig.TestTypeId = 75;
+    FiberTensionResult& r = t.Result.FiberTension;
+    r.MaxForcePoint.Set({5, 0.05f, 24, 12});
+    r.SpecificLoadAtMax.Set(0.2f);
+    r.LengthChangeAtMax.Set(12);
+    r.ElongAtMax.Set(60);
+    float v = 0;
+    EXPECT_FALSE(source.GetValue(t, v, 4));  // no break point
+    const TestPoint_2 brk{8, 0.04f, 28, 14};
+    t.Result.SetBreakPoint(&brk);
+    ASSERT_TRUE(source.GetValue(t, v, 4));
+    EXPECT_EQ(v, 0.04f);
+    EXPECT_FALSE(source.GetValue(t, v, 8));
+
+    TestResultList list;
+    list.Add(t);
+    TestResultStatistics statistics;
+    statistics.Calculate(&list, 75);
+    const TestResultUnits units;
+    TestPointRound force;
+    force.SetForceRange(1);
+    Rows rows(75, 34, 11);
+    statistics.WriteStatisticRow(rows.Columns(), 75, 0, &units, &force, true);
+    rows.ExpectRows(1);
+    EXPECT_EQ(rows.Cell(3, 0), "0,0500 Н");
+    EXPECT_EQ(rows.Cell(4, 0), "200 мН/текс");
+    EXPECT_EQ(rows.Cell(5, 0), "12,000 мм");
+    EXPECT_EQ(rows.Cell(6, 0), "60 %");
+    EXPECT_EQ(rows.Cell(7, 0), "0,0400 Н");
+    EXPECT_EQ(rows.Cell(8, 0), "");
+}
+
+}  // namespace
