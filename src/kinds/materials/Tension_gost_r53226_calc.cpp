@@ -14,6 +14,7 @@ void TensionGostR53226Calc::Init(const AllSpecimenParams* specimen, const StartT
     specimenParams = specimen;
     startConfig = config;
     work.Reset();
+    countsWork = config != nullptr && IsStrainMeasured(config->StrainMeasMode);
 }
 
 void TensionGostR53226Calc::SetData(const CalcParams* params, const TestData* data)
@@ -25,7 +26,7 @@ void TensionGostR53226Calc::SetData(const CalcParams* params, const TestData* da
 void TensionGostR53226Calc::AddPoint(const TestPoint_2& point)
 {
     TrackMaxForcePoint(result, point);
-    if (startConfig != nullptr && IsStrainMeasured(startConfig->StrainMeasMode))
+    if (countsWork)
         work.AddPoint(point.Strain, point.Force);
 }
 

@@ -38,4 +38,5 @@ private:
     const CalcParams* calcParams = nullptr;
     const TestData* curve = nullptr;
     CurveWork work;
+    bool countsWork = false;  // the start settings measure strain
 };
