@@ -290,6 +290,34 @@ TEST(Iso1924_2Calc, WithoutAUsableWindowTheWorkCountsFromTheFirstPoint)
     }
 }
 
+TEST(Iso1924_2Calc, ALineThatReachesZeroForceBeforeZeroDeformationIsNoZeroPoint)
+{
+    // A jump to 20 N at 0 mm [1], then 200 N/mm to (0.1, 40) [2..11] and on to the maximum
+    // (1, 60) [12..21]. The steepest window of 5 points takes the jump: its line reaches zero
+    // force at a negative deformation, so x0 is not used and the work counts from the first point:
+    // (20 + 40) / 2 x 0.1 + (40 + 60) / 2 x 0.9 = 3 + 45.
+    TensionCurveBuilder b;
+    b.To(0, 20, 1).To(0.1, 40, 10).To(1, 60, 10);
+    AllSpecimenParams s;
+    Paper(s);
+    const StartTestConfig config = Config(36);
+    const CalcParams params = SlopeWindow(5);
+    Iso1924_2Calc calc;
+    calc.Init(&s, &config);
+    calc.SetData(&params, &b.Data());
+    for (const TestPoint_2& p : b.Data().GetPoints())
+        calc.AddPoint(p);
+    calc.Calculate();
+    const Iso1924_2Result& r = calc.GetWorkingResult();
+    ASSERT_TRUE(r.SlopeLine.Valid);
+    float x0 = 0;
+    ASSERT_TRUE(r.SlopeLine.GetX(x0, 0));
+    EXPECT_LT(x0, 0);
+    EXPECT_FALSE(r.ZeroPoint.Valid);
+    EXPECT_EQ(r.Elongation.Value, 1.0f);
+    EXPECT_NEAR(r.Work.Value, 48, 1e-4);
+}
+
 TEST(Iso1924_2Calc, EnergyOfTheSpecExampleAndMissingInputs)
 {
     // (0, 0) .. (2, 150): W = 150 N·mm; b = 15, L = 180, g = 80:

@@ -194,17 +194,15 @@ TEST(Finat10Statistics, ReleaseForceInNewtonsPerMetre)
 {
     RegisterStatisticsFamilies();
     TestResultList list;
-    for (const char* name : {"a.dat", "b.dat"}) {
+    for (const char* name : {"a.dat", "b.dat", "c.dat"}) {
         TestResult_2 t;
         t.FileName = name;
         t.StartConfig.TestTypeId = 34;
         t.Result.Finat10.MaxForcePoint.Set({3, 2.5f, 0, 0});
+        if (name[0] == 'c')
+            t.Result.Finat10.ReleaseForcePerWidth.Set(0.05f);  // 2.5 N over 50 mm; blank widths elsewhere
         list.Add(t);
     }
-    TestResult_2 withWidth = list.Get(0) != nullptr ? *list.Get(0) : TestResult_2();
-    withWidth.FileName = "c.dat";
-    withWidth.Result.Finat10.ReleaseForcePerWidth.Set(0.05f);  // 2.5 N over 50 mm
-    list.Add(withWidth);
     TestResultStatistics statistics;
     statistics.Calculate(&list, 34);
     EXPECT_EQ(statistics.Block(21, 0)->Count(), 3);
