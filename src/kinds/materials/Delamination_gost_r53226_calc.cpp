@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "foundation/Const.h"
 #include "kinds/Calc_values.h"
 #include "kinds/materials/Usable_size.h"
 #include "measure/Start_test_config.h"

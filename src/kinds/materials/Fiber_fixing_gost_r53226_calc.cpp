@@ -1,6 +1,5 @@
 #include "kinds/materials/Fiber_fixing_gost_r53226_calc.h"
 
-#include "foundation/Const.h"
 #include "kinds/Calc_values.h"
 #include "kinds/materials/Usable_size.h"
 #include "measure/Start_test_config.h"

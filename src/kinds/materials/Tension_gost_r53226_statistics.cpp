@@ -56,7 +56,8 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
 
 const StatisticsFamily& TensionGostR53226StatisticsFamily()
 {
-    // After the densities' columns the last one takes an empty text in every statistics row.
+    // The densities have no statistics: blocks 18 and 19 stay reset and give empty texts, and the
+    // last density column, without a block, takes an empty text in every statistics row.
     static const StatisticsFamily family{&MakeSource, &AddValueText, 1};
     return family;
 }
