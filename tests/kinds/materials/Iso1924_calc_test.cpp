@@ -266,6 +266,26 @@ TEST(Iso1924_2Calc, TheSlopeWindowGivesTheZeroPointTheElongationAndTheWork)
     EXPECT_NEAR(r.TensileEnergyAbsorptionIndex.Value, kWorkFromZero / 1.5 * 12.5, 1e-2);
 }
 
+TEST(Iso1924_2Calc, AModulusOutOfRangeLeavesTheLaterStepsAlone)
+{
+    // A thickness of 1e-40 mm, as a damaged file may hold it: 100 x 200 / 15 / 1e-40 leaves the
+    // float range. Only the modulus is missing; the zero point, elongation and work still follow.
+    const TensionCurveBuilder curve = PaperCurve();
+    const StartTestConfig config = Config(36);
+    AllSpecimenParams s;
+    Paper(s);
+    s.Iso1924Params.Thickness.Value = 1e-40L;
+    const CalcParams params = SlopeWindow(5);
+    Iso1924_2Calc calc;
+    const Iso1924_2Result r = Live<Iso1924_2Calc, Iso1924_2Result>(calc, s, config, &curve.Data(), &params);
+    EXPECT_TRUE(r.MaxSlope.Valid);
+    EXPECT_FALSE(r.Modulus.Valid);
+    EXPECT_TRUE(r.ZeroPoint.Valid);
+    EXPECT_NEAR(r.Elongation.Value, 1.425, 1e-4);
+    EXPECT_NEAR(r.Work.Value, kWorkFromZero, 1e-3);
+    EXPECT_TRUE(r.TensileEnergyAbsorptionIndex.Valid);
+}
+
 TEST(Iso1924_2Calc, WithoutAUsableWindowTheWorkCountsFromTheFirstPoint)
 {
     const TensionCurveBuilder curve = PaperCurve();
