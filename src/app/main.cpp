@@ -3,22 +3,27 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <cstdio>
 #include <exception>
 
 #include "kinds/Statistics_families.h"
 #include "platform/Message_box_service.h"
+#include "platform/Program_folder.h"
 #include "qt/Main_window.h"
 #include "qt/Qt_message_box_service.h"
 #include "qt/Single_instance.h"
 
-// The program: one instance per user, the main window with its logic, the event loop. Every path
-// ends with exit code 0.
+// The program: one instance per program folder, the main window with its logic, the event loop.
+// A second start in the same folder raises the running window and ends with exit code 1; every
+// other path ends with 0.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    SingleInstance instance(QStringLiteral("Kestrovale.morvane"));
-    if (!instance.Claim())
-        return 0;
+    SingleInstance instance(SingleInstance::NameForFolder(QString::fromStdString(ProgramFolder())));
+    if (!instance.Claim()) {
+        std::fputs("Kestrovale уже запущен в этой папке программы.\n", stderr);
+        return 1;
+    }
     RegisterStatisticsFamilies();
     // Russian captions of the standard buttons (Да, Нет, Отмена).
     QTranslator translator;

@@ -10,14 +10,18 @@ struct ValueAccumulator {
     float Min = 0;
     float Max = 0;
 
-    void Add(float v)
+    void Add(float v) { AddMany(v, 1); }
+    // n equal values at once; the sum grows by n × v in double.
+    void AddMany(float v, uint32_t n)
     {
-        Sum = Sum + v;
+        if (n == 0)
+            return;
+        Sum = Sum + static_cast<double>(v) * n;
         if (Count == 0 || v < Min)
             Min = v;
         if (Count == 0 || v > Max)
             Max = v;
-        ++Count;
+        Count += n;
     }
     bool IsEmpty() const { return Count == 0; }
     float Mean() const { return Count == 0 ? 0 : static_cast<float>(Sum / Count); }

@@ -11,7 +11,7 @@ struct StartTestConfig;
 // record and keeps the specimen and start settings, AddPoint keeps the maximum-force point,
 // SetData keeps the parameters and the curve, LoadResult takes the stored record over as it is
 // (a recalculation keeps the stored values), GetResult copies the record; the rest does nothing.
-// A kind derives its calculation from it until its own evaluation replaces these steps.
+// A kind derives its calculation from it and replaces the steps its own evaluation needs.
 template <class Result>
 class KindCalcStandIn : public TestResultCalcBase {
 public:

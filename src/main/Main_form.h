@@ -506,6 +506,9 @@ private:
     void DiscardTestFile();
     void WriteProcedureBlock(SyncData& block);
     void ReportWriteFailure();
+    // A test that the unit, a sensor, a limit switch or the drive ended gets an error box after
+    // the tick, so that it is not taken for a test that ran to its end.
+    void ReportFaultEnd(bool pointsKept);
     const CreepTestStrParams& CreepParamsOf(int testType) const;
     bool MergeProcedureResults();
     static void MergeSpringsValues(const SpringsGost16118ResultBase& received, SpringsGost16118ResultBase& result);

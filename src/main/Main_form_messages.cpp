@@ -46,7 +46,8 @@ void TFMainKestrovaleMorvane::OnMainThreadMsg(const MainThreadMsg& msg)
     case MainThreadMsgPortUnavailable:
         LinkOk = false;
         linkLost();
-        AddDiagLine("Нет связи. COM-порт недоступен");
+        // The port tried, so that a wrong name in the settings shows at once.
+        AddDiagLine("Нет связи. COM-порт недоступен" + (PortName.empty() ? std::string() : " (" + PortName + ")"));
         break;
     case MainThreadMsgUnitNotSupported:
         LinkOk = false;

@@ -18,6 +18,18 @@ const char* const WriteFailedTail =
     ".\r\nЗапись в файл прекращена; точки испытания сохраняются в памяти программы.";
 const char* const HeaderFailedTail =
     ".\r\nРезультаты испытания не записаны в файл; испытание не добавлено в файл серии.";
+const char* const PointsKeptTail = "\r\nЗаписанные точки сохранены.";
+
+bool IsFaultEnd(int reason)
+{
+    return reason == 9 || reason == 11 || reason == 12 || reason == 13 || reason == 14 || reason == 16;
+}
+
+// The text the diagnostics list shows for the end.
+std::string FaultEndText(int reason)
+{
+    return reason == 12 ? "Достигнут конечник \"Авария\"" : TestEndReasonName(reason);
+}
 }
 
 const CreepTestStrParams& TFMainKestrovaleMorvane::CreepParamsOf(int testType) const
@@ -30,6 +42,15 @@ void TFMainKestrovaleMorvane::ReportWriteFailure()
     // Once per run: the recorder writes nothing more after the first failure.
     AddDiagLine("Ошибка записи в файл диаграммы испытания");
     const std::string text = WriteFailedText + QuoteTextDouble(TestFileName) + WriteFailedTail;
+    Prompts.Add([this, text] { ShowErrorBox(BoxOwner, text); });
+}
+
+void TFMainKestrovaleMorvane::ReportFaultEnd(bool pointsKept)
+{
+    const int reason = StartTestConfig.EndReason;
+    if (!IsFaultEnd(reason))
+        return;
+    const std::string text = FaultEndText(reason) + (pointsKept ? PointsKeptTail : "");
     Prompts.Add([this, text] { ShowErrorBox(BoxOwner, text); });
 }
 
@@ -144,9 +165,14 @@ void TFMainKestrovaleMorvane::MergeSpringsValues(const SpringsGost16118ResultBas
 void TFMainKestrovaleMorvane::FinishTestFiles()
 {
     const bool headerWritten = Recorder.RewriteHeader(AllSpecimenParams, StartTestConfig, TestResult);
+    // The header write has reached the disk; so do the file's entry and the day and month folders
+    // made for it.
+    if (headerWritten)
+        SyncFolders(TestFileName, 3);
     const int written = Recorder.WrittenCount;
     const bool writeFailed = Recorder.WriteFailed;
     Recorder.End();
+    ReportFaultEnd(written > 0);
     // A file is deleted only when the test gave it no point: the force-drop cut shortens the list
     // in memory, never the file.
     if (written == 0 && !writeFailed && CFileName(TestFileName).FileExists()) {

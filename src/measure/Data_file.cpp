@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <exception>
 #include <new>
 
 #include "platform/Cp1251.h"
@@ -51,6 +52,12 @@ bool DataFile::Open(const std::string& fileName, bool read, bool write)
     return IsOpen();
 }
 
+void DataFile::CreateInMemory()
+{
+    Close();
+    inMemory_ = true;
+}
+
 void DataFile::Attach(const DataFile& other)
 {
     Close();
@@ -63,30 +70,53 @@ void DataFile::Close()
         CloseFileHandle(handle_);
     handle_ = kNoFileHandle;
     ownsHandle_ = false;
+    inMemory_ = false;
+    memory_.clear();
+    memoryPosition_ = 0;
 }
 
 bool DataFile::Seek(int64_t position)
 {
+    if (inMemory_) {
+        if (position < 0)
+            return false;
+        memoryPosition_ = position;
+        return true;
+    }
     return IsOpen() && SeekFileHandle(handle_, position);
 }
 
 bool DataFile::SeekEnd()
 {
+    if (inMemory_) {
+        memoryPosition_ = static_cast<int64_t>(memory_.size());
+        return true;
+    }
     return IsOpen() && SeekFileHandleEnd(handle_);
 }
 
 bool DataFile::Tell(int64_t& position) const
 {
+    if (inMemory_) {
+        position = memoryPosition_;
+        return true;
+    }
     return IsOpen() && TellFileHandle(handle_, position);
 }
 
 bool DataFile::GetSize(int64_t& size) const
 {
+    if (inMemory_) {
+        size = static_cast<int64_t>(memory_.size());
+        return true;
+    }
     return IsOpen() && FileHandleSize(handle_, size);
 }
 
 bool DataFile::SetEnd()
 {
+    if (inMemory_)
+        return MemoryResize(memoryPosition_);
     return IsOpen() && TruncateFileHandle(handle_);
 }
 
@@ -104,12 +134,33 @@ bool DataFile::Write(const void* buffer, std::size_t n)
 {
     if (!IsOpen() || buffer == nullptr)
         return false;
-    return n == 0 || WriteFileHandle(handle_, buffer, n);
+    if (n == 0)
+        return true;
+    if (!inMemory_)
+        return WriteFileHandle(handle_, buffer, n);
+    const int64_t end = memoryPosition_ + static_cast<int64_t>(n);
+    if (end > static_cast<int64_t>(memory_.size()) && !MemoryResize(end))
+        return false;
+    std::copy_n(static_cast<const char*>(buffer), n, memory_.begin() + memoryPosition_);
+    memoryPosition_ = end;
+    return true;
 }
 
 bool DataFile::WriteAt(int64_t position, const void* buffer, std::size_t n)
 {
     return Seek(position) && Write(buffer, n);
+}
+
+bool DataFile::WriteWholeAt(int64_t position, const void* buffer, std::size_t n)
+{
+    if (!IsOpen() || buffer == nullptr || inMemory_)
+        return false;
+    return n == 0 || WriteFileHandleAt(handle_, position, buffer, n);
+}
+
+bool DataFile::SyncData()
+{
+    return inMemory_ || (IsOpen() && SyncFileHandleData(handle_));
 }
 
 bool DataFile::Read(void* buffer, std::size_t n)
@@ -118,6 +169,13 @@ bool DataFile::Read(void* buffer, std::size_t n)
         return false;
     if (n == 0)
         return true;
+    if (inMemory_) {
+        if (memoryPosition_ + static_cast<int64_t>(n) > static_cast<int64_t>(memory_.size()))
+            return false;
+        std::copy_n(memory_.begin() + memoryPosition_, n, static_cast<char*>(buffer));
+        memoryPosition_ += static_cast<int64_t>(n);
+        return true;
+    }
     std::size_t got = 0;
     return ReadFileHandle(handle_, buffer, n, got) && got == n;
 }
@@ -135,7 +193,7 @@ bool DataFile::WriteFill(uint8_t value, int64_t n)
     chunk.fill(value);
     while (n > 0) {
         const std::size_t part = static_cast<std::size_t>(std::min<int64_t>(n, chunk.size()));
-        if (!WriteFileHandle(handle_, chunk.data(), part))
+        if (!Write(chunk.data(), part))
             return false;
         n -= static_cast<int64_t>(part);
     }
@@ -330,6 +388,16 @@ bool DataFile::ReadString16(std::string& text)
     if (buffer == nullptr || !Read(buffer, n))
         return false;
     text = TextFromBytes(buffer, n);
+    return true;
+}
+
+bool DataFile::MemoryResize(int64_t size)
+{
+    try {
+        memory_.resize(static_cast<std::size_t>(size), '\0');
+    } catch (const std::exception&) {
+        return false;
+    }
     return true;
 }
 

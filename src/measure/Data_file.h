@@ -25,11 +25,15 @@ public:
     // Opens an existing file with read and/or write access.
     bool Open(const std::string& fileName, bool read, bool write);
     bool OpenReadWrite(const std::string& fileName) { return Open(fileName, true, true); }
+    // A file held in memory, read and written like any other and gone when closed: a writer
+    // composes its bytes there before they go to disk at once (MemoryBytes).
+    void CreateInMemory();
+    const std::string& MemoryBytes() const { return memory_; }
     // Uses the other file's handle without owning it; the other must stay open meanwhile.
     void Attach(const DataFile& other);
     // Closes an owned handle; an attached one is only forgotten.
     void Close();
-    bool IsOpen() const { return handle_ != kNoFileHandle; }
+    bool IsOpen() const { return handle_ != kNoFileHandle || inMemory_; }
 
     bool Seek(int64_t position);
     bool SeekEnd();
@@ -42,6 +46,10 @@ public:
 
     bool Write(const void* buffer, std::size_t n);
     bool WriteAt(int64_t position, const void* buffer, std::size_t n);
+    // All n bytes in one positioned write; the current position stays where it was.
+    bool WriteWholeAt(int64_t position, const void* buffer, std::size_t n);
+    // What was written reaches the disk.
+    bool SyncData();
     // True only when exactly n bytes were read.
     bool Read(void* buffer, std::size_t n);
     bool ReadAt(int64_t position, void* buffer, std::size_t n);
@@ -81,12 +89,17 @@ public:
     bool ReadString16(std::string& text);
 
 private:
+    // The memory file grown (with zero bytes) or cut to size; false when memory fails.
+    bool MemoryResize(int64_t size);
     // A buffer of at least size bytes, grown by doubling from 258; null above 65537 or when memory fails.
     char* ReserveScratch(std::size_t size);
 
     FileHandle handle_ = kNoFileHandle;
     std::vector<char> scratch_;
     bool ownsHandle_ = false;
+    bool inMemory_ = false;
+    std::string memory_;
+    int64_t memoryPosition_ = 0;
 };
 
 // Reads a 32-bit integer into an int; false on a short read, the int unchanged.

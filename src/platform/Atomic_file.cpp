@@ -1,5 +1,7 @@
 #include "platform/Atomic_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -24,21 +26,32 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-void SyncFolder(const std::string& path)
-{
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
 // Keeps the old file's permissions; a new file gets the usual ones.
 void TakePermissions(int fd, const std::string& path)
 {
     struct stat old {};
     fchmod(fd, stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+}
+
+// The name mkstemp gives a file beside path: path's own name, a dot and six letters or digits.
+bool IsNameBeside(const std::string& name, const std::string& base)
+{
+    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(),
+                       [](unsigned char ch) { return std::isalnum(ch) != 0; });
+}
+
+// Removes what an earlier save of path left beside it when it was killed before its rename.
+void RemoveLeftovers(const std::string& path)
+{
+    const std::filesystem::path target(path);
+    const std::string base = target.filename().string();
+    std::error_code error;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (IsNameBeside(it->path().filename().string(), base) && it->is_regular_file(error))
+            unlink(it->path().c_str());
 }
 
 }  // namespace
@@ -61,6 +74,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes)
 
 std::string CreateFileBeside(const std::string& path)
 {
+    RemoveLeftovers(path);
     std::string temp = path + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0)
@@ -78,8 +92,23 @@ bool ReplaceFile(const std::string& temp, const std::string& path)
     const bool synced = fsync(fd) == 0;
     if (close(fd) != 0 || !synced || std::rename(temp.c_str(), path.c_str()) != 0)
         return false;
-    SyncFolder(path);
+    SyncFolders(path, 1);
     return true;
+}
+
+void SyncFolders(const std::string& path, int levels)
+{
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (int level = 0; level < levels; ++level) {
+        const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            fsync(fd);
+            close(fd);
+        }
+        if (folder.empty() || folder == folder.root_path())
+            break;
+        folder = folder.parent_path();
+    }
 }
 
 bool RemoveFile(const std::string& path)

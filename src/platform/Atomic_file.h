@@ -7,10 +7,14 @@
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // For writers that fill the new file themselves: a new empty file beside path with a unique name
-// (path followed by a dot and six characters); empty text when it cannot be made.
+// (path followed by a dot and six letters or digits); empty text when it cannot be made. Files of
+// that pattern already there are what killed saves of path left, and are removed first.
 std::string CreateFileBeside(const std::string& path);
 // Puts the complete file temp in place of path: temp reaches the disk, takes the old file's
 // permissions and is renamed over it. False, both files left as they were, on failure.
 bool ReplaceFile(const std::string& temp, const std::string& path);
 // Removes a file; false when it could not be removed.
 bool RemoveFile(const std::string& path);
+// The folder holding path and the levels - 1 folders above it reach the disk, so that a new file
+// in them and the new folders on the way to it survive a power cut.
+void SyncFolders(const std::string& path, int levels);

@@ -108,6 +108,35 @@ bool WriteFileHandle(FileHandle handle, const void* data, std::size_t n)
     return true;
 }
 
+bool WriteFileHandleAt(FileHandle handle, int64_t position, const void* data, std::size_t n)
+{
+    if (position < 0)
+        return false;
+    const char* bytes = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t w = pwrite(handle, bytes + done, n - done, static_cast<off_t>(position + static_cast<int64_t>(done)));
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (w == 0)
+            return false;
+        done += static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+bool SyncFileHandleData(FileHandle handle)
+{
+    int rc;
+    do {
+        rc = fdatasync(handle);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
 bool ReadFileHandle(FileHandle handle, void* data, std::size_t n, std::size_t& got)
 {
     char* bytes = static_cast<char*>(data);

@@ -27,5 +27,9 @@ bool TruncateFileHandle(FileHandle handle);
 
 // True only when all n bytes were written.
 bool WriteFileHandle(FileHandle handle, const void* data, std::size_t n);
+// One positioned write of all n bytes (the file position is not moved); true only when all were written.
+bool WriteFileHandleAt(FileHandle handle, int64_t position, const void* data, std::size_t n);
+// The file's data reaches the disk.
+bool SyncFileHandleData(FileHandle handle);
 // Reads until n bytes, the end of the file or an error; got receives what was read.
 bool ReadFileHandle(FileHandle handle, void* data, std::size_t n, std::size_t& got);

@@ -1,6 +1,8 @@
 #include "qt/Single_instance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
@@ -17,6 +19,15 @@ QString RuntimeFolder()
 const char RaiseRequest[] = "raise\n";
 constexpr int ConnectTimeoutMs = 1000;
 
+}
+
+QString SingleInstance::NameForFolder(const QString& folder)
+{
+    QString path = QFileInfo(folder).canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir::cleanPath(QDir(folder).absolutePath());
+    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("Kestrovale.morvane-") + QString::fromLatin1(hash);
 }
 
 SingleInstance::SingleInstance(const QString& name)

@@ -6,11 +6,15 @@
 #include <functional>
 #include <memory>
 
-// One running program per user: the first start holds a lock file in the runtime folder and
-// listens on a local socket of the same name; a later start finds the lock held, asks the first
-// over the socket to bring its window forward and ends.
+// One running program per program folder (two folders are two machines): the first start holds a
+// lock file in the runtime folder and listens on a local socket of the same name; a later start
+// finds the lock held, asks the first over the socket to bring its window forward and ends.
 class SingleInstance {
 public:
+    // The lock's and the socket's name for a program folder: the same for every path that leads
+    // to the folder (links resolved), another for every other folder.
+    static QString NameForFolder(const QString& folder);
+
     // name: the lock file's and the socket's name in the user's runtime folder.
     explicit SingleInstance(const QString& name);
 

@@ -142,7 +142,8 @@ void WorkThread::ReplayDebugSample()
     const bool inTest = test.IsRecordingOrEnded();
     if (!inTest || TestConfig::StrainCountDirection(strain.StrainMeasMode) == 1) {
         const TestPoint& reference = inTest ? test.TestZero : test.StrainZero;
-        const long double counts = std::clamp(std::trunc(strainValue * 1000), -2147483648.0L, 2147483647.0L);
+        const long double scaled = std::isfinite(strainValue) ? std::trunc(strainValue * 1000) : 0;
+        const long double counts = std::clamp(scaled, -2147483648.0L, 2147483647.0L);
         simulator.Sample.SetCounter(1, reference.GetCounter(1) + static_cast<uint32_t>(static_cast<int32_t>(counts)));
     }
 }

@@ -94,7 +94,8 @@ TEST(TestResultCalcTest, LoadResultOnlyForTheKindsThatRecalculate)
 {
     TestResult stored;
     stored.PlasticShear.ShearStress.Set(5);
-    stored.Compression.Strength.Set(7);
+    stored.Compression.MaxPointValid = true;
+    stored.Compression.MaxPoint = {7, 70, 1, 0.5f};
     TestResultCalc calc;
     const StartTestConfig shear = ConfigOfType(5);
     calc.Init(nullptr, &shear);
@@ -105,7 +106,7 @@ TEST(TestResultCalcTest, LoadResultOnlyForTheKindsThatRecalculate)
     calc.LoadResult(stored);
     TestResult out;
     calc.GetResult(out);
-    EXPECT_EQ(out.Compression.Strength.Value, 7);  // a recalculation keeps the stored values
+    EXPECT_EQ(out.Compression.MaxPoint.Tick, 7u);  // without a curve the stored maximum is taken
 }
 
 TEST(TestResultCalcTest, BreakAndStrainStopReachTheKind)

@@ -60,7 +60,7 @@ TEST_F(MainFormTest, LinkMessagesSetTheLinkAndALostLinkAsksForTheUnitAnew)
         {0, true, false, {"Связь установлена"}},
         {1, false, true, {"Нет связи"}},
         {2, false, true, {}},
-        {4, false, true, {"Нет связи. COM-порт недоступен"}},
+        {4, false, true, {"Нет связи. COM-порт недоступен (/dev/ttyUSB3)"}},
         {5, false, false, {"Устройство не поддерживается"}},
         {3, true, false, {}},
         {11, true, false, {}},
@@ -70,6 +70,7 @@ TEST_F(MainFormTest, LinkMessagesSetTheLinkAndALostLinkAsksForTheUnitAnew)
         form.reset();
         view.DiagLines.clear();
         Form().LinkOk = true;
+        Form().PortName = "/dev/ttyUSB3";
         Form().IdentRead = Form().DeviceConfigRead = Form().UpdatePeriodKnown = true;
         Form().TestData.ClampLengthSet = true;
         Form().OnMainThreadMsg(MainThreadMsg(c.code));

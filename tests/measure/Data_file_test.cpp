@@ -241,34 +241,65 @@ TEST_F(DataFileTest, RawReadNeedsEveryByte)
 
 TEST_F(DataFileTest, PositioningAndTruncation)
 {
+    // The same on disk and in memory.
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory);
+        DataFile file;
+        if (inMemory)
+            file.CreateInMemory();
+        else
+            ASSERT_TRUE(file.Create(path));
+        ASSERT_TRUE(file.WriteFill(0, 10));
+        ASSERT_TRUE(file.WriteI32At(2, 0x11223344, true));
+        ASSERT_TRUE(file.WriteU8At(0, 0x7F));
+        ASSERT_TRUE(file.WriteF32At(6, 1.0));
+        ASSERT_TRUE(file.WriteShortStringAt(12, "ab", 4, 0));
+        int64_t size = 0;
+        ASSERT_TRUE(file.GetSize(size));
+        EXPECT_EQ(size, 16);
+        int64_t left = 0;
+        ASSERT_TRUE(file.Seek(12));
+        ASSERT_TRUE(file.Remaining(left));
+        EXPECT_EQ(left, 4);
+        ASSERT_TRUE(file.SetEnd());
+        ASSERT_TRUE(file.GetSize(size));
+        EXPECT_EQ(size, 12);
+        EXPECT_FALSE(file.Seek(-1));
+        ASSERT_TRUE(file.SeekEnd());
+        int64_t position = 0;
+        ASSERT_TRUE(file.Tell(position));
+        EXPECT_EQ(position, 12);
+        ASSERT_TRUE(file.WriteF64At(12, 0.5));
+        ASSERT_TRUE(file.WriteFillAt(20, 0xEE, 2));
+        ASSERT_TRUE(file.WriteAt(22, "\x01\x02", 2));
+        uint16_t word = 0;
+        ASSERT_TRUE(file.Seek(2));
+        ASSERT_TRUE(file.ReadU16(word, true));
+        EXPECT_EQ(word, 0x3344);
+        ASSERT_TRUE(file.Seek(23));
+        EXPECT_FALSE(file.ReadU16(word, true));  // one byte left
+        const std::string bytes = inMemory ? file.MemoryBytes() : std::string();
+        file.Close();
+        EXPECT_EQ(HexBytes(inMemory ? bytes : ReadFileBytes(path)),
+                  "7F 00 44 33 22 11 00 00 80 3F 00 00 00 00 00 00 00 00 E0 3F EE EE 01 02");
+    }
+}
+
+TEST_F(DataFileTest, WholeWriteAtAPositionKeepsTheFilePosition)
+{
     DataFile file;
     ASSERT_TRUE(file.Create(path));
-    ASSERT_TRUE(file.WriteFill(0, 10));
-    ASSERT_TRUE(file.WriteI32At(2, 0x11223344, true));
-    ASSERT_TRUE(file.WriteU8At(0, 0x7F));
-    ASSERT_TRUE(file.WriteF32At(6, 1.0));
-    ASSERT_TRUE(file.WriteShortStringAt(12, "ab", 4, 0));
-    int64_t size = 0;
-    ASSERT_TRUE(file.GetSize(size));
-    EXPECT_EQ(size, 16);
-    int64_t left = 0;
-    ASSERT_TRUE(file.Seek(12));
-    ASSERT_TRUE(file.Remaining(left));
-    EXPECT_EQ(left, 4);
-    ASSERT_TRUE(file.SetEnd());
-    ASSERT_TRUE(file.GetSize(size));
-    EXPECT_EQ(size, 12);
-    EXPECT_FALSE(file.Seek(-1));
-    ASSERT_TRUE(file.SeekEnd());
+    ASSERT_TRUE(file.WriteFill(0, 6));
+    ASSERT_TRUE(file.Seek(4));
+    ASSERT_TRUE(file.WriteWholeAt(1, "abc", 3));
     int64_t position = 0;
     ASSERT_TRUE(file.Tell(position));
-    EXPECT_EQ(position, 12);
-    ASSERT_TRUE(file.WriteF64At(12, 0.5));
-    ASSERT_TRUE(file.WriteFillAt(20, 0xEE, 2));
-    ASSERT_TRUE(file.WriteAt(22, "\x01\x02", 2));
+    EXPECT_EQ(position, 4);
+    EXPECT_TRUE(file.SyncData());
     file.Close();
-    EXPECT_EQ(HexBytes(ReadFileBytes(path)),
-              "7F 00 44 33 22 11 00 00 80 3F 00 00 00 00 00 00 00 00 E0 3F EE EE 01 02");
+    EXPECT_EQ(HexBytes(ReadFileBytes(path)), "00 61 62 63 00 00");
+    EXPECT_FALSE(file.WriteWholeAt(0, "a", 1));
+    EXPECT_FALSE(file.SyncData());
 }
 
 TEST_F(DataFileTest, OpeningAndClosing)

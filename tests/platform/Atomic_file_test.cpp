@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 #include "support/File_bytes.h"
@@ -47,4 +49,27 @@ TEST(AtomicFile, FailedReplaceLeavesTheOldFile)
     const std::string temp = CreateFileBeside(path);
     EXPECT_TRUE(RemoveFile(temp));
     EXPECT_FALSE(RemoveFile(temp));
+}
+
+TEST(AtomicFile, LeftoversOfKilledSavesAreRemovedByTheNextSave)
+{
+    TempDir dir;
+    const std::string path = dir.File("серия 1. Растяжение.ser");
+    WriteFileBytes(path, "old");
+    const std::vector<std::pair<std::string, bool>> neighbours = {
+        {"серия 1. Растяжение.ser.a1B2c3", false},  // a killed save's temporary file
+        {"серия 1. Растяжение.ser.Xy9Zq0", false},
+        {"серия 1. Растяжение.ser.backup1", true},  // seven characters
+        {"серия 1. Растяжение.ser.bak", true},
+        {"серия 1. Растяжение.ser.ab-cde", true},
+        {"серия 2. Растяжение.ser.a1B2c3", true},   // another file's
+        {"серия 1. Растяжение.ser", true},
+    };
+    for (const auto& [name, kept] : neighbours)
+        WriteFileBytes(dir.File(name), "x");
+    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+    for (const auto& [name, kept] : neighbours)
+        EXPECT_EQ(std::filesystem::exists(dir.File(name)), kept) << name;
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 5);
 }

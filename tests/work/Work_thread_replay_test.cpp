@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/Tick.h"
@@ -93,6 +95,37 @@ TEST_F(WorkThreadReplayTest, SimulatedTestPlaysBackTheRecordedCurveByDisplacemen
     EXPECT_GE(window.points.back().Force, 900);
     const std::vector<std::string> lines = window.DiagLines();
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "ОТЛАДКА: Ошибка инициализации образца"), lines.end());
+}
+
+TEST_F(WorkThreadReplayTest, ValuesThatAreNoNumbersReplayAsZero)
+{
+    std::vector<TestPoint_2> points = LinearCurve();
+    for (std::size_t i = 2; i < points.size(); i += 3) {
+        points[i].Force = std::numeric_limits<float>::quiet_NaN();
+        points[i].Strain = i % 2 == 0 ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::quiet_NaN();
+    }
+    const std::string recorded = dir.File("damaged.dat");
+    WriteRecordedTest(recorded, points);
+    Connect(recorded);
+    window.Poll();
+    window.Edit([](SyncData& block) {
+        block.TestConfig.TestType = 8;
+        block.TestConfig.Zone = 1;
+        block.TestConfig.BeforePower.Value = 0;
+        block.TestConfig.BeforeSpeed.Value = 300;
+        block.TestConfig.WorkSpeed.Value = 300;
+        block.TestData.RunState = 1;
+    });
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        thread.RunCycle();
+        window.Poll();
+    }
+    ASSERT_GE(window.points.size(), 10u);
+    for (const TestPoint_2& p : window.points) {
+        EXPECT_TRUE(std::isfinite(p.Force)) << p.Tick;
+        EXPECT_TRUE(std::isfinite(p.Strain)) << p.Tick;
+        EXPECT_LE(std::fabs(p.Force), 2000) << p.Tick;
+    }
 }
 
 TEST_F(WorkThreadReplayTest, MissingRecordingIsReported)

@@ -1,6 +1,9 @@
 #pragma once
-#include "kinds/Kind_calc_stand_in.h"
 #include "drive/procedures/Springs_tension_gost16118_result.h"
+#include "drive/procedures/Springs_tension_gost16118_test_params.h"
+#include "kinds/metals/Springs_calc_of.h"
 
-// Calculation of tension springs.
-class SpringsTensionGost16118Calc : public KindCalcStandIn<SpringsTensionGost16118Result> {};
+// Calculation of tension springs (kind 40): the spring's length is its free length plus the
+// extension.
+class SpringsTensionGost16118Calc
+    : public SpringsCalcOf<SpringsTensionGost16118Result, SpringsTensionGost16118TestParams, SpringLength::Grows> {};

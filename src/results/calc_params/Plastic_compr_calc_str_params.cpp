@@ -7,17 +7,17 @@ namespace {
 
 using P = PlasticComprCalcStrParams;
 constexpr StrParamField<P> kFields[] = {
-    DiscardCountField<P>(false),
-    {&P::ElongDet, nullptr, 0, Within(0, 2)},
-    {&P::YieldPlasticOffset, nullptr, AtLeast(0).OrEmpty()},
-    {&P::Ed, nullptr, AtLeast(0).OrEmpty()},
-    {&P::ModuleGost9550, nullptr, false},
-    StrParamField<P>(&P::e1, nullptr, AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
-    StrParamField<P>(&P::e2, nullptr, AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
-    SkoToMaxField<P>(false),
-    TangentDecField<P>(false),
-    IntervalWidthField<P>(false),
-    IntervalNumField<P>(false),
+    DiscardCountField<P>(),
+    {&P::ElongDet, "ElongDet", 0, Within(0, 2)},
+    {&P::YieldPlasticOffset, "YieldPlasticOffset", AtLeast(0).OrEmpty()},
+    {&P::Ed, "ed", AtLeast(0).OrEmpty()},
+    {&P::ModuleGost9550, "ModuleGost9550", false},
+    StrParamField<P>(&P::e1, "e1", AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
+    StrParamField<P>(&P::e2, "e2", AtLeast(0)).OnlyWhen(&P::ModuleGost9550, true),
+    SkoToMaxField<P>(),
+    TangentDecField<P>(),
+    IntervalWidthField<P>(),
+    IntervalNumField<P>(),
 };
 constexpr StrParamTable<P> kTable(kFields);
 

@@ -8,7 +8,7 @@ struct ModulusCalcParams;
 // yield-point offset, a set relative deformation, the optional modulus by GOST 9550 between e1
 // and e2, and the four settings of the automatic elastic-region search. It has no INI keys.
 // Validate never returns 3 (the codes after the method start at 4).
-class PlasticComprCalcStrParams : public StrParamRecord<PlasticComprCalcStrParams> {
+class PlasticComprCalcStrParams : public StoredStrParamRecord<PlasticComprCalcStrParams> {
 public:
     static const StrParamTable<PlasticComprCalcStrParams>& Table();
 

@@ -73,7 +73,8 @@ Block* Pick(std::array<Block, N>& blocks, const UserTestTypeList* list, int kind
 
 bool VelmarCalcParams::IsIniModelIndex(int modelIndex)
 {
-    return modelIndex == 0 || modelIndex == 1 || modelIndex == 22 || modelIndex == 26 || modelIndex == 28
+    return modelIndex == 0 || modelIndex == 1 || modelIndex == 20 || modelIndex == 22 || modelIndex == 25
+        || modelIndex == 26 || modelIndex == 28
         || modelIndex == 29 || modelIndex == 38 || modelIndex == 39 || (modelIndex >= 50 && modelIndex <= 103);
 }
 
@@ -188,7 +189,7 @@ void VelmarCalcParams::VisitStoredBlock(int modelIndex, F&& f)
     if (!IsIniModelIndex(modelIndex))
         return;
     const auto i = static_cast<std::size_t>(kBlocks.Index[modelIndex]);
-    // The kinds 13 and 15 have no INI keys, and no model index the INI file serves has them.
+    // Kind 15 has no INI keys, and no model index the INI file serves has it.
     switch (kKinds[modelIndex]) {
     case 0:
     case 4:
@@ -198,6 +199,9 @@ void VelmarCalcParams::VisitStoredBlock(int modelIndex, F&& f)
     case 11:
     case 20:
         f(tension_[i]);
+        break;
+    case 13:
+        f(plasticCompr_[i]);
         break;
     case 14:
         f(plasticBendingGost4648_[i]);

@@ -1,6 +1,8 @@
 #include "results/files/Debug_sample.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "results/files/Test_data_file.h"
 
@@ -12,6 +14,12 @@ constexpr long double kMinPositionStep = 0.0001L;
 bool Between(long double b, float a, float c)
 {
     return (a <= b && b <= c) || (c <= b && b <= a);
+}
+
+// A damaged recording may hold values that are no numbers: they replay as 0.
+long double FiniteOrZero(long double value)
+{
+    return std::isfinite(value) ? value : 0;
 }
 
 }  // namespace
@@ -34,8 +42,11 @@ bool DebugSample::Load(const std::string& fileName)
 
 long double DebugSample::ValueAt(long double displacement, float TestPoint_2::*value) const
 {
+    if (!std::isfinite(displacement))
+        return 0;
     const long double b = std::fabs(displacement);
-    const int i = Data.IndexByPosition(static_cast<float>(b), Data.RecordPeriod);
+    const float position = static_cast<float>(std::min<long double>(b, std::numeric_limits<float>::max()));
+    const int i = Data.IndexByPosition(position, Data.RecordPeriod);
     if (i < 0 || i >= static_cast<int>(walked_.size()))
         return 0;
     const int n = static_cast<int>(walked_.size());
@@ -64,7 +75,7 @@ long double DebugSample::ValueAt(long double displacement, float TestPoint_2::*v
 
 long double DebugSample::ForceAt(long double displacement, int zone) const
 {
-    const long double force = ValueAt(displacement, &TestPoint_2::Force);
+    const long double force = FiniteOrZero(ValueAt(displacement, &TestPoint_2::Force));
     if (zone == 1)
         return displacement >= 0 ? force : -force;
     if (zone == 0)
@@ -74,6 +85,6 @@ long double DebugSample::ForceAt(long double displacement, int zone) const
 
 long double DebugSample::StrainAt(long double displacement) const
 {
-    const long double strain = ValueAt(displacement, &TestPoint_2::Strain);
+    const long double strain = FiniteOrZero(ValueAt(displacement, &TestPoint_2::Strain));
     return displacement >= 0 ? strain : -strain;
 }

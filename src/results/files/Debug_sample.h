@@ -18,7 +18,7 @@ public:
     // The recorded force at |displacement|, interpolated between the neighbouring points of the
     // walk at the record period; 0 where the test never came. Signed by the zone: zone 1 gives the
     // force for a displacement >= 0, zone 0 its negation; a negative displacement turns the sign;
-    // any other zone gives 0.
+    // any other zone gives 0. A value of the file that is no finite number gives 0.
     long double ForceAt(long double displacement, int zone) const;
     // The recorded deformation at |displacement|, with the sign of the displacement.
     long double StrainAt(long double displacement) const;

@@ -99,25 +99,31 @@ SeriesFileReport CreateSeriesFile(const std::string& path, const SeriesParameter
 
 SeriesFileReport AppendToSeriesFile(const std::string& path, TestResultList& list)
 {
-    SeriesResultsFile file;
-    SeriesResultsFileHeader header;
-    TestResultList present;
-    SeriesFileReport report = OpenAndRead(file, path, true, header, present);
-    if (!report.Ok())
-        return report;
-    int64_t end = 0;
-    if (!file.GetSize(end))
-        return Report(path, Error::Open);
-    // A file cut inside its zero-filled header area gets the fill back first: entries start at
-    // the header size, and one appended inside the area would never be read.
-    const bool filled = end >= file.HeaderSize() || file.WriteFillAt(end, 0, file.HeaderSize() - end);
-    if (!filled || !file.WriteResultList(list, true)) {
-        // Cut a half-written entry off again, so the file reads as before.
-        file.Seek(end);
-        file.SetEnd();
-        return Report(path, Error::Write);
+    // The grown file is written beside and renamed over, so that a crash inside the append never
+    // leaves a cut entry at the end that would shut out every later test of the series.
+    std::string bytes;
+    uint8_t version = 0;
+    {
+        SeriesResultsFile file;
+        SeriesResultsFileHeader header;
+        TestResultList present;
+        const SeriesFileReport report = OpenAndRead(file, path, false, header, present);
+        if (!report.Ok())
+            return report;
+        version = file.Version;
+        int64_t size = 0;
+        if (!file.GetSize(size))
+            return Report(path, Error::Open);
+        // A file cut inside its zero-filled header area gets the fill back: entries start at the
+        // header size, and one appended inside the area would never be read.
+        bytes.assign(static_cast<std::size_t>(std::max(size, file.HeaderSize())), '\0');
+        if (!file.ReadAt(0, bytes.data(), static_cast<std::size_t>(size)))
+            return Report(path, Error::Open);
     }
-    return report;
+    return WriteBeside(path, [&](SeriesResultsFile& file) {
+        file.Version = version;
+        return file.Write(bytes.data(), bytes.size()) && file.WriteResultList(list, true);
+    });
 }
 
 SeriesFileReport ReadSeriesFile(const std::string& path, SeriesResultsFileHeader& header, TestResultList& list)

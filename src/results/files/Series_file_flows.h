@@ -19,8 +19,8 @@ struct SeriesFileReport {
     std::string Message() const;
 };
 
-// A series file is never lost or cut short by these operations: a new or rewritten file is written
-// beside the old one and renamed over it; an append that fails is cut back to the old end.
+// A series file is never lost or cut short by these operations: a new, grown or rewritten file is
+// written beside the old one, reaches the disk and is renamed over it.
 
 // A new series file of version 7 with the series header and the tests of the list; an existing
 // file of that name is replaced only once the new one is complete.

@@ -65,7 +65,9 @@ public:
     // A stored period in ms; one that a damaged file gives as 0 or negative counts as the usual 100 ms.
     static int32_t UsablePeriod(uint32_t stored);
 
-    // Header area. The write takes its version from StartTestConfig::Version; the read refuses another
+    // Header area. The write takes its version from StartTestConfig::Version, composes the whole area
+    // in memory, puts it over the old one in a single write (the old bytes back when that write
+    // fails) and has it reach the disk; the file position is left alone. The read refuses another
     // signature and versions above 21 and gives StartTestConfig::Version the file's version.
     bool WriteHeader(const AllSpecimenParams& specimen, const StartTestConfig& config, const TestResult& result);
     bool ReadHeader(AllSpecimenParams& specimen, StartTestConfig& config, TestResult& result);
@@ -302,6 +304,10 @@ public:
     }
 
 private:
+    // The header area of Version written from offset 0 into this (empty) file.
+    bool ComposeHeader(const AllSpecimenParams& specimen, const StartTestConfig& config, const TestResult& result);
+    // One write of the composed area over the file's first bytes, then the disk sync.
+    bool ReplaceHeaderBytes(const std::string& bytes);
     // Every write of the header sections passes here: in a measuring pass only the bytes are counted,
     // so that a section is known to fit its room before a byte of it is written.
     bool Put(const void* bytes, std::size_t n);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "measure/Start_test_config.h"
 #include "results/specimen/All_specimen_params.h"
@@ -26,11 +27,46 @@ bool TestDataFile::WriteHeader(const AllSpecimenParams& specimen, const StartTes
     if (version < 0)
         return false;
     Version = static_cast<uint8_t>(version);
+    // The whole area is composed in memory and goes over the old header in one write, so that a
+    // crash or a failing disk never leaves half of one header and half of the other.
+    TestDataFile image;
+    image.CreateInMemory();
+    image.Version = Version;
+    if (!image.ComposeHeader(specimen, config, result))
+        return false;
+    StartConfigLength = image.StartConfigLength;
+    SpecimenLength = image.SpecimenLength;
+    TextsLength = image.TextsLength;
+    ResultsLength = image.ResultsLength;
+    return ReplaceHeaderBytes(image.MemoryBytes());
+}
+
+bool TestDataFile::ComposeHeader(const AllSpecimenParams& specimen, const StartTestConfig& config,
+                                 const TestResult& result)
+{
     return WriteFillAt(0, 0, HeaderSize()) && WriteAt(0, kSignature, sizeof kSignature)
            && WriteU8At(kVersionOffset, Version)
            && WriteSection(kStartConfigOffset, StartConfigSectionSize(), StartConfigLength,
                            [&] { return WriteStartConfig(config); })
            && WriteSpecimen(specimen, config.TestTypeId, true) && WriteResults(result, config.TestTypeId, true);
+}
+
+bool TestDataFile::ReplaceHeaderBytes(const std::string& bytes)
+{
+    int64_t position = 0;
+    int64_t size = 0;
+    if (!Tell(position) || !GetSize(size))
+        return false;
+    std::string old(static_cast<std::size_t>(std::min<int64_t>(size, static_cast<int64_t>(bytes.size()))), '\0');
+    if (!ReadAt(0, old.data(), old.size()) || !Seek(position))
+        return false;
+    if (WriteWholeAt(0, bytes.data(), bytes.size()))
+        return SyncData();
+    // A write that stopped part way puts the old bytes back where it can.
+    if (WriteWholeAt(0, old.data(), old.size()) && size < static_cast<int64_t>(bytes.size()) && Seek(size))
+        SetEnd();
+    Seek(position);
+    return false;
 }
 
 bool TestDataFile::ReadHeader(AllSpecimenParams& specimen, StartTestConfig& config, TestResult& result)
@@ -48,7 +84,8 @@ bool TestDataFile::ReadHeader(AllSpecimenParams& specimen, StartTestConfig& conf
         return false;
     Version = version;
     config.Version = version;
-    if (!Seek(kStartConfigOffset) || !ReadStartConfig(config) || !LengthFrom(kStartConfigOffset, StartConfigLength))
+    if (!Seek(kStartConfigOffset) || !ReadStartConfig(config) || !LengthFrom(kStartConfigOffset, StartConfigLength)
+        || StartConfigLength > StartConfigSectionSize())
         return false;
     return ReadSpecimen(specimen, config.TestTypeId, true) && ReadResults(result, config.TestTypeId, true);
 }

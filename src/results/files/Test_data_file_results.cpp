@@ -413,7 +413,8 @@ bool TestDataFile::ReadResults(TestResult& result, int testType, bool seek)
         return false;
     if (!ReadResultsBody(result, testType))
         return false;
-    return !seek || LengthFrom(ResultsSectionOffset(), ResultsLength);
+    // A section that ran past its room read bytes of the next one: the file is damaged.
+    return !seek || (LengthFrom(ResultsSectionOffset(), ResultsLength) && ResultsLength <= ResultsSectionSize());
 }
 
 bool TestDataFile::WriteResultsBody(const TestResult& result, int testType)

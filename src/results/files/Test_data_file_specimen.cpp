@@ -478,10 +478,11 @@ bool TestDataFile::ReadSpecimen(AllSpecimenParams& specimen, int testType, bool 
     std::string description;
     bool ok = (!position || Seek(SpecimenSectionOffset())) && ReadCommonSpecimen(specimen.Common, description)
               && ReadKindBlock(*this, specimen, testType)
-              && (!position || LengthFrom(SpecimenSectionOffset(), SpecimenLength));
+              && (!position
+                  || (LengthFrom(SpecimenSectionOffset(), SpecimenLength) && SpecimenLength <= SpecimenSectionSize()));
     if (ok && Version > 5)
         ok = (!position || Seek(TextSectionOffset())) && ReadSpecimenTexts(specimen.Common)
-             && (!position || LengthFrom(TextSectionOffset(), TextsLength));
+             && (!position || (LengthFrom(TextSectionOffset(), TextsLength) && TextsLength <= TextSectionSize()));
     specimen.Format();
     EndStoredTexts();
     specimen.Common.Description = PercentEncode(description);

@@ -7,6 +7,7 @@
 
 class TestResultList;
 class TestResultUnits;
+struct TestResult_2;
 class TestPointRound;
 
 // What the statistics row writers pass to a value's text form.
@@ -31,6 +32,12 @@ struct StatisticsFamily {
                          const StatisticRowArgs& args) = nullptr;
     // Slots after the value slots that take an empty text in every statistics row.
     int TrailingEmptyCells = 0;
+    // Whether the statistics rows show value valueIndex; a value not shown takes an empty text in
+    // every statistics row, though its block is computed. Null: every value is shown.
+    bool (*ShowsStatistics)(int valueIndex) = nullptr;
+    // The whole number of a value that counts things (peaks, points), for the per-test rows.
+    // Null, or false: the value is no count or not valid.
+    bool (*GetCount)(const TestResult_2& test, int& out, int valueIndex) = nullptr;
 };
 
 // The family of a calculation kind, or null. The kinds register theirs before the first series is

@@ -94,9 +94,13 @@ void TestResultStatistics::WriteRow(TestResultStringsPtr* columns, int calcKind,
     AddStatisticRowText(set->Slot(1), std::string());
     AddStatisticRowText(set->Slot(2), std::string());
     const int count = BlockCount(calcKind);
-    for (int i = 0; i < count; ++i)
-        cell(set->Slot(3 + i), *Block(calcKind, i), i);
     const StatisticsFamily* family = GetStatisticsFamily(calcKind);
+    for (int i = 0; i < count; ++i) {
+        if (family != nullptr && family->ShowsStatistics != nullptr && !family->ShowsStatistics(i))
+            AddStatisticRowText(set->Slot(3 + i), std::string());
+        else
+            cell(set->Slot(3 + i), *Block(calcKind, i), i);
+    }
     const int trailing = family != nullptr ? family->TrailingEmptyCells : 0;
     for (int i = 0; i < trailing; ++i)
         AddStatisticRowText(set->Slot(3 + count + i), std::string());

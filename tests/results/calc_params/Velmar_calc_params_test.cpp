@@ -132,13 +132,13 @@ TEST(VelmarCalcParams, PairsOfModelIndexesShareTheirBlock)
     EXPECT_EQ(params.GetMetalsComprGost25_503CalcParams(&older), nullptr);
 }
 
-TEST(VelmarCalcParams, TheIniFileServesSixtyTwoModelIndexes)
+TEST(VelmarCalcParams, TheIniFileServesSixtyFourModelIndexes)
 {
     std::vector<int> served;
     for (int mi = -1; mi <= VelmarCalcParams::ModelCount; ++mi)
         if (VelmarCalcParams::IsIniModelIndex(mi))
             served.push_back(mi);
-    EXPECT_EQ(served, Joined({{0, 1, 22, 26, 28, 29, 38, 39}, Range(50, 103)}));
+    EXPECT_EQ(served, Joined({{0, 1, 20, 22, 25, 26, 28, 29, 38, 39}, Range(50, 103)}));
 }
 
 TEST_F(VelmarCalcParamsIni, LoadReadsTheCurrentTypesSectionIntoItsBlock)
@@ -174,7 +174,7 @@ TEST_F(VelmarCalcParamsIni, LoadReadsTheCurrentTypesSectionIntoItsBlock)
 TEST_F(VelmarCalcParamsIni, LoadAndSaveServeEveryIniModelIndexWithItsOwnKeys)
 {
     // Keys of the stored classes, by kind.
-    const std::map<int, std::size_t> keyCounts = {{0, 1},  {4, 1},  {5, 1},  {11, 8}, {14, 11}, {16, 5},
+    const std::map<int, std::size_t> keyCounts = {{0, 1},  {4, 1},  {5, 1},  {11, 8}, {13, 11}, {14, 11}, {16, 5},
                                                   {17, 10}, {18, 9}, {19, 3}, {20, 8}, {21, 5},  {22, 5}};
     IniFile ini(path);
     for (int mi = 0; mi < VelmarCalcParams::ModelCount; ++mi) {
@@ -298,4 +298,29 @@ TEST_F(VelmarCalcParamsIni, AnOlderInstallationsWindows1251FileLoadsAndSavesBack
               (std::vector<std::string>{"BrDiscPntsNum", "ElongDet", "BreakWorkDet", "YieldPlasticOffset", "SkoToMax",
                                         "TangentDec", "IntervalWidth", "IntervalNum"}));
     EXPECT_EQ(reread.ReadString("CalcParams Металлы. Растяжение", "YieldPlasticOffset", ""), "0.2");
+}
+
+// The GOST 4651 compression settings are kept between program starts under their own keys.
+TEST_F(VelmarCalcParamsIni, TheGost4651CompressionSettingsAreKept)
+{
+    IniFile ini = IniWith("[CalcParams Сжатие ГОСТ 4651]\nBrDiscPntsNum=2\nElongDet=2\nYieldPlasticOffset=0,2\n"
+                          "ed=25\nModuleGost9550=1\ne1=0,1\ne2=0,3\nSkoToMax=0,5\nTangentDec=50\n"
+                          "IntervalWidth=10\nIntervalNum=100\n");
+    for (int mi : {20, 25}) {
+        SCOPED_TRACE(mi);
+        VelmarCalcParams params;
+        UserTestTypeList list = ListOf(mi, "Сжатие ГОСТ 4651");
+        params.Load(&ini, &list);
+        const PlasticComprCalcStrParams* block = params.GetPlasticComprCalcParams(&list);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->Validate(), 0);
+        EXPECT_EQ(block->BrDiscPntsNum.Value, 2);
+        EXPECT_EQ(block->ElongDet, 2);
+        EXPECT_TRUE(block->ModuleGost9550);
+        EXPECT_FLOAT_EQ(block->Ed.Value, 25);
+        EXPECT_FLOAT_EQ(block->e2.Value, 0.3f);
+        EXPECT_EQ(block->IntervalNum.Value, 100);
+        params.SaveSection(&ini, "Копия", mi);
+        EXPECT_EQ(ini.ReadSectionValues("Копия"), ini.ReadSectionValues("CalcParams Сжатие ГОСТ 4651"));
+    }
 }

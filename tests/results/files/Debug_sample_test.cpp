@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +37,26 @@ TEST_F(DebugSampleTest, ForceAndDeformationByDisplacement)
     EXPECT_NEAR(static_cast<double>(sample.StrainAt(-1.5L)), -0.2, 1e-6);
     // Beyond the last recorded position the recording gives nothing.
     EXPECT_EQ(sample.ForceAt(3.5L, 1), 0);
+}
+
+TEST_F(DebugSampleTest, ValuesThatAreNoNumbersReplayAsZero)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    WriteRecordedTest(path, {{0, 0, 0, 0}, {1, nan, 1, inf}, {2, inf, 2, nan}, {3, 200, 3, 0.5f}, {4, -inf, nan, 1}});
+    ASSERT_TRUE(sample.Load(path));
+    const long double hugeDisplacement = 1e300L;
+    const long double displacements[] = {0.5L, 1, 1.5L, 2, 2.5L, 3, 3.5L, -1.5L, hugeDisplacement,
+                                         std::numeric_limits<long double>::quiet_NaN(),
+                                         std::numeric_limits<long double>::infinity()};
+    for (const long double x : displacements) {
+        SCOPED_TRACE(static_cast<double>(x));
+        for (int zone : {0, 1})
+            EXPECT_TRUE(std::isfinite(sample.ForceAt(x, zone)));
+        EXPECT_TRUE(std::isfinite(sample.StrainAt(x)));
+    }
+    EXPECT_EQ(sample.ForceAt(1, 1), 0);
+    EXPECT_EQ(sample.StrainAt(1), 0);
 }
 
 TEST_F(DebugSampleTest, TheZoneAndTheDirectionSignTheForce)

@@ -11,6 +11,7 @@
 #include "results/statistics/Test_result_list.h"
 #include "support/Dat_section_bytes.h"
 #include "support/File_bytes.h"
+#include "support/File_size_limit.h"
 #include "support/Le_bytes.h"
 #include "support/Temp_dir.h"
 
@@ -427,9 +428,36 @@ TEST_F(SeriesResultsFileTest, FailedRewriteKeepsTheOldFile)
     EXPECT_TRUE(SameBytes(ReadFileBytes(path), old));
     EXPECT_EQ(FilesInFolder().size(), 1u);
 
-    // A failed append is cut back: the file reads as before.
+    // A failed append leaves the file as it was.
     ASSERT_EQ(AppendToSeriesFile(path, list).Problem, SeriesFileReport::Error::Write);
     EXPECT_TRUE(SameBytes(ReadFileBytes(path), old));
+}
+
+TEST_F(SeriesResultsFileTest, AppendFailingPartWayLeavesTheOldFile)
+{
+    const std::string old = HeaderBytes(7, Params()) + EntryBytes(7, first);
+    const std::string grown = old + EntryBytes(7, second);
+    WriteFileBytes(path, old);
+    // Fields are a few bytes long: a stride of 7 fails inside each of them, then the whole write passes.
+    std::vector<rlim_t> failures;
+    for (rlim_t at = 0; at < grown.size(); at += 7)
+        failures.push_back(at);
+    failures.push_back(grown.size());
+    for (const rlim_t failAt : failures) {
+        TestResultList more = ListOf({second});
+        SeriesFileReport report;
+        {
+            const FileSizeLimit limit(failAt);
+            report = AppendToSeriesFile(path, more);
+        }
+        ASSERT_EQ(report.Ok(), failAt == grown.size()) << "failing at " << failAt;
+        ASSERT_TRUE(SameBytes(ReadFileBytes(path), report.Ok() ? grown : old)) << "failing at " << failAt;
+        ASSERT_EQ(FilesInFolder().size(), 1u) << "failing at " << failAt;
+    }
+    SeriesResultsFileHeader header;
+    TestResultList list;
+    ASSERT_TRUE(ReadSeriesFile(path, header, list).Ok());
+    EXPECT_EQ(list.GetCount(), 2);
 }
 
 TEST_F(SeriesResultsFileTest, DamagedEntryEndsTheListAndIsReported)

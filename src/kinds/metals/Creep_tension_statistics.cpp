@@ -1,0 +1,40 @@
+#include "kinds/metals/Creep_tension_statistics.h"
+
+#include <array>
+
+#include "kinds/Statistic_quantity.h"
+#include "kinds/metals/Creep_tension_stat_data.h"
+#include "results/statistics/Statistics_family.h"
+
+namespace {
+
+using Q = StatQuantity;
+constexpr std::array<StatQuantity, 15> kQuantities = {
+    Q::Force, Q::Length, Q::Length, Q::Stress, Q::Percent,  // at the maximum
+    Q::Force, Q::Length, Q::Length, Q::Stress, Q::Percent,  // at the break point
+    Q::Force, Q::Stress, Q::Length, Q::Percent, Q::Empty,   // over the hold
+};
+
+std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
+{
+    return std::make_unique<CreepTensionStatData>(list, valueIndex);
+}
+
+void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
+{
+    AddQuantityStatisticText(column, block, kQuantities, valueIndex, args);
+}
+
+// Only the leading 14 values have a statistic; the rest are texts or lone values.
+bool ShowsStatistics(int valueIndex)
+{
+    return valueIndex < 14;
+}
+
+}  // namespace
+
+const StatisticsFamily& CreepTensionStatisticsFamily()
+{
+    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, &ShowsStatistics};
+    return family;
+}

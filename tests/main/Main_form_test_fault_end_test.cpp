@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Stepped_run_fixture.h"
+#include "results/files/Test_data_file.h"
+
+// How a test ends when the operator stops it between two recorded points, and when the unit, a
+// sensor, a limit switch or the drive ends it: what the file keeps and what the operator is told.
+namespace {
+
+struct ReadBack {
+    AllSpecimenParams Specimen;
+    StartTestConfig Config;
+    TestResult Result;
+    TestData Data;
+};
+
+ReadBack ReadDataFile(const std::string& path)
+{
+    ReadBack back;
+    TestDataFile file;
+    EXPECT_TRUE(file.Open(path, true, false)) << path;
+    EXPECT_TRUE(file.ReadHeader(back.Specimen, back.Config, back.Result));
+    EXPECT_TRUE(file.ReadPoints(back.Data));
+    return back;
+}
+
+}  // namespace
+
+TEST_F(SteppedRunTest, AStopBetweenTwoRecordedPointsKeepsTheHeldBackOneAsTheBreak)
+{
+    Connect();
+    TFMainKestrovaleMorvane& f = Form();
+    f.btStartClick();
+    // Two measured points per record: stop right after a tick whose newest point was held back.
+    ASSERT_TRUE(StepUntil([&] {
+        return steps % 4 == 0 && f.TestData.GetPointCount() >= 10 && f.Recorder.PendingPoints.Count() > 0;
+    }));
+    const uint32_t held = f.Recorder.PendingPoints.RefOnPrev(0).Tick;
+    f.sbStopClick();
+
+    const ReadBack back = ReadDataFile(f.TestFileName);
+    ASSERT_GT(back.Data.GetPointCount(), 0);
+    EXPECT_EQ(back.Data.GetLastPoint()->Tick, held);
+    EXPECT_EQ(held % 2, 1u);  // off the record grid: only the flush at the stop wrote it
+    ASSERT_TRUE(back.Result.BreakPointSet);
+    EXPECT_EQ(back.Result.BreakPoint.Tick, held);
+    EXPECT_EQ(back.Config.EndReason, 0);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(SteppedRunTest, AUnitFallingSilentEndsTheTestWithAnErrorBoxAndKeepsThePoints)
+{
+    Connect();
+    TFMainKestrovaleMorvane& f = Form();
+    f.btStartClick();
+    ASSERT_TRUE(StepUntil([&] { return f.TestData.GetPointCount() >= 10; }));
+    const std::string path = f.TestFileName;
+    f.Worker->GetSimulator().LinkUp = false;
+    boxes.ExpectText("Ошибка", "Потеря связи с устройством\r\nЗаписанные точки сохранены.");
+    ASSERT_TRUE(StepUntil([&] { return f.TestData.RunState == 0; }));
+    EXPECT_EQ(boxes.Pending(), 0);
+
+    const ReadBack back = ReadDataFile(path);
+    EXPECT_EQ(back.Config.EndReason, 11);
+    EXPECT_GE(back.Data.GetPointCount(), 10);
+}
+
+TEST_F(SteppedRunTest, OnlyFaultEndsGetTheBox)
+{
+    struct Case {
+        int reason;
+        const char* text;  // empty: no box
+    };
+    const Case cases[] = {
+        {0, ""},
+        {3, ""},
+        {8, ""},
+        {15, ""},
+        {9, "Перегрузка датчика силы"},
+        {11, "Потеря связи с устройством"},
+        {12, "Достигнут конечник \"Авария\""},
+        {13, "Достигнут верхний конечник"},
+        {14, "Достигнут нижний конечник"},
+        {16, "ЭП не включен или неисправен"},
+    };
+    WriteConfig(Config());
+    TFMainKestrovaleMorvane& f = Form();
+    for (const Case& c : cases) {
+        for (const bool withPoints : {true, false}) {
+            SCOPED_TRACE(c.reason);
+            SCOPED_TRACE(withPoints);
+            f.StartTestConfig.Version = 21;
+            f.StartTestConfig.TestTypeId = 8;
+            f.StartTestConfig.EndReason = c.reason;
+            f.TestFileName = dir.File("t.dat");
+            ASSERT_TRUE(f.Recorder.File.Create(f.TestFileName));
+            ASSERT_TRUE(f.Recorder.File.WriteHeader(f.AllSpecimenParams, f.StartTestConfig, f.TestResult));
+            ASSERT_TRUE(f.Recorder.File.SeekToPoints());
+            f.Recorder.Begin(f.TestFileName);
+            if (withPoints) {
+                bool hourAxis = true;
+                f.Recorder.ProcessPoints({TestPoint_2{0, 1, 0, 0}}, 1, 100, true, f.ResultCalc, hourAxis);
+            } else {
+                boxes.Expect("Внимание");  // the file without points is removed
+            }
+            const std::string text = c.text;
+            if (!text.empty())
+                boxes.ExpectText("Ошибка", text + (withPoints ? "\r\nЗаписанные точки сохранены." : ""));
+            f.FinishTestFiles();
+            // Shown after the tick, never inside it.
+            EXPECT_EQ(boxes.Pending(), text.empty() ? 0 : 1);
+            f.ShowDeferredPrompts();
+            EXPECT_EQ(boxes.Pending(), 0);
+        }
+    }
+}

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Writes the first configuration of a program folder (kestrovale.ini), the same for the demo and
+# for a real unit: a tension test type, a 10 kN force sensor on ADC channel 0 (65536 + 10 codes per
+# newton), a displacement encoder (encoder 1, 10 um per count), speeds, a speed range, an analog
+# drive (zero code 2048, 100 mm/min per 2047 codes), an unloading speed, the end condition "force
+# 50 % below its maximum" and a round specimen 5 mm across with its calculation settings. A
+# configuration the operator has already changed is kept; one set up by an earlier version gets
+# what Start now checks.
+#   tools/first_config.sh <program folder>
+set -euo pipefail
+folder=$1
+mkdir -p "$folder"
+
+if ! grep -q "UserTestTypeList" "$folder/kestrovale.ini" 2>/dev/null; then
+  cat > "$folder/kestrovale.ini" <<'INI'
+[Options]
+Speed=10
+DriveType=0
+WorkSpeed=100
+BeforeSpeed=100
+BeforePower=0
+BackPowerSpeed=50
+BackPowerLim=0
+Zone=1
+SavePeriod=100
+ChartView=0
+ForceSensor=0
+ForceSensorCount=1
+
+[ForceSensor0]
+Name=Датчик 10 кН
+NominalValue=10000
+AdcNum=0
+OverloadPlus=10000
+OverloadMinus=-10000
+Count=2
+C0=65536
+V0=0
+C1=165536
+V1=10000
+
+[ElongParams]
+EncoderNum=0
+ElongK=10
+
+[StrainParams]
+StrainMeasMode=1
+
+[Speed]
+Count=7
+S0=1
+S1=2
+S2=5
+S3=10
+S4=20
+S5=50
+S6=100
+
+[SpeedRange]
+CurrRange=Основной
+Count=1
+Name0=Основной
+RangeK0=1
+SpeedK0=1
+UseOwnSpeedList0=0
+SpeedList0=
+MaxSpeed0=
+
+[SpeedChar]
+DriveType=0
+NullSpeedCode=2048
+Count=3
+Code0=-2047
+Speed0=-100
+Code1=0
+Speed1=0
+Code2=2047
+Speed2=100
+
+[UserTestTypeList]
+CurrIndex=0
+Count=1
+0=Растяжение
+
+[UserTestType Растяжение]
+UserTestType=0
+
+[TestEndConditionsParams]
+RecessFromMaxF=50
+RecessFromMaxFTime=100
+INI
+fi
+
+# Start checks the specimen and the calculation settings: a folder set up by an earlier version
+# gets the ones of the demo specimen.
+if ! grep -q "^\[DescrParams\]" "$folder/kestrovale.ini"; then
+  cat >> "$folder/kestrovale.ini" <<'INI'
+
+[DescrParams]
+SpecimenNum=1
+SeriesNum=1
+
+[SpecimenParams Растяжение]
+SpecimenShape=1
+L0=50
+WLen=100
+RoundShapeDiameter=5
+
+[CalcParams Растяжение]
+ElongDet=0
+BreakWorkDet=0
+SkoToMax=1
+TangentDec=10
+IntervalWidth=20
+IntervalNum=100
+INI
+fi
+
+if ! grep -q "^BackPowerSpeed=" "$folder/kestrovale.ini"; then
+  sed -i 's/^\[Options\]\r\?$/&\nBackPowerSpeed=50\nBackPowerLim=0/' "$folder/kestrovale.ini"
+fi
