@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "kinds/Calc_values.h"
-#include "kinds/materials/Usable_size.h"
+#include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/records/Max_force_point.h"
@@ -17,12 +17,6 @@ void DelaminationGostR53226Calc::Init(const AllSpecimenParams* specimen, const S
     forces = ValueAccumulator();
 }
 
-void DelaminationGostR53226Calc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void DelaminationGostR53226Calc::AddPoint(const TestPoint_2& point)
 {
     TrackMaxForcePoint(result, point);
@@ -34,7 +28,7 @@ void DelaminationGostR53226Calc::Calculate()
     if (specimenParams == nullptr || startConfig == nullptr)
         return;
     long double w = 0;
-    const bool width = UsableSize(specimenParams->WidthParams.Width, w);
+    const bool width = TakeSize(specimenParams->WidthParams.Width, w);
     // Kept for the file's layout; never shown, so its flag stays off.
     if (result.MaxForcePoint.Valid && width) {
         const float perWidth = static_cast<float>(result.MaxForcePoint.Point.Force / w);

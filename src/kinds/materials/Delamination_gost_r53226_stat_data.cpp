@@ -1,6 +1,6 @@
 #include "kinds/materials/Delamination_gost_r53226_stat_data.h"
 
-#include "kinds/materials/Stat_value.h"
+#include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
 
 bool DelaminationGostR53226StatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const
@@ -8,9 +8,9 @@ bool DelaminationGostR53226StatData::GetValue(const TestResult_2& test, float& v
     const DelaminationGostR53226Result& r = test.Result.DelaminationGostR53226;
     switch (valueIndex) {
     case 0:
-        return TakeValue(r.MeanForce, value);
+        return TakeStatValue(r.MeanForce, value);
     case 1:
-        return TakeValue(r.MeanForcePerWidth, value);
+        return TakeStatValue(r.MeanForcePerWidth, value);
     default:
         return false;
     }

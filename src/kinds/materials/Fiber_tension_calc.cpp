@@ -2,29 +2,10 @@
 
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
-#include "kinds/materials/Usable_size.h"
+#include "kinds/Max_point_rescan.h"
+#include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
-#include "measure/Test_data.h"
-#include "results/records/Max_force_point.h"
 #include "results/specimen/All_specimen_params.h"
-
-void FiberTensionCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void FiberTensionCalc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
-void FiberTensionCalc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
 
 namespace {
 
@@ -53,8 +34,8 @@ void FiberTensionCalc::Calculate()
     const FiberTensionSpecimenStrParams& s = specimenParams->FiberTensionParams;
     const bool m = IsStrainMeasured(startConfig->StrainMeasMode);
     long double t = 0, l = 0;
-    const bool linDensity = UsableSize(s.LinDensity, t);
-    const bool clampLength = UsableSize(s.L0, l);
+    const bool linDensity = TakeSize(s.LinDensity, t);
+    const bool clampLength = TakeSize(s.L0, l);
     if (result.MaxForcePoint.Valid)
         PointValues(result.MaxForcePoint.Point, *this, m, linDensity, t, clampLength, l, result.SpecificLoadAtMax,
                     result.LengthChangeAtMax, result.ElongAtMax);
@@ -65,15 +46,9 @@ void FiberTensionCalc::Calculate()
 
 void FiberTensionCalc::LoadResult(const FiberTensionResult& stored)
 {
-    result.MaxForcePoint = OptionalPoint();
-    if (curve != nullptr) {
-        for (const TestPoint_2& p : curve->GetPoints()) {
-            if (BreakPointSet && p.Tick > BreakPoint.Tick)
-                break;
-            AddPoint(p);
-        }
-    } else {
+    if (curve != nullptr)
+        RescanMaxForcePoint(result, *curve, *this);
+    else
         result.MaxForcePoint = stored.MaxForcePoint;
-    }
     Calculate();
 }

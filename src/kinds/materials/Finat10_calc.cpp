@@ -2,29 +2,10 @@
 
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
-#include "kinds/materials/Usable_size.h"
+#include "kinds/Max_point_rescan.h"
+#include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
-#include "measure/Test_data.h"
-#include "results/records/Max_force_point.h"
 #include "results/specimen/All_specimen_params.h"
-
-void Finat10Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void Finat10Calc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
-void Finat10Calc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
 
 int Finat10Calc::GetSpecimenParamsKind() const
 {
@@ -36,7 +17,7 @@ int Finat10Calc::GetSpecimenParamsKind() const
 
 bool Finat10Calc::GetWidth(long double& b) const
 {
-    return specimenParams != nullptr && GetSpecimenParamsKind() == 12 && UsableSize(specimenParams->WidthParams.Width, b);
+    return specimenParams != nullptr && GetSpecimenParamsKind() == 12 && TakeSize(specimenParams->WidthParams.Width, b);
 }
 
 void Finat10Calc::Calculate()
@@ -50,15 +31,9 @@ void Finat10Calc::Calculate()
 
 void Finat10Calc::LoadResult(const Finat10Result& stored)
 {
-    result.MaxForcePoint = OptionalPoint();
-    if (curve != nullptr) {
-        for (const TestPoint_2& p : curve->GetPoints()) {
-            if (BreakPointSet && p.Tick > BreakPoint.Tick)
-                break;
-            AddPoint(p);
-        }
-    } else {
+    if (curve != nullptr)
+        RescanMaxForcePoint(result, *curve, *this);
+    else
         result.MaxForcePoint = stored.MaxForcePoint;
-    }
     Calculate();
 }

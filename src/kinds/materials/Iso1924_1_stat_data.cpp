@@ -1,7 +1,7 @@
 #include "kinds/materials/Iso1924_1_stat_data.h"
 
 #include "foundation/Const.h"
-#include "kinds/materials/Stat_value.h"
+#include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
 
 bool Iso1924_1StatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const
@@ -9,24 +9,21 @@ bool Iso1924_1StatData::GetValue(const TestResult_2& test, float& value, int val
     const Iso1924_1Result& r = test.Result.Iso1924_1;
     switch (valueIndex) {
     case 0:
-        return TakeForce(r.MaxForcePoint, value);
-    case 1: {
-        const bool counts = r.MaxForcePoint.Valid && IsStrainMeasured(test.StartConfig.StrainMeasMode) &&
-                            test.Result.IsBeforeStrainStop(r.MaxForcePoint.Point);
-        if (counts)
-            value = r.MaxForcePoint.Point.Strain;
-        return counts;
-    }
+        return TakeStatValue(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, value);
+    case 1:
+        return TakeStatValue(r.MaxForcePoint.Valid && IsStrainMeasured(test.StartConfig.StrainMeasMode) &&
+                                 test.Result.IsBeforeStrainStop(r.MaxForcePoint.Point),
+                             r.MaxForcePoint.Point.Strain, value);
     case 2:
-        return TakeValue(r.Stretch, value);
+        return TakeStatValue(r.Stretch, value);
     case 3:
-        return TakeValue(r.TensileStrength, value);
+        return TakeStatValue(r.TensileStrength, value);
     case 4:
-        return TakeValue(r.TensileStress, value);
+        return TakeStatValue(r.TensileStress, value);
     case 5:
-        return TakeValue(r.BreakingLength, value);
+        return TakeStatValue(r.BreakingLength, value);
     case 6:
-        return TakeValue(r.TensileIndex, value);
+        return TakeStatValue(r.TensileIndex, value);
     default:
         return false;
     }

@@ -4,10 +4,9 @@
 #include "foundation/Units_of_measurement.h"
 #include "kinds/Calc_values.h"
 #include "kinds/materials/Iso1924_curve_steps.h"
-#include "kinds/materials/Usable_size.h"
+#include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "results/records/Max_force_point.h"
 #include "results/specimen/All_specimen_params.h"
 
 namespace {
@@ -26,17 +25,6 @@ void Iso1924_2Calc::Init(const AllSpecimenParams* specimen, const StartTestConfi
     work.Reset();
 }
 
-void Iso1924_2Calc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void Iso1924_2Calc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void Iso1924_2Calc::Calculate()
 {
     if (specimenParams == nullptr || startConfig == nullptr || !result.MaxForcePoint.Valid)
@@ -44,10 +32,10 @@ void Iso1924_2Calc::Calculate()
     const bool strainMeasured = IsStrainMeasured(startConfig->StrainMeasMode);
     const Iso1924SpecimenStrParams& s = specimenParams->Iso1924Params;
     long double b = 0, d = 0, l = 0, g = 0;
-    const bool width = UsableSize(s.Width, b);
-    const bool thickness = UsableSize(s.Thickness, d);
-    const bool length = UsableSize(s.WLen, l);
-    const bool grammage = UsableSize(s.MassPerArea, g);
+    const bool width = TakeSize(s.Width, b);
+    const bool thickness = TakeSize(s.Thickness, d);
+    const bool length = TakeSize(s.WLen, l);
+    const bool grammage = TakeSize(s.MassPerArea, g);
     const TestPoint_2 max = result.MaxForcePoint.Point;
     const long double f = max.Force;
     if (width)

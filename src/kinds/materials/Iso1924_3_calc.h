@@ -1,41 +1,20 @@
 #pragma once
-#include "foundation/Test_result_calc_base.h"
+#include "kinds/Kind_calc_stand_in.h"
 #include "kinds/materials/Curve_work.h"
 #include "results/records/Iso1924_3_result.h"
 
-class AllSpecimenParams;
-class CalcParams;
-class TestData;
-struct StartTestConfig;
-
 // Paper and board tension by ISO 1924-3 (calculation kind 24): as ISO 1924-2, with the tensile
 // stiffness and its index besides the modulus.
-// The specimen, start settings, parameters and curve are borrowed, never owned.
-class Iso1924_3Calc : public TestResultCalcBase {
+class Iso1924_3Calc : public KindCalcStandIn<Iso1924_3Result> {
 public:
     // Also forgets the parameters and the curve and empties the work.
     void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
-    // Of equal maxima the first stays.
-    void AddPoint(const TestPoint_2& point);
-    void SetData(const CalcParams* params, const TestData* data);
     // One Calculate per Init: the work is counted into the accumulator Init emptied. Each value
     // only when its own inputs are valid and its result is finite.
     void Calculate();
     // The stored maximum (the curve is never scanned again), then Calculate.
     void LoadResult(const Iso1924_3Result& stored);
-    void GetResult(Iso1924_3Result& out) const { out = result; }
-
-    const Iso1924_3Result& GetWorkingResult() const { return result; }
-    const AllSpecimenParams* GetSpecimenParams() const { return specimenParams; }
-    const StartTestConfig* GetStartConfig() const { return startConfig; }
-    const CalcParams* GetCalcParams() const { return calcParams; }
-    const TestData* GetCurve() const { return curve; }
 
 private:
-    Iso1924_3Result result;
-    const AllSpecimenParams* specimenParams = nullptr;
-    const StartTestConfig* startConfig = nullptr;
-    const CalcParams* calcParams = nullptr;
-    const TestData* curve = nullptr;
     CurveWork work;
 };

@@ -1,6 +1,6 @@
 #include "kinds/materials/Iso1924_3_stat_data.h"
 
-#include "kinds/materials/Stat_value.h"
+#include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
 
 bool Iso1924_3StatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const
@@ -8,29 +8,29 @@ bool Iso1924_3StatData::GetValue(const TestResult_2& test, float& value, int val
     const Iso1924_3Result& r = test.Result.Iso1924_3;
     switch (valueIndex) {
     case 0:
-        return TakeForce(r.MaxForcePoint, value);
+        return TakeStatValue(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, value);
     case 1:
-        return TakeValue(r.Elongation, value);
+        return TakeStatValue(r.Elongation, value);
     case 2:
-        return TakeValue(r.Stretch, value);
+        return TakeStatValue(r.Stretch, value);
     case 3:
-        return TakeValue(r.TensileStrength, value);
+        return TakeStatValue(r.TensileStrength, value);
     case 4:
-        return TakeValue(r.TensileIndex, value);
+        return TakeStatValue(r.TensileIndex, value);
     case 5:
-        return TakeValue(r.Work, value);
+        return TakeStatValue(r.Work, value);
     case 6:
-        return TakeValue(r.TensileEnergyAbsorption, value);
+        return TakeStatValue(r.TensileEnergyAbsorption, value);
     case 7:
-        return TakeValue(r.TensileEnergyAbsorptionIndex, value);
+        return TakeStatValue(r.TensileEnergyAbsorptionIndex, value);
     case 8:
-        return TakeValue(r.MaxSlope, value);
+        return TakeStatValue(r.MaxSlope, value);
     case 9:
-        return TakeValue(r.TensileStiffness, value);
+        return TakeStatValue(r.TensileStiffness, value);
     case 10:
-        return TakeValue(r.TensileStiffnessIndex, value);
+        return TakeStatValue(r.TensileStiffnessIndex, value);
     case 11:
-        return TakeValue(r.Modulus, value);
+        return TakeStatValue(r.Modulus, value);
     default:
         return false;
     }

@@ -2,7 +2,7 @@
 
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
-#include "kinds/materials/Usable_size.h"
+#include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/records/Max_force_point.h"
@@ -15,12 +15,6 @@ void TensionGostR53226Calc::Init(const AllSpecimenParams* specimen, const StartT
     startConfig = config;
     work.Reset();
     countsWork = config != nullptr && IsStrainMeasured(config->StrainMeasMode);
-}
-
-void TensionGostR53226Calc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
 }
 
 void TensionGostR53226Calc::AddPoint(const TestPoint_2& point)
@@ -37,8 +31,8 @@ void TensionGostR53226Calc::Calculate()
     const TensionGostR53226SpecimenStrParams& s = specimenParams->TensionGostR53226Params;
     const bool m = IsStrainMeasured(startConfig->StrainMeasMode);
     long double width = 0, length = 0;
-    const bool widthUsable = UsableSize(s.Width, width);
-    const bool lengthUsable = UsableSize(s.WLen, length);
+    const bool widthUsable = TakeSize(s.Width, width);
+    const bool lengthUsable = TakeSize(s.WLen, length);
     const TestPoint_2& max = result.MaxForcePoint.Point;
     if (result.MaxForcePoint.Valid && widthUsable && s.K.Valid)
         SetQuotient(result.BreakLoadPerWidth, max.Force, width, s.K.Value);
@@ -55,11 +49,10 @@ void TensionGostR53226Calc::Calculate()
     const long double f = max.Force;
     const float w = static_cast<float>(width);
     long double density = 0;
-    if (s.DensityType == 1 && widthUsable && UsableSize(s.SurfDensity, density))
+    if (s.DensityType == 1 && widthUsable && TakeSize(s.SurfDensity, density))
         SetQuotient(result.SpecificBreakLoad, f / static_cast<float>(density), w, 1000);
-    long double fibers = 0;
-    if (s.DensityType == 2 && UsableSize(s.LinDensity, density) && UsableSize(s.NumOfFibers, fibers))
-        SetQuotient(result.SpecificBreakLoad, f / static_cast<float>(density), fibers, 1000);
+    if (s.DensityType == 2 && TakeSize(s.LinDensity, density) && IsSize(s.NumOfFibers.Valid, s.NumOfFibers.Value))
+        SetQuotient(result.SpecificBreakLoad, f / static_cast<float>(density), s.NumOfFibers.Value, 1000);
 }
 
 void TensionGostR53226Calc::LoadResult(const TensionGostR53226Result& stored)

@@ -1,7 +1,7 @@
 #include "kinds/materials/Tension_gost_r53226_stat_data.h"
 
 #include "foundation/Const.h"
-#include "kinds/materials/Stat_value.h"
+#include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
 
 namespace {
@@ -16,24 +16,22 @@ bool GroupValue(const TestResult_2& test, float& value, int k)
     const TensionGostR53226Result& r = test.Result.TensionGostR53226;
     switch (k) {
     case 0:
-        return TakeForce(r.MaxForcePoint, value);
+        return TakeStatValue(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, value);
     case 1:
-        return TakeValue(r.BreakLoadPerWidth, value);
+        return TakeStatValue(r.BreakLoadPerWidth, value);
     case 2: {
         // The deformation is frozen after the strain stop.
         const TestResult& t = test.Result;
-        const bool counts = t.BreakPointSet && IsStrainMeasured(test.StartConfig.StrainMeasMode) &&
-                            t.IsBeforeStrainStop(t.BreakPoint);
-        if (counts)
-            value = t.BreakPoint.Strain;
-        return counts;
+        return TakeStatValue(t.BreakPointSet && IsStrainMeasured(test.StartConfig.StrainMeasMode) &&
+                                 t.IsBeforeStrainStop(t.BreakPoint),
+                             t.BreakPoint.Strain, value);
     }
     case 3:
-        return TakeValue(r.ElongAtBreak, value);
+        return TakeStatValue(r.ElongAtBreak, value);
     case 4:
-        return TakeValue(r.BreakWork, value);
+        return TakeStatValue(r.BreakWork, value);
     case 5:
-        return TakeValue(r.SpecificBreakLoad, value);
+        return TakeStatValue(r.SpecificBreakLoad, value);
     default:
         return false;
     }
@@ -53,26 +51,33 @@ bool TensionGostR53226StatData::GetValue(const TestResult_2& test, float& value,
             return false;
         return GroupValue(test, value, valueIndex % kGroupSize);
     }
-    if (valueIndex == 18 && s.DensityType == 1 && s.SurfDensity.Valid) {
-        value = static_cast<float>(s.SurfDensity.Value);
-        return true;
+    switch (valueIndex) {
+    case 18:
+        return TakeStatValue(s.DensityType == 1 && s.SurfDensity.Valid, static_cast<float>(s.SurfDensity.Value), value);
+    case kNumOfFibersIndex:
+        return TakeStatValue(s.DensityType == 2 && s.NumOfFibers.Valid, static_cast<float>(s.NumOfFibers.Value),
+                             value);
+    case 20:
+        return TakeStatValue(s.DensityType == 2 && s.LinDensity.Valid, static_cast<float>(s.LinDensity.Value), value);
+    default:
+        return false;
     }
-    if (valueIndex == kNumOfFibersIndex && s.DensityType == 2 && s.NumOfFibers.Valid) {
-        value = static_cast<float>(s.NumOfFibers.Value);
-        return true;
-    }
-    if (valueIndex == 20 && s.DensityType == 2 && s.LinDensity.Valid) {
-        value = static_cast<float>(s.LinDensity.Value);
-        return true;
-    }
-    return false;
 }
 
-bool TensionGostR53226StatData::GetText(const TestResult_2& test, std::string& text, int index)
+bool TensionGostR53226StatData::GetCount(const TestResult_2& test, int& out, int index)
 {
     const TensionGostR53226SpecimenStrParams& s = test.SpecimenParams.TensionGostR53226Params;
     if (index != kNumOfFibersIndex || s.DensityType != 2 || !s.NumOfFibers.Valid)
         return false;
-    text = std::to_string(s.NumOfFibers.Value);
+    out = s.NumOfFibers.Value;
+    return true;
+}
+
+bool TensionGostR53226StatData::GetText(const TestResult_2& test, std::string& text, int index)
+{
+    int count = 0;
+    if (!GetCount(test, count, index))
+        return false;
+    text = std::to_string(count);
     return true;
 }

@@ -21,4 +21,6 @@ public:
     // Index 19: the number of threads as an integer text; false for any other index or when the
     // specimen has no linear density.
     static bool GetText(const TestResult_2& test, std::string& text, int index);
+    // The same number as an integer.
+    static bool GetCount(const TestResult_2& test, int& out, int index);
 };

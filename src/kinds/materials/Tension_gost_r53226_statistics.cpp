@@ -58,6 +58,6 @@ const StatisticsFamily& TensionGostR53226StatisticsFamily()
 {
     // The densities have no statistics: blocks 18 and 19 stay reset and give empty texts, and the
     // last density column, without a block, takes an empty text in every statistics row.
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 1};
+    static const StatisticsFamily family{&MakeSource, &AddValueText, 1, nullptr, &TensionGostR53226StatData::GetCount};
     return family;
 }

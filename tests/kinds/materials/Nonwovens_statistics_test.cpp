@@ -9,6 +9,7 @@
 #include "kinds/materials/Fiber_tension_stat_data.h"
 #include "kinds/materials/Tension_gost_r53226_stat_data.h"
 #include "link/Test_point_round.h"
+#include "results/statistics/Statistics_family.h"
 #include "results/statistics/Test_result_filter.h"
 #include "results/statistics/Test_result_list.h"
 #include "results/statistics/Test_result_statistics.h"
@@ -100,6 +101,12 @@ TEST(TensionGostR53226StatData, ValuesByIndexGroupAndDensity)
     std::string text;
     ASSERT_TRUE(TensionGostR53226StatData::GetText(along, text, 19));
     EXPECT_EQ(text, "40");
+    // The series table reaches the same whole number through the kind's family.
+    RegisterStatisticsFamilies();
+    int count = 0;
+    ASSERT_TRUE(GetStatisticsFamily(15)->GetCount(along, count, 19));
+    EXPECT_EQ(count, 40);
+    EXPECT_FALSE(GetStatisticsFamily(15)->GetCount(along, count, 20));
     EXPECT_FALSE(TensionGostR53226StatData::GetText(along, text, 20));
     p.DensityType = 1;
     EXPECT_FALSE(TensionGostR53226StatData::GetText(along, text, 19));
