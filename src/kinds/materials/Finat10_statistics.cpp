@@ -1,12 +1,16 @@
 #include "kinds/materials/Finat10_statistics.h"
 
-#include "foundation/Test_result_units.h"
+#include <array>
+
+#include "kinds/Statistic_quantity.h"
 #include "kinds/materials/Finat10_stat_data.h"
-#include "link/Statistics_to_str.h"
-#include "link/Test_point_round.h"
 #include "results/statistics/Statistics_family.h"
 
 namespace {
+
+// The force and the release force per width in the units of the test type's descriptor.
+using Q = StatQuantity;
+constexpr std::array<StatQuantity, 2> kQuantities = {Q::Force, Q::ForcePerLength};
 
 std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
 {
@@ -15,25 +19,7 @@ std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueInde
 
 void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
 {
-    static const TestResultUnits defaultUnits;
-    static const TestPointRound defaultForce;
-    const TestResultUnits& units = args.Units != nullptr ? *args.Units : defaultUnits;
-    const TestPointRound& force = args.Force != nullptr ? *args.Force : defaultForce;
-    const CNumConverter& c = args.Converter;
-    const StatisticType t = args.Type;
-    const bool w = args.WithUnits;
-    const TestTypeUnits& u = units.ForTestType(args.TestTypeId);
-    switch (valueIndex) {
-    case 0:
-        AddForceUnitStatisticText(column, block, t, c, force, u.Force.Format, u.Force.Unit, w);
-        break;
-    case 1:
-        AddForcePerLengthStatisticText(column, block, t, c, u.LinearForce.Format, u.LinearForce.Unit, w);
-        break;
-    default:
-        AddStatisticRowText(column, std::string());
-        break;
-    }
+    AddQuantityStatisticText(column, block, kQuantities, valueIndex, args);
 }
 
 }  // namespace
