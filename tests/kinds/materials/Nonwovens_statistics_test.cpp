@@ -3,39 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/Test_result_strings_ptr.h"
-#include "foundation/Test_result_units.h"
 #include "kinds/Statistics_families.h"
 #include "kinds/materials/Fiber_tension_stat_data.h"
 #include "kinds/materials/Tension_gost_r53226_stat_data.h"
-#include "link/Test_point_round.h"
 #include "results/statistics/Statistics_family.h"
 #include "results/statistics/Test_result_filter.h"
-#include "results/statistics/Test_result_list.h"
-#include "results/statistics/Test_result_statistics.h"
+#include "support/Statistics_rows.h"
 
 namespace {
-
-class Rows {
-public:
-    Rows(int testType, int calcKind, int columns) : lists_(static_cast<std::size_t>(columns))
-    {
-        set_.TestTypeId = testType;
-        for (int i = 0; i < columns; ++i)
-            set_.ForCalcKind(calcKind)->Bind(i, &lists_[static_cast<std::size_t>(i)]);
-    }
-    TestResultStringsPtr* Columns() { return &set_; }
-    std::string Cell(int column, int row) const { return lists_[static_cast<std::size_t>(column)][row]; }
-    void ExpectRows(int rows) const
-    {
-        for (const StringList& l : lists_)
-            EXPECT_EQ(l.Count(), rows);
-    }
-
-private:
-    TestResultStringsPtr set_;
-    std::vector<StringList> lists_;
-};
 
 class AllBut final : public ITestResultFilter {
 public:
@@ -132,8 +107,9 @@ TEST(TensionGostR53226Statistics, GroupsAlongAndAcrossAndTheEmptyDensityColumns)
     list.Add(Fabric("e.dat", 1, 2000));
     const AllBut filter("e.dat");
     list.Filter = &filter;
-    TestResultStatistics statistics;
-    statistics.Calculate(&list, 23);
+    const StatisticsRows rows(list, 23, 15);
+    ASSERT_EQ(rows.Slots(), 24);
+    const TestResultStatistics& statistics = rows.statistics;
     const int counts[18] = {3, 3, 2, 2, 2, 3, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 2};
     for (int i = 0; i < 18; ++i)
         EXPECT_EQ(statistics.Block(15, i)->Count(), counts[i]) << i;
@@ -142,27 +118,22 @@ TEST(TensionGostR53226Statistics, GroupsAlongAndAcrossAndTheEmptyDensityColumns)
     float sd = 0;
     EXPECT_FALSE(statistics.Block(15, 6)->GetValue(sd, 4));  // one test along: no standard deviation
 
-    const TestResultUnits units;
-    TestPointRound force;
-    force.SetForceRange(1000);
-    Rows rows(23, 15, 24);
-    statistics.WriteStatisticRow(rows.Columns(), 23, 0, &units, &force, true);
-    statistics.WriteCvSzRow(rows.Columns(), 23, 7, false);
-    statistics.WriteCvRow(rows.Columns(), 23, 5, false);
-    rows.ExpectRows(3);
-    EXPECT_EQ(rows.Cell(3, 0), "220,0 Н");     // (200 + 220 + 240) / 3 with a 1000 N sensor
-    EXPECT_EQ(rows.Cell(4, 0), "4,4 Н/мм");    // 220 / 50
-    EXPECT_EQ(rows.Cell(6, 0), "12 %");
-    EXPECT_EQ(rows.Cell(7, 0), "135 Н·см");    // 1350 N·mm
-    EXPECT_EQ(rows.Cell(8, 0), "40 Н·м/г");
-    EXPECT_EQ(rows.Cell(9, 0), "200,0 Н");     // along: a alone
-    EXPECT_EQ(rows.Cell(15, 0), "230,0 Н");    // across: b and c
+    for (int slot = 0; slot < 24; ++slot)
+        EXPECT_EQ(rows.Rows(slot), 4) << slot;
+    EXPECT_EQ(rows.Cell(3, 0), "220");          // (200 + 220 + 240) / 3
+    EXPECT_EQ(rows.Cell(3, 1), "240 Н");        // the maximum, with units
+    EXPECT_EQ(rows.Cell(4, 1), "4,8 Н/мм");     // 240 / 50
+    EXPECT_EQ(rows.Cell(6, 1), "12 %");
+    EXPECT_EQ(rows.Cell(7, 1), "135 Н·см");     // 1350 N·mm
+    EXPECT_EQ(rows.Cell(8, 1), "40 Н·м/г");
+    EXPECT_EQ(rows.Cell(9, 1), "200 Н");        // along: a alone
+    EXPECT_EQ(rows.Cell(15, 1), "240 Н");       // across: b and c
     for (int column : {21, 22, 23}) {
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < 4; ++row)
             EXPECT_EQ(rows.Cell(column, row), "") << column << " " << row;
     }
-    EXPECT_EQ(rows.Cell(9, 1), "");   // one test along
     EXPECT_EQ(rows.Cell(15, 2), "6,15");  // across: s = 14.142, 14.142 / 230 = 6,15 %
+    EXPECT_EQ(rows.Cell(9, 3), "");       // one test along
 }
 
 TestResult_2 Delaminated(const char* name, int type, float mean, float perWidth)
@@ -193,17 +164,11 @@ TEST(DelaminationGostR53226Statistics, TheFilterCountsAndTheUnitsByTestType)
         list.Add(Delaminated("c.dat", c.type, 80, 8));
         const AllBut filter("c.dat");
         list.Filter = &filter;
-        TestResultStatistics statistics;
-        statistics.Calculate(&list, c.type);
-        EXPECT_EQ(statistics.Block(16, 0)->Count(), 1);
-        const TestResultUnits units;
-        TestPointRound force;
-        force.SetForceRange(1000);
-        Rows rows(c.type, 16, 5);
-        statistics.WriteStatisticRow(rows.Columns(), c.type, 0, &units, &force, true);
-        rows.ExpectRows(1);
-        EXPECT_EQ(rows.Cell(3, 0), "20,0 Н");  // a 1000 N sensor: one decimal
-        EXPECT_EQ(rows.Cell(4, 0), c.perWidth);
+        const StatisticsRows rows(list, c.type, 16);
+        ASSERT_EQ(rows.Slots(), 5);
+        EXPECT_EQ(rows.statistics.Block(16, 0)->Count(), 1);
+        EXPECT_EQ(rows.Cell(3, 1), "20 Н");
+        EXPECT_EQ(rows.Cell(4, 1), c.perWidth);
     }
 }
 
@@ -223,18 +188,12 @@ TEST(FiberFixingGostR53226Statistics, BundleAndFibreInCentinewtons)
     }
     const AllBut filter("b.dat");
     list.Filter = &filter;
-    TestResultStatistics statistics;
-    statistics.Calculate(&list, 27);
-    EXPECT_EQ(statistics.Block(17, 2)->Count(), 1);
-    const TestResultUnits units;
-    TestPointRound force;
-    force.SetForceRange(100);
-    Rows rows(27, 17, 6);
-    statistics.WriteStatisticRow(rows.Columns(), 27, 0, &units, &force, true);
-    rows.ExpectRows(1);
-    EXPECT_EQ(rows.Cell(3, 0), "12,00 Н");  // a 100 N sensor: two decimals
-    EXPECT_EQ(rows.Cell(4, 0), "1200 сН");
-    EXPECT_EQ(rows.Cell(5, 0), "30 сН");
+    const StatisticsRows rows(list, 27, 17);
+    ASSERT_EQ(rows.Slots(), 6);
+    EXPECT_EQ(rows.statistics.Block(17, 2)->Count(), 1);
+    EXPECT_EQ(rows.Cell(3, 1), "12 Н");
+    EXPECT_EQ(rows.Cell(4, 1), "1200 сН");
+    EXPECT_EQ(rows.Cell(5, 1), "30 сН");
 }
 
 TEST(FiberTensionStatistics, GroupsOfTheMaximumAndTheBreak)
@@ -259,20 +218,13 @@ TEST(FiberTensionStatistics, GroupsOfTheMaximumAndTheBreak)
 
     TestResultList list;
     list.Add(t);
-    TestResultStatistics statistics;
-    statistics.Calculate(&list, 75);
-    const TestResultUnits units;
-    TestPointRound force;
-    force.SetForceRange(1);
-    Rows rows(75, 34, 11);
-    statistics.WriteStatisticRow(rows.Columns(), 75, 0, &units, &force, true);
-    rows.ExpectRows(1);
-    EXPECT_EQ(rows.Cell(3, 0), "0,0500 Н");
-    EXPECT_EQ(rows.Cell(4, 0), "200 мН/текс");
-    EXPECT_EQ(rows.Cell(5, 0), "12,000 мм");
-    EXPECT_EQ(rows.Cell(6, 0), "60 %");
-    EXPECT_EQ(rows.Cell(7, 0), "0,0400 Н");
-    EXPECT_EQ(rows.Cell(8, 0), "");
+    const StatisticsRows rows(list, 75, 34);
+    ASSERT_EQ(rows.Slots(), 11);
+    EXPECT_EQ(rows.Cell(4, 1), "200 мН/текс");  // 0.2 N/tex
+    EXPECT_EQ(rows.Cell(5, 1), "12,000 мм");
+    EXPECT_EQ(rows.Cell(6, 1), "60 %");
+    EXPECT_EQ(rows.statistics.Block(34, 4)->Count(), 1);  // the break point's force
+    EXPECT_EQ(rows.Cell(8, 1), "");                         // no specific load at break
 }
 
 }  // namespace

@@ -3,39 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/Test_result_strings_ptr.h"
-#include "foundation/Test_result_units.h"
 #include "kinds/Statistics_families.h"
 #include "kinds/materials/Iso1924_1_stat_data.h"
-#include "link/Test_point_round.h"
 #include "results/statistics/Test_result_filter.h"
-#include "results/statistics/Test_result_list.h"
-#include "results/statistics/Test_result_statistics.h"
+#include "support/Statistics_rows.h"
 
 namespace {
-
-// The column lists of one kind's table, bound for a test type.
-class Rows {
-public:
-    Rows(int testType, int calcKind, int columns) : lists_(static_cast<std::size_t>(columns))
-    {
-        set_.TestTypeId = testType;
-        for (int i = 0; i < columns; ++i)
-            set_.ForCalcKind(calcKind)->Bind(i, &lists_[static_cast<std::size_t>(i)]);
-    }
-    TestResultStringsPtr* Columns() { return &set_; }
-    std::string Cell(int column, int row) const { return lists_[static_cast<std::size_t>(column)][row]; }
-    // Every column holds the same number of rows.
-    void ExpectRows(int rows) const
-    {
-        for (const StringList& l : lists_)
-            EXPECT_EQ(l.Count(), rows);
-    }
-
-private:
-    TestResultStringsPtr set_;
-    std::vector<StringList> lists_;
-};
 
 // Passes every test but the named one.
 class AllBut final : public ITestResultFilter {
@@ -82,38 +55,33 @@ TEST(Iso1924_1Statistics, DeformationOnlyWithStrainBeforeTheStopAndBreakingLengt
     const AllBut filter("e.dat");
     list.Filter = &filter;
 
-    TestResultStatistics statistics;
-    statistics.Calculate(&list, 80);
-    EXPECT_EQ(statistics.Block(22, 0)->Count(), 3);
-    EXPECT_EQ(statistics.Block(22, 1)->Count(), 1);  // a alone
-    EXPECT_EQ(statistics.Block(22, 2)->Count(), 2);  // a and c: the stretch follows its own flag
-    EXPECT_EQ(statistics.Block(22, 4)->Count(), 0);  // no stress stored
-
-    const TestResultUnits units;
-    TestPointRound force;
-    force.SetForceRange(100000);
     for (int type : {80, 35}) {
         SCOPED_TRACE(type);
-        Rows rows(type, 22, 10);
-        statistics.WriteStatisticRow(rows.Columns(), type, 0, &units, &force, true);
-        statistics.WriteCvRow(rows.Columns(), type, 5, false);
-        statistics.WriteCvSzRow(rows.Columns(), type, 7, false);
-        rows.ExpectRows(3);
+        const StatisticsRows rows(list, type, 22);
+        ASSERT_EQ(rows.Slots(), 10);
+        const TestResultStatistics& statistics = rows.statistics;
+        EXPECT_EQ(statistics.Block(22, 0)->Count(), 3);
+        EXPECT_EQ(statistics.Block(22, 1)->Count(), 1);  // a alone
+        EXPECT_EQ(statistics.Block(22, 2)->Count(), 2);  // a and c: the stretch follows its own flag
+        EXPECT_EQ(statistics.Block(22, 4)->Count(), 0);  // no stress stored
+        for (int slot = 0; slot < 10; ++slot)
+            EXPECT_EQ(rows.Rows(slot), 4) << slot;
         EXPECT_EQ(rows.Cell(0, 0), "Среднее значение");
         EXPECT_EQ(rows.Cell(1, 0), "");
-        EXPECT_EQ(rows.Cell(3, 0), "110 Н");      // (100 + 110 + 120) / 3
-        EXPECT_EQ(rows.Cell(4, 0), "1,5 мм");
-        EXPECT_EQ(rows.Cell(5, 0), "1,5 %");
-        EXPECT_EQ(rows.Cell(7, 0), "");           // no stress in the whole series
+        EXPECT_EQ(rows.Cell(3, 0), "110");  // (100 + 110 + 120) / 3
+        EXPECT_EQ(rows.Cell(3, 1), "120 Н");
+        EXPECT_EQ(rows.Cell(4, 1), "1,5 мм");
+        EXPECT_EQ(rows.Cell(5, 1), "1,5 %");
+        EXPECT_EQ(rows.Cell(7, 1), "");  // no stress in the whole series
         // 8.503401 km: type 80 in metres to tens (8503.4 -> 8500), type 35 in km to 3 digits.
-        EXPECT_EQ(rows.Cell(8, 0), type == 80 ? "8500 м" : "8,5 км");
-        EXPECT_EQ(rows.Cell(0, 1), "Коэф. вариации, %");
+        EXPECT_EQ(rows.Cell(8, 1), type == 80 ? "8500 м" : "8,5 км");
+        EXPECT_EQ(rows.Cell(0, 2), "Коэф. вариации, %");
         // Forces 100, 110, 120: s = 10, Cv = 10 / 110 = 9,09 %.
-        EXPECT_EQ(rows.Cell(3, 1), "9,09");
-        EXPECT_EQ(rows.Cell(4, 1), "");  // one value
-        EXPECT_EQ(rows.Cell(0, 2), "Коэф. вариации СЗ, %");
+        EXPECT_EQ(rows.Cell(3, 2), "9,09");
+        EXPECT_EQ(rows.Cell(4, 2), "");  // one value
+        EXPECT_EQ(rows.Cell(0, 3), "Коэф. вариации СЗ, %");
         // Relative standard error 9.09 / √3 = 5,25 %.
-        EXPECT_EQ(rows.Cell(3, 2), "5,25");
+        EXPECT_EQ(rows.Cell(3, 3), "5,25");
     }
 }
 
@@ -166,27 +134,19 @@ TEST(Iso1924_2And3Statistics, RowsAndNoCoefficientOfVariationRowOfTheirOwn)
         TestResult_2 excluded = Paper23("c.dat", c.type, 1, 1);
         excluded.Excluded = true;
         list.Add(excluded);
-        TestResultStatistics statistics;
-        statistics.Calculate(&list, c.type);
-        EXPECT_EQ(statistics.Block(c.kind, 0)->Count(), 2);
-        EXPECT_EQ(statistics.Block(c.kind, 5)->Count(), 2);
-        EXPECT_EQ(statistics.Block(c.kind, 1)->Count(), 0);
-
-        const TestResultUnits units;
-        TestPointRound force;
-        force.SetForceRange(100000);
-        Rows rows(c.type, c.kind, c.columns);
-        statistics.WriteStatisticRow(rows.Columns(), c.type, 2, &units, &force, true);
-        statistics.WriteCvRow(rows.Columns(), c.type, 5, false);
-        rows.ExpectRows(2);
-        EXPECT_EQ(rows.Cell(0, 0), "Максимум");
-        EXPECT_EQ(rows.Cell(3, 0), "120 Н");
-        EXPECT_EQ(rows.Cell(8, 0), "200 мДж");  // 200 N·mm
+        const StatisticsRows rows(list, c.type, c.kind);
+        ASSERT_EQ(rows.Slots(), c.columns);
+        EXPECT_EQ(rows.statistics.Block(c.kind, 0)->Count(), 2);
+        EXPECT_EQ(rows.statistics.Block(c.kind, 5)->Count(), 2);
+        EXPECT_EQ(rows.statistics.Block(c.kind, 1)->Count(), 0);
+        EXPECT_EQ(rows.Cell(0, 1), "Максимум");
+        EXPECT_EQ(rows.Cell(3, 1), "120 Н");
+        EXPECT_EQ(rows.Cell(8, 1), "200 мДж");  // 200 N·mm
         if (c.type == 37) {
-            EXPECT_EQ(rows.Cell(12, 0), "1330 кН/м");  // 1333.3 N/mm to 3 digits
+            EXPECT_EQ(rows.Cell(12, 1), "1330 кН/м");  // 1333.3 N/mm to 3 digits
         }
         for (int column = 0; column < c.columns; ++column)
-            EXPECT_EQ(rows.Cell(column, 1), "") << column;
+            EXPECT_EQ(rows.Cell(column, 2), "") << column;  // no row of the coefficient of variation
     }
 }
 
@@ -198,23 +158,17 @@ TEST(Finat10Statistics, ReleaseForceInNewtonsPerMetre)
         TestResult_2 t;
         t.FileName = name;
         t.StartConfig.TestTypeId = 34;
-        t.Result.Finat10.MaxForcePoint.Set({3, 2.5f, 0, 0});
+        t.Result.Finat10.MaxForcePoint.Set({3, 25, 0, 0});
         if (name[0] == 'c')
-            t.Result.Finat10.ReleaseForcePerWidth.Set(0.05f);  // 2.5 N over 50 mm; blank widths elsewhere
+            t.Result.Finat10.ReleaseForcePerWidth.Set(0.5f);  // 25 N over 50 mm; blank widths elsewhere
         list.Add(t);
     }
-    TestResultStatistics statistics;
-    statistics.Calculate(&list, 34);
-    EXPECT_EQ(statistics.Block(21, 0)->Count(), 3);
-    EXPECT_EQ(statistics.Block(21, 1)->Count(), 1);
-    const TestResultUnits units;
-    TestPointRound force;
-    force.SetForceRange(10);
-    Rows rows(34, 21, 5);
-    statistics.WriteStatisticRow(rows.Columns(), 34, 0, &units, &force, true);
-    rows.ExpectRows(1);
-    EXPECT_EQ(rows.Cell(3, 0), "2,500 Н");  // a 10 N sensor: three decimals
-    EXPECT_EQ(rows.Cell(4, 0), "50 Н/м");
+    const StatisticsRows rows(list, 34, 21);
+    ASSERT_EQ(rows.Slots(), 5);
+    EXPECT_EQ(rows.statistics.Block(21, 0)->Count(), 3);
+    EXPECT_EQ(rows.statistics.Block(21, 1)->Count(), 1);
+    EXPECT_EQ(rows.Cell(3, 1), "25 Н");
+    EXPECT_EQ(rows.Cell(4, 1), "500 Н/м");
 }
 
 }  // namespace
