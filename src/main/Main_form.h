@@ -79,6 +79,7 @@
 #include "work/Work_thread_commands.h"
 
 class IMainView;
+class ITestResultWindow;
 class WorkThread;
 struct TestResult_2;
 
@@ -320,6 +321,12 @@ public:
     void UpdateDriveButtons();
     void UpdateRunControls();
 
+    // The result window: "Диаграмма…" hands the current test over; its save hands it back.
+    void bbTestResultClick();
+    void TakeSavedTestParams();
+    // bbTestResult and miTestResult are offered only while no test runs.
+    bool IsTestResultEnabled() const;
+
     // The test: start, recording, end results and files.
     void btStartClick();
     void EnableStrainStop(bool enable);
@@ -474,6 +481,10 @@ public:
     TestRecorder Recorder;
     std::string TestFileName;
     bool StrainStopEnabled = false;
+
+    // The result window (none in a window-less run) and whether it is open now.
+    ITestResultWindow* TestResultWindow = nullptr;
+    bool TestResultWindowOpen = false;
 
 private:
     void BuildConfigSteps();

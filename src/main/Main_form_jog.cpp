@@ -103,7 +103,7 @@ void TFMainKestrovaleMorvane::UpdateRunControls()
     // The menu items that follow the run state come with the main menu.
     const bool idle = TestData.RunState == 0;
     for (const char* control :
-         {"btZeroForce", "bbZeroPosition", "bbZeroPosition2", "bbWlenPosition", "bbZeroStrain", "bbTestResult",
+         {"btZeroForce", "bbZeroPosition", "bbZeroPosition2", "bbWlenPosition", "bbZeroStrain", "bbTestResult", "miTestResult",
           "bbPosition", "btZeroForceConfig", "btZeroTensoStrainConfig", "btPosUp", "btPosDown", "btAbsPos",
           "btGrDistPos", "btPositionSetup", "btGrDistVal", "btGrDistPos2"})
         View.SetEnabled(control, idle);

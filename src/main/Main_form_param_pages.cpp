@@ -8,6 +8,7 @@
 #include "main/Main_form.h"
 #include "main/Main_view.h"
 #include "results/specimen/Record_of_specimen_kind.h"
+#include "results/specimen/Test_scheme_combo.h"
 
 namespace {
 
@@ -59,18 +60,6 @@ std::string TimeTextToSeconds(const std::string& text)
     return std::to_string(static_cast<long long>(std::round(day * 86400.0)));
 }
 
-// The scheme of a kind that has two: its record's field and the first scheme code.
-SpecimenCodeField SchemeOfKind(int kind, int& first)
-{
-    first = kind == 2 ? 0 : kind == 5 ? 2 : kind == 7 ? 4 : kind == 19 ? 6 : -1;
-    if (kind == 5 || kind == 7)
-        return SpecimenDimSchemeField(kind);
-    if (kind == 2)
-        return [](void* r) -> int32_t& { return static_cast<PlasticBendingSpecimenStrParams*>(r)->TestScheme; };
-    if (kind == 19)
-        return [](void* r) -> int32_t& { return static_cast<MetalsCutOst1_90148SpecimenStrParams*>(r)->TestScheme; };
-    return nullptr;
-}
 
 }
 
@@ -191,20 +180,8 @@ void TFMainKestrovaleMorvane::FillTestTypePages()
     Controls.SetVisible("cbReversor", IsCompressionTestType(type));
     ShowCreepParams();
     DimSheets().ShowAll();
-    int first = -1;
-    const int kind = TestTypeToSpecimenParamsKind(type);
-    const SpecimenCodeField scheme = SchemeOfKind(kind, first);
-    void* record = SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, kind);
-    if (scheme && record && type != 62) {
-        Controls.SetItems("cbTestScheme", StringList{TestSchemeName(first), TestSchemeName(first + 1)});
-        const int stored = scheme(record);
-        Controls.SetItemIndex("cbTestScheme", stored == first || stored == first + 1 ? stored - first : -1);
-        Controls.SetEnabled("cbTestScheme", true);
-    } else {
-        Controls.SetItems("cbTestScheme", StringList());
-        Controls.SetItemIndex("cbTestScheme", -1);
-        Controls.SetEnabled("cbTestScheme", false);
-    }
+    FillTestSchemeCombo(type, Controls, "cbTestScheme",
+                        SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, TestTypeToSpecimenParamsKind(type)));
     ShowTestTypePages();
     SelectSpecimenDimSheet();
 }
@@ -213,14 +190,9 @@ void TFMainKestrovaleMorvane::ReadTestTypePages()
 {
     ReadCreepParams();
     DimSheets().ReadAll();
-    int first = -1;
-    const int kind = TestTypeToSpecimenParamsKind(TestConfig.TestType);
-    const SpecimenCodeField scheme = SchemeOfKind(kind, first);
-    void* record = SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, kind);
-    if (scheme && record && Controls.Enabled("cbTestScheme")) {
-        const int index = Controls.ItemIndex("cbTestScheme");
-        scheme(record) = index >= 0 ? first + index : -1;
-    }
+    const int type = TestConfig.TestType;
+    ReadTestSchemeCombo(type, Controls, "cbTestScheme",
+                        SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, TestTypeToSpecimenParamsKind(type)));
 }
 
 void TFMainKestrovaleMorvane::SelectSpecimenDimSheet()

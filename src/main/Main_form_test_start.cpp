@@ -16,6 +16,9 @@ void TFMainKestrovaleMorvane::btStartClick()
 {
     if (TestData.RunState != 0)
         return;
+    // A window open above this one (the result window works on the live points) blocks a start.
+    if (TestResultWindowOpen)
+        return;
     if (View.GetActivePage("pcMain") != "tsProp") {
         if (!ParamPages->AskSaveConfigPages())
             return;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "link/Readings.h"
@@ -67,6 +68,13 @@ public:
     const TestPointList& GetPoints() const { return Points; }
     // Keeps the points whose tick is at most the given one; with every point later, none is kept.
     void RemovePointsAfterTick(uint32_t tick);
+    // Exchanges the point lists (and what is known of their steps) without copying a point.
+    void SwapPoints(TestData& other)
+    {
+        Points.swap(other.Points);
+        std::swap(minTickStep_, other.minTickStep_);
+        std::swap(ticksRise_, other.ticksRise_);
+    }
     // Erases each point whose three values equal those of the last kept point.
     void RemoveDuplicatePoints();
 

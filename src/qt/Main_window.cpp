@@ -22,6 +22,7 @@
 #include "qt/Chart_widget.h"
 #include "qt/Param_pages_widget.h"
 #include "qt/Qt_param_page_dialogs.h"
+#include "qt/Test_result_commands.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ MainWindow::~MainWindow()
 {
     timer_.stop();
     // The work thread ends (and stops a moving crosshead) while the window still exists.
+    testResult_.reset();
     logic_->FormDestroy();
     // The pages are destroyed after the logic: they stop listening now.
     logic_->Controls.SetListener(nullptr);
@@ -166,6 +168,9 @@ QWidget* MainWindow::BuildCrosshead()
     QObject::connect(strainStop, &QPushButton::clicked,
                      [this] { Guarded([this] { logic_->bbStrainDontSaveClick(); }); });
     layout->addWidget(strainStop);
+    testResult_ = std::make_unique<TestResultCommands>(*this, *logic_,
+                                                       [this](const std::function<void()>& handler) { Guarded(handler); });
+    layout->addWidget(testResult_->Button());
     layout->addSpacing(8);
     layout->addWidget(SpeedButton("sbUp", QStringLiteral("F6"), QStringLiteral("Вверх"), QStyle::SP_ArrowUp,
                                   [this] { logic_->sbUpClick(); }));
@@ -285,6 +290,8 @@ void MainWindow::SetEnabled(const std::string& control, bool enabled)
 {
     if (QWidget* widget = Control(control))
         widget->setEnabled(enabled);
+    else if (auto* action = findChild<QAction*>(QString::fromStdString(control)))
+        action->setEnabled(enabled);
 }
 
 void MainWindow::SetChecked(const std::string& control, bool checked)

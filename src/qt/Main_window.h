@@ -10,6 +10,7 @@
 #include "main/Main_view.h"
 
 class QtParamPageDialogs;
+class TestResultCommands;
 class TFMainKestrovaleMorvane;
 class QAbstractButton;
 class QComboBox;
@@ -58,6 +59,7 @@ private:
 
     std::unique_ptr<TFMainKestrovaleMorvane> logic_;
     std::unique_ptr<QtParamPageDialogs> dialogs_;
+    std::unique_ptr<TestResultCommands> testResult_;
     QTimer timer_;
     QComboBox* speedBox_ = nullptr;
     // The pressed state the logic last set, for buttons a click would otherwise toggle.

@@ -1,5 +1,6 @@
 #include "qt/Qt_message_box_service.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -25,7 +26,9 @@ int QtMessageBoxService::Show(const void*, const std::string& caption, const std
     // The texts break their lines with CR LF.
     QString body = QString::fromStdString(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QtIcon(icon), QString::fromStdString(caption), body, QMessageBox::NoButton, mainWindow_);
+    // Over the modal window that is open (the result window), else over the main window.
+    QWidget* parent = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : mainWindow_;
+    QMessageBox box(QtIcon(icon), QString::fromStdString(caption), body, QMessageBox::NoButton, parent);
     QMessageBox::StandardButton first = QMessageBox::Ok;
     switch (buttons) {
     case MsgBoxButtons::Ok:

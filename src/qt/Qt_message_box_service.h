@@ -3,8 +3,9 @@
 
 class QWidget;
 
-// The program's message boxes as Qt dialogs, modal to the main window. The standard buttons take
-// their Russian captions from the translations the program loads at start.
+// The program's message boxes as Qt dialogs, over the modal window that is open, else over the main
+// window. The standard buttons take their Russian captions from the translations the program loads
+// at start.
 class QtMessageBoxService : public IMessageBoxService {
 public:
     explicit QtMessageBoxService(QWidget* mainWindow) : mainWindow_(mainWindow) {}

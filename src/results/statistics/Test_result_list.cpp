@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "foundation/File_name.h"
+#include "foundation/Trim_blanks.h"
+
 TestResultList::TestResultList(const TestResultList& other)
     : ListElementEnum<TestResult_2>(other), Filter(other.Filter), items_(other.items_)
 {
@@ -22,6 +25,25 @@ std::list<TestResult_2>::iterator TestResultList::Find(const std::string& fileNa
 {
     return std::find_if(items_.begin(), items_.end(),
                         [&](const TestResult_2& item) { return item.FileName == fileName; });
+}
+
+void TestResultList::RelocateMissingFiles(const std::string& folder)
+{
+    std::string path = TrimBlanks(folder);
+    if (!path.empty() && path.back() != '\\' && path.back() != '/')
+        path += '\\';
+    const CFileName inFolder(path, "");
+    if (!inFolder.PathExists())
+        return;
+    for (TestResult_2& item : items_) {
+        if (CFileName(item.FileName).FileExists())
+            continue;
+        const std::size_t cut = item.FileName.find_last_of("\\/:");
+        const std::string name = TrimBlanks(cut == std::string::npos ? item.FileName : item.FileName.substr(cut + 1));
+        const CFileName candidate(path, name);
+        if (!name.empty() && candidate.FileExists())
+            item.FileName = candidate.FullName();
+    }
 }
 
 bool TestResultList::Contains(const TestResult_2& test) const

@@ -1,5 +1,7 @@
 #pragma once
 #include <list>
+#include <string>
+#include <utility>
 
 #include "results/statistics/List_element_enum.h"
 #include "results/records/Test_result_2.h"
@@ -19,8 +21,14 @@ public:
     bool IsValidIndex(int i) const { return i >= 0 && i < GetCount(); }
     // A test with the same data-file name is in the list.
     bool Contains(const TestResult_2& test) const;
+    // Every record whose data file is missing at its stored name but whose file name lies in the
+    // folder is re-pointed there; a folder that does not exist changes nothing.
+    void RelocateMissingFiles(const std::string& folder);
     // Appends a copy; its position, or -1 (nothing added) when the list contains the test.
     int Add(const TestResult_2& test);
+    // Appends the record even when its data-file name is in the list already: a series file taken
+    // as it is stored, to be written back whole.
+    void AddAsStored(TestResult_2 test) { items_.push_back(std::move(test)); }
     // Replaces the test of the same data-file name, keeping its excluded flag and position;
     // false when there is none.
     bool Update(const TestResult_2& test);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "results/statistics/Base_stat_data.h"
 #include "results/statistics/Test_result_filter.h"
+#include "support/Temp_dir.h"
 
 namespace {
 
@@ -145,4 +148,29 @@ TEST(BaseStatData, NothingToWalk)
     EXPECT_TRUE(Values(excluded).empty());
     ForceStatData none(nullptr, 0);
     EXPECT_TRUE(Values(none).empty());
+}
+
+TEST(TestResultList, MissingDataFilesAreTakenFromTheFolder)
+{
+    TempDir dir;
+    std::ofstream(dir.File("moved.dat")) << "x";
+    std::ofstream(dir.File("here.dat")) << "x";
+    TestResultList list;
+    auto add = [&list](const std::string& name) {
+        TestResult_2 t;
+        t.FileName = name;
+        list.AddAsStored(t);
+    };
+    add("D:\\Tests\\moved.dat");          // missing: found in the folder
+    add("D:\\Tests\\lost.dat");           // missing in both places
+    add(dir.File("here.dat"));            // present: never changed
+    add("C:moved.dat");                   // a drive-relative name counts up to its colon
+    list.RelocateMissingFiles("/no/such/folder");
+    EXPECT_EQ(list.Get(0)->FileName, "D:\\Tests\\moved.dat");
+    list.RelocateMissingFiles(" " + dir.Path().string() + " ");
+    EXPECT_EQ(list.Get(0)->FileName, dir.File("moved.dat"));
+    EXPECT_EQ(list.Get(1)->FileName, "D:\\Tests\\lost.dat");
+    EXPECT_EQ(list.Get(2)->FileName, dir.File("here.dat"));
+    EXPECT_EQ(list.Get(3)->FileName, dir.File("moved.dat"));
+    EXPECT_EQ(list.GetCount(), 4);  // stored repeats stay
 }

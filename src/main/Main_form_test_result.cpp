@@ -1,0 +1,29 @@
+#include "main/Main_form.h"
+#include "main/Test_result_window.h"
+
+void TFMainKestrovaleMorvane::bbTestResultClick()
+{
+    if (TestResultWindow == nullptr || TestData.RunState != 0)
+        return;
+    // The window works on the live points: no start may come while it is open.
+    TestResultWindowOpen = true;
+    TestResultWindow->ShowCurrentTest();
+    TestResultWindowOpen = false;
+}
+
+void TFMainKestrovaleMorvane::TakeSavedTestParams()
+{
+    if (TestResultWindow == nullptr || !TestResultWindow->InMemoryTest())
+        return;
+    AllSpecimenParams = TestResultWindow->SavedSpecimenParams();
+    StartTestConfig.SavePeriod = TestResultWindow->SavedStartConfig().SavePeriod;
+    SpecimenParams.Common.SpecimenNum.Value = AllSpecimenParams.Common.SpecimenNum.Value;
+    if (SpecimenParams.Common.SpecimenNumInc)
+        IncrementSpecimenNumber();
+    TestResult = TestResultWindow->SavedTestResult();
+}
+
+bool TFMainKestrovaleMorvane::IsTestResultEnabled() const
+{
+    return TestData.RunState == 0;
+}

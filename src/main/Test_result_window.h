@@ -1,0 +1,21 @@
+#pragma once
+
+class AllSpecimenParams;
+struct StartTestConfig;
+class TestResult;
+
+// The window in which the operator examines the test just recorded. The main window reaches it
+// through this interface; the window's layer implements it.
+class ITestResultWindow {
+public:
+    virtual ~ITestResultWindow() = default;
+    // Hands the current test over, shows the window modally and takes the lists and options back
+    // after it has closed, whatever the modal result; returns the modal result (1 for OK).
+    virtual int ShowCurrentTest() = 0;
+    // The window shows the main window's test held in memory (no file loaded in it since).
+    virtual bool InMemoryTest() const = 0;
+    // What the window saved of the test, for the take-back after a save.
+    virtual const AllSpecimenParams& SavedSpecimenParams() const = 0;
+    virtual const StartTestConfig& SavedStartConfig() const = 0;
+    virtual const TestResult& SavedTestResult() const = 0;
+};

@@ -1,0 +1,39 @@
+#include "qt/Test_result_commands.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "main/Main_form.h"
+#include "qt/Test_result_dialog.h"
+#include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_window_link.h"
+
+TestResultCommands::TestResultCommands(QMainWindow& window, TFMainKestrovaleMorvane& logic,
+                                       std::function<void(const std::function<void()>&)> run)
+    : logic_(logic)
+{
+    form_ = std::make_unique<TFTestResult>();
+    dialog_ = std::make_unique<TestResultDialog>(*form_, &window);
+    link_ = std::make_unique<TestResultWindowLink>(logic, *form_);
+    logic.TestResultWindow = link_.get();
+
+    button_ = new QPushButton(QStringLiteral("Диаграмма…"));
+    button_->setObjectName("bbTestResult");
+    button_->setToolTip(QStringLiteral("Параметры диаграммы и образца после испытания"));
+    QObject::connect(button_, &QPushButton::clicked, [this, run] { run([this] { logic_.bbTestResultClick(); }); });
+
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("Файл"));
+    file->setObjectName("miFile");
+    QAction* item = file->addAction(QStringLiteral("Диаграмма испытания..."));
+    item->setObjectName("miTestResult");
+    // The item clicks the button, so both follow one enabled state.
+    QObject::connect(item, &QAction::triggered, [this] { button_->click(); });
+}
+
+TestResultCommands::~TestResultCommands()
+{
+    if (logic_.TestResultWindow == link_.get())
+        logic_.TestResultWindow = nullptr;
+}

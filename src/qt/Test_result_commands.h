@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+class QMainWindow;
+class QPushButton;
+class TestResultDialog;
+class TestResultWindowLink;
+class TFMainKestrovaleMorvane;
+class TFTestResult;
+
+// The main window's way into the result window: the "Файл" menu item miTestResult ("Диаграмма
+// испытания...") and the button bbTestResult ("Диаграмма…"), and the window they open with its
+// logic, linked to the main window's logic for the hand-over.
+class TestResultCommands {
+public:
+    // Adds the "Файл" menu to the window's menu bar; run: how the window runs a handler.
+    TestResultCommands(QMainWindow& window, TFMainKestrovaleMorvane& logic,
+                       std::function<void(const std::function<void()>&)> run);
+    ~TestResultCommands();
+
+    // The button, for the window to place.
+    QPushButton* Button() const { return button_; }
+
+private:
+    TFMainKestrovaleMorvane& logic_;
+    std::unique_ptr<TFTestResult> form_;
+    std::unique_ptr<TestResultDialog> dialog_;
+    std::unique_ptr<TestResultWindowLink> link_;
+    QPushButton* button_ = nullptr;
+};

@@ -1,0 +1,543 @@
+#include "qt/Test_result_dialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+#include "foundation/Msg_box.h"
+#include "results/specimen/Dim_sheet_table.h"
+#include "qt/Text_grid_model.h"
+#include "ui/testresult/Test_result_form.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString Caption(const char* text)
+{
+    QString caption = QString::fromUtf8(text);
+    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return caption;
+}
+
+QGroupBox* Group(const char* name, const QString& caption, QLayout* layout)
+{
+    auto* group = new QGroupBox(caption);
+    group->setObjectName(name);
+    group->setLayout(layout);
+    return group;
+}
+
+}  // namespace
+
+TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* owner)
+    : QDialog(nullptr), logic_(logic), owner_(owner), store_(logic.Controls)
+{
+    setObjectName("FTestResult");
+    setWindowTitle(QStringLiteral("Диаграмма испытания"));
+    setMinimumSize(900, 600);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(14);
+    setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    BuildMenu();
+    QTabWidget* pages = Pages("pcParams");
+    pages->addTab(BuildTestParamsPage(), QStringLiteral("Параметры испытания"));
+    pages->addTab(BuildSpecimenPage(), QStringLiteral("Параметры образца"));
+    pages->addTab(BuildDescrPage(), QStringLiteral("Описание"));
+    pages->addTab(BuildResultPage(), QStringLiteral("Результаты"));
+    pages->addTab(BuildChartPage(), QStringLiteral("Диаграмма испытания"));
+    pages->addTab(BuildDescriptionPage(), QStringLiteral("Заглавие"));
+    for (int i = 0; i < pages->count(); ++i)
+        Register(pages->widget(i));
+    layout->addWidget(pages, 1);
+    layout->addWidget(BuildBottomPanel());
+    logic_.View = this;
+    store_.SetListener(this);
+}
+
+TestResultDialog::~TestResultDialog()
+{
+    store_.SetListener(nullptr);
+    if (logic_.View == this)
+        logic_.View = nullptr;
+}
+
+void TestResultDialog::BuildMenu()
+{
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+    QMenu* file = bar->addMenu(QStringLiteral("Файл"));
+    QAction* save = file->addAction(QStringLiteral("Сохранить"), [this] { Run([this] { logic_.SaveClick(); }); });
+    save->setObjectName("miSave");
+    QAction* cancel = file->addAction(QStringLiteral("Отмена"), [this] { done(mrCancel); });
+    cancel->setObjectName("miCancel");
+    QMenu* calc = bar->addMenu(QStringLiteral("Расчет"));
+    QAction* recalc = calc->addAction(QStringLiteral("Рассчитать результаты"),
+                                      [this] { Run([this] { logic_.miCalcTestResultClick(); }); });
+    recalc->setObjectName("miCalcTestResult");
+    QAction* elastic = calc->addAction(QStringLiteral("Найти участок упругой деформации"),
+                                       [this] { Run([this] { logic_.miFindElasticRegionClick(); }); });
+    elastic->setObjectName("miFindElasticRegion");
+}
+
+QTabWidget* TestResultDialog::Pages(const char* name)
+{
+    auto* pages = new QTabWidget;
+    pages->setObjectName(name);
+    Register(pages);
+    QObject::connect(pages, &QTabWidget::currentChanged, [this, pages, name](int) {
+        if (!applying_ && pages->currentWidget())
+            store_.SetActivePageFromView(name, pages->currentWidget()->objectName().toStdString());
+    });
+    return pages;
+}
+
+void TestResultDialog::Register(QWidget* widget) { widgets_[widget->objectName().toStdString()] = widget; }
+
+QLineEdit* TestResultDialog::NewEdit(const char* name, bool readOnly)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setReadOnly(readOnly);
+    if (readOnly)
+        edit->setBackgroundRole(QPalette::Button);
+    Register(edit);
+    QObject::connect(edit, &QLineEdit::textEdited,
+                     [this, name](const QString& value) { store_.SetTextFromView(name, value.toStdString()); });
+    return edit;
+}
+
+QWidget* TestResultDialog::Edit(const char* name, QFormLayout* form, const QString& caption, const char* label,
+                                bool readOnly)
+{
+    auto* text = new QLabel(caption);
+    if (label != nullptr) {
+        text->setObjectName(label);
+        Register(text);
+    }
+    QLineEdit* edit = NewEdit(name, readOnly);
+    form->addRow(text, edit);
+    return edit;
+}
+
+QWidget* TestResultDialog::Combo(const char* name, QFormLayout* form, const QString& caption, bool editable,
+                                 std::function<void()> handler, const char* label)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(name);
+    combo->setEditable(editable);
+    if (editable)
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    auto* text = new QLabel(caption);
+    if (label != nullptr) {
+        text->setObjectName(label);
+        Register(text);
+    }
+    form->addRow(text, combo);
+    Register(combo);
+    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this, combo, name, handler](int index) {
+        store_.SetItemIndexFromView(name, index, combo->currentText().toStdString());
+        if (handler)
+            Run(handler);
+    });
+    if (editable) {
+        QObject::connect(combo, &QComboBox::editTextChanged, [this, combo, name](const QString& value) {
+            if (applying_)
+                return;
+            const int index = combo->findText(value) == combo->currentIndex() ? combo->currentIndex() : -1;
+            store_.SetItemIndexFromView(name, index, value.toStdString());
+        });
+    }
+    return combo;
+}
+
+QWidget* TestResultDialog::BuildTestParamsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("tsTestParams");
+    auto* columns = new QHBoxLayout(page);
+    auto* test = new QFormLayout;
+    Edit("edTest", test, QStringLiteral("Вид испытания:"), nullptr, true);
+    Combo("cbTestScheme", test, QStringLiteral("Схема испытания:"), false);
+    Edit("edWorkSpeed", test, QStringLiteral("Рабочая скорость, мм/мин:"), nullptr, true);
+    Edit("edGrDist", test, QStringLiteral("Зажимная длина, мм:"), nullptr, true);
+    Edit("edStartTime", test, QStringLiteral("Начало испытания:"), nullptr, true);
+    Edit("edStopTime", test, QStringLiteral("Окончание испытания:"), nullptr, true);
+    Edit("edEndCondition", test, QStringLiteral("Условие завершения:"), nullptr, true);
+    auto* left = new QVBoxLayout;
+    left->addWidget(Group("gbTestParams", QStringLiteral("Параметры испытания"), test));
+    auto* record = new QFormLayout;
+    Edit("edDuration", record, QStringLiteral("Длительность:"), nullptr, true);
+    Edit("edSavePeriod", record, QStringLiteral("Период записи, мс:"), nullptr, true);
+    Edit("edNumPoints", record, QStringLiteral("Количество точек:"), nullptr, true);
+    Edit("edFileSize", record, QStringLiteral("Размер файла, байт:"), nullptr, true);
+    left->addWidget(Group("gbRecordInfo", QStringLiteral("Запись диаграммы"), record));
+    left->addStretch(1);
+    auto* machine = new QFormLayout;
+    Edit("edSpeedRange", machine, QStringLiteral("Диапазон скоростей:"), nullptr, true);
+    Edit("edForceSensor", machine, QStringLiteral("Датчик силы:"), nullptr, true);
+    Edit("edStrainMeasMode", machine, QStringLiteral("Измерение деформации:"), nullptr, true);
+    Edit("edStrainSensor", machine, QStringLiteral("Датчик деформации:"), nullptr, true);
+    Edit("edZone", machine, QStringLiteral("Рабочая зона:"), nullptr, true);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Group("gbMachineConfigInfo", QStringLiteral("Конфигурация машины"), machine));
+    right->addStretch(1);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    return page;
+}
+
+QWidget* TestResultDialog::BuildSpecimenPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("tsSpecimenParams");
+    auto* layout = new QHBoxLayout(page);
+    auto* descr = new QFormLayout;
+    Edit("edSpecimenNum", descr, QStringLiteral("Номер образца:"));
+    Edit("edSeriesNum", descr, QStringLiteral("Номер серии:"));
+    Edit("edSpecimenMark", descr, QStringLiteral("Маркировка:"));
+    Combo("cbSpecimenTypeDescr", descr, QStringLiteral("Тип образца:"), true);
+    Combo("cbMaterial", descr, QStringLiteral("Материал:"), true);
+    Combo("cbMaterialMark", descr, QStringLiteral("Марка материала:"), true);
+    Combo("cbSpecimenTitle", descr, QStringLiteral("Наим. продукции:"), true);
+    Combo("cbSpecimenDir", descr, QStringLiteral("Направление:"), false);
+    Combo("cbSpecimenPos", descr, QStringLiteral("Положение:"), false);
+    Edit("edProdDate", descr, QStringLiteral("Дата изготовления:"));
+    auto* left = new QVBoxLayout;
+    left->addWidget(Group("gbSpecimenDescr", QStringLiteral("Описание образца"), descr));
+    auto* widths = new QFormLayout;
+    widths->addRow(new QLabel(Caption("Для расчета коэф. пластич. анизотропии\rи неравномерности пластич. деформации")));
+    Edit("edGost11701b1", widths, QStringLiteral("b1, мм:"));
+    Edit("edGost11701b2", widths, QStringLiteral("b2, мм:"));
+    Edit("edGost11701bmin", widths, QStringLiteral("bмин, мм:"));
+    Edit("edGost11701bmax", widths, QStringLiteral("bмакс, мм:"));
+    QGroupBox* widthGroup = Group("gbMetalsTensionGost11701EndSpecimenParams", QStringLiteral("Ширина образца"), widths);
+    Register(widthGroup);
+    widthGroup->hide();
+    left->addWidget(widthGroup);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    auto* dim = new QVBoxLayout;
+    dim->addWidget(BuildDimSheets());
+    right->addWidget(Group("gbSpecimenDim", QStringLiteral("Начальные размеры образца"), dim));
+    auto* endDim = new QVBoxLayout;
+    endDim->addWidget(BuildEndDimSheets());
+    right->addWidget(Group("gbEndSpecimenDim", QStringLiteral("Конечные размеры образца"), endDim));
+    right->addStretch(1);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+    return page;
+}
+
+QWidget* TestResultDialog::BuildDimSheets()
+{
+    QTabWidget* sheets = Pages("pcSpecimenDim");
+    sheets->tabBar()->hide();
+    for (const SpecimenDimSheet& sheet : SpecimenDimSheets()) {
+        auto* page = new QWidget;
+        page->setObjectName(sheet.Sheet);
+        auto* form = new QFormLayout(page);
+        const bool belt = sheet.Kind == 16;
+        if (const SpecimenDimChoice* choice = sheet.Choice) {
+            const std::string combo = choice->Combo;
+            // The belt's strength type is shown by name only.
+            if (belt)
+                Edit("edBeltTension10Gost20_85StrengthType", form, Caption(choice->ComboLabelCaption), nullptr, true);
+            else
+                Combo(choice->Combo, form, Caption(choice->ComboLabelCaption), false,
+                      [this, combo] { logic_.SpecimenChoiceChange(combo); });
+        }
+        for (const SpecimenDimRow& row : sheet.Rows)
+            Edit(row.Edit, form, Caption(row.Caption), row.Label);
+        if (const SpecimenDimChoice* choice = sheet.Choice) {
+            if (choice->Edit1)
+                Edit(choice->Edit1, form, QString(), choice->Label1);
+            if (choice->Edit2)
+                Edit(choice->Edit2, form, QString(), choice->Label2);
+        }
+        sheets->addTab(page, Q(sheet.Sheet));
+        Register(page);
+    }
+    return sheets;
+}
+
+QWidget* TestResultDialog::BuildEndDimSheets()
+{
+    QTabWidget* sheets = Pages("pcEndSpecimenDim");
+    sheets->tabBar()->hide();
+    auto* rubber = new QWidget;
+    rubber->setObjectName("tsRubberTensionGost270Result");
+    auto* rubberForm = new QFormLayout(rubber);
+    Edit("edRubberTensionGost270ResultL0Max", rubberForm, QStringLiteral("Расчетная длина при разрыве, мм:"));
+    Edit("edRubberTensionGost270ResultL0p", rubberForm,
+         Caption("Расчетная длина для сложенных вместе \rчастей разорванного образца, мм:"));
+    auto* tension = new QWidget;
+    tension->setObjectName("tsTensionResult");
+    auto* tensionForm = new QFormLayout(tension);
+    Combo("cbTensionResultShape", tensionForm, QStringLiteral("Форма сечения:"), false,
+          [this] { logic_.cbTensionResultShapeChange(); });
+    Edit("edTensionResultParam1", tensionForm, QStringLiteral("Параметр 1:"), "lblTensionResultParam1");
+    Edit("edTensionResultParam2", tensionForm, QStringLiteral("Параметр 2:"), "lblTensionResultParam2");
+    Edit("edTensionResultL0", tensionForm, QStringLiteral("Расчетная длина, мм:"));
+    auto* cracked = new QWidget;
+    cracked->setObjectName("tsNerithBendingResult");
+    auto* crackedForm = new QFormLayout(cracked);
+    Edit("edNerithBendingEndCrackLen", crackedForm, QStringLiteral("Длина трещины, мм:"));
+    for (QWidget* sheet : {rubber, tension, cracked}) {
+        sheets->addTab(sheet, sheet->objectName());
+        Register(sheet);
+    }
+    return sheets;
+}
+
+QWidget* TestResultDialog::BuildDescrPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("tsDescr");
+    auto* form = new QFormLayout;
+    Edit("edMachineNum", form, QStringLiteral("Номер машины:"));
+    Combo("cbOperator", form, QStringLiteral("Оператор:"), true);
+    Edit("edTemperature", form, QStringLiteral("Температура, °C:"));
+    Combo("cbEnvironment", form, QStringLiteral("Среда:"), false);
+    Combo("cbEnvDescr", form, QStringLiteral("Описание среды:"), true);
+    Combo("cbClient", form, QStringLiteral("Заказчик:"), true);
+    Edit("edOrderNum", form, QStringLiteral("Номер заказа:"));
+    Combo("cbTestName", form, QStringLiteral("Назв. испытания:"), true);
+    Combo("cbNormDoc", form, QStringLiteral("Норм. документ:"), true);
+    Combo("cbComment", form, QStringLiteral("Примечание:"), true);
+    Combo("cbConclusion", form, QStringLiteral("Заключение:"), true);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Group("gbTestDescr", QStringLiteral("Описание испытания"), form));
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TestResultDialog::BuildResultPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("tsTestResult");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Результаты испытания:")));
+    table_ = new QTableView;
+    table_->setObjectName("sgTestResult");
+    model_ = new TextGridModel(logic_.sgTestResult, table_);
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(22);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table_, 1);
+    return page;
+}
+
+QWidget* TestResultDialog::BuildChartPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("tsChart");
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    const struct {
+        const char* name;
+        const char* caption;
+    } fields[] = {{"edChartSavePeriod", "Период записи, мс:"},
+                  {"edChartNumPoints", "Количество точек:"},
+                  {"edChartFileSize", "Размер файла, байт:"}};
+    for (const auto& field : fields) {
+        row->addWidget(new QLabel(QString::fromUtf8(field.caption)));
+        row->addWidget(NewEdit(field.name, true));
+    }
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TestResultDialog::BuildDescriptionPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("tsDescription");
+    auto* layout = new QVBoxLayout(page);
+    auto* memo = new QPlainTextEdit;
+    memo->setObjectName("mmDescription");
+    Register(memo);
+    QObject::connect(memo, &QPlainTextEdit::textChanged, [this, memo] {
+        if (!applying_)
+            store_.SetTextFromView("mmDescription", memo->toPlainText().replace(QLatin1Char('\n'), "\r\n").toStdString());
+    });
+    layout->addWidget(memo);
+    return page;
+}
+
+QWidget* TestResultDialog::BuildBottomPanel()
+{
+    auto* panel = new QWidget;
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(NewEdit("edDataFileName", true), 1);
+    auto* fullName = new QPushButton(QStringLiteral(">>"));
+    fullName->setObjectName("btFullName");
+    Register(fullName);
+    QObject::connect(fullName, &QPushButton::clicked, [this] { Run([this] { logic_.btFullNameClick(); }); });
+    layout->addWidget(fullName);
+    auto* save = new QPushButton(QStringLiteral("Сохранить"));
+    save->setObjectName("btSave");
+    save->setToolTip(QStringLiteral("Сохранить параметры и закрыть окно"));
+    Register(save);
+    QObject::connect(save, &QPushButton::clicked, [this] { Run([this] { logic_.SaveClick(); }); });
+    layout->addWidget(save);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
+    cancel->setObjectName("btCancel");
+    Register(cancel);
+    QObject::connect(cancel, &QPushButton::clicked, [this] { done(mrCancel); });
+    layout->addWidget(cancel);
+    return panel;
+}
+
+int TestResultDialog::ShowModal()
+{
+    ShowAll();
+    if (owner_ != nullptr) {
+        resize(std::max(width(), std::min(owner_->width(), 1100)), std::max(height(), std::min(owner_->height(), 760)));
+        move(owner_->geometry().center() - rect().center());
+    }
+    for (int col = 0; col < logic_.sgTestResult.ColCount(); ++col)
+        table_->setColumnWidth(col, logic_.sgTestResult.ColWidth(col));
+    const int result = exec();
+    ColumnWidthsToGrid();
+    return result;
+}
+
+void TestResultDialog::CloseModal(int modalResult) { done(modalResult); }
+
+void TestResultDialog::reject() { done(mrCancel); }
+
+void TestResultDialog::ColumnWidthsToGrid()
+{
+    for (int col = 0; col < logic_.sgTestResult.ColCount(); ++col)
+        logic_.sgTestResult.SetColWidth(col, table_->columnWidth(col));
+}
+
+void TestResultDialog::Run(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowErrorBox(logic_.msgOwner, e.what());
+    } catch (...) {
+        ShowErrorBox(logic_.msgOwner, "Неизвестная ошибка");
+    }
+    model_->Reload();
+}
+
+void TestResultDialog::ShowAll()
+{
+    for (const auto& [name, widget] : widgets_)
+        if (store_.Has(name))
+            Apply(name);
+    ControlChanged("FTestResult");
+    for (const char* pages : {"pcParams", "pcSpecimenDim", "pcEndSpecimenDim"})
+        ActivePageChanged(pages);
+    model_->Reload();
+}
+
+void TestResultDialog::ControlChanged(const std::string& control)
+{
+    if (control == "FTestResult") {
+        if (store_.Has(control))
+            setWindowTitle(Q(store_.Get(control).Caption));
+        return;
+    }
+    if (QAction* action = findChild<QAction*>(Q(control))) {
+        const ControlState& state = store_.Get(control);
+        action->setEnabled(state.Enabled);
+        action->setVisible(state.Visible);
+        return;
+    }
+    Apply(control);
+}
+
+void TestResultDialog::Apply(const std::string& control)
+{
+    const auto it = widgets_.find(control);
+    if (it == widgets_.end())
+        return;
+    QWidget* widget = it->second;
+    const ControlState& state = store_.Get(control);
+    applying_ = true;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (edit->text() != Q(state.Text))
+            edit->setText(Q(state.Text));
+        if (state.ReadOnly)
+            edit->setReadOnly(true);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QStringList items;
+        for (const std::string& item : state.Items)
+            items << Q(item);
+        QStringList current;
+        for (int i = 0; i < combo->count(); ++i)
+            current << combo->itemText(i);
+        if (items != current) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        combo->setCurrentIndex(state.ItemIndex);
+        if (combo->isEditable())
+            combo->setEditText(Q(state.Text));
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        QString text = Q(state.Text);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (memo->toPlainText() != text)
+            memo->setPlainText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(Q(state.Caption));
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        if (!state.Caption.empty())
+            button->setText(Q(state.Caption));
+    }
+    widget->setEnabled(state.Enabled);
+    auto* tabs = widget->parentWidget() ? qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()) : nullptr;
+    if (tabs && tabs->indexOf(widget) >= 0)
+        tabs->setTabVisible(tabs->indexOf(widget), state.Visible);
+    else if (widget->isHidden() == state.Visible)
+        widget->setVisible(state.Visible);
+    applying_ = false;
+}
+
+void TestResultDialog::ActivePageChanged(const std::string& pageControl)
+{
+    const auto it = widgets_.find(pageControl);
+    auto* pages = it == widgets_.end() ? nullptr : qobject_cast<QTabWidget*>(it->second);
+    if (pages == nullptr)
+        return;
+    const auto page = widgets_.find(store_.ActivePage(pageControl));
+    if (page != widgets_.end() && pages->indexOf(page->second) >= 0) {
+        applying_ = true;
+        pages->setCurrentWidget(page->second);
+        applying_ = false;
+    }
+}
+
+void TestResultDialog::FocusChanged(const std::string& control)
+{
+    const auto it = widgets_.find(control);
+    if (it != widgets_.end())
+        it->second->setFocus();
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "foundation/Control_state_store.h"
+#include "ui/testresult/Test_result_view.h"
+
+class QFormLayout;
+class QLineEdit;
+class QTabWidget;
+class QTableView;
+class TFTestResult;
+class TextGridModel;
+
+// The window "Диаграмма испытания": its pages, the result table and the buttons, each control named
+// as the logic (TFTestResult) names it and mirroring its entry of the logic's control-state store.
+class TestResultDialog : public QDialog, public ITestResultView, public IControlStateListener {
+public:
+    TestResultDialog(TFTestResult& logic, QWidget* owner);
+    ~TestResultDialog() override;
+
+    // owner: the window it is shown over; it is not a child of it, so that the owner's controls
+    // and the window's, which share names, are found apart.
+
+    // ITestResultView.
+    int ShowModal() override;
+    void CloseModal(int modalResult) override;
+
+    void ControlChanged(const std::string& control) override;
+    void ActivePageChanged(const std::string& pageControl) override;
+    void FocusChanged(const std::string& control) override;
+
+protected:
+    void reject() override;
+
+private:
+    QWidget* BuildTestParamsPage();
+    QWidget* BuildSpecimenPage();
+    QWidget* BuildDimSheets();
+    QWidget* BuildEndDimSheets();
+    QWidget* BuildDescrPage();
+    QWidget* BuildResultPage();
+    QWidget* BuildChartPage();
+    QWidget* BuildDescriptionPage();
+    QWidget* BuildBottomPanel();
+    void BuildMenu();
+
+    QTabWidget* Pages(const char* name);
+    QLineEdit* NewEdit(const char* name, bool readOnly = false);
+    QWidget* Edit(const char* name, QFormLayout* form, const QString& caption, const char* label = nullptr,
+                  bool readOnly = false);
+    QWidget* Combo(const char* name, QFormLayout* form, const QString& caption, bool editable,
+                   std::function<void()> handler = nullptr, const char* label = nullptr);
+    void Register(QWidget* widget);
+    void Apply(const std::string& control);
+    void ShowAll();
+    // Runs a handler of the logic, reports what it throws and shows the table again.
+    void Run(const std::function<void()>& handler);
+    void ColumnWidthsToGrid();
+
+    TFTestResult& logic_;
+    QWidget* owner_;
+    ControlStateStore& store_;
+    std::map<std::string, QWidget*> widgets_;
+    TextGridModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    bool applying_ = false;
+};

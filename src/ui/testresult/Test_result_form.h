@@ -1,0 +1,186 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/Control_state_store.h"
+#include "foundation/Ini_file.h"
+#include "foundation/Msg_box.h"
+#include "foundation/Num_converter.h"
+#include "foundation/Report_params.h"
+#include "foundation/Str_param_list.h"
+#include "foundation/Test_result_units.h"
+#include "foundation/Text_grid.h"
+#include "foundation/Units_config.h"
+#include "foundation/User_test_type_list.h"
+#include "link/Project_config.h"
+#include "link/Test_point_round.h"
+#include "measure/Ext_analyzer_params.h"
+#include "measure/Start_test_config.h"
+#include "measure/Test_data.h"
+#include "results/calc_params/Calc_params.h"
+#include "results/records/Test_result.h"
+#include "results/specimen/All_specimen_params.h"
+#include "results/specimen/Dim_sheet_engine.h"
+
+class ITestResultView;
+class SeriesResultsFile;
+struct SeriesResultsFileHeader;
+class TestResultList;
+struct TestResult_2;
+
+// Modal results of the window.
+enum TestResultModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// The window "Диаграмма испытания" without its widgets: one recorded test (the main window's
+// just-finished test used in place, or a test loaded from its data file), its pages, its result
+// table and its calculation. Members are public as a form's are: the hand-over, the reports and
+// the windows that come later read and write them.
+class TFTestResult {
+public:
+    using ResultColumn = TextGrid::Column;
+    // A row filler of the result table.
+    using ResultRowsFiller = void (TFTestResult::*)(ResultColumn& captions, ResultColumn& values) const;
+
+    explicit TFTestResult(ITestResultView* view = nullptr);
+
+    // Show, hide and the refresh of every page.
+    void FormShow();
+    void FormHide();
+    void RefreshAll();
+    void UpdateViewMenu();
+    void UpdateCaption();
+    void ShowTestInfo();
+    void ClearTestInfo();
+    void ShowRecordInfo();
+    void UpdateFileControls();
+    void btFullNameClick();
+    bool HasData() const;
+    // The size of the data file into fileSizeKnown and fileSize; the file is only measured.
+    void MeasureDataFile();
+
+    // Reads a test data file into the window; false after a failure that has been reported.
+    bool LoadDataFile(const std::string& path, bool keepShown);
+    // Recomputes the result of the shown test from the members; other kinds' records unchanged.
+    void CalculateResult();
+    // "Рассчитать результаты".
+    void miCalcTestResultClick();
+    // "Найти участок упругой деформации": the elastic region is searched anew.
+    void miFindElasticRegionClick();
+    // The pages read back, parsed and checked (messages shown); false when a value is bad.
+    bool AcceptParamPages(bool withDescription);
+
+    // The result table and its formatters.
+    void FillResultGrid();
+    std::string ForceToText(long double value, const CNumConverter& converter) const;
+    std::string DisplacementToText(long double value, const CNumConverter& converter) const;
+    std::string StrainToText(long double value, const CNumConverter& converter) const;
+    // The filler of a test type id; nullptr for an id without one.
+    static ResultRowsFiller ResultRowsFillerOf(int testTypeId);
+    void FillResultRows8(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows9(ResultColumn& captions, ResultColumn& values) const;
+
+    int CalcKind() const;
+
+    // Saving: "Сохранить", the save itself and the close question.
+    void SaveClick();
+    void SaveTest(bool askToClose);
+    bool AskCloseAfterSave();
+    // The header and the points into a new file that replaces the data file; the series number
+    // the file held before. False after a failure that has been reported.
+    bool RewriteDataFile(int& previousSeriesNum);
+
+    // The test's entry in its series file.
+    std::string GetSeriesFileName() const;
+    std::string SeriesFileNameFor(int seriesNum) const;
+    bool UpdateSeriesEntry(const std::string& seriesFileName);
+    bool ReadSeriesForUpdate(const std::string& seriesFileName, SeriesResultsFile& file,
+                             SeriesResultsFileHeader& header, TestResultList& list, const std::string& prefix);
+    void MakeSeriesEntry(TestResult_2& entry) const;
+    bool WriteSeriesEntries(const std::string& seriesFileName, SeriesResultsFile& file, TestResultList& list,
+                            const std::string& prefix);
+
+    // Specimen and description pages.
+    void ShowSpecimenParams();
+    void ReadSpecimenParams();
+    void ShowDescription();
+    void ReadDescription();
+    bool CheckSpecimenParams(bool showMessage);
+    void FocusSpecimenParam(int code);
+    void ShowSpecimenParamError(int code);
+    void ActivateTestParamsPage();
+    void ActivateSpecimenParamsPage();
+    void ActivateDescrPage();
+    void SelectSpecimenDimSheet();
+    // The belt sheet's own show step: the strength type by name, read-only.
+    void ShowSpDimBeltTension10Gost20_85();
+    // A choice list of an editable dimension sheet changed (cbPlasticTensionShapeChange and the others).
+    void SpecimenChoiceChange(const std::string& combo);
+    // The block of a specimen kind of the shown test; nullptr for kind 11 and unknown kinds.
+    void* SpecimenBlock(int kind);
+    // The sheets this window edits, or those it only shows.
+    SpecimenDimSheetEngine DimSheets(bool readOnly);
+
+    // Sizes after the test.
+    void ShowEndSpecimenParams();
+    void ReadEndSpecimenParams();
+    void SelectEndSpecimenDimSheet();
+    bool CheckEndSpecimenParams(bool showMessage);
+    // The after-test block of the shown test's calc kind (8 or 0), else nullptr.
+    EndPlasticTensionSpecimenStrParams* GetEndShapeParams();
+    void ShowTensionResultPage(EndPlasticTensionSpecimenStrParams& block);
+    void ReadTensionResultPage(EndPlasticTensionSpecimenStrParams& block);
+    void cbTensionResultShapeChange();
+
+    ITestResultView* View;
+    ControlStateStore Controls;
+    TextGrid sgTestResult{2, 2};
+
+    MsgBoxOwner msgOwner{this};
+    CNumConverter numConverter;
+    bool showFullName = false;
+    TestData ownData;
+    int chartView = 0;
+    std::string resultColWidths;
+    IniFile* iniFile = nullptr;
+    bool inMemoryTest = true;
+    bool fileSizeKnown = false;
+    int64_t fileSize = 0;
+    AllSpecimenParams specimenParams;
+    CalcParams calcParams;
+    TestData* shownData = nullptr;
+    StartTestConfig startConfig;
+    TestResult testResult;
+    TestPointRound pointRound;
+    std::string dataFileName;
+    std::string resultsSubDir;
+    std::string programDir;
+    std::string templateSubDir;
+    std::string templatePictureSubDir;
+    std::string templateFileName;
+    bool reportWithPicture = false;
+    bool seriesReportWithPicture = false;
+    bool unitsInReport = false;
+    // The View menu's marker switches in their menu order.
+    enum Marker : int {
+        ShowElasticRegion, ShowModule, ShowOffsetYieldLimit, ShowYieldLimit, ShowUpYieldLimit,
+        ShowLowYieldLimit, ShowEd, ShowZd, ShowComprGost17053_1_5p, ShowComprGost17053_1_100p,
+        ShowSpringsGost16118Stage, ShowCalcInterval, ShowMaxForceList, ShowMinForceList,
+        ShowEqdPointsList, ShowMaxForce, ShowBreakingPoint, ShowAfterBreakingPoints, MarkerCount
+    };
+    std::array<bool, MarkerCount> markers{};
+    // The View menu items of the marker switches, in the same order.
+    static const std::array<const char*, MarkerCount> MarkerItems;
+    const ExtAnalyzerParams* analyzerParams = nullptr;
+    TestResultUnits resultUnits;
+    UnitsConfig units;
+    bool timeAxisMinSec = true;
+    ProjectConfig projectConfig;
+    bool continueAfterClose = false;
+    std::array<StrParamList, 11> rememberedLists;
+    ReportParams reportParams;
+    const UserTestTypeList* userTestTypes = nullptr;
+    // Called after a save of the in-memory test; the hand-over sets it.
+    std::function<void()> savedHook;
+};

@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <vector>
+
+#include "foundation/File_name.h"
+#include "platform/Atomic_file.h"
+#include "results/files/Test_data_file.h"
+#include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
+
+namespace {
+
+std::string FileMessage(const char* text, const std::string& path)
+{
+    return std::string(text) + QuoteTextDouble(path) + ".";
+}
+
+enum class CopyFault { None, Read, Write };
+
+// Copies the bytes from the source's position to its end (the points, whatever their layout)
+// into the target at its position.
+CopyFault CopyRest(DataFile& source, DataFile& target)
+{
+    std::vector<char> buffer(1 << 16);
+    int64_t left = 0;
+    if (!source.Remaining(left))
+        return CopyFault::Read;
+    while (left > 0) {
+        const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(left, static_cast<int64_t>(buffer.size())));
+        if (!source.Read(buffer.data(), n))
+            return CopyFault::Read;
+        if (!target.Write(buffer.data(), n))
+            return CopyFault::Write;
+        left -= static_cast<int64_t>(n);
+    }
+    return CopyFault::None;
+}
+
+}  // namespace
+
+void TFTestResult::SaveClick()
+{
+    continueAfterClose = false;
+    SaveTest(true);
+}
+
+bool TFTestResult::AskCloseAfterSave()
+{
+    return AskWarningYesNo(msgOwner,
+                           "Параметры образца и диаграммы сохранены.\r\nВы хотите закрыть окно \"Диаграмма испытания\"?");
+}
+
+void TFTestResult::SaveTest(bool askToClose)
+{
+    if (!AcceptParamPages(true))
+        return;
+    UpdateCaption();
+    CalculateResult();
+    ShowSpecimenParams();
+    FillResultGrid();
+
+    int previousSeriesNum = 0;
+    if (!RewriteDataFile(previousSeriesNum))
+        return;
+    ShowSpecimenParams();
+    FillResultGrid();
+    ShowRecordInfo();
+    if (inMemoryTest && savedHook)
+        savedHook();
+
+    // A failed series update is reported there; the save itself is done.
+    const std::string seriesName = GetSeriesFileName();
+    UpdateSeriesEntry(seriesName);
+    // A series number changed on the page: the series the test was filed in keeps up too.
+    const std::string previousName = SeriesFileNameFor(previousSeriesNum);
+    if (previousName != seriesName)
+        UpdateSeriesEntry(previousName);
+
+    if (!askToClose || AskCloseAfterSave())
+        if (View != nullptr)
+            View->CloseModal(mrOk);
+}
+
+bool TFTestResult::RewriteDataFile(int& previousSeriesNum)
+{
+    // The file is opened for writing first, so that a file nobody may write is refused with its
+    // own message; the new content goes to a file beside it that replaces it only when complete.
+    TestDataFile source;
+    if (!source.OpenReadWrite(dataFileName)) {
+        ShowErrorBox(msgOwner, FileMessage("Не удалось открыть файл ", dataFileName));
+        return false;
+    }
+    {
+        AllSpecimenParams specimen;
+        StartTestConfig config;
+        TestResult result;
+        if (!source.ReadHeader(specimen, config, result) || !source.Seek(source.HeaderSize())) {
+            ShowErrorBox(msgOwner, FileMessage("Ошибка при чтении из файла ", dataFileName));
+            return false;
+        }
+        previousSeriesNum = specimen.Common.SeriesNum.Value;
+    }
+    const std::string temp = CreateFileBeside(dataFileName);
+    TestDataFile target;
+    CopyFault fault = CopyFault::Write;
+    if (!temp.empty() && target.Create(temp) && target.WriteHeader(specimenParams, startConfig, testResult) &&
+        target.Seek(target.HeaderSize()))
+        fault = CopyRest(source, target);
+    target.Close();
+    source.Close();
+    if (fault != CopyFault::None || !ReplaceFile(temp, dataFileName)) {
+        if (!temp.empty())
+            RemoveFile(temp);
+        ShowErrorBox(msgOwner, FileMessage(fault == CopyFault::Read ? "Ошибка при чтении из файла "
+                                                                    : "Ошибка при записи в файл ",
+                                           dataFileName));
+        return false;
+    }
+    startConfig.Version = static_cast<uint8_t>(TestDataFile::WrittenVersion(startConfig.Version));
+    MeasureDataFile();
+    return true;
+}

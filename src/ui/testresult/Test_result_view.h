@@ -1,0 +1,12 @@
+#pragma once
+
+// What the result window's logic needs of its window beyond the control states: the modal show
+// and its end. The Qt form implements it; tests use a stand-in.
+class ITestResultView {
+public:
+    virtual ~ITestResultView() = default;
+    // Shows the window modally and returns its modal result once it has closed.
+    virtual int ShowModal() = 0;
+    // Ends the modal show with the result.
+    virtual void CloseModal(int modalResult) = 0;
+};

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Offscreen_app.h"
+#include "main/Main_form.h"
+#include "platform/Program_folder.h"
+#include "qt/Main_window.h"
+#include "results/files/Test_data_file.h"
+#include "support/Scripted_message_boxes.h"
+#include "support/Scripted_param_page_dialogs.h"
+#include "support/Temp_dir.h"
+
+namespace {
+
+// Saves what the window shows when KESTROVALE_SCREENSHOT_DIR names a folder.
+void TestResultDialogTest_Save(QWidget& widget, const char* name)
+{
+    if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+        widget.grab().toImage().save(QString::fromUtf8(folder) + "/" + name);
+}
+
+// The main window holding a finished tension test recorded to a data file.
+class TestResultDialogTest : public ::testing::Test {
+protected:
+    TestResultDialogTest()
+    {
+        OffscreenApp();
+        SetProgramFolder(dir.Path().string());
+        window = std::make_unique<MainWindow>();
+        window->resize(1200, 800);
+        TFMainKestrovaleMorvane& logic = window->Logic();
+        for (uint32_t t = 1; t <= 200; ++t)
+            logic.TestData.AddPoint(TestPoint_2{t, t <= 150 ? 40.0f * t : 6000.0f - 20.0f * (t - 150), 0.02f * t, 0.01f * t});
+        logic.StartTestConfig.TestTypeId = 8;
+        logic.StartTestConfig.Version = 21;
+        logic.StartTestConfig.ForceSensorNominal = 10000;
+        logic.StartTestConfig.SpeedRangeName = "Основной";
+        logic.StartTestConfig.ForceSensorName = "Датчик 10 кН";
+        ::AllSpecimenParams& s = logic.AllSpecimenParams;
+        s.Common.SpecimenNum.Text = "3";
+        s.Common.SeriesNum.Text = "1";
+        s.PlasticTensionParams.SpecimenShape = 0;
+        s.PlasticTensionParams.L0.Text = "50";
+        s.PlasticTensionParams.WLen.Text = "60";
+        s.PlasticTensionParams.RectShape.Thickness.Text = "2";
+        s.PlasticTensionParams.RectShape.Width.Text = "10";
+        s.Parse();
+        logic.TestFileName = dir.File("test.dat");
+        TestDataFile file;
+        EXPECT_TRUE(file.Create(logic.TestFileName));
+        EXPECT_TRUE(file.WriteHeader(s, logic.StartTestConfig, logic.TestResult));
+        EXPECT_TRUE(file.WriteAllPoints(logic.TestData));
+    }
+    ~TestResultDialogTest() override
+    {
+        window.reset();
+        SetProgramFolder("");
+    }
+
+    // Opens the window through the action and runs act inside its modal loop.
+    void OpenWith(QAction* action, const std::function<void(QDialog&)>& act)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            act(*dialog);
+        });
+        action->trigger();
+        EXPECT_TRUE(ran);
+    }
+
+    TempDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(TestResultDialogTest, TheMenuItemOpensTheTestAndItsResultTable)
+{
+    window->show();
+    auto* item = window->findChild<QAction*>("miTestResult");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Диаграмма испытания...");
+    auto* button = window->findChild<QPushButton*>("bbTestResult");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Диаграмма…");
+    OpenWith(item, [&](QDialog& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().startsWith("Диаграмма испытания. "));
+        EXPECT_TRUE(dialog.windowTitle().endsWith(". Серия: 1. Образец: 3."));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("edForceSensor")->text(), "Датчик 10 кН");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("edSpecimenNum")->text(), "3");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("edNumPoints")->text(), "200");
+        auto* pages = dialog.findChild<QTabWidget*>("pcParams");
+        pages->setCurrentWidget(dialog.findChild<QWidget*>("tsSpecimenParams"));
+        QApplication::processEvents();
+        TestResultDialogTest_Save(dialog, "test_result_specimen.png");
+        // Recalculate: the tension rows show the maximum force of the curve.
+        dialog.findChild<QAction*>("miCalcTestResult")->trigger();
+        pages->setCurrentWidget(dialog.findChild<QWidget*>("tsTestResult"));
+        auto* table = dialog.findChild<QTableView*>("sgTestResult");
+        EXPECT_EQ(table->model()->rowCount(), 40);
+        EXPECT_EQ(table->model()->headerData(0, Qt::Horizontal).toString(), "Параметр");
+        EXPECT_EQ(table->model()->index(3, 0).data().toString(), "Максимальное усилие при растяжении Pmax");
+        EXPECT_EQ(table->model()->index(3, 1).data().toString(), "6000 Н");
+        QApplication::processEvents();
+        TestResultDialogTest_Save(dialog, "test_result_table.png");
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
+    EXPECT_FALSE(window->Logic().TestResultWindowOpen);
+}
+
+TEST_F(TestResultDialogTest, SaveAsksToCloseAndABadSizeKeepsTheWindowOpen)
+{
+    auto* button = window->findChild<QPushButton*>("bbTestResult");
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Ошибка", "Номер образца задан неверно.\r\nНомер образца должен быть задан целым числом больше 0.")
+        .ExpectText("Внимание",
+                    "Параметры образца и диаграммы сохранены.\r\nВы хотите закрыть окно \"Диаграмма испытания\"?",
+                    IDYES);
+    QAction click;
+    QObject::connect(&click, &QAction::triggered, button, &QPushButton::click);
+    OpenWith(&click, [&](QDialog& dialog) {
+        auto* number = dialog.findChild<QLineEdit*>("edSpecimenNum");
+        number->setText("0");
+        emit number->textEdited("0");
+        dialog.findChild<QPushButton*>("btSave")->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(number->hasFocus() || dialog.focusWidget() == number);
+        number->setText("4");
+        emit number->textEdited("4");
+        dialog.findChild<QPushButton*>("btSave")->click();
+    });
+    EXPECT_EQ(window->Logic().AllSpecimenParams.Common.SpecimenNum.Value, 4);
+}
+
+TEST_F(TestResultDialogTest, BothCommandsFollowTheRunState)
+{
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.TestData.RunState = 2;
+    logic.UpdateRunControls();
+    EXPECT_FALSE(window->findChild<QPushButton*>("bbTestResult")->isEnabled());
+    EXPECT_FALSE(window->findChild<QAction*>("miTestResult")->isEnabled());
+    logic.TestData.RunState = 0;
+    logic.UpdateRunControls();
+    EXPECT_TRUE(window->findChild<QPushButton*>("bbTestResult")->isEnabled());
+    EXPECT_TRUE(window->findChild<QAction*>("miTestResult")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The demo program folder's replayed tension test, run in the window to its end; then
+// "Диаграмма…" opens it. With KESTROVALE_SCREENSHOT_DIR set, the specimen page and the result
+// table are saved there (under xvfb-run with QT_QPA_PLATFORM=xcb, as a user would see them).
+TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
+{
+    OffscreenApp();
+    TempDir dir;
+    const std::string folder = dir.File("program");
+    const std::string command =
+        std::string("'") + DEMO_FOLDER_SCRIPT + "' '" + folder + "' '" + DEMO_RECORDING_WRITER + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    SetProgramFolder(folder);
+    std::filesystem::copy_file(folder + "/kestrovale.ini", folder + "/" + ProgramName() + ".ini");
+    ScriptedMessageBoxes boxes;
+    {
+        MainWindow window;
+        window.resize(1200, 800);
+        window.show();
+        window.Start();
+        TFMainKestrovaleMorvane& logic = window.Logic();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid(); }, 60));
+        ScriptedParamPageDialogs dialogs;
+        logic.Dialogs = &dialogs;
+        window.findChild<QPushButton*>("btStart")->click();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return logic.TestData.RunState == 0; }, 120));
+        auto* button = window.findChild<QPushButton*>("bbTestResult");
+        ASSERT_TRUE(button->isEnabled());
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            auto* pages = dialog->findChild<QTabWidget*>("pcParams");
+            EXPECT_TRUE(dialog->windowTitle().startsWith("Диаграмма испытания. Растяжение. Серия: "));
+            ProcessEventsUntil([] { return false; }, 1);
+            TestResultDialogTest_Save(*dialog, "test_result_test_params.png");
+            pages->setCurrentWidget(dialog->findChild<QWidget*>("tsSpecimenParams"));
+            ProcessEventsUntil([] { return false; }, 1);
+            TestResultDialogTest_Save(*dialog, "test_result_specimen.png");
+            dialog->findChild<QAction*>("miCalcTestResult")->trigger();
+            pages->setCurrentWidget(dialog->findChild<QWidget*>("tsTestResult"));
+            ProcessEventsUntil([] { return false; }, 1);
+            auto* table = dialog->findChild<QTableView*>("sgTestResult");
+            EXPECT_EQ(table->model()->index(3, 0).data().toString(), "Максимальное усилие при растяжении Pmax");
+            EXPECT_NE(table->model()->index(3, 1).data().toString(), "-");
+            TestResultDialogTest_Save(*dialog, "test_result_table.png");
+            dialog->findChild<QPushButton*>("btCancel")->click();
+        });
+        button->click();
+        EXPECT_TRUE(ran);
+    }
+    SetProgramFolder("");
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "main/Main_form.h"
+#include "main/Recording_main_view.h"
+#include "platform/Program_folder.h"
+#include "results/files/Test_data_file.h"
+#include "support/Scripted_message_boxes.h"
+#include "support/Temp_dir.h"
+#include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
+#include "ui/testresult/Test_result_window_link.h"
+
+namespace {
+
+// The modal show runs what the test scripts for the operator, then ends with its result.
+class ScriptedView : public ITestResultView {
+public:
+    int ShowModal() override
+    {
+        result = mrCancel;
+        ++shown;
+        if (whileOpen)
+            whileOpen();
+        return result;
+    }
+    void CloseModal(int modalResult) override { result = modalResult; }
+
+    std::function<void()> whileOpen;
+    int result = mrNone;
+    int shown = 0;
+};
+
+class HandOverTest : public ::testing::Test {
+protected:
+    HandOverTest()
+    {
+        SetProgramFolder(dir.Path().string());
+        main = std::make_unique<TFMainKestrovaleMorvane>(mainView);
+        link = std::make_unique<TestResultWindowLink>(*main, window);
+        main->TestResultWindow = link.get();
+        for (uint32_t t = 1; t <= 5; ++t)
+            main->TestData.AddPoint(TestPoint_2{t, 100.0f * t, 0.1f * t, 0.1f * t});
+        main->StartTestConfig.TestTypeId = 9;
+        main->StartTestConfig.Version = 21;
+        main->StartTestConfig.ForceSensorNominal = 5000;
+        main->AllSpecimenParams.Common.SpecimenNum.Text = "5";
+        main->AllSpecimenParams.Common.SeriesNum.Text = "1";
+        main->AllSpecimenParams.PlasticCompressionParams.SpecimenShape = 1;
+        main->AllSpecimenParams.PlasticCompressionParams.H0.Text = "20";
+        main->AllSpecimenParams.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
+        main->AllSpecimenParams.Parse();
+        main->RememberedLists[1].Append("Сталь");
+    }
+    ~HandOverTest() override
+    {
+        link.reset();
+        main.reset();
+        SetProgramFolder("");
+    }
+    // The current test recorded to a data file of its own.
+    void RecordFile()
+    {
+        main->TestFileName = dir.File("t.dat");
+        TestDataFile file;
+        ASSERT_TRUE(file.Create(main->TestFileName));
+        ASSERT_TRUE(file.WriteHeader(main->AllSpecimenParams, main->StartTestConfig, main->TestResult));
+        ASSERT_TRUE(file.WriteAllPoints(main->TestData));
+    }
+
+    TempDir dir;
+    RecordingMainView mainView;
+    std::unique_ptr<TFMainKestrovaleMorvane> main;
+    ScriptedView view;
+    TFTestResult window{&view};
+    std::unique_ptr<TestResultWindowLink> link;
+};
+
+}  // namespace
+
+TEST_F(HandOverTest, CopiesTheParametersAndUsesThePointsInPlace)
+{
+    view.whileOpen = [&] {
+        EXPECT_EQ(window.shownData, &main->TestData);
+        EXPECT_TRUE(window.inMemoryTest);
+        EXPECT_FALSE(window.fileSizeKnown);  // no data file
+        EXPECT_EQ(window.startConfig.TestTypeId, 9);
+        EXPECT_EQ(window.Controls.Text("edSpecimenNum"), "5");
+        EXPECT_EQ(window.Controls.Text("edNumPoints"), "5");
+        EXPECT_EQ(window.sgTestResult.Cell(0, 3), "Максимальная нагрузка при сжатии Pmax");
+        // Edits in the window stay the window's own.
+        window.specimenParams.Common.SpecimenNum.Text = "77";
+        window.rememberedLists[1].Append("Латунь");
+        window.reportWithPicture = true;
+        // No start while the window works on the live points.
+        main->btStartClick();
+        EXPECT_EQ(main->TestData.RunState, 0u);
+    };
+    main->bbTestResultClick();
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_EQ(main->AllSpecimenParams.Common.SpecimenNum.Text, "5");
+    // Taken back after every close, whatever the modal result.
+    EXPECT_EQ(main->RememberedLists[1].Count(), 2);
+    EXPECT_TRUE(main->TestConfig.ReportWithPicture);
+    EXPECT_FALSE(main->TestResultWindowOpen);
+}
+
+TEST_F(HandOverTest, ASaveOfTheTestInMemoryGoesBackToTheMainWindow)
+{
+    RecordFile();
+    main->SpecimenParams.Common.SpecimenNumInc = true;
+    view.whileOpen = [&] {
+        EXPECT_TRUE(window.fileSizeKnown);
+        window.Controls.SetTextFromView("edSpecimenNum", "12");
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDYES);
+        window.SaveClick();
+    };
+    main->bbTestResultClick();
+    EXPECT_EQ(view.result, mrOk);
+    EXPECT_EQ(main->AllSpecimenParams.Common.SpecimenNum.Value, 12);
+    EXPECT_EQ(main->SpecimenParams.Common.SpecimenNum.Value, 13);
+    EXPECT_EQ(main->Controls.Text("edSpecimenNum"), "13");
+
+    main->SpecimenParams.Common.SpecimenNumInc = false;
+    view.whileOpen = [&] {
+        window.Controls.SetTextFromView("edSpecimenNum", "20");
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDNO);
+        window.SaveClick();
+    };
+    main->bbTestResultClick();
+    EXPECT_EQ(main->SpecimenParams.Common.SpecimenNum.Value, 20);
+    EXPECT_EQ(main->Controls.Text("edSpecimenNum"), "13");
+}
+
+TEST_F(HandOverTest, AfterLoadingAnotherFileASaveDoesNotReachTheMainWindow)
+{
+    RecordFile();
+    const std::string other = dir.File("other.dat");
+    std::filesystem::copy_file(main->TestFileName, other);
+    view.whileOpen = [&] {
+        ASSERT_TRUE(window.LoadDataFile(other, false));
+        EXPECT_EQ(window.shownData, &window.ownData);
+        window.Controls.SetTextFromView("edSpecimenNum", "33");
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDYES);
+        window.SaveClick();
+        main->TakeSavedTestParams();  // checks the state itself
+    };
+    main->bbTestResultClick();
+    EXPECT_EQ(main->AllSpecimenParams.Common.SpecimenNum.Text, "5");
+    EXPECT_EQ(main->TestData.GetPointCount(), 5);
+}
+
+TEST_F(HandOverTest, NoHandOverWhileATestRuns)
+{
+    main->TestData.RunState = 2;
+    EXPECT_FALSE(main->IsTestResultEnabled());
+    main->bbTestResultClick();
+    EXPECT_EQ(view.shown, 0);
+    main->TestData.RunState = 0;
+    EXPECT_TRUE(main->IsTestResultEnabled());
+}
