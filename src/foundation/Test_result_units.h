@@ -23,6 +23,10 @@ public:
     const CrackedBeamTestUnits& CrackedBeamUnits() const { return crackedBeam_; }
     const RubberTensionTestUnits& RubberTensionGost270Units() const { return rubberTension_; }
     const ReportFieldUnits& ReportFields() const { return reportFields_; }
+    // Single members of nonwovens tension and fibre fixing.
+    const UnitFormat& WorkOfRupture() const { return workOfRupture_; }
+    const UnitFormat& BundleFixingForce() const { return bundleFixingForce_; }
+    const UnitFormat& FiberFixingForce() const { return fiberFixingForce_; }
 
     // The operator's force and stress units go to the descriptors that follow them.
     void ApplyUnits(const UnitsConfig& units);
@@ -48,6 +52,9 @@ private:
     CrackedBeamTestUnits crackedBeam_;
     RubberTensionTestUnits rubberTension_;
     ReportFieldUnits reportFields_;
+    UnitFormat workOfRupture_{1, {3, 4, 3}};     // Н·см
+    UnitFormat bundleFixingForce_{1, {3, 6, 1}}; // сН
+    UnitFormat fiberFixingForce_{1, {3, 6, 1}};  // сН
 
     int forceUnit_ = 0;
     int strengthUnit_ = 2;
