@@ -1,5 +1,7 @@
 #include "link/Value_texts.h"
 
+#include <algorithm>
+
 #include "link/Test_point_round.h"
 #include "foundation/Units_of_measurement.h"
 
@@ -73,7 +75,11 @@ std::string ForceToText(long double newtons, const CNumConverter& converter, con
     NumFormat shown = format;
     if (format.kind == 2 || format.kind == 4)
         shown.digits = sensor.ForceDecimalsInUnit(static_cast<double>(newtons), unit);
-    return converter.FormatValueWithUnit(NewtonsToForceUnit(newtons, unit), shown, ForceUnitName(unit), withUnit);
+    const long double value = NewtonsToForceUnit(newtons, unit);
+    // Fixed notation keeps every integer digit: a force of a million newtons never turns to an exponent.
+    if (shown.kind == 1 || shown.kind == 2)
+        shown.precision = std::max(shown.precision, DecimalOrder(RoundToDecimals(static_cast<double>(value), 0)));
+    return converter.FormatValueWithUnit(value, shown, ForceUnitName(unit), withUnit);
 }
 
 std::string MPaToText(float value)
