@@ -8,8 +8,10 @@
 
 #include "kinds/Statistics_families.h"
 #include "platform/Message_box_service.h"
+#include "platform/File_dialog_service.h"
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
+#include "qt/Qt_file_dialog_service.h"
 #include "qt/Qt_message_box_service.h"
 #include "qt/Single_instance.h"
 
@@ -34,6 +36,8 @@ int main(int argc, char* argv[])
         MainWindow window;
         QtMessageBoxService boxes(&window);
         SetMessageBoxService(&boxes);
+        QtFileDialogService fileDialogs(&window);
+        SetFileDialogService(&fileDialogs);
         // A later start shows this window in its current state: a minimised window stays minimised.
         instance.SetRaiseHandler([&window] {
             window.show();
@@ -44,6 +48,7 @@ int main(int argc, char* argv[])
         window.show();
         QApplication::exec();
         instance.SetRaiseHandler(nullptr);
+        SetFileDialogService(nullptr);
         SetMessageBoxService(nullptr);
     } catch (const std::exception& e) {
         SetMessageBoxService(nullptr);

@@ -98,6 +98,20 @@ public:
             f(record.*int_);
     }
 
+    // Calls f with the field's member whatever it is: the typed slot, the text, the flag or the
+    // integer choice (a form binds its controls to a record this way).
+    template <class R, class F>
+    void VisitMember(R& record, F&& f) const
+    {
+        VisitSlot(record, f);
+        if (text_)
+            f(record.*text_);
+        if (flag_)
+            f(record.*flag_);
+        if (integer_)
+            f(record.*integer_);
+    }
+
     void Reset(Record& record) const
     {
         VisitSlot(record, [](auto& slot) { slot.Reset(); });

@@ -160,7 +160,9 @@ void UserTestTypeList::Load(const IniFile& ini)
     int count = std::clamp(ini.ReadInteger(ListSection, "Count", -1), 0, MaxCount);
     for (int position = 0; position < count; ++position) {
         std::string name = ini.ReadString(ListSection, std::to_string(position), "");
-        if (name.empty() || IsNameTaken(name))
+        // A name repeated exactly is dropped; one that differs only in letter case loads as it
+        // is (the window says that the two share their sections).
+        if (name.empty() || ContainsName(name))
             continue;
         // The stored index names a position of the file; it follows the entry loaded from there.
         if (position == storedIndex)

@@ -1,6 +1,6 @@
 #include "link/Value_texts.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "link/Test_point_round.h"
 #include "foundation/Units_of_measurement.h"
@@ -76,9 +76,15 @@ std::string ForceToText(long double newtons, const CNumConverter& converter, con
     if (format.kind == 2 || format.kind == 4)
         shown.digits = sensor.ForceDecimalsInUnit(static_cast<double>(newtons), unit);
     const long double value = NewtonsToForceUnit(newtons, unit);
-    // Fixed notation keeps every integer digit: a force of a million newtons never turns to an exponent.
-    if (shown.kind == 1 || shown.kind == 2)
-        shown.precision = std::max(shown.precision, DecimalOrder(RoundToDecimals(static_cast<double>(value), 0)));
+    // A fixed format keeps every integer digit: a force of a million or more never turns to an exponent
+    // (one digit more for a carry of the rounding).
+    if (format.kind == 1 || format.kind == 2) {
+        int integerDigits = 1;
+        for (long double m = std::fabs(value); m >= 10 && integerDigits < 40; m /= 10)
+            ++integerDigits;
+        if (integerDigits >= shown.precision)
+            shown.precision = integerDigits + 1;
+    }
     return converter.FormatValueWithUnit(value, shown, ForceUnitName(unit), withUnit);
 }
 

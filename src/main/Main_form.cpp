@@ -46,6 +46,7 @@ void TFMainKestrovaleMorvane::FormCreate()
     DebugSpeedCharacteristics.LoadBuiltIn();
     View.SetVisible("miDebugSelectDatFile", ServiceSwitches.IsDebug());
     LoadConfig();
+    UpdateMenuItems();
     FillChartViewList();
     SelectChartView();
     SetupChartAxes();

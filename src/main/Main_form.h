@@ -255,6 +255,30 @@ public:
     void SelectTestTypeIndex(int index);
     void RefreshTestTypeDisplay();
 
+    // The main menu: item states, the settings lock, the option items, help and service items.
+    void UpdateMenuItems();
+    void miEnableConfigClick();
+    void miDisableConfigClick();
+    void ShowOptionItems();
+    void miWriteIdenticalTpClick() { ToggleOptionItem("miWriteIdenticalTp", TestConfig.WriteIdenticalTp); }
+    void miGroupByProdDateClick() { ToggleOptionItem("miGroupByProdDate", TestConfig.GroupByProdDate); }
+    void miGroupByTestTypeAndSeriesClick() { ToggleOptionItem("miGroupByTestTypeAndSeries", TestConfig.GroupByTestTypeAndSeries); }
+    void miShowAboutFormOnStartClick() { ToggleOptionItem("miShowAboutFormOnStart", TestConfig.ShowAboutFormOnStart); }
+    void miHelpDocClick();
+    void miHelpPdfClick();
+    void miDebugSelectDatFileClick();
+    // Configuration files: the whole configuration saved as another file, or loaded from one.
+    void miSaveAsConfigClick();
+    void miLoadConfigClick();
+    // Calculation parameters of every user test type through the dialog and the working-copy
+    // sections; true when the dialog closed with OK.
+    void miCalcParamsClick();
+    bool ReadWriteCalcParams(bool validateOnShow);
+    // The speed, deceleration and preset dialogs over copies of the window's objects.
+    void ShowSpeedDialog();
+    void ShowDecelerationDialog();
+    void ShowTestConfigPresetsDialog();
+
     // The timer: one exchange with the work thread, then the boxes the exchange raised.
     void Timer1Timer();
     void SyncConfigToWorkThread();
@@ -356,6 +380,8 @@ public:
     TraverseContextMain TraverseContext{this};
     CNumConverter NumConverter;
     bool SettingsUnlocked = false;
+    // The configuration file last chosen for a load in this run.
+    std::string LastLoadedConfig;
 
     std::string ProgramFolder;
     std::string ConfigFileName;
@@ -491,6 +517,8 @@ private:
     // The four lists of speed codes with their sections, in the file's order.
     std::array<std::pair<SpeedCharCodeList*, const char*>, 4> SpeedCodeLists();
     void RaiseLoadedAreas();
+    // User test types whose names differ only in letter case share their INI sections: say so.
+    void ReportCaseOnlyTestTypeNames();
     // Under the lock: the shared test with its new points, the link, the measured rates, fresh
     // procedure results and both command queues.
     void TakeSnapshot(SyncData& block, ::TestData& snapshot);
@@ -526,4 +554,6 @@ private:
     std::vector<int> OfferedChartViews() const;
     bool ChartXY(const TestPoint_2& point, int view, double& x, double& y) const;
     void SwitchTimeAxisToHours();
+    void ToggleOptionItem(const char* item, bool& field);
+    void OpenHelpFile(const std::string& extension, const std::string& configured);
 };

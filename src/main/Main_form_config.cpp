@@ -1,4 +1,5 @@
 #include "foundation/Const.h"
+#include "foundation/Text_case.h"
 #include "link/Av_list.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
@@ -187,6 +188,8 @@ bool TFMainKestrovaleMorvane::LoadConfig()
         CheckTestParams(false);
         ShowTestParamsPage();
         ParamsToControls();
+        ShowOptionItems();
+        ReportCaseOnlyTestTypeNames();
     } catch (...) {
         return false;
     }
@@ -235,4 +238,17 @@ void TFMainKestrovaleMorvane::SaveComPortSettings(IniFile& ini) const
 {
     ini.WriteString(PortSection, PortKey, PortName);
     ini.WriteInteger(PortSection, BaudKey, BaudRate);
+}
+
+void TFMainKestrovaleMorvane::ReportCaseOnlyTestTypeNames()
+{
+    for (int i = 0; i < UserTestTypes.Count(); ++i)
+        for (int j = i + 1; j < UserTestTypes.Count(); ++j) {
+            const std::string& a = UserTestTypes.At(i)->Name;
+            const std::string& b = UserTestTypes.At(j)->Name;
+            if (a != b && SameText(a, b))
+                AddDiagLine("Имена видов испытания \"" + a + "\" и \"" + b +
+                            "\" различаются только регистром букв: их параметры хранятся в одних и тех же разделах "
+                            "файла конфигурации.");
+        }
 }

@@ -100,10 +100,10 @@ void TFMainKestrovaleMorvane::UpdateDriveButtons()
 
 void TFMainKestrovaleMorvane::UpdateRunControls()
 {
-    // The menu items that follow the run state come with the main menu.
+    UpdateMenuItems();
     const bool idle = TestData.RunState == 0;
     for (const char* control :
-         {"btZeroForce", "bbZeroPosition", "bbZeroPosition2", "bbWlenPosition", "bbZeroStrain", "bbTestResult", "miTestResult",
+         {"btZeroForce", "bbZeroPosition", "bbZeroPosition2", "bbWlenPosition", "bbZeroStrain", "bbTestResult",
           "bbPosition", "btZeroForceConfig", "btZeroTensoStrainConfig", "btPosUp", "btPosDown", "btAbsPos",
           "btGrDistPos", "btPositionSetup", "btGrDistVal", "btGrDistPos2"})
         View.SetEnabled(control, idle);

@@ -371,8 +371,10 @@ bool TFMainKestrovaleMorvane::ValidateCalcParams(bool show)
     if (UserCalcParams.Validate(&UserTestTypes) == 0)
         return true;
     // Without the dialog the refusal still says why.
-    if (show && !(Dialogs && Dialogs->CheckCalcParams()))
+    if (show && !Dialogs)
         ShowErrorBox(BoxOwner, "Параметры расчета заданы неверно.");
+    else if (show)
+        ReadWriteCalcParams(true);
     return false;
 }
 

@@ -22,7 +22,7 @@ const char* const PointsKeptTail = "\r\nЗаписанные точки сохр
 
 bool IsFaultEnd(int reason)
 {
-    return reason == 9 || reason == 11 || reason == 12 || reason == 13 || reason == 14 || reason == 16;
+    return (reason >= 9 && reason <= 14) || reason == 16;
 }
 
 // The text the diagnostics list shows for the end.
@@ -165,10 +165,10 @@ void TFMainKestrovaleMorvane::MergeSpringsValues(const SpringsGost16118ResultBas
 void TFMainKestrovaleMorvane::FinishTestFiles()
 {
     const bool headerWritten = Recorder.RewriteHeader(AllSpecimenParams, StartTestConfig, TestResult);
-    // The header write has reached the disk; so do the file's entry and the day and month folders
-    // made for it.
+    // The header write has reached the disk; so do the file's entry and the folders made for it on
+    // the way from the program folder.
     if (headerWritten)
-        SyncFolders(TestFileName, 3);
+        SyncFolders(TestFileName, TestFolderLevels(ProgramFolder, TestFileName));
     const int written = Recorder.WrittenCount;
     const bool writeFailed = Recorder.WriteFailed;
     Recorder.End();

@@ -24,7 +24,8 @@ void TFMainKestrovaleMorvane::btStartClick()
             return;
         View.SetActivePage("pcMain", "tsProp");
     }
-    SaveConfig();
+    // A failed save does not stop the test; it is reported with the test's diagnostics.
+    const bool configSaved = SaveConfig();
     // The parameters first: a wrong one is reported even without a unit.
     if (!ParamPages->CheckTestParams(true) || !ParamPages->ValidateTestParams(true) || !CheckDeviceStatus(true) ||
         !CheckLimitSwitches(true) || !CheckDeviceConfig(true))
@@ -84,6 +85,8 @@ void TFMainKestrovaleMorvane::btStartClick()
 
     View.SetItems("lbDiag", StringList());
     AddDiagLine("Испытание");
+    if (!configSaved)
+        AddDiagLine("При сохранении настроек программы в файле конфигурации произошла ошибка");
     for (int i = 0; i < Chart1.SeriesCount(); ++i)
         Chart1.Series(i).Clear();
     SetupChartAxes();

@@ -2,7 +2,6 @@
 
 #include "foundation/Trim_blanks.h"
 #include "main/Main_form.h"
-#include "platform/Program_folder.h"
 
 namespace {
 const char* const ReadFailedText = "При чтении параметров испытания из файла конфигурации произошла ошибка";
@@ -174,7 +173,7 @@ void TFMainKestrovaleMorvane::miAddNewTestTypeClick()
     if (!Dialogs)
         return;
     const AddNewTestTypeResult result =
-        Dialogs->AddNewTestType(UserTestTypes, ProgramName(), TestConfig.TemplateSubDir);
+        Dialogs->AddNewTestType(UserTestTypes, ProgramFolder, TestConfig.TemplateSubDir);
     if (!result.Ok)
         return;
     StringList names;
@@ -206,7 +205,7 @@ void TFMainKestrovaleMorvane::miTestTypeConfigClick()
         return;
     UserTestTypeList copy = UserTestTypes;
     copy.CurrIndex = previous;
-    if (!Dialogs->ConfigureTestTypes(UserTestTypes, copy, ProgramName(), TestConfig.TemplateSubDir))
+    if (!Dialogs->ConfigureTestTypes(UserTestTypes, copy, ProgramFolder, TestConfig.TemplateSubDir))
         return;
     if (!CopyRenamedTestTypeParams(UserTestTypes, copy)) {
         SelectTestTypeIndex(previous);

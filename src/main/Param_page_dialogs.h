@@ -2,6 +2,17 @@
 #include <array>
 #include <string>
 
+#include "foundation/Test_config.h"
+#include "measure/Sensor_list.h"
+
+class CZoneList;
+class Deceleration;
+class IniFile;
+class SpeedList;
+class SpeedRangeList;
+class TestConfigPresetsList;
+class StrParamList;
+class UserCalcParams;
 class UserTestTypeList;
 
 // The 13 texts of the start confirmation, in the dialog's order: speed range, force sensor, strain
@@ -22,15 +33,29 @@ public:
     virtual ~IParamPageDialogs() = default;
     // The start confirmation; true for OK.
     virtual bool ConfirmStart(const StartConfirmationTexts& texts) = 0;
-    // The calculation-parameters dialog in its check-on-show mode: it shows its first bad field.
-    // False when there is no such dialog to show.
-    virtual bool CheckCalcParams() = 0;
+    // The calculation-parameters dialog over a copy of params, the configuration's working-copy
+    // sections and the list (whose current index it may move); with validateOnShow it opens on
+    // the first bad field. True for OK.
+    virtual bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
+                                bool validateOnShow) = 0;
     // Appends the new type to the list itself.
-    virtual AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programFile,
+    virtual AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programDir,
                                                 const std::string& templateSubDir) = 0;
     // Edits the copy's entries in place; true for OK.
     virtual bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy,
-                                    const std::string& programFile, const std::string& templateSubDir) = 0;
+                                    const std::string& programDir, const std::string& templateSubDir) = 0;
     // May reorder and delete the copy's entries; true for OK.
     virtual bool EditTestTypeList(UserTestTypeList& copy) = 0;
+    // The speed series and the named speed ranges, edited in place; true for OK.
+    virtual bool EditSpeeds(SpeedList& speeds, SpeedRangeList& ranges) = 0;
+    // The deceleration points and the two stop times; OK only with both times valid.
+    virtual bool EditDeceleration(Deceleration& points, TestConfig::FloatText& nullSpeedTimeForStop,
+                                  TestConfig::IntText& stopTimeCycle) = 0;
+    // The presets with their selection; the sensors and zones only offer their names.
+    virtual bool EditTestConfigPresets(TestConfigPresetsList& presets, const ForceSensorList& sensors,
+                                       const CZoneList& zones) = 0;
+    // The remembered text list of a kind 1..11 edited in place; true for OK.
+    virtual bool EditStrParams(int kind, StrParamList& list) = 0;
+    // The access-code dialog; true when the code was typed as given.
+    virtual bool EnterAccessCode(const std::string& accessCode) = 0;
 };

@@ -1,5 +1,7 @@
 #include "main/Test_file_names.h"
 
+#include <filesystem>
+
 #include "foundation/Const.h"
 #include "foundation/File_name.h"
 #include "foundation/Num_converter.h"
@@ -45,6 +47,28 @@ std::string MakeTestFolder(const std::string& programFolder, const std::string& 
         taken = path.GetPath();
     }
     return taken;
+}
+
+int TestFolderLevels(const std::string& programFolder, const std::string& testFile)
+{
+    const auto folder = [](const std::filesystem::path& path) {
+        std::filesystem::path normal = path.lexically_normal();
+        // "a/b/" names the folder b as "a/b" does.
+        return normal.has_filename() || !normal.has_relative_path() ? normal : normal.parent_path();
+    };
+    const std::filesystem::path top = folder(programFolder);
+    const std::filesystem::path below =
+        folder(std::filesystem::path(testFile).parent_path()).lexically_relative(top);
+    if (below.empty() || top.empty())
+        return 1;
+    int levels = 1;
+    for (const std::filesystem::path& part : below) {
+        if (part == "..")
+            return 1;
+        if (part != "." && !part.empty())
+            ++levels;
+    }
+    return levels;
 }
 
 std::string MakeTestDescription(const StartTestConfig& config, const AllSpecimenParams& specimen,

@@ -16,6 +16,10 @@ std::string MakeTestFileName(TDateTime start, const std::string& suffix);
 // folder "mm.yyyy" and the day folder "dd.mm.yyyy" of the date, each taken only when it exists or
 // could be made; so the file lands in the deepest folder of the chain there is. Ends with '/'.
 std::string MakeTestFolder(const std::string& programFolder, const std::string& subDir, TDateTime date);
+// How many folders hold the chain from the program folder to the data file: the file's folder, the
+// folders above it, the program folder; 1 when the file lies outside the program folder. A folder
+// the test made lives only once the folder above it has reached the disk.
+int TestFolderLevels(const std::string& programFolder, const std::string& testFile);
 // The test name, ". Серия: ", the series number, ". Образец: ", the specimen number, ". Имя файла: "
 // and the file name.
 std::string MakeTestDescription(const StartTestConfig& config, const AllSpecimenParams& specimen,

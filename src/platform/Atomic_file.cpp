@@ -33,12 +33,20 @@ void TakePermissions(int fd, const std::string& path)
     fchmod(fd, stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
 }
 
-// The name mkstemp gives a file beside path: path's own name, a dot and six letters or digits.
+// The mark between a file's name and the six letters or digits mkstemp adds for a file being
+// saved beside it: distinct enough that no file of the user's (a ".backup" copy, say) is taken
+// for a leftover.
+const char* const kBesideMark = ".~tmp";
+constexpr std::size_t kBesideMarkSize = 5;
+constexpr std::size_t kUniqueSize = 6;
+
 bool IsNameBeside(const std::string& name, const std::string& base)
 {
-    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+    const std::size_t unique = base.size() + kBesideMarkSize;
+    if (name.size() != unique + kUniqueSize || name.compare(0, base.size(), base) != 0
+        || name.compare(base.size(), kBesideMarkSize, kBesideMark) != 0)
         return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(),
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(unique), name.end(),
                        [](unsigned char ch) { return std::isalnum(ch) != 0; });
 }
 
@@ -75,7 +83,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes)
 std::string CreateFileBeside(const std::string& path)
 {
     RemoveLeftovers(path);
-    std::string temp = path + ".XXXXXX";
+    std::string temp = path + kBesideMark + "XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return std::string();

@@ -7,7 +7,7 @@
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // For writers that fill the new file themselves: a new empty file beside path with a unique name
-// (path followed by a dot and six letters or digits); empty text when it cannot be made. Files of
+// (path followed by ".~tmp" and six letters or digits); empty text when it cannot be made. Files of
 // that pattern already there are what killed saves of path left, and are removed first.
 std::string CreateFileBeside(const std::string& path);
 // Puts the complete file temp in place of path: temp reaches the disk, takes the old file's

@@ -20,6 +20,7 @@
 #include "foundation/Msg_box.h"
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
+#include "qt/Main_menu.h"
 #include "qt/Param_pages_widget.h"
 #include "qt/Qt_param_page_dialogs.h"
 #include "qt/Test_result_commands.h"
@@ -71,6 +72,8 @@ MainWindow::MainWindow()
     dialogs_ = std::make_unique<QtParamPageDialogs>(this);
     logic_->Dialogs = dialogs_.get();
     BuildControls();
+    BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
+    testResult_->BindMenuItem(findChild<QAction*>("miTestResult"));
     timer_.setInterval(TimerIntervalMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Guarded([this] { logic_->Timer1Timer(); }); });
 }

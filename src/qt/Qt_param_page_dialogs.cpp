@@ -7,6 +7,28 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "foundation/User_test_type_list.h"
+#include "qt/Add_new_test_type_dialog.h"
+#include "qt/Calc_params_dialog.h"
+#include "qt/Psw_form_dialog.h"
+#include "qt/Str_params_dialog.h"
+#include "qt/Test_type_config_dialog.h"
+#include "qt/Test_type_list_dialog.h"
+#include "ui/dialogs/Add_new_test_type_form.h"
+#include "ui/dialogs/Calc_params_form.h"
+#include "ui/dialogs/Str_params_form.h"
+#include "ui/dialogs/Test_type_config_form.h"
+#include "ui/dialogs/Test_type_list_form.h"
+
+QtParamPageDialogs::QtParamPageDialogs(QWidget* parent)
+    : parent_(parent),
+      calcParamsForm_(std::make_unique<TCalcParamsForm>()),
+      addNewTestTypeForm_(std::make_unique<TAddNewTestTypeForm>())
+{
+}
+
+QtParamPageDialogs::~QtParamPageDialogs() = default;
+
 bool QtParamPageDialogs::ConfirmStart(const StartConfirmationTexts& texts)
 {
     static const char* const captions[] = {
@@ -34,4 +56,76 @@ bool QtParamPageDialogs::ConfirmStart(const StartConfirmationTexts& texts)
     QObject::connect(f2, &QShortcut::activated, &dialog, &QDialog::accept);
     layout->addWidget(start);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtParamPageDialogs::EnterAccessCode(const std::string& accessCode)
+{
+    PswFormDialog dialog(parent_, accessCode);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtParamPageDialogs::EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
+                                        bool validateOnShow)
+{
+    TCalcParamsForm& form = *calcParamsForm_;
+    form.Params = params;
+    form.IniFile = &ini;
+    form.UserTestTypes = &list;
+    form.ValidateOnShow = validateOnShow;
+    StringList names;
+    list.FillNames(&names);
+    form.SetUserTestTypeItems(names);
+    CalcParamsDialog dialog(parent_, form);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+AddNewTestTypeResult QtParamPageDialogs::AddNewTestType(UserTestTypeList& list, const std::string& programDir,
+                                                        const std::string& templateSubDir)
+{
+    TAddNewTestTypeForm& form = *addNewTestTypeForm_;
+    form.OwnerList = &list;
+    form.ProgramDir = programDir;
+    form.TemplateSubDir = templateSubDir;
+    AddNewTestTypeDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {true, form.ParamsSourceIndex, form.NewIndex};
+}
+
+bool QtParamPageDialogs::ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy,
+                                            const std::string& programDir, const std::string& templateSubDir)
+{
+    TTestTypeConfigForm form;
+    form.InitialList = &main;
+    form.List = copy;
+    form.ProgramDir = programDir;
+    form.TemplateSubDir = templateSubDir;
+    TestTypeConfigDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    copy = form.List;
+    return true;
+}
+
+bool QtParamPageDialogs::EditTestTypeList(UserTestTypeList& copy)
+{
+    TTestTypeListForm form;
+    form.List = copy;
+    TestTypeListDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    copy = form.List;
+    return true;
+}
+
+bool QtParamPageDialogs::EditStrParams(int kind, StrParamList& list)
+{
+    TStrParamsForm form;
+    form.ListKind = kind;
+    form.List = list;
+    StrParamsDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    list = form.List;
+    return true;
 }

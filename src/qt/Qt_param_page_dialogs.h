@@ -1,24 +1,43 @@
 #pragma once
+#include <memory>
+
 #include "main/Param_page_dialogs.h"
+
+class TAddNewTestTypeForm;
+class TCalcParamsForm;
 
 class QWidget;
 
-// The dialogs of the parameter pages in the program: the start confirmation "FStart". The dialogs
-// of the user test type menu and the calculation parameters come with their own windows; until
-// then they answer as cancelled.
+// The modal dialogs of the main window in the program: the start confirmation "FStart", the
+// calculation parameters, the three user test type dialogs, the remembered text lists and the
+// access code.
 class QtParamPageDialogs : public IParamPageDialogs {
 public:
-    explicit QtParamPageDialogs(QWidget* parent) : parent_(parent) {}
+    explicit QtParamPageDialogs(QWidget* parent);
+    ~QtParamPageDialogs() override;
 
     bool ConfirmStart(const StartConfirmationTexts& texts) override;
-    bool CheckCalcParams() override { return false; }
-    AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
-    bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
+    bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
+                        bool validateOnShow) override;
+    AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programDir,
+                                        const std::string& templateSubDir) override;
+    bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy, const std::string& programDir,
+                            const std::string& templateSubDir) override;
+    bool EditTestTypeList(UserTestTypeList& copy) override;
+    // The speed, deceleration and preset windows come with the machine dialogs: until then cancelled.
+    bool EditSpeeds(SpeedList&, SpeedRangeList&) override { return false; }
+    bool EditDeceleration(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&) override { return false; }
+    bool EditTestConfigPresets(TestConfigPresetsList&, const ForceSensorList&, const CZoneList&) override
     {
         return false;
     }
-    bool EditTestTypeList(UserTestTypeList&) override { return false; }
+    bool EditStrParams(int kind, StrParamList& list) override;
+    bool EnterAccessCode(const std::string& accessCode) override;
 
 private:
     QWidget* parent_;
+    // Kept for the whole run: it keeps its last contents between openings.
+    std::unique_ptr<TCalcParamsForm> calcParamsForm_;
+    // Keeps its standard list and its check box between openings.
+    std::unique_ptr<TAddNewTestTypeForm> addNewTestTypeForm_;
 };

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "main/Main_form.h"
@@ -23,13 +22,13 @@ TestResultCommands::TestResultCommands(QMainWindow& window, TFMainKestrovaleMorv
     button_->setObjectName("bbTestResult");
     button_->setToolTip(QStringLiteral("Параметры диаграммы и образца после испытания"));
     QObject::connect(button_, &QPushButton::clicked, [this, run] { run([this] { logic_.bbTestResultClick(); }); });
+}
 
-    QMenu* file = window.menuBar()->addMenu(QStringLiteral("Файл"));
-    file->setObjectName("miFile");
-    QAction* item = file->addAction(QStringLiteral("Диаграмма испытания..."));
-    item->setObjectName("miTestResult");
+void TestResultCommands::BindMenuItem(QAction* item)
+{
     // The item clicks the button, so both follow one enabled state.
-    QObject::connect(item, &QAction::triggered, [this] { button_->click(); });
+    if (item)
+        QObject::connect(item, &QAction::triggered, [this] { button_->click(); });
 }
 
 TestResultCommands::~TestResultCommands()

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QMainWindow;
 class QPushButton;
 class TestResultDialog;
@@ -9,18 +10,20 @@ class TestResultWindowLink;
 class TFMainKestrovaleMorvane;
 class TFTestResult;
 
-// The main window's way into the result window: the "Файл" menu item miTestResult ("Диаграмма
-// испытания...") and the button bbTestResult ("Диаграмма…"), and the window they open with its
-// logic, linked to the main window's logic for the hand-over.
+// The main window's way into the result window: the button bbTestResult ("Диаграмма…") with the
+// "Файл" menu item miTestResult ("Диаграмма испытания...") that clicks it, and the window they
+// open with its logic, linked to the main window's logic for the hand-over.
 class TestResultCommands {
 public:
-    // Adds the "Файл" menu to the window's menu bar; run: how the window runs a handler.
+    // run: how the window runs a handler.
     TestResultCommands(QMainWindow& window, TFMainKestrovaleMorvane& logic,
                        std::function<void(const std::function<void()>&)> run);
     ~TestResultCommands();
 
     // The button, for the window to place.
     QPushButton* Button() const { return button_; }
+    // The menu item "Диаграмма испытания...", which clicks the button.
+    void BindMenuItem(QAction* item);
 
 private:
     TFMainKestrovaleMorvane& logic_;

@@ -61,15 +61,16 @@ TEST_F(UserTestTypeListTest, CountIsClampedToTheLimit)
 
 TEST_F(UserTestTypeListTest, EmptyAndRepeatedNamesAreSkippedAndTheCurrentIndexFollowsItsEntry)
 {
-    const char* names = "[UserTestTypeList]\nCount=4\n0=A\n2=A\n3=B\n";
+    const char* names = "[UserTestTypeList]\nCount=5\n0=A\n2=A\n3=B\n4=b\n";
     struct Case { int stored; int current; };
-    // Stored position 3 ("B") is list position 1 once the empty and the repeated name are skipped.
-    const Case cases[] = {{0, 0}, {1, -1}, {2, -1}, {3, 1}, {4, -1}, {-1, -1}};
+    // Stored position 3 ("B") is list position 1 once the empty and the repeated name are skipped;
+    // "b" differs in letter case only and is kept.
+    const Case cases[] = {{0, 0}, {1, -1}, {2, -1}, {3, 1}, {4, 2}, {-1, -1}};
     for (const Case& c : cases) {
         IniFile ini = IniWith(std::string(names) + "CurrIndex=" + std::to_string(c.stored) + "\n");
         UserTestTypeList list;
         list.Load(ini);
-        EXPECT_EQ(Names(list), (std::vector<std::string>{"A", "B"}));
+        EXPECT_EQ(Names(list), (std::vector<std::string>{"A", "B", "b"}));
         EXPECT_EQ(list.CurrIndex, c.current) << c.stored;
     }
 }
@@ -251,9 +252,10 @@ TEST_F(UserTestTypeListTest, NamesDifferingOnlyInLetterCaseAreTaken)
 
     IniFile ini = IniWith("[UserTestTypeList]\nCurrIndex=1\nCount=3\n0=Сталь\n1=СТАЛЬ\n2=Резина\n"
                           "[UserTestType Сталь]\nUserTestType=65\n");
+    // A file that holds such a pair already loads as it is: nothing of the operator's is lost.
     list.Load(ini);
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"Сталь", "Резина"}));
-    EXPECT_EQ(list.CurrIndex, -1);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Сталь", "СТАЛЬ", "Резина"}));
+    EXPECT_EQ(list.CurrIndex, 1);
 
     list.BuildBuiltInTypes();
     list.Add(Named("растяжение", 0));

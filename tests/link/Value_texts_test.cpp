@@ -89,11 +89,10 @@ TEST(ValueTexts, ForceDecimalsFollowTheSensorRangeForKindsTwoAndFour)
         {ForceToText(12345.67L, c, range50000, MakeNumFormat(2, 8, 0), 1, true), "1234567 сН"},
         {ForceToText(12345.67L, c, range50000, MakeNumFormat(4, 8, 0), 1, true), "1234600 сН"},
         {ForceToText(12345.67L, c, range50000, MakeNumFormat(4, 8, 0), 2, true), "12346000 мН"},
-        // Fixed notation keeps every integer digit of a million newtons and more.
-        {ForceToText(1234567.0L, c, range50000, MakeNumFormat(2, 6, 0), 0, true), "1234567 Н"},
+        // A fixed format never turns to an exponent: every integer digit stays.
+        {ForceToText(2500000.0L, c, range50000, MakeNumFormat(2, 6, 0), 0, true), "2500000 Н"},
         {ForceToText(999999.7L, c, range50000, MakeNumFormat(2, 6, 0), 0, true), "1000000 Н"},
-        {ForceToText(2500000.0L, c, none, MakeNumFormat(1, 6, 2), 0, true), "2500000,00 Н"},
-        {ForceToText(2500000.0L, c, none, MakeNumFormat(2, 6, 0), 3, true), "2500,000 кН"},
+        {ForceToText(12345678.0L, c, range50000, MakeNumFormat(1, 6, 2), 0, true), "12345678,00 Н"},
         {ForceNToText(1234.56L, c, range5000, true), "1234,6 Н"},
         {ForceNToText(3.2L, c, range5000, false), "3,2"},
         {ForceNToText(3.2L, c, none, true), "3,2000 Н"},

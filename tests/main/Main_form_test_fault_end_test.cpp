@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Stepped_run_fixture.h"
 #include "results/files/Test_data_file.h"
+#include "support/File_size_limit.h"
 
 // How a test ends when the operator stops it between two recorded points, and when the unit, a
 // sensor, a limit switch or the drive ends it: what the file keeps and what the operator is told.
@@ -81,6 +83,7 @@ TEST_F(SteppedRunTest, OnlyFaultEndsGetTheBox)
         {8, ""},
         {15, ""},
         {9, "Перегрузка датчика силы"},
+        {10, "Перегрузка датчика деформации"},
         {11, "Потеря связи с устройством"},
         {12, "Достигнут конечник \"Авария\""},
         {13, "Достигнут верхний конечник"},
@@ -117,4 +120,40 @@ TEST_F(SteppedRunTest, OnlyFaultEndsGetTheBox)
             EXPECT_EQ(boxes.Pending(), 0);
         }
     }
+}
+
+TEST_F(SteppedRunTest, AHeaderThatCannotBeRewrittenAtTheEndIsReportedAndAddsNoSeriesEntry)
+{
+    WriteConfig(Config());
+    TFMainKestrovaleMorvane& f = Form();
+    f.StartTestConfig.Version = 21;
+    f.StartTestConfig.TestTypeId = 8;
+    f.StartTestConfig.EndReason = -1;
+    f.TestFileName = dir.File("t.dat");
+    ASSERT_TRUE(f.Recorder.File.Create(f.TestFileName));
+    ASSERT_TRUE(f.Recorder.File.WriteHeader(f.AllSpecimenParams, f.StartTestConfig, f.TestResult));
+    ASSERT_TRUE(f.Recorder.File.SeekToPoints());
+    f.Recorder.Begin(f.TestFileName);
+    bool hourAxis = true;
+    f.Recorder.ProcessPoints({TestPoint_2{0, 1, 0, 0}}, 1, 100, true, f.ResultCalc, hourAxis);
+    f.StartTestConfig.EndReason = 3;
+
+    boxes.ExpectText("Ошибка", "Ошибка при записи в файл диаграммы испытания\r\n\"" + f.TestFileName +
+                                   "\".\r\nРезультаты испытания не записаны в файл; испытание не добавлено в файл серии.");
+    {
+        // The disk takes no more than the first bytes of the header.
+        const FileSizeLimit limit(100);
+        f.FinishTestFiles();
+    }
+    EXPECT_EQ(boxes.Pending(), 0);
+    const std::vector<std::string>& lines = view.DiagLines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Испытание не добавлено в файл серии: файл диаграммы испытания записан не полностью"),
+              1);
+    // The file keeps the header of the start and its point.
+    const ReadBack back = ReadDataFile(f.TestFileName);
+    EXPECT_EQ(back.Config.EndReason, -1);
+    EXPECT_EQ(back.Data.GetPointCount(), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_NE(entry.path().extension(), ".ser");
 }

@@ -180,3 +180,13 @@ TEST_F(TestStartTest, ProcedureBlocksGoWithTheirTestTypes)
 }
 
 }  // namespace
+
+TEST_F(TestStartTest, AFailedConfigurationSaveIsReportedAndTheTestGoesOn)
+{
+    // A configuration file that cannot be written.
+    Form().Config.Rename(dir.File("missing-folder/config.ini"), false);
+    Form().btStartClick();
+    EXPECT_EQ(Form().TestData.RunState, 1u);
+    EXPECT_EQ(view.DiagLines, (std::vector<std::string>{
+                                  "Испытание", "При сохранении настроек программы в файле конфигурации произошла ошибка"}));
+}

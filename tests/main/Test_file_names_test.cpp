@@ -80,3 +80,31 @@ TEST(TestFileNames, ACollisionTakesTheNextFreeNumber)
 }
 
 }  // namespace
+
+TEST(TestFileNames, FolderLevelsReachBackToTheProgramFolder)
+{
+    struct Case {
+        const char* program;
+        const char* file;
+        int levels;
+    };
+    const Case cases[] = {
+        {"/p/", "/p/03.2018/05.03.2018/t.dat", 3},
+        {"/p", "/p/03.2018/05.03.2018/t.dat", 3},
+        {"/p/", "/p/Результаты/2018/03.2018/05.03.2018/t.dat", 5},
+        {"/p/", "/p/./a/../03.2018/t.dat", 2},
+        {"/p/", "/p/t.dat", 1},
+        {"/p/", "/q/03.2018/t.dat", 1},
+        {"/p/a/", "/p/t.dat", 1},
+        {"", "/p/t.dat", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TestFolderLevels(c.program, c.file), c.levels) << c.program << " " << c.file;
+
+    // The chain a test's folder is made of, sub-folder included.
+    TempDir dir;
+    const std::string program = dir.Path().string() + "/";
+    const std::string file = MakeTestFolder(program, "Результаты/Сталь", March5()) + "t.dat";
+    ASSERT_EQ(file, program + "Результаты/Сталь/03.2018/05.03.2018/t.dat");
+    EXPECT_EQ(TestFolderLevels(program, file), 5);
+}

@@ -6,7 +6,7 @@ namespace {
 // The menu dialogs: the configuration dialog renames, the list dialog deletes.
 struct TypeDialogs : IParamPageDialogs {
     bool ConfirmStart(const StartConfirmationTexts&) override { return true; }
-    bool CheckCalcParams() override { return true; }
+    bool EditCalcParams(const UserCalcParams&, IniFile&, UserTestTypeList&, bool) override { return false; }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string&, const std::string&) override
     {
         UserTestType3 type = UserType("Новый", 8, 0, 1, 1, 1);
@@ -21,6 +21,14 @@ struct TypeDialogs : IParamPageDialogs {
         return true;
     }
     bool EditTestTypeList(UserTestTypeList& copy) override { return copy.Delete(deleteIndex); }
+    bool EditSpeeds(SpeedList&, SpeedRangeList&) override { return false; }
+    bool EditDeceleration(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&) override { return false; }
+    bool EditTestConfigPresets(TestConfigPresetsList&, const ForceSensorList&, const CZoneList&) override
+    {
+        return false;
+    }
+    bool EditStrParams(int, StrParamList&) override { return false; }
+    bool EnterAccessCode(const std::string&) override { return false; }
 
     int source = -1;
     int renameIndex = 0;

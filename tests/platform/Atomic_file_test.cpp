@@ -57,12 +57,14 @@ TEST(AtomicFile, LeftoversOfKilledSavesAreRemovedByTheNextSave)
     const std::string path = dir.File("серия 1. Растяжение.ser");
     WriteFileBytes(path, "old");
     const std::vector<std::pair<std::string, bool>> neighbours = {
-        {"серия 1. Растяжение.ser.a1B2c3", false},  // a killed save's temporary file
-        {"серия 1. Растяжение.ser.Xy9Zq0", false},
-        {"серия 1. Растяжение.ser.backup1", true},  // seven characters
+        {"серия 1. Растяжение.ser.~tmpa1B2c3", false},  // a killed save's temporary file
+        {"серия 1. Растяжение.ser.~tmpXy9Zq0", false},
+        {"серия 1. Растяжение.ser.backup", true},  // the user's own copies
+        {"серия 1. Растяжение.ser.a1B2c3", true},
+        {"серия 1. Растяжение.ser.~tmpa1B2c3d", true},  // seven characters
+        {"серия 1. Растяжение.ser.~tmpab-cde", true},
         {"серия 1. Растяжение.ser.bak", true},
-        {"серия 1. Растяжение.ser.ab-cde", true},
-        {"серия 2. Растяжение.ser.a1B2c3", true},   // another file's
+        {"серия 2. Растяжение.ser.~tmpa1B2c3", true},  // another file's
         {"серия 1. Растяжение.ser", true},
     };
     for (const auto& [name, kept] : neighbours)
@@ -71,5 +73,5 @@ TEST(AtomicFile, LeftoversOfKilledSavesAreRemovedByTheNextSave)
     for (const auto& [name, kept] : neighbours)
         EXPECT_EQ(std::filesystem::exists(dir.File(name)), kept) << name;
     EXPECT_EQ(ReadFileBytes(path), "new");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 5);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 7);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "main/Param_page_dialogs.h"
@@ -12,10 +13,11 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         shown = texts;
         return answer;
     }
-    bool CheckCalcParams() override
+    bool EditCalcParams(const UserCalcParams&, IniFile& ini, UserTestTypeList& list, bool validateOnShow) override
     {
         ++calcChecks;
-        return true;
+        calcValidateOnShow = validateOnShow;
+        return editCalcParams ? editCalcParams(ini, list) : false;
     }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
     bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
@@ -23,9 +25,37 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         return false;
     }
     bool EditTestTypeList(UserTestTypeList&) override { return false; }
+    bool EditSpeeds(SpeedList& speeds, SpeedRangeList& ranges) override
+    {
+        return editSpeeds ? editSpeeds(speeds, ranges) : false;
+    }
+    bool EditDeceleration(Deceleration& points, TestConfig::FloatText& nullSpeedTime, TestConfig::IntText& stopTime) override
+    {
+        return editDeceleration ? editDeceleration(points, nullSpeedTime, stopTime) : false;
+    }
+    bool EditTestConfigPresets(TestConfigPresetsList& presets, const ForceSensorList&, const CZoneList&) override
+    {
+        return editPresets ? editPresets(presets) : false;
+    }
+    bool EditStrParams(int, StrParamList&) override { return false; }
+    bool EnterAccessCode(const std::string& code) override
+    {
+        ++codeRequests;
+        return typedCode == code;
+    }
 
     bool answer = true;
     int confirmations = 0;
     int calcChecks = 0;
+    bool calcValidateOnShow = false;
+    // What the calculation-parameters dialog does to the working copies; none: it is cancelled.
+    std::function<bool(IniFile& ini, UserTestTypeList& list)> editCalcParams;
+    // What the speed, deceleration and preset dialogs do; none: they are cancelled.
+    std::function<bool(SpeedList&, SpeedRangeList&)> editSpeeds;
+    std::function<bool(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&)> editDeceleration;
+    std::function<bool(TestConfigPresetsList&)> editPresets;
+    // What the operator types into the access-code dialog (empty: Cancel).
+    std::string typedCode;
+    int codeRequests = 0;
     StartConfirmationTexts shown;
 };

@@ -107,7 +107,9 @@ SeriesFileReport AppendToSeriesFile(const std::string& path, TestResultList& lis
         SeriesResultsFile file;
         SeriesResultsFileHeader header;
         TestResultList present;
-        const SeriesFileReport report = OpenAndRead(file, path, false, header, present);
+        // Opened for writing too, though nothing is written through it: a file the user made
+        // read-only is refused, not replaced by the renamed copy.
+        const SeriesFileReport report = OpenAndRead(file, path, true, header, present);
         if (!report.Ok())
             return report;
         version = file.Version;

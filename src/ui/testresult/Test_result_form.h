@@ -170,6 +170,14 @@ public:
     void ReadEndSpecimenParams();
     void SelectEndSpecimenDimSheet();
     bool CheckEndSpecimenParams(bool showMessage);
+    void FocusRubberEndLength(int code);
+    void ShowRubberEndLengthError(int code);
+    void FocusTensionEndParam(int code);
+    void ShowTensionEndParamError(int code);
+    void FocusNerithBendingEndParam(int code);
+    void ShowNerithBendingEndParamError(int code);
+    void FocusGost11701EndParam(int code);
+    void ShowGost11701EndParamError(int code);
     // The after-test block of the shown test's calc kind (8 or 0), else nullptr.
     EndPlasticTensionSpecimenStrParams* GetEndShapeParams();
     void ShowTensionResultPage(EndPlasticTensionSpecimenStrParams& block);

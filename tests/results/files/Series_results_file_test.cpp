@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/Cp1251.h"
 #include "results/files/Series_file_flows.h"
 #include "results/files/Series_results_file_header.h"
@@ -431,6 +434,24 @@ TEST_F(SeriesResultsFileTest, FailedRewriteKeepsTheOldFile)
     // A failed append leaves the file as it was.
     ASSERT_EQ(AppendToSeriesFile(path, list).Problem, SeriesFileReport::Error::Write);
     EXPECT_TRUE(SameBytes(ReadFileBytes(path), old));
+}
+
+TEST_F(SeriesResultsFileTest, AppendToAReadOnlyFileIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    const std::string old = HeaderBytes(7, Params()) + EntryBytes(7, first);
+    WriteFileBytes(path, old);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    TestResultList more = ListOf({second});
+    const SeriesFileReport report = AppendToSeriesFile(path, more);
+    EXPECT_EQ(report.Problem, SeriesFileReport::Error::Open);
+    EXPECT_EQ(report.Message(), "Ошибка при открытии файла серии испытаний\r\n\"" + path + "\".");
+    EXPECT_TRUE(SameBytes(ReadFileBytes(path), old));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(FilesInFolder().size(), 1u);
 }
 
 TEST_F(SeriesResultsFileTest, AppendFailingPartWayLeavesTheOldFile)

@@ -144,7 +144,8 @@ TEST(ResultRowsPipeAndPlasticsTension, PlasticsTensionFollowsTheChosenUnitsButNo
         EXPECT_EQ(rows[force].second, follows ? "12,346 кН" : "12346 Н") << id;
         const std::string& strength = rows[force + 1].second;
         EXPECT_EQ(strength.find("кгс/мм²") != std::string::npos, follows) << id << ": " << strength;
-        if (follows)
+        if (follows) {
             EXPECT_EQ(rows.back().second, "2346 МПа") << id;
+        }
     }
 }

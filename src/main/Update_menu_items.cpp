@@ -1,0 +1,61 @@
+#include "main/Update_menu_items.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Enabled while idle.
+const char* const IdleItems[] = {"miSaveAsConfig", "miTestResult", "miConfig"};
+
+// Enabled while idle with the lock open.
+const char* const LockedItems[] = {
+    "miDrive",          "miForce",
+    "miElong",          "miStrain",
+    "miDeceleration",   "miControlFromDiscrInputs",
+    "miShift",          "miLoadConfig",
+    "miAddNewTestType", "miSaveTestTypeParams",
+    "miTestTypeConfig", "miTestTypeList",
+    "miGroupByProdDate", "miWriteIdenticalTp",
+};
+
+// Items whose windows and pages the program does not have yet: never enabled.
+const char* const PendingItems[] = {
+    "miComPort",      "miSpeed",       "miDeceleration",  "miControlFromDiscrInputs",
+    "miDrive",        "miForce",       "miElong",         "miStrain",            "miSpecimenTypeDescr",
+    "miMaterial",     "miMaterialMark", "miSpecimenTitle", "miOperator",          "miEnvDescr",
+    "miClient",       "miTestName",    "miNormDoc",       "miComment",           "miConclusion",
+    "miReportParams", "miAbout",       "miAboutDevice",
+};
+
+bool Pending(const std::string& name)
+{
+    return std::find(std::begin(PendingItems), std::end(PendingItems), name) != std::end(PendingItems);
+}
+
+}  // namespace
+
+std::vector<MenuItemState> UpdateMenuItems(int runState, bool unlocked, const MenuBuildSwitches& build)
+{
+    const bool busy = runState != 0;
+    std::vector<MenuItemState> states;
+    for (const char* name : IdleItems)
+        states.push_back({name, !busy, true});
+    states.push_back({"miEnableConfig", !unlocked, true});
+    states.push_back({"miDisableConfig", unlocked, true});
+    for (const char* name : LockedItems)
+        states.push_back({name, !busy && unlocked, true});
+    // The pending items outside the two groups above stay off as well.
+    for (const char* name : PendingItems)
+        if (std::none_of(states.begin(), states.end(), [&](const MenuItemState& s) { return s.Name == name; }))
+            states.push_back({name, false, true});
+    for (MenuItemState& s : states) {
+        if (Pending(s.Name))
+            s.Enabled = false;
+        if (s.Name == "miShift")
+            s.Visible = build.WorkShifts;
+    }
+    states.push_back({"miUnits", true, build.SelectableUnits});
+    states.push_back({"miGroupByTestTypeAndSeries", true, false});
+    return states;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+// What an open or save dialog starts with. Filter is in the "Описание|*.ext|Описание|*.ext" form;
+// an empty folder or file name leaves the dialog's own choice.
+struct FileDialogRequest {
+    std::string Filter;
+    std::string Folder;
+    std::string FileName;
+};
+
+// The open and save dialogs for files. The program installs its window's dialogs; tests install
+// a scripted chooser. A dialog returns the chosen full path, or an empty text when cancelled.
+class IFileDialogService {
+public:
+    virtual ~IFileDialogService() = default;
+    virtual std::string OpenFile(const void* owner, const FileDialogRequest& request) = 0;
+    virtual std::string SaveFile(const void* owner, const FileDialogRequest& request) = 0;
+};
+
+// Installs the service every file dialog goes through; nullptr restores the default, which
+// answers every dialog as cancelled.
+void SetFileDialogService(IFileDialogService* service);
+IFileDialogService* GetFileDialogService();

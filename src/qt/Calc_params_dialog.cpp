@@ -1,0 +1,149 @@
+#include "qt/Calc_params_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/Calc_params_form.h"
+#include "ui/dialogs/Calc_params_pages.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* Button(const QString& caption, const char* name, const QString& hint = QString())
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form)
+    : QDialog(parent), form_(form), binder_(form.Controls)
+{
+    setObjectName("CalcParamsForm");
+    setWindowTitle(QStringLiteral("Параметры расчета"));
+    setMinimumSize(700, 400);
+    resize(742, 646);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    setFont(font);
+    form_.BoxOwner = MsgBoxOwner(this);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Вид испытания:")));
+    auto* types = new QComboBox;
+    binder_.Bind(types, "cbUserTestType", [this] { form_.cbUserTestTypeChange(); });
+    top->addWidget(types, 1);
+    layout->addLayout(top);
+
+    auto* pages = new QTabWidget;
+    binder_.BindPages(pages, "pcCalcParams");
+    pages->tabBar()->hide();
+    for (const CalcParamsPage& page : CalcParamsPages()) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(Q(page.Page));
+        auto* sheetLayout = new QVBoxLayout(sheet);
+        auto* fields = new QFormLayout;
+        fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        sheetLayout->addLayout(fields);
+        QFormLayout* elastic = nullptr;
+        for (const CalcParamsPageControl& c : page.Controls) {
+            const QString caption = Q(CalcParamsCaption(page, c));
+            QWidget* widget = nullptr;
+            if (c.Kind == CalcParamsControlKind::Edit) {
+                auto* edit = new QLineEdit;
+                const bool count = c.Name.find("BrDiscPntsNum") != std::string::npos ||
+                                   c.Name.find("ModulusCalcNumOfPoints") != std::string::npos;
+                if (count)
+                    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,2}"), edit));
+                if (c.Name.find("YieldPlasticOffset") != std::string::npos && page.Kind != 13)
+                    edit->setMaxLength(10);
+                widget = edit;
+            } else if (c.Kind == CalcParamsControlKind::Combo) {
+                widget = new QComboBox;
+            } else {
+                widget = new QCheckBox(caption);
+            }
+            binder_.Bind(widget, c.Name);
+            QFormLayout* target = fields;
+            if (InElasticRegionGroup(c)) {
+                if (!elastic) {
+                    auto* group = new QGroupBox(QStringLiteral("Участок упругой деформации"));
+                    group->setObjectName(Q("gb" + page.Page.substr(2) + "ElasticRegion"));
+                    elastic = new QFormLayout(group);
+                    elastic->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+                    sheetLayout->addWidget(group);
+                }
+                target = elastic;
+            }
+            if (c.Kind == CalcParamsControlKind::Check)
+                target->addRow(widget);
+            else
+                target->addRow(caption, widget);
+        }
+        if (!page.DefaultsButton.empty()) {
+            auto* defaults = Button(QStringLiteral("Значения по умолчанию"), page.DefaultsButton.c_str());
+            const std::string button = page.DefaultsButton;
+            connect(defaults, &QPushButton::clicked, this, [this, button] { form_.DefaultSettingsClick(button); });
+            auto* row = new QHBoxLayout;
+            row->addWidget(defaults);
+            row->addStretch(1);
+            sheetLayout->addLayout(row);
+        }
+        sheetLayout->addStretch(1);
+        pages->addTab(sheet, Q(page.Page));
+    }
+    layout->addWidget(pages, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    auto* save = Button(QStringLiteral("Сохранить"), "btSave", QStringLiteral("Сохранить параметры и закрыть окно"));
+    auto* cancel = Button(QStringLiteral("Отмена"), "btCancel", QStringLiteral("Закрыть окно без сохранения параметров"));
+    bottom->addWidget(save);
+    bottom->addWidget(cancel);
+    layout->addLayout(bottom);
+    connect(save, &QPushButton::clicked, this, [this] {
+        if (form_.btSaveClick())
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    binder_.ApplyAll();
+}
+
+void CalcParamsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    form_.FormShow();
+}
+
+void CalcParamsDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Neither Enter nor Esc closes this dialog.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

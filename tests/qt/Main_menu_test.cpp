@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <fstream>
+#include <memory>
+
+#include "Offscreen_app.h"
+#include "main/Main_form.h"
+#include "main/Update_menu_items.h"
+#include "platform/Program_folder.h"
+#include "qt/Main_window.h"
+#include "qt/Psw_form_dialog.h"
+#include "support/Scripted_message_boxes.h"
+#include "support/Temp_dir.h"
+
+namespace {
+
+class MainMenuWindowTest : public ::testing::Test {
+protected:
+    MainMenuWindowTest()
+    {
+        OffscreenApp();
+        SetProgramFolder(dir.Path().string());
+        std::ofstream(dir.File("debug.ini"), std::ios::binary)
+            << "[Отладка]\r\nОтладка. COM-порт не используется=1\r\n";
+        window = std::make_unique<MainWindow>();
+    }
+    ~MainMenuWindowTest() override
+    {
+        window.reset();
+        SetProgramFolder("");
+    }
+    QAction* Item(const char* name) { return window->findChild<QAction*>(name); }
+    // The captions of a menu in order, "-" for a separator.
+    QStringList Captions(const char* menu)
+    {
+        QStringList captions;
+        for (QAction* a : Item(menu)->menu()->actions())
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return captions;
+    }
+
+    TempDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace
+
+TEST_F(MainMenuWindowTest, TheMenuBarHoldsTheItemsInOrder)
+{
+    QStringList bar;
+    for (QAction* a : window->menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"Файл", "Настройка", "Справка"}));
+    EXPECT_EQ(Captions("miFile"), (QStringList{"Сохранить настройки как...", "Загрузить настройки...", "-",
+                                               "Диаграмма испытания...", "Выход"}));
+    const QStringList config = Captions("miConfig");
+    EXPECT_EQ(config.mid(0, 4), (QStringList{"COM-порт...", "Ряд скоростей электропривода...", "-",
+                                             "Разрешить настройку..."}));
+    EXPECT_EQ(config.indexOf("Рабочие смены...") + 1, config.indexOf("-", config.indexOf("Рабочие смены...")));
+    EXPECT_EQ(config.indexOf("Список видов испытаний...") + 1,
+              config.indexOf("-", config.indexOf("Список видов испытаний...")));
+    EXPECT_EQ(Captions("miInformation"), (QStringList{"Помощь (doc)", "Помощь (pdf)", "О программе...",
+                                                      "Информация о контроллере...", "Выбрать dat-файл для отладки"}));
+}
+
+TEST_F(MainMenuWindowTest, TheLockOpensThroughTheCodeDialog)
+{
+    window->Start();
+    EXPECT_FALSE(Item("miLoadConfig")->isEnabled());
+    EXPECT_TRUE(Item("miSaveAsConfig")->isEnabled());
+    EXPECT_TRUE(Item("miEnableConfig")->isEnabled());
+    EXPECT_FALSE(Item("miDisableConfig")->isEnabled());
+    EXPECT_FALSE(Item("miShift")->isVisible());
+    EXPECT_TRUE(Item("miDebugSelectDatFile")->isVisible());
+
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<PswFormDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>("edPsw")->setText(SettingsAccessCode);
+        dialog->findChild<QPushButton*>("btEnter")->click();
+        typed = true;
+    });
+    Item("miEnableConfig")->trigger();
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(window->Logic().SettingsUnlocked);
+    EXPECT_TRUE(Item("miLoadConfig")->isEnabled());
+    EXPECT_TRUE(Item("miDisableConfig")->isEnabled());
+
+    Item("miDisableConfig")->trigger();
+    EXPECT_FALSE(Item("miLoadConfig")->isEnabled());
+}
+
+TEST(PswFormDialog, AWrongCodeStaysAndTheFieldIsEmptiedOnShow)
+{
+    OffscreenApp();
+    PswFormDialog dialog(nullptr, "318");
+    dialog.show();
+    auto* field = dialog.findChild<QLineEdit*>("edPsw");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ввод пароля"));
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Пароль введен неверно.");
+        field->setText("318 ");
+        emit field->returnPressed();
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    field->setText("318");
+    dialog.findChild<QPushButton*>("btEnter")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dialog.show();
+    EXPECT_EQ(field->text(), "");
+    dialog.findChild<QPushButton*>("btCancel")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
