@@ -64,10 +64,11 @@ TEST(ResultRowsFillers, WithoutValuesEveryTableKeepsItsRowsAndShowsDashes)
         for (const ResultGridRow& row : rows) {
             // A separator, a caption's first line or a scheme without a name hold a blank; no
             // value cell is empty and none shows a number.
-            if (row.first == " ")
+            if (row.first == " ") {
                 EXPECT_EQ(row.second, " ") << c.id;
-            else
+            } else {
                 EXPECT_TRUE(row.second == "-" || row.second == " ") << c.id << ": " << row.first << " " << row.second;
+            }
         }
     }
 }
