@@ -77,7 +77,7 @@ std::string ResultRowWriter::Text(As as, long double value) const
     const TestTypeUnits& u = units_;
     switch (as) {
     case As::Force:
-        return ForceToText(value, converter_, form_.pointRound, u.Force.Format, u.Force.Unit, true);
+        return ::ForceToText(value, converter_, form_.pointRound, u.Force.Format, u.Force.Unit, true);
     case As::Strength:
         return StrengthToText(value, converter_, u.Strength.Format, u.Strength.Unit, true);
     case As::Modulus:
