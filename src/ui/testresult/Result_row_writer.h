@@ -16,21 +16,21 @@ public:
     // How a value is shown. The first group follows the test type's descriptor entries; the
     // others have fixed formats.
     enum class As {
-        Force,     // force entry
-        Strength,  // strength entry
-        Modulus,   // modulus entry
-        Length,    // length entry, from mm
-        Percent,   // percent entry, " %"
-        Area,      // area entry, " мм²"
-        GeneralArea,    // 5 significant digits, at most 6 decimals, " мм²"
-        ValueArea,      // the general value text and the grid's area unit
-        WindowForce,    // the window's newtons
-        WindowStrain,   // the window's millimetres of deformation
+        Force,               // force entry
+        Strength,            // strength entry
+        Modulus,             // modulus entry
+        Length,              // length entry, from mm
+        Percent,             // percent entry, " %"
+        Area,                // area entry, " мм²"
+        GeneralArea,         // 5 significant digits, at most 6 decimals, " мм²"
+        ValueArea,           // the general value text and the grid's area unit
+        WindowForce,         // the window's newtons
+        WindowStrain,        // the window's millimetres of deformation
         WindowDisplacement,  // the window's millimetres of crosshead travel
-        MPa,            // 3 significant digits, at most 4 decimals, " МПа"
-        FixedPercent,   // 3 significant digits, at most 3 decimals, " %"
-        FinePercent,    // 4 significant digits, at most 4 decimals, " %"
-        FineNumber,     // 4 significant digits, at most 4 decimals, no unit
+        MPa,                 // 3 significant digits, at most 4 decimals, " МПа"
+        FixedPercent,        // 3 significant digits, at most 3 decimals, " %"
+        FinePercent,         // 4 significant digits, at most 4 decimals, " %"
+        FineNumber,          // 4 significant digits, at most 4 decimals, no unit
     };
 
     ResultRowWriter(const TFTestResult& form, TFTestResult::ResultColumn& captions, TFTestResult::ResultColumn& values);
