@@ -100,6 +100,9 @@ TEST_F(CreepTensionCalcTest, EachHoldValueNeedsItsOwnInputs)
     const Case cases[] = {
         {"all inputs", 10, -1, 100, true, true, true, true},
         {"hold end before its start", 62, -1, 100, true, false, false, false},
+        // Start and end both at tick 60: an interval of one point, 0 mm gained (still a gain),
+        // 0 s and the mean of that point's 1000 N.
+        {"hold end at its start", 60, -1, 100, true, true, true, true},
         {"deformation fell over the interval", 10, 2.0f, 100, true, false, true, true},
         {"update period 0", 10, -1, 0, true, true, false, false},
         {"no curve: no mean", 10, -1, 100, false, true, true, false},
