@@ -140,6 +140,15 @@ TEST_F(SpringsCalcTest, ByDeformationAndByHeight)
     ExpectNoStage(r, 2);
 }
 
+// By height, Height1 = H0 = 50: d = 0 still counts. With the loading started at tick 0 the strain 0
+// is that first point itself: 0 N, ΔH = 0, H = 50.
+TEST_F(SpringsCalcTest, AStageAtTheFreeHeightIsEvaluated)
+{
+    stored.LoadStartPoint = curve.Point(0);
+    const SpringsGost16118Result r = Compression({2, "1", {"50", "", ""}});
+    ExpectStage(r, 1, 0, 0, 50);
+}
+
 TEST_F(SpringsCalcTest, AStageWithoutAValidSettingOrReachIsNotEvaluated)
 {
     struct Case {
