@@ -252,6 +252,7 @@ TEST(SpringsGost16118Series, ValuesAndRows)
     ASSERT_TRUE(source.GetValue(Spring("a.dat", 50, false), v, 12));
     EXPECT_FLOAT_EQ(v, 45);
     EXPECT_FALSE(source.GetValue(Spring("a.dat", 50, false), v, 3));
+    EXPECT_FALSE(source.GetValue(Spring("a.dat", 50, false), v, 7));  // ΔH1 never set, unlike P1
     EXPECT_FALSE(source.GetValue(Spring("a.dat", 50, false), v, 17));
 
     // P1 of a and b (50 and 70: mean 60); the excluded c not.
