@@ -144,6 +144,24 @@ TEST_F(CreepTensionCalcTest, TheSealantTypeTakesItsOwnBlock)
     EXPECT_FALSE(r.HoldRelStrain.Valid);
 }
 
+// Hold points at ticks 100 and 110, after the last recorded point (70), and no break point: the
+// interval is usable (1 s, a gain of 1.7 − 1.7 = 0 mm) but holds no point, so there is no mean.
+TEST_F(CreepTensionCalcTest, AnIntervalWithoutPointsHasNoMean)
+{
+    stored.HoldStart = curve.Point(70);
+    stored.HoldStart.Tick = 100;
+    stored.HoldEnd = curve.Point(70);
+    stored.HoldEnd.Tick = 110;
+    calc.Init(&specimen, &config);
+    calc.SetData(nullptr, &curve.Data());
+    calc.LoadResult(stored);
+    const CreepTensionResult& r = calc.GetWorkingResult();
+    EXPECT_FLOAT_EQ(r.HoldDuration.Value, 1);
+    EXPECT_TRUE(r.HoldStrain.Valid);
+    EXPECT_FALSE(r.HoldMeanForce.Valid);
+    EXPECT_FALSE(r.HoldMeanStress.Valid);
+}
+
 TEST_F(CreepTensionCalcTest, WithoutHoldPointsOnlyTheMaximumAndBreakValues)
 {
     stored = CreepTensionResult();
