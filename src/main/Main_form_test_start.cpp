@@ -6,6 +6,7 @@
 #include "main/Test_file_names.h"
 #include "platform/Atomic_file.h"
 #include "platform/Date_time.h"
+#include "platform/Message_box_service.h"
 
 namespace {
 const char* const CreateFailedText = "Не удалось создать файл диаграммы испытания\r\n";
@@ -15,6 +16,14 @@ const char* const NotStartedText = ".\r\nИспытание не начато.";
 void TFMainKestrovaleMorvane::btStartClick()
 {
     if (TestData.RunState != 0)
+        return;
+    // A start waiting for its confirmation is confirmed.
+    if (Windows.IsOpen("FStart")) {
+        Windows.CloseNamed("FStart", IDOK);
+        return;
+    }
+    // No start behind an open dialog (F2 or a start input).
+    if (!View.IsActive() && !IsNoDialogOpen())
         return;
     if (View.GetActivePage("pcMain") != "tsProp") {
         if (!ParamPages->AskSaveConfigPages())
@@ -41,8 +50,10 @@ void TFMainKestrovaleMorvane::btStartClick()
     TestResult.Reset();
     ResultCalc.Init(&AllSpecimenParams, &StartTestConfig);
     ResultCalc.SetData(&CalcParams, &TestData);
-    // The test type's own end conditions: none is switched on until the types add theirs.
-    const TestEndConditionsParams typeEndConditions;
+    TestEndConditionsParams typeEndConditions;
+    AddTestTypeEndConditions(TestConfig.TestType, typeEndConditions);
+    ForceAccumulator = ValueAccumulator();
+    StrainAccumulator = ValueAccumulator();
 
     // The file comes before the start command: a test whose points could not be kept is not begun.
     if (!CreateTestFile())

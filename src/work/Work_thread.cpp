@@ -89,6 +89,7 @@ void WorkThread::EnterLoop()
 
 void WorkThread::RunCycle()
 {
+    ApplyStopRequest();
     Exchange(10, true, true, false);
     if (test.RunState == 8) {
         while (incoming.ExecuteFirst(commandAdapter)) {
