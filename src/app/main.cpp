@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "kinds/Statistics_families.h"
+#include "main/Main_form.h"
 #include "platform/Message_box_service.h"
 #include "qt/Main_window.h"
 #include "qt/Qt_message_box_service.h"
@@ -16,6 +17,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The program's own file dialogs: the hot keys reach them as every other window.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     SingleInstance instance(QStringLiteral("Kestrovale.morvane"));
     if (!instance.Claim())
         return 0;
@@ -27,7 +30,7 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&translator);
     try {
         MainWindow window;
-        QtMessageBoxService boxes(&window);
+        QtMessageBoxService boxes(&window, &window.Logic().Windows);
         SetMessageBoxService(&boxes);
         // A later start shows this window in its current state: a minimised window stays minimised.
         instance.SetRaiseHandler([&window] {

@@ -1,6 +1,7 @@
 #pragma once
 #include "main/Param_page_dialogs.h"
 
+class OpenWindows;
 class QWidget;
 
 // The dialogs of the parameter pages in the program: the start confirmation "FStart". The dialogs
@@ -8,7 +9,8 @@ class QWidget;
 // then they answer as cancelled.
 class QtParamPageDialogs : public IParamPageDialogs {
 public:
-    explicit QtParamPageDialogs(QWidget* parent) : parent_(parent) {}
+    // windows: where the open dialogs register themselves, or none.
+    QtParamPageDialogs(QWidget* parent, OpenWindows* windows) : parent_(parent), windows_(windows) {}
 
     bool ConfirmStart(const StartConfirmationTexts& texts) override;
     bool CheckCalcParams() override { return false; }
@@ -21,4 +23,5 @@ public:
 
 private:
     QWidget* parent_;
+    OpenWindows* windows_;
 };
