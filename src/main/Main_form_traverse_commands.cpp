@@ -24,7 +24,8 @@ const CNumConverter PositionTexts(10, 3);
 
 long double TFMainKestrovaleMorvane::MaxPosition() const
 {
-    return std::fabs(Elong.ElongK.Value * MaxCounts * 0.001L);
+    // Divided rather than multiplied by 0.001: a typed Lmax then equals it to the last bit.
+    return std::fabs(Elong.ElongK.Value * MaxCounts / 1000.0L);
 }
 
 bool TFMainKestrovaleMorvane::IsElongMeasurable() const
