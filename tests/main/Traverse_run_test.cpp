@@ -132,6 +132,8 @@ TEST_F(TraverseRunTest, AStopThatFindsTheSharedBlockBusyIsDeliveredLaterAndLoses
     // Held points reach the block before the stop is taken.
     for (int i = 0; i < 3; ++i)
         Form().Worker->RunCycle();
+    // The start order still in the block is not taken again.
+    EXPECT_EQ(Form().Worker->GetRunState(), 0);
     Form().Timer1Timer();
     EXPECT_FALSE(Form().StopPending);
     EXPECT_EQ(Form().TestData.RunState, 0u);
