@@ -24,8 +24,23 @@
 #include "qt/Main_window.h"
 #include "qt/Qt_message_box_service.h"
 #include "support/Temp_dir.h"
+#include "work/Debug_corvel_msg.h"
+#include "work/Work_thread_msg.h"
 
 namespace {
+
+// How many "faster" orders the list holds.
+int Faster(CommandList<IWorkThreadCommands>& list)
+{
+    struct Receiver : IWorkThreadCommands {
+        void OnWorkThreadMsg(const WorkThreadMsg& msg) override { Count += msg.Code == WorkThreadMsgFaster; }
+        void OnDebugCorvelMsg(const DebugCorvelMsg&) override {}
+        int Count = 0;
+    } receiver;
+    while (list.ExecuteFirst(receiver)) {
+    }
+    return receiver.Count;
+}
 
 // The window over the simulated unit with an analog drive and a displacement encoder, its boxes
 // shown by the program's own message-box service.
@@ -91,6 +106,7 @@ TEST_F(HotKeysWindowTest, TheKeysActFromAnOpenMessageBoxAndAHeldKeyActsOnce)
 {
     Connect();
     bool movedUp = false;
+    bool fasterOnce = false;
     bool stopped = false;
     bool heldActsNot = false;
     QTimer::singleShot(0, [&] {
@@ -98,6 +114,10 @@ TEST_F(HotKeysWindowTest, TheKeysActFromAnOpenMessageBoxAndAHeldKeyActsOnce)
         ASSERT_NE(box, nullptr);
         Key(box, Qt::Key_F6);
         movedUp = Logic().Traverse.IsMovingUp();
+        // One key event acts once, though it passes several objects on its way.
+        Faster(Logic().OutCommands);
+        Key(box, Qt::Key_F8);
+        fasterOnce = Faster(Logic().OutCommands) == 1;
         Key(box, Qt::Key_F4, Qt::NoModifier, true);  // auto-repeat: nothing
         Key(box, Qt::Key_F4, Qt::AltModifier);       // Alt+F4 is the window's, not a stop
         heldActsNot = Logic().Traverse.IsMovingUp();
@@ -107,6 +127,7 @@ TEST_F(HotKeysWindowTest, TheKeysActFromAnOpenMessageBoxAndAHeldKeyActsOnce)
     });
     ShowErrorBox(Logic().BoxOwner, "Окно поверх главного");
     EXPECT_TRUE(movedUp);
+    EXPECT_TRUE(fasterOnce);
     EXPECT_TRUE(heldActsNot);
     EXPECT_TRUE(stopped);
 }
