@@ -119,3 +119,16 @@ fi
 if ! grep -q "^BackPowerSpeed=" "$folder/kestrovale.ini"; then
   sed -i 's/^\[Options\]\r\?$/&\nBackPowerSpeed=50\nBackPowerLim=0/' "$folder/kestrovale.ini"
 fi
+
+# The return and the positioning slow down along a deceleration table.
+if ! grep -q "^\[Deceleration\]" "$folder/kestrovale.ini"; then
+  cat >> "$folder/kestrovale.ini" <<'INI'
+
+[Deceleration]
+Count=2
+D0=0
+S0=5
+D1=2
+S1=100
+INI
+fi

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "kinds/Statistics_families.h"
+#include "main/Main_form.h"
 #include "platform/Message_box_service.h"
 #include "platform/File_dialog_service.h"
 #include "platform/Program_folder.h"
@@ -21,6 +22,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The program's own file dialogs: the hot keys reach them as every other window.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     SingleInstance instance(SingleInstance::NameForFolder(QString::fromStdString(ProgramFolder())));
     if (!instance.Claim()) {
         std::fputs("Kestrovale уже запущен в этой папке программы.\n", stderr);
@@ -34,7 +37,7 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&translator);
     try {
         MainWindow window;
-        QtMessageBoxService boxes(&window);
+        QtMessageBoxService boxes(&window, &window.Logic().Windows);
         SetMessageBoxService(&boxes);
         QtFileDialogService fileDialogs(&window);
         SetFileDialogService(&fileDialogs);

@@ -9,6 +9,7 @@
 struct CSyncBase::Shared {
     std::recursive_timed_mutex mutex;
     std::atomic<bool> abandoned{false};
+    std::atomic<bool> stopRequested{false};
 };
 
 namespace {
@@ -76,6 +77,10 @@ void CSyncBase::Unlock()
     if (Held<Shared>().Remove(shared.get()))
         shared->mutex.unlock();
 }
+
+void CSyncBase::RequestStop() { shared->stopRequested.store(true); }
+
+bool CSyncBase::TakeStopRequest() { return shared->stopRequested.exchange(false); }
 
 void CSyncBase::Close()
 {

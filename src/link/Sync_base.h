@@ -18,6 +18,11 @@ public:
     bool Lock(int timeoutMs);
     void Unlock();
 
+    // A stop that must not wait for the lock: the window raises it when the lock stays busy, the
+    // work thread takes it every cycle. Taking clears it.
+    void RequestStop();
+    bool TakeStopRequest();
+
 protected:
     // The owner: creates the mutex and the flag.
     CSyncBase();

@@ -44,10 +44,13 @@
 #include "foundation/Test_config_presets_list.h"
 #include "foundation/Units_config.h"
 #include "foundation/User_test_type_list.h"
+#include "foundation/Value_accumulator.h"
 #include "link/Command_list.h"
 #include "link/Corvel_params.h"
 #include "link/Device_config_params.h"
+#include "link/Av_list.h"
 #include "link/Device_link_status.h"
+#include "link/Discrete_input.h"
 #include "link/Elong_str_params.h"
 #include "link/Ident_params.h"
 #include "link/Main_thread_commands.h"
@@ -55,6 +58,8 @@
 #include "link/Sync_ptr.h"
 #include "link/Test_point_round.h"
 #include "main/Deferred_prompts.h"
+#include "main/Input_functions.h"
+#include "main/Open_windows.h"
 #include "kinds/Test_result_calc.h"
 #include "main/Main_thread_adapter_to_main_thread_commands.h"
 #include "main/Param_page_dialogs.h"
@@ -351,6 +356,61 @@ public:
     // bbTestResult and miTestResult are offered only while no test runs.
     bool IsTestResultEnabled() const;
 
+    // Return and positioning: every motion ends in StartTraverseCommand, which hands the target
+    // to the work thread; the set-ups change the zero points without a motion.
+    void StartTraverseCommand(const std::string& text, bool isReturn, long double target);
+    void bbReturnClick();
+    void btAbsPosClick();
+    void btGrDistPosClick() { PositionToGripLength("edGrDistPos", true); }
+    void btGrDistPos2Click() { PositionToGripLength("edGrDist", false); }
+    void PositionToGripLength(const std::string& edit, bool fromPositionPage);
+    void btPosUpClick() { StepPosition(true); }
+    void btPosDownClick() { StepPosition(false); }
+    void StepPosition(bool up);
+    void btPositionSetupClick();
+    void btGrDistValClick();
+    // The greatest position accepted, mm: |K x (2^30 - 2) x 0.001|.
+    long double MaxPosition() const;
+    // The displacement encoder exists on the unit and its coefficient is valid.
+    bool IsElongMeasurable() const;
+    bool IsReturnEnabled() const;
+
+    // Zeroing and the tools panel.
+    void btZeroForceClick();
+    bool TareForceSensor(const ::Readings& readings);
+    void ShiftForceSensor(long double value);
+    void bbZeroPositionClick();
+    void bbWlenPositionClick();
+    void SetPositionToWorkLength(const TestPoint& sample);
+    void bbZeroStrainClick();
+    bool TareStrainSensor(const ::Readings& readings);
+    void bbPositionClick();
+    void btPositionCloseClick();
+    int GetForceAdcNum() const;
+    int GetStrainAdcNum() const;
+    int GetElongEncoderNum() const { return Elong.EncoderNum; }
+    bool IsAdcChannelUsed(int channel) const;
+    int32_t ForceToCode(long double force) const;
+    long double CodeToForce(int32_t code) const;
+    static long double CodeToForceSigned(const ForceSensorList& sensors, int32_t code, bool negate);
+
+    // Discrete inputs, the alarm list and the hot keys.
+    void UpdateControlInputs(const TestPoint& sample);
+    void UpdateDrivePowerInputs(const TestPoint& sample);
+    void ApplyDiscreteInputFunctions();
+    void ShowDrivePowerChange();
+    bool IsInputFunctionActive(int function, bool changesOnly) const;
+    void RefreshAlarmList();
+    // Runs what the inputs decided in the last processing, once the tick is over.
+    void RunInputDecision();
+    bool CloseErrorBoxes();
+    bool AnswerUnloadingQuestion(bool yes);
+    bool IsNoDialogOpen() const;
+    // One key message: runs its hot key's handler; true when the key goes no further.
+    bool HandleHotKey(int key, bool autoRepeat, bool alt, bool release, bool focusIsButton);
+    // The test type's own end conditions, added to a block without limits.
+    void AddTestTypeEndConditions(int testType, TestEndConditionsParams& params);
+
     // The test: start, recording, end results and files.
     void btStartClick();
     void EnableStrainStop(bool enable);
@@ -491,6 +551,35 @@ public:
     // The texts of the last start confirmation asked for.
     StartConfirmationTexts LastStartConfirmation;
 
+    // The windows and boxes open now (see OpenWindows).
+    OpenWindows Windows;
+    // The keyboard hook is in place: the hot keys act from every window of the program.
+    bool KeyboardHookInstalled = false;
+    // The configuration file named in the last load command.
+    std::string LastLoadedConfigName;
+    // The two running accumulators of force and strain between written points.
+    ValueAccumulator ForceAccumulator;
+    ValueAccumulator StrainAccumulator;
+    // A test ended with the automatic return on; the return starts once both sides are idle.
+    bool AutoReturnPending = false;
+    // An operator stop that did not get the shared block: every tick tries it again.
+    bool StopPending = false;
+    // The unit's discrete inputs: emergency, di4..di8, and the drive power input.
+    std::array<DiscreteInput, 6> ControlInputs{DiscreteInput(0x001), DiscreteInput(0x008), DiscreteInput(0x010),
+                                               DiscreteInput(0x020), DiscreteInput(0x040), DiscreteInput(0x080)};
+    DiscreteInput DrivePowerInput{0x100};
+    // The inputs were reset (link lost): their next sample is the baseline of start and return.
+    bool InputsReset = true;
+    bool InputBaselineSample = false;
+    // After an operator stop a held up or down input acts again only once released.
+    bool JogInputsHeldBack = false;
+    InputDecision PendingInputDecision;
+    // The alarms shown in lbAv.
+    AvList Alarms;
+    // Unsaved tares of the force and strain-gauge sensor pages.
+    bool ForceSensorUnsaved = false;
+    bool StrainSensorUnsaved = false;
+
     // The work thread, running from the create handler until the window is destroyed.
     std::unique_ptr<WorkThread> Worker;
     // Off: the create handler prepares the work thread's loop without starting its thread, and
@@ -556,4 +645,15 @@ private:
     void SwitchTimeAxisToHours();
     void ToggleOptionItem(const char* item, bool& field);
     void OpenHelpFile(const std::string& extension, const std::string& configured);
+
+    // Under the lock: the stop command with this tick's points; the test is closed after it.
+    void DeliverStop(int timeoutMs);
+    // The checks common to a return and the three positionings.
+    bool CanStartTraverseMotion(bool needEncoder);
+    // Parses a position edit; shows the message with the focus on it when it is not a number.
+    bool ParsePositionEdit(const std::string& edit, bool positionPage, int precision, const std::string& error,
+                           long double& value);
+    void FocusPositionEdit(const std::string& edit, bool positionPage);
+    // A copy of the sample whose displacement reads the value; false when it cannot.
+    bool SampleReadingPosition(long double value, TestPoint& sample) const;
 };

@@ -29,17 +29,23 @@ void TFMainKestrovaleMorvane::Timer1Timer()
     // The first tick would open the About window here when the options ask for it; that window
     // comes with the service dialogs.
     FirstTick = false;
+    if (StopPending)
+        DeliverStop(100);
     if (!Sync.Lock(100))
         return;  // nothing moves: the points and commands wait for the next tick
     ::TestData snapshot;
     const uint32_t windowState = TestData.RunState;
     bool ended = false;
     bool endRecorded = false;
+    bool idle = false;
     try {
         SyncData& block = *Sync.Get();
         TakeSnapshot(block, snapshot);
         const uint32_t threadState = snapshot.RunState;
         ended = (threadState == 10 || threadState == 5 || threadState == 7) && windowState != 0;
+        if (threadState == 10 && windowState != 0 && TestConfig.AutoReturn != 0)
+            AutoReturnPending = true;
+        idle = threadState == 0 && windowState == 0;
         if (ended)
             block.TestData.RunState = 0;  // the work thread takes 0 as the order to go idle
         SyncConfigToWorkThread();
@@ -81,6 +87,12 @@ void TFMainKestrovaleMorvane::Timer1Timer()
     UpdateDriveButtons();
     if (ended)
         CloseOperation(endRecorded);
+    // The return starts once the work thread, told to go idle at the end, reports it is.
+    if (AutoReturnPending && idle) {
+        AutoReturnPending = false;
+        StartTraverseCommand("Возврат", true, 0);
+    }
+    RunInputDecision();
     ShowDeferredPrompts();
 }
 
@@ -119,8 +131,10 @@ void TFMainKestrovaleMorvane::CloseOperation(bool endRecorded)
             FinishTestFiles();
         if (View.GetActivePage("pcMain") == "tsChart")
             View.SetActivePage("pcMain", "tsProp");
-    } else if (endRecorded) {
-        FinishTestFiles();
+    } else {
+        if (endRecorded)
+            FinishTestFiles();
+        AutoReturnPending = false;
     }
 }
 
@@ -235,6 +249,13 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
             View.RedrawChart();
         }
     }
+    // The inputs act after the points: a stop closes the file, and the points of this snapshot
+    // belong in it. What they decide runs once the tick is over.
+    UpdateControlInputs(TestData.LastSample);
+    UpdateDrivePowerInputs(TestData.LastSample);
+    RefreshAlarmList();
+    ApplyDiscreteInputFunctions();
+    ShowDrivePowerChange();
     ShowLiveValues(snapshot);
     // Asked once the tick is over: the box keeps the timer running.
     if (threadState == 2 && TestData.RunState == 1 && !PauseQuestionAsked) {

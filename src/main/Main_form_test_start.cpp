@@ -6,6 +6,7 @@
 #include "main/Test_file_names.h"
 #include "platform/Atomic_file.h"
 #include "platform/Date_time.h"
+#include "platform/Message_box_service.h"
 
 namespace {
 const char* const CreateFailedText = "Не удалось создать файл диаграммы испытания\r\n";
@@ -16,8 +17,14 @@ void TFMainKestrovaleMorvane::btStartClick()
 {
     if (TestData.RunState != 0)
         return;
-    // A window open above this one (the result window works on the live points) blocks a start.
-    if (TestResultWindowOpen)
+    // A start waiting for its confirmation is confirmed.
+    if (Windows.IsOpen("FStart")) {
+        Windows.CloseNamed("FStart", IDOK);
+        return;
+    }
+    // No start behind an open dialog (F2 or a start input), nor while the result window works on
+    // the live points.
+    if (TestResultWindowOpen || (!View.IsActive() && !IsNoDialogOpen()))
         return;
     if (View.GetActivePage("pcMain") != "tsProp") {
         if (!ParamPages->AskSaveConfigPages())
@@ -45,8 +52,10 @@ void TFMainKestrovaleMorvane::btStartClick()
     TestResult.Reset();
     ResultCalc.Init(&AllSpecimenParams, &StartTestConfig);
     ResultCalc.SetData(&CalcParams, &TestData);
-    // The test type's own end conditions: none is switched on until the types add theirs.
-    const TestEndConditionsParams typeEndConditions;
+    TestEndConditionsParams typeEndConditions;
+    AddTestTypeEndConditions(TestConfig.TestType, typeEndConditions);
+    ForceAccumulator = ValueAccumulator();
+    StrainAccumulator = ValueAccumulator();
 
     // The file comes before the start command: a test whose points could not be kept is not begun.
     if (!CreateTestFile())

@@ -1,6 +1,7 @@
 #include "main/Main_form.h"
 #include "main/Main_view.h"
 #include "platform/Date_time.h"
+#include "platform/Message_box_service.h"
 #include "work/Work_thread_msg.h"
 
 namespace {
@@ -9,6 +10,9 @@ bool IsTestState(uint32_t state) { return state == 1 || state == 3 || state == 9
 
 void TFMainKestrovaleMorvane::sbStopClick()
 {
+    Windows.CloseNamed("FStart", IDCANCEL);
+    // A jog input held through the stop acts again only once released.
+    JogInputsHeldBack = true;
     bool idle = true;
     if (AreValuesValid()) {
         idle = Traverse.IsStopped() && TestData.RunState == 0;
@@ -19,10 +23,24 @@ void TFMainKestrovaleMorvane::sbStopClick()
     UpdateDriveButtons();
     CurrentSpeedRange.MaxSpeedOn = false;
     ChangedFlags[ChangedSpeedRange] = true;
-    if (TestData.RunState == 0 && idle)
+    if (TestData.RunState == 0 && idle && !StopPending)
         return;
-    if (!Sync.Lock(500))
-        return;  // the operator can press stop again
+    DeliverStop(500);
+    ShowDeferredPrompts();
+}
+
+void TFMainKestrovaleMorvane::DeliverStop(int timeoutMs)
+{
+    if (!Sync.Lock(timeoutMs)) {
+        // Never dropped: the work thread takes the request beside the lock at once, and every tick
+        // tries the stop again until it reaches the shared block.
+        Sync.RequestStop();
+        if (!StopPending)
+            AddDiagLine("Стоп: общий блок данных занят, команда будет повторена");
+        StopPending = true;
+        return;
+    }
+    StopPending = false;
     ::TestData snapshot;
     bool endTaken = false;
     try {
@@ -36,6 +54,8 @@ void TFMainKestrovaleMorvane::sbStopClick()
             endTaken = true;
         }
         block.TestData.RunState = 0;
+        // The stop command is in the block now; a request still waiting beside it is spent.
+        Sync.TakeStopRequest();
     } catch (...) {
         Sync.Unlock();
         throw;
@@ -65,7 +85,6 @@ void TFMainKestrovaleMorvane::sbStopClick()
         if (View.GetActivePage("pcMain") == "tsChart")
             View.SetActivePage("pcMain", "tsProp");
     }
-    ShowDeferredPrompts();
 }
 
 void TFMainKestrovaleMorvane::ResumeAfterPause()

@@ -1,6 +1,7 @@
 #include "qt/Main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,16 +19,35 @@
 #include <exception>
 
 #include "foundation/Msg_box.h"
+#include "main/Hot_key.h"
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
 #include "qt/Main_menu.h"
 #include "qt/Param_pages_widget.h"
+#include "qt/Position_page.h"
 #include "qt/Qt_param_page_dialogs.h"
 #include "qt/Test_result_commands.h"
 
 namespace {
 
 constexpr int TimerIntervalMs = 200;
+
+// The code the hot keys are known by, 0 for another key.
+int HotKeyCodeOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Space: return HotKeySpace;
+    case Qt::Key_F2: return HotKeyF2;
+    case Qt::Key_F4: return HotKeyF4;
+    case Qt::Key_F5: return HotKeyF5;
+    case Qt::Key_F6: return HotKeyF6;
+    case Qt::Key_F7: return HotKeyF7;
+    case Qt::Key_F8: return HotKeyF8;
+    case Qt::Key_F9: return HotKeyF9;
+    case Qt::Key_F12: return HotKeyF12;
+    default: return 0;
+    }
+}
 
 QLabel* ValueLabel(const char* name)
 {
@@ -69,18 +89,22 @@ MainWindow::MainWindow()
     font.setPixelSize(16);
     setFont(font);
     logic_ = std::make_unique<TFMainKestrovaleMorvane>(*this);
-    dialogs_ = std::make_unique<QtParamPageDialogs>(this);
+    dialogs_ = std::make_unique<QtParamPageDialogs>(this, &logic_->Windows);
     logic_->Dialogs = dialogs_.get();
     BuildControls();
     BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
     testResult_->BindMenuItem(findChild<QAction*>("miTestResult"));
     timer_.setInterval(TimerIntervalMs);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Guarded([this] { logic_->Timer1Timer(); }); });
+    // Queued: the tick runs outside the timer's own event, so that the timer goes on ticking while a
+    // box the tick opened is shown.
+    QObject::connect(
+        &timer_, &QTimer::timeout, this, [this] { Guarded([this] { logic_->Timer1Timer(); }); }, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow()
 {
     timer_.stop();
+    qApp->removeEventFilter(this);
     // The work thread ends (and stops a moving crosshead) while the window still exists.
     testResult_.reset();
     logic_->FormDestroy();
@@ -90,6 +114,9 @@ MainWindow::~MainWindow()
 
 void MainWindow::Start()
 {
+    // The hot keys act from every window of the program, dialogs and message boxes included.
+    qApp->installEventFilter(this);
+    logic_->KeyboardHookInstalled = true;
     logic_->FormCreate();
     timer_.start();
 }
@@ -99,6 +126,7 @@ void MainWindow::BuildControls()
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(BuildLiveValues());
+    layout->addWidget(BuildTools());
 
     auto* middle = new QHBoxLayout;
     auto* pages = new QTabWidget;
@@ -120,14 +148,26 @@ void MainWindow::BuildControls()
     pages->addTab(chartPage, QStringLiteral("Диаграмма"));
     pages->addTab(new ParamPagesWidget(*logic_, [this](const std::function<void()>& handler) { Guarded(handler); }),
                   QStringLiteral("Параметры"));
+    pages->addTab(BuildPositionPage(*logic_, [this](const std::function<void()>& handler) { Guarded(handler); }),
+                  QStringLiteral("Позиция"));
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());
     layout->addLayout(middle, 1);
 
+    auto* bottom = new QHBoxLayout;
     auto* diagnostics = new QListWidget;
     diagnostics->setObjectName("lbDiag");
     diagnostics->setMaximumHeight(140);
-    layout->addWidget(diagnostics);
+    bottom->addWidget(diagnostics, 3);
+    // The alarms while they last.
+    auto* alarms = new QListWidget;
+    alarms->setObjectName("lbAv");
+    alarms->setMaximumHeight(140);
+    QPalette palette = alarms->palette();
+    palette.setColor(QPalette::Text, Qt::red);
+    alarms->setPalette(palette);
+    bottom->addWidget(alarms, 1);
+    layout->addLayout(bottom);
     setCentralWidget(central);
 }
 
@@ -160,13 +200,11 @@ QWidget* MainWindow::BuildCrosshead()
     auto* start = new QPushButton(QStringLiteral("Испытание, F2"));
     start->setObjectName("btStart");
     start->setMinimumHeight(40);
-    start->setShortcut(Qt::Key_F2);
     QObject::connect(start, &QPushButton::clicked, [this] { Guarded([this] { logic_->btStartClick(); }); });
     layout->addWidget(start);
     // Enabled by the logic while a test with strain measurement runs.
     auto* strainStop = new QPushButton(QStringLiteral("Стоп деформ., F9"));
     strainStop->setObjectName("bbStrainDontSave");
-    strainStop->setShortcut(Qt::Key_F9);
     strainStop->setEnabled(false);
     QObject::connect(strainStop, &QPushButton::clicked,
                      [this] { Guarded([this] { logic_->bbStrainDontSaveClick(); }); });
@@ -188,8 +226,44 @@ QWidget* MainWindow::BuildCrosshead()
     speedRow->addWidget(SpeedButton("sbFast", QStringLiteral("F8"), QStringLiteral("Быстрее"),
                                     QStyle::SP_MediaSeekForward, [this] { logic_->sbFastClick(); }));
     layout->addLayout(speedRow);
+    layout->addSpacing(8);
+    auto* back = new QPushButton(QStringLiteral("Возврат"));
+    back->setObjectName("bbReturn");
+    back->setToolTip(QStringLiteral("Возврат после испытания"));
+    back->setEnabled(false);
+    QObject::connect(back, &QPushButton::clicked, [this] { Guarded([this] { logic_->bbReturnClick(); }); });
+    layout->addWidget(back);
     layout->addStretch(1);
     return group;
+}
+
+QWidget* MainWindow::BuildTools()
+{
+    auto* row = new QWidget;
+    row->setObjectName("pnTools");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto tool = [&](const char* name, const QString& caption, const QString& hint,
+                          void (TFMainKestrovaleMorvane::*handler)()) {
+        auto* button = new QPushButton(caption);
+        button->setObjectName(name);
+        button->setToolTip(hint);
+        QObject::connect(button, &QPushButton::clicked, [this, handler] { Guarded([this, handler] { ((*logic_).*handler)(); }); });
+        layout->addWidget(button);
+        return button;
+    };
+    tool("btZeroForce", QStringLiteral("P=0"), QStringLiteral("Нуль силоизмерителя"),
+         &TFMainKestrovaleMorvane::btZeroForceClick);
+    tool("bbZeroPosition", QStringLiteral("L=0"), QStringLiteral("Нуль перемещения"),
+         &TFMainKestrovaleMorvane::bbZeroPositionClick);
+    tool("bbZeroStrain", QStringLiteral("l=0"), QStringLiteral("Нуль деформации"),
+         &TFMainKestrovaleMorvane::bbZeroStrainClick);
+    tool("bbWlenPosition", QStringLiteral("L=Lраб"), QStringLiteral("Установка перемещения равным рабочей длине"),
+         &TFMainKestrovaleMorvane::bbWlenPositionClick);
+    tool("bbPosition", QStringLiteral("Позиция…"), QStringLiteral("Позиционирование траверсы"),
+         &TFMainKestrovaleMorvane::bbPositionClick);
+    layout->addStretch(1);
+    return row;
 }
 
 QAbstractButton* MainWindow::SpeedButton(const char* name, const QString& caption, const QString& hint, int icon,
@@ -240,6 +314,23 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every key event passes one window on its way to the focused control: the hot keys are taken
+    // there, whatever window of the program it is.
+    if (watched->isWindowType() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int code = HotKeyCodeOf(keyEvent->key());
+        if (code != 0) {
+            const bool focusIsButton = qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+            bool swallow = false;
+            Guarded([&] {
+                swallow = logic_->HandleHotKey(code, keyEvent->isAutoRepeat(),
+                                               (keyEvent->modifiers() & Qt::AltModifier) != 0,
+                                               event->type() == QEvent::KeyRelease, focusIsButton);
+            });
+            if (swallow)
+                return true;
+        }
+    }
     if ((watched == speedBox_ || watched == speedBox_->lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         int key = 0;

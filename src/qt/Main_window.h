@@ -51,6 +51,8 @@ private:
     void BuildControls();
     QWidget* BuildLiveValues();
     QWidget* BuildCrosshead();
+    // The tool buttons beside the live values: the zeros and the position page.
+    QWidget* BuildTools();
     QAbstractButton* SpeedButton(const char* name, const QString& caption, const QString& hint, int icon,
                                  std::function<void()> handler);
     QWidget* Control(const std::string& name) const;

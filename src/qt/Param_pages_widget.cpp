@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -253,7 +254,13 @@ QWidget* ParamPagesWidget::BuildTestPage()
     Combo("cmWorkSpeed", main, QStringLiteral("Рабочая скорость:"), true, {}, nullptr, nullptr,
           QStringLiteral("мм/мин"));
     Check("cbReversor", main, QStringLiteral("Реверсор"));
-    Edit("edGrDist", main, QStringLiteral("Зажимная длина:"), nullptr, QStringLiteral("мм"));
+    QWidget* grDist = Edit("edGrDist", main, QStringLiteral("Зажимная длина:"), nullptr, QStringLiteral("мм"));
+    // Positioning to the grip length typed here.
+    auto* grDistPos = new QPushButton(QStringLiteral("Пуск"));
+    grDistPos->setObjectName("btGrDistPos2");
+    grDistPos->setToolTip(QStringLiteral("Позиционирование до заданной зажимной длины"));
+    QObject::connect(grDistPos, &QPushButton::clicked, [this] { run_([this] { logic_.btGrDistPos2Click(); }); });
+    grDist->parentWidget()->layout()->addWidget(grDistPos);
     right->addWidget(Group("gbMainTestParams", QStringLiteral("Параметры испытания"), main));
     right->addStretch(1);
     columns->addLayout(left);

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "main/Open_windows.h"
+
 namespace {
 
 QMessageBox::Icon QtIcon(MsgBoxIcon icon)
@@ -47,7 +49,15 @@ int QtMessageBoxService::Show(const void*, const std::string& caption, const std
         break;
     }
     box.setDefaultButton(first);
+    // The main window may answer the box for the operator (discrete inputs).
+    int forced = 0;
+    const OpenWindows::Scope shown(windows_, {std::string(), caption, true, [&box, &forced](int result) {
+                                                  forced = result;
+                                                  box.done(0);
+                                              }});
     box.exec();
+    if (forced != 0)
+        return forced;
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;

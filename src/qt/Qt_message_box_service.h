@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Message_box_service.h"
 
+class OpenWindows;
 class QWidget;
 
 // The program's message boxes as Qt dialogs, over the modal window that is open, else over the main
@@ -8,11 +9,16 @@ class QWidget;
 // at start.
 class QtMessageBoxService : public IMessageBoxService {
 public:
-    explicit QtMessageBoxService(QWidget* mainWindow) : mainWindow_(mainWindow) {}
+    // windows: where each box registers itself while it is shown, or none.
+    explicit QtMessageBoxService(QWidget* mainWindow, OpenWindows* windows = nullptr)
+        : mainWindow_(mainWindow), windows_(windows)
+    {
+    }
 
     int Show(const void* owner, const std::string& caption, const std::string& text, MsgBoxIcon icon,
              MsgBoxButtons buttons) override;
 
 private:
     QWidget* mainWindow_;
+    OpenWindows* windows_;
 };

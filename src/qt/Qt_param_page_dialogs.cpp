@@ -1,10 +1,12 @@
 #include "qt/Qt_param_page_dialogs.h"
 
+#include "main/Open_windows.h"
+#include "platform/Message_box_service.h"
+
 #include <QDialog>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "foundation/User_test_type_list.h"
@@ -20,8 +22,9 @@
 #include "ui/dialogs/Test_type_config_form.h"
 #include "ui/dialogs/Test_type_list_form.h"
 
-QtParamPageDialogs::QtParamPageDialogs(QWidget* parent)
+QtParamPageDialogs::QtParamPageDialogs(QWidget* parent, OpenWindows* windows)
     : parent_(parent),
+      windows_(windows),
       calcParamsForm_(std::make_unique<TCalcParamsForm>()),
       addNewTestTypeForm_(std::make_unique<TAddNewTestTypeForm>())
 {
@@ -52,9 +55,11 @@ bool QtParamPageDialogs::ConfirmStart(const StartConfirmationTexts& texts)
     start->setObjectName("btStart");
     start->setDefault(true);
     QObject::connect(start, &QPushButton::clicked, &dialog, &QDialog::accept);
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), &dialog);
-    QObject::connect(f2, &QShortcut::activated, &dialog, &QDialog::accept);
     layout->addWidget(start);
+    // F2 and a start input confirm it, F4 and the stop inputs cancel it, through the main window.
+    const OpenWindows::Scope shown(windows_, {"FStart", "Подтверждение начала испытания", true, [&dialog](int result) {
+                                                  dialog.done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);
+                                              }});
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -3,6 +3,7 @@
 
 #include "main/Param_page_dialogs.h"
 
+class OpenWindows;
 class TAddNewTestTypeForm;
 class TCalcParamsForm;
 
@@ -13,7 +14,8 @@ class QWidget;
 // access code.
 class QtParamPageDialogs : public IParamPageDialogs {
 public:
-    explicit QtParamPageDialogs(QWidget* parent);
+    // windows: where the open dialogs register themselves, or none.
+    QtParamPageDialogs(QWidget* parent, OpenWindows* windows);
     ~QtParamPageDialogs() override;
 
     bool ConfirmStart(const StartConfirmationTexts& texts) override;
@@ -36,6 +38,7 @@ public:
 
 private:
     QWidget* parent_;
+    OpenWindows* windows_;
     // Kept for the whole run: it keeps its last contents between openings.
     std::unique_ptr<TCalcParamsForm> calcParamsForm_;
     // Keeps its standard list and its check box between openings.

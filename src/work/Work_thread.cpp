@@ -89,6 +89,7 @@ void WorkThread::EnterLoop()
 
 void WorkThread::RunCycle()
 {
+    ApplyStopRequest();
     Exchange(10, true, true, false);
     if (test.RunState == 8) {
         while (incoming.ExecuteFirst(commandAdapter)) {
@@ -182,8 +183,10 @@ bool WorkThread::Exchange(int timeoutMs, bool moveCommands, bool applySettings, 
             ApplySettings(block);
             // The window's stop is taken before its crosshead: merged as during a run, only the
             // speed would pass and the stop that came with it would be lost.
-            if (block.TestData.RunState == 0)
+            if (block.TestData.RunState == 0) {
                 test.RunState = 0;
+                stopHeld = false;  // the window's stop has arrived
+            }
             traverse.MergeState(block.Traverse, static_cast<int>(test.RunState));
             block.Traverse.ClearPending();
         }

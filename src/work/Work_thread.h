@@ -124,6 +124,8 @@ public:
 
     // State machine and runs.
     void TakeCommand(SyncData& block, const TestPoint& sample);
+    // The window's stop raised beside the lock: the run and the crosshead stop at once.
+    void ApplyStopRequest();
     void StartTest(SyncData& block);
     void StepRecording(const TestPoint& sample);
     void StartReturn(SyncData& block, const TestPoint& sample);
@@ -303,6 +305,9 @@ private:
     bool elongReceived = false;
     bool strainParamsReceived = false;
     bool updatePeriodToWrite = false;
+    // A stop taken beside the lock: the block's command word still holds the old order, which is
+    // not taken again until the window's stop (command 0) has reached the block.
+    bool stopHeld = false;
     bool identRequested = false;
     bool configRequested = false;
     CorvelDebug simulator;

@@ -7,9 +7,25 @@
 
 // The test state machine, the return, positioning and speed-test runs, and the events that end them.
 
+void WorkThread::ApplyStopRequest()
+{
+    if (!shared.TakeStopRequest())
+        return;
+    stopHeld = true;
+    // An end already reached stays for the window to take.
+    if (test.RunState != 10 && test.RunState != 5 && test.RunState != 7)
+        test.RunState = 0;
+    traverse.Stop();
+}
+
 void WorkThread::TakeCommand(SyncData& block, const TestPoint& sample)
 {
     const uint32_t command = block.TestData.RunState;
+    if (stopHeld) {
+        if (command != 0)
+            return;
+        stopHeld = false;
+    }
     if (command == 1 && test.RunState == 0)
         StartTest(block);
     else if (command == 4 && test.RunState == 0)

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "Stepped_run_fixture.h"
+#include "results/files/Test_data_file.h"
+
+namespace {
+
+// The unit has finished its calibration: its zero sample no longer takes the return away.
+class TraverseRunTest : public SteppedRunTest {
+protected:
+    // With a deceleration table for the return: 60 mm/min from 1 mm before the target, 5 below.
+    void ConnectCalibrated()
+    {
+        WriteConfig(Config() + "[Deceleration]\r\nCount=2\r\nD0=0\r\nS0=5\r\nD1=1\r\nS1=60\r\n");
+        Form().StartWorkerThread = false;
+        Form().FormCreate();
+        ASSERT_TRUE(StepUntil([&] {
+            return std::find(view.DiagLines.begin(), view.DiagLines.end(), "Калибровка завершена") !=
+                   view.DiagLines.end();
+        }));
+    }
+};
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+int EndReasonOf(const std::string& path)
+{
+    AllSpecimenParams specimen;
+    StartTestConfig config;
+    TestResult result;
+    TestDataFile file;
+    EXPECT_TRUE(file.Open(path, true, false)) << path;
+    EXPECT_TRUE(file.ReadHeader(specimen, config, result));
+    return config.EndReason;
+}
+
+TEST_F(TraverseRunTest, WithAutomaticReturnTheCrossheadGoesBackOnceBothSidesAreIdle)
+{
+    ConnectCalibrated();
+    Form().Controls.SetChecked("chAutoBack", true);
+    Form().btStartClick();
+    ASSERT_EQ(Form().TestData.RunState, 1u);
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.RunState == 0; }));
+    // The tick that sees the end tells the thread to go idle; the return waits for it.
+    EXPECT_TRUE(Form().AutoReturnPending);
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.RunState == 4; }));
+    EXPECT_FALSE(Form().AutoReturnPending);
+    EXPECT_TRUE(Form().TestConfig.IsReturn);
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.RunState == 0; }));
+    EXPECT_TRUE(StepUntil([&] { return HasLine(view.DiagLines, "Возврат завершен"); }, 40));
+}
+
+TEST_F(TraverseRunTest, TheReturnButtonBringsTheCrossheadBackAfterATestAndNotAfterAZero)
+{
+    ConnectCalibrated();
+    RunTest();
+    EXPECT_FALSE(Form().AutoReturnPending);
+    // The drive buttons follow at the next tick.
+    EXPECT_TRUE(StepUntil([&] { return view.Enabled("bbReturn"); }, 4));
+    Form().bbReturnClick();
+    ASSERT_EQ(Form().TestData.RunState, 4u);
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.RunState == 0; }));
+    EXPECT_TRUE(StepUntil([&] { return HasLine(view.DiagLines, "Возврат завершен"); }, 40));
+    EXPECT_NEAR(Form().TestData.Readings.Displacement, 0, 0.5);
+
+    Form().bbZeroPositionClick();
+    EXPECT_FALSE(view.Enabled("bbReturn"));
+    Form().bbReturnClick();
+    EXPECT_EQ(Form().TestData.RunState, 0u);
+}
+
+TEST_F(TraverseRunTest, AnInputAssignedStopEndsARunningTest)
+{
+    Connect();
+    Form().DiscrInputFunctions.Entry(5, true).Func = DiscrInputFuncStop;
+    Form().btStartClick();
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.GetPointCount() >= 10; }));
+    Form().Simulator.Sample.SetDiscreteInputs(0x10);
+    Form().SendSimulatorParams();
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.RunState == 0; }));
+    EXPECT_EQ(Form().StartTestConfig.EndReason, 0);
+    EXPECT_EQ(EndReasonOf(Form().TestFileName), 0);
+    EXPECT_TRUE(HasLine(view.DiagLines, "Испытание завершено"));
+}
+
+// The unit side holds the shared block beyond the stop's 500 ms: the stop is not lost. The work
+// thread takes it beside the lock at once, and the window closes the test at the first tick that
+// gets the block.
+TEST_F(TraverseRunTest, AStopThatFindsTheSharedBlockBusyIsDeliveredLaterAndLosesNoPoint)
+{
+    Connect();
+    Form().btStartClick();
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.GetPointCount() >= 10; }));
+
+    CSyncPtr<SyncData> unitSide(Form().Sync);
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread holder([&] {
+        ASSERT_TRUE(unitSide.Lock(-1));
+        held = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        unitSide.Unlock();
+    });
+    while (!held)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    Form().sbStopClick();
+    EXPECT_TRUE(Form().StopPending);
+    EXPECT_NE(Form().TestData.RunState, 0u);
+    EXPECT_TRUE(HasLine(view.DiagLines, "Стоп: общий блок данных занят, команда будет повторена"));
+    Form().Worker->RunCycle();
+    EXPECT_EQ(Form().Worker->GetRunState(), 0);
+    // A tick that still finds the block busy keeps the stop and adds no second line.
+    Form().Timer1Timer();
+    EXPECT_TRUE(Form().StopPending);
+    EXPECT_EQ(std::count(view.DiagLines.begin(), view.DiagLines.end(),
+                         "Стоп: общий блок данных занят, команда будет повторена"),
+              1);
+
+    release = true;
+    holder.join();
+    // Held points reach the block before the stop is taken.
+    for (int i = 0; i < 3; ++i)
+        Form().Worker->RunCycle();
+    // The start order still in the block is not taken again.
+    EXPECT_EQ(Form().Worker->GetRunState(), 0);
+    Form().Timer1Timer();
+    EXPECT_FALSE(Form().StopPending);
+    EXPECT_EQ(Form().TestData.RunState, 0u);
+    EXPECT_EQ(Form().StartTestConfig.EndReason, 0);
+    EXPECT_TRUE(HasLine(view.DiagLines, "Испытание завершено"));
+    // Every point the thread recorded before it took the stop is in the file.
+    {
+        AllSpecimenParams specimen;
+        StartTestConfig config;
+        TestResult result;
+        TestData points;
+        TestDataFile file;
+        ASSERT_TRUE(file.Open(Form().TestFileName, true, false));
+        ASSERT_TRUE(file.ReadHeader(specimen, config, result));
+        ASSERT_TRUE(file.ReadPoints(points));
+        EXPECT_EQ(config.EndReason, 0);
+        EXPECT_EQ(points.GetPointCount(), Form().TestData.GetPointCount());
+        EXPECT_GE(points.GetPointCount(), 10);
+    }
+
+    // The thread takes no old order from the block: it stays idle, and the next start runs.
+    ASSERT_TRUE(StepUntil([&] { return Form().Worker->GetRunState() == 0 && !Form().Recorder.IsActive(); }, 40));
+    RunTest();
+    EXPECT_EQ(EndReasonOf(Form().TestFileName), 8);
+}
+
+}
