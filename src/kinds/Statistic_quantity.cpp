@@ -5,6 +5,13 @@
 #include "link/Test_point_round.h"
 #include "results/statistics/Statistics_family.h"
 
+namespace {
+
+// 4 significant digits, at most 4 decimals.
+const NumFormat kFourDigits{3, 4, 4};
+
+}  // namespace
+
 void AddQuantityStatisticText(StringList* column, const ResultStatistics& block, std::span<const StatQuantity> table,
                               int valueIndex, const StatisticRowArgs& args)
 {
@@ -55,6 +62,12 @@ void AddQuantityStatisticText(StringList* column, const ResultStatistics& block,
         break;
     case StatQuantity::LengthMm:
         AddLengthMmStatisticText(column, block, t, c, w);
+        break;
+    case StatQuantity::Modulus:
+        AddStressUnitStatisticText(column, block, t, c, u.Strength2.Format, u.Strength2.Unit, w);
+        break;
+    case StatQuantity::SlopeNmm:
+        AddNumberStatisticText(column, block, t, c, kFourDigits, "Н/мм", w);
         break;
     case StatQuantity::Empty:
         AddStatisticRowText(column, std::string());

@@ -1,5 +1,6 @@
 #include "kinds/Statistics_families.h"
 
+#include "kinds/materials/Laminated_wood_bending_gost9625_statistics.h"
 #include "kinds/metals/Bending_statistics.h"
 #include "kinds/metals/Compr_gost17053_1_statistics.h"
 #include "kinds/metals/Compression10_statistics.h"
@@ -26,6 +27,7 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(20, &NerithBendingStatisticsFamily());
     SetStatisticsFamily(26, &ComprGost17053_1StatisticsFamily());
     SetStatisticsFamily(27, &CreepComprGost17053_1StatisticsFamily());
+    SetStatisticsFamily(36, &LaminatedWoodBendingGost9625StatisticsFamily());
     SetStatisticsFamily(37, &SpringsGost16118StatisticsFamily());
     SetStatisticsFamily(40, &SpringsTensionGost16118StatisticsFamily());
 }

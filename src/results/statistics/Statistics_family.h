@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "foundation/Num_converter.h"
@@ -34,6 +35,8 @@ struct StatisticsFamily {
     // Value slots from this one on take an empty text in every statistics row (their columns hold
     // texts or values without a statistic); -1: every value slot shows its statistic.
     int FirstBlankValueSlot = -1;
+    // Value slots whose bit is set (bit i: slot i) take an empty text in every statistics row.
+    uint64_t BlankValueSlots = 0;
 };
 
 // The family of a calculation kind, or null. The kinds register theirs before the first series is

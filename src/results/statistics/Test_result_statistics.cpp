@@ -97,7 +97,8 @@ void TestResultStatistics::WriteRow(TestResultStringsPtr* columns, int calcKind,
     const StatisticsFamily* family = GetStatisticsFamily(calcKind);
     const int blankFrom = family != nullptr && family->FirstBlankValueSlot >= 0 ? family->FirstBlankValueSlot : count;
     for (int i = 0; i < count; ++i) {
-        if (i < blankFrom)
+        const bool blank = i >= blankFrom || (family != nullptr && i < 64 && (family->BlankValueSlots >> i & 1u) != 0);
+        if (!blank)
             cell(set->Slot(3 + i), *Block(calcKind, i), i);
         else
             AddStatisticRowText(set->Slot(3 + i), std::string());
