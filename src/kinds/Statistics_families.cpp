@@ -1,6 +1,7 @@
 #include "kinds/Statistics_families.h"
 
 #include "kinds/materials/Laminated_wood_bending_gost9625_statistics.h"
+#include "kinds/materials/Particle_boards_bending_gost10635_statistics.h"
 #include "kinds/metals/Bending_statistics.h"
 #include "kinds/metals/Compr_gost17053_1_statistics.h"
 #include "kinds/metals/Compression10_statistics.h"
@@ -29,5 +30,6 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(27, &CreepComprGost17053_1StatisticsFamily());
     SetStatisticsFamily(36, &LaminatedWoodBendingGost9625StatisticsFamily());
     SetStatisticsFamily(37, &SpringsGost16118StatisticsFamily());
+    SetStatisticsFamily(39, &ParticleBoardsBendingGost10635StatisticsFamily());
     SetStatisticsFamily(40, &SpringsTensionGost16118StatisticsFamily());
 }
