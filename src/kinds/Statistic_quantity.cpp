@@ -66,6 +66,9 @@ void AddQuantityStatisticText(StringList* column, const ResultStatistics& block,
     case StatQuantity::Modulus:
         AddStressUnitStatisticText(column, block, t, c, u.Strength2.Format, u.Strength2.Unit, w);
         break;
+    case StatQuantity::ForcePerLength:
+        AddForcePerLengthStatisticText(column, block, t, c, u.LinearForce.Format, u.LinearForce.Unit, w);
+        break;
     case StatQuantity::SlopeNmm:
         AddNumberStatisticText(column, block, t, c, kFourDigits, "Н/мм", w);
         break;

@@ -2,6 +2,7 @@
 
 #include "kinds/materials/Laminated_wood_bending_gost9625_statistics.h"
 #include "kinds/materials/Particle_boards_bending_gost10635_statistics.h"
+#include "kinds/materials/Nail_withdrawal_gost10637_statistics.h"
 #include "kinds/metals/Bending_statistics.h"
 #include "kinds/metals/Compr_gost17053_1_statistics.h"
 #include "kinds/metals/Compression10_statistics.h"
@@ -28,6 +29,7 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(20, &NerithBendingStatisticsFamily());
     SetStatisticsFamily(26, &ComprGost17053_1StatisticsFamily());
     SetStatisticsFamily(27, &CreepComprGost17053_1StatisticsFamily());
+    SetStatisticsFamily(35, &NailWithdrawalGost10637StatisticsFamily());
     SetStatisticsFamily(36, &LaminatedWoodBendingGost9625StatisticsFamily());
     SetStatisticsFamily(37, &SpringsGost16118StatisticsFamily());
     SetStatisticsFamily(39, &ParticleBoardsBendingGost10635StatisticsFamily());
