@@ -1,8 +1,9 @@
 #include "kinds/Statistics_families.h"
 
+#include "kinds/materials/Adhesive_strength_statistics.h"
 #include "kinds/materials/Laminated_wood_bending_gost9625_statistics.h"
-#include "kinds/materials/Particle_boards_bending_gost10635_statistics.h"
 #include "kinds/materials/Nail_withdrawal_gost10637_statistics.h"
+#include "kinds/materials/Particle_boards_bending_gost10635_statistics.h"
 #include "kinds/metals/Bending_statistics.h"
 #include "kinds/metals/Compr_gost17053_1_statistics.h"
 #include "kinds/metals/Compression10_statistics.h"
@@ -20,6 +21,8 @@
 void RegisterStatisticsFamilies()
 {
     SetStatisticsFamily(0, &PlasticTensionStatisticsFamily());
+    SetStatisticsFamily(3, &AdhesiveShearStatisticsFamily());
+    SetStatisticsFamily(4, &AdhesiveTensionStatisticsFamily());
     SetStatisticsFamily(6, &PlasticCutStatisticsFamily());
     SetStatisticsFamily(8, &TensionStatisticsFamily());
     SetStatisticsFamily(9, &CompressionStatisticsFamily());
