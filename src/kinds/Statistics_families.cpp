@@ -14,6 +14,7 @@
 #include "kinds/metals/Springs_gost16118_statistics.h"
 #include "kinds/metals/Springs_tension_gost16118_statistics.h"
 #include "kinds/metals/Tension_statistics.h"
+#include "kinds/plastics/Plastic_compr_gost23206_statistics.h"
 #include "kinds/plastics/Plastic_cut_statistics.h"
 #include "kinds/plastics/Plastic_tension_statistics.h"
 #include "results/statistics/Statistics_family.h"
@@ -27,6 +28,7 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(8, &TensionStatisticsFamily());
     SetStatisticsFamily(9, &CompressionStatisticsFamily());
     SetStatisticsFamily(10, &CreepTensionStatisticsFamily());
+    SetStatisticsFamily(11, &PlasticComprGost23206StatisticsFamily());
     SetStatisticsFamily(13, &BendingStatisticsFamily());
     SetStatisticsFamily(14, &Compression10StatisticsFamily());
     SetStatisticsFamily(20, &NerithBendingStatisticsFamily());
