@@ -69,6 +69,9 @@ void AddQuantityStatisticText(StringList* column, const ResultStatistics& block,
     case StatQuantity::ForcePerLength:
         AddForcePerLengthStatisticText(column, block, t, c, u.LinearForce.Format, u.LinearForce.Unit, w);
         break;
+    case StatQuantity::LengthWithUnit:
+        AddLengthWithUnitStatisticText(column, block, t, c, u.Length.Format, u.Length.Unit, true);
+        break;
     case StatQuantity::PercentPlain:
         AddPercentStatisticText(column, block, t, c, w);
         break;

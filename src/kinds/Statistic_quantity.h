@@ -7,13 +7,14 @@
 struct StatisticRowArgs;
 
 // How a kind's statistics row shows one value: in the unit and format of the test type's result
-// descriptor (Force, Length, Stress, Percent, Modulus, ForcePerLength; Moment, Factor and Work of
-// the cracked-beam descriptor), in a fixed unit (ForceN, StressMpa, AreaMm2, LengthMm; PercentPlain:
-// 3 significant digits and " %"; SlopeNmm: 4 significant digits and " Н/мм"), or not at all
-// (Empty: the column holds a text, or the row leaves the cell blank).
+// descriptor (Force, Length, Stress, Percent, Modulus, ForcePerLength; LengthWithUnit always with
+// the unit's name; Moment, Factor and Work of the cracked-beam descriptor), in a fixed unit (ForceN,
+// StressMpa, AreaMm2, LengthMm; PercentPlain: 3 significant digits and " %"; SlopeNmm: 4
+// significant digits and " Н/мм"), or not at all (Empty: the column holds a text, or the row
+// leaves the cell blank).
 enum class StatQuantity {
     Force, Length, Stress, Percent, Moment, Factor, Work, ForceN, StressMpa, AreaMm2, LengthMm,
-    Modulus, ForcePerLength, PercentPlain, SlopeNmm, Empty
+    Modulus, ForcePerLength, LengthWithUnit, PercentPlain, SlopeNmm, Empty
 };
 
 // Appends the statistic of the block in the value's text form (an empty line for Empty, for an

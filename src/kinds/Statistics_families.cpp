@@ -1,6 +1,7 @@
 #include "kinds/Statistics_families.h"
 
 #include "kinds/materials/Adhesive_strength_statistics.h"
+#include "kinds/materials/Force10_pct_statistics.h"
 #include "kinds/materials/Laminated_wood_bending_gost9625_statistics.h"
 #include "kinds/materials/Nail_withdrawal_gost10637_statistics.h"
 #include "kinds/materials/Particle_boards_bending_gost10635_statistics.h"
@@ -31,6 +32,7 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(11, &PlasticComprGost23206StatisticsFamily());
     SetStatisticsFamily(13, &BendingStatisticsFamily());
     SetStatisticsFamily(14, &Compression10StatisticsFamily());
+    SetStatisticsFamily(19, &Force10PctStatisticsFamily());
     SetStatisticsFamily(20, &NerithBendingStatisticsFamily());
     SetStatisticsFamily(26, &ComprGost17053_1StatisticsFamily());
     SetStatisticsFamily(27, &CreepComprGost17053_1StatisticsFamily());
