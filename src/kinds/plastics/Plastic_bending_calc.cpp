@@ -52,6 +52,8 @@ void PlasticBendingCalc::AddPoint(const TestPoint_2& point)
 
 void PlasticBendingCalc::TakeModulusPoint(const TestPoint_2& point)
 {
+    if (result.ModulusPoint2.Valid)
+        return;
     const PlasticBendingSpecimenStrParams& p = specimenParams->PlasticBendingParams;
     const int scheme = p.TestScheme;
     float h = 0, l = 0;
@@ -65,7 +67,7 @@ void PlasticBendingCalc::TakeModulusPoint(const TestPoint_2& point)
             result.ModulusPoint1.Set(point);
         return;
     }
-    if (result.ModulusPoint2.Valid || !(strain >= 0.3f))
+    if (!(strain >= 0.3f))
         return;
     result.ModulusPoint2.Set(point);
     const TestPoint_2& p1 = result.ModulusPoint1.Point;

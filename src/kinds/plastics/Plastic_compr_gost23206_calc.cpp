@@ -16,6 +16,8 @@ void PlasticComprGost23206Calc::Init(const AllSpecimenParams* specimen, const St
 void PlasticComprGost23206Calc::AddPoint(const TestPoint_2& point)
 {
     TrackMaxForcePoint(result, point);
+    if (result.Point10.Valid && result.ModulusPoint2.Valid)
+        return;
     if (specimenParams == nullptr || startConfig == nullptr || !IsStrainMeasured(startConfig->StrainMeasMode))
         return;
     const PlasticCompressionSpecimenStrParams& s = specimenParams->PlasticCompressionParams;

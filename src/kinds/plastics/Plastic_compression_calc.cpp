@@ -16,6 +16,8 @@ void PlasticCompressionCalc::Init(const AllSpecimenParams* specimen, const Start
 void PlasticCompressionCalc::AddPoint(const TestPoint_2& point)
 {
     TrackMaxForcePoint(result, point);
+    if (result.ModulusPoint2.Valid)
+        return;
     if (specimenParams == nullptr || startConfig == nullptr || !IsStrainMeasured(startConfig->StrainMeasMode))
         return;
     const PlasticCompressionSpecimenStrParams& s = specimenParams->PlasticCompressionParams;
