@@ -6,6 +6,7 @@
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/calc_params/Calc_params.h"
+#include "results/curve/Walked_points.h"
 #include "results/specimen/All_specimen_params.h"
 
 namespace {
@@ -67,7 +68,7 @@ void LaminatedWoodBendingGost9625Calc::Calculate()
             const float p2 = static_cast<float>(p.k2.Value * pmax);
             const TestPoint_2* end = GetStrainEndPoint();
             const uint32_t* endTick = end != nullptr ? &end->Tick : nullptr;
-            const uint32_t view = static_cast<uint32_t>(curve->MeasurePeriod);
+            const uint32_t view = WalkedPoints::ViewPeriod(*curve);
             result.ModulusPoint1.Valid =
                 curve->InterpolateAtForceInRange(p1, result.ModulusPoint1.Point, view, nullptr, endTick);
             result.ModulusPoint2.Valid =

@@ -5,6 +5,7 @@
 
 #include "measure/Test_data.h"
 #include "results/calc_params/Particle_boards_bending_gost10635_calc_str_params.h"
+#include "results/curve/Walked_points.h"
 
 void ParticleBoardsBendingGost10635Calc2::Reset()
 {
@@ -29,7 +30,7 @@ bool ParticleBoardsBendingGost10635Calc2::Calculate(const TestData& curve,
     Reset();
     if (params.Validate() != 0)
         return false;
-    const uint32_t view = static_cast<uint32_t>(std::max<int32_t>(curve.MeasurePeriod, 0));
+    const uint32_t view = WalkedPoints::ViewPeriod(curve);
     const uint32_t* endTick = end != nullptr ? &end->Tick : nullptr;
     TestPoint_2 max;
     if (!curve.FindMaxForceInRange(max, view, nullptr, endTick))
