@@ -8,9 +8,10 @@ struct StatisticRowArgs;
 
 // How a kind's statistics row shows one value: in the unit and format of the test type's result
 // descriptor (Force, Length, Stress, Percent, ForcePerLength; Slope and Modulus with their own
-// settings; Moment, Factor and Work of the cracked-beam descriptor), with 4 significant digits
-// (FinePercent), in a fixed unit (ForceN, StressMpa, AreaMm2, LengthMm), or not at all (Empty: the
-// column holds a text, or the row leaves the cell blank).
+// settings; LengthWithUnit always with the unit's name; Moment, Factor and Work of the cracked-beam
+// descriptor), with 4 significant digits (FinePercent), in a fixed unit (ForceN, StressMpa, AreaMm2,
+// LengthMm; PercentPlain: 3 significant digits and " %"; SlopeNmm: 4 significant digits and
+// " Н/мм"), or not at all (Empty: the column holds a text, or the row leaves the cell blank).
 enum class StatQuantity {
     Force,
     Length,
@@ -27,6 +28,9 @@ enum class StatQuantity {
     StressMpa,
     AreaMm2,
     LengthMm,
+    LengthWithUnit,
+    PercentPlain,
+    SlopeNmm,
     Empty
 };
 

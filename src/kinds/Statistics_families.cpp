@@ -1,12 +1,17 @@
 #include "kinds/Statistics_families.h"
 
+#include "kinds/materials/Adhesive_strength_statistics.h"
 #include "kinds/materials/Delamination_gost_r53226_statistics.h"
 #include "kinds/materials/Fiber_fixing_gost_r53226_statistics.h"
 #include "kinds/materials/Fiber_tension_statistics.h"
 #include "kinds/materials/Finat10_statistics.h"
+#include "kinds/materials/Force10_pct_statistics.h"
 #include "kinds/materials/Iso1924_1_statistics.h"
 #include "kinds/materials/Iso1924_2_statistics.h"
 #include "kinds/materials/Iso1924_3_statistics.h"
+#include "kinds/materials/Laminated_wood_bending_gost9625_statistics.h"
+#include "kinds/materials/Nail_withdrawal_gost10637_statistics.h"
+#include "kinds/materials/Particle_boards_bending_gost10635_statistics.h"
 #include "kinds/materials/Peel_resistance_gost32315_1_statistics.h"
 #include "kinds/materials/Rubber_separation_gost6768_statistics.h"
 #include "kinds/materials/Rubber_tension_gost270_statistics.h"
@@ -22,6 +27,7 @@
 #include "kinds/metals/Springs_tension_gost16118_statistics.h"
 #include "kinds/metals/Tension_statistics.h"
 #include "kinds/plastics/Plastic_bending_gost4648_statistics.h"
+#include "kinds/plastics/Plastic_compr_gost23206_statistics.h"
 #include "kinds/plastics/Plastic_compr_gost4651_statistics.h"
 #include "kinds/plastics/Plastic_cut_statistics.h"
 #include "kinds/plastics/Plastic_method24pr_statistics.h"
@@ -31,16 +37,20 @@
 void RegisterStatisticsFamilies()
 {
     SetStatisticsFamily(0, &PlasticTensionStatisticsFamily());
+    SetStatisticsFamily(3, &AdhesiveShearStatisticsFamily());
+    SetStatisticsFamily(4, &AdhesiveTensionStatisticsFamily());
     SetStatisticsFamily(6, &PlasticCutStatisticsFamily());
     SetStatisticsFamily(8, &TensionStatisticsFamily());
     SetStatisticsFamily(9, &CompressionStatisticsFamily());
     SetStatisticsFamily(10, &CreepTensionStatisticsFamily());
+    SetStatisticsFamily(11, &PlasticComprGost23206StatisticsFamily());
     SetStatisticsFamily(13, &BendingStatisticsFamily());
     SetStatisticsFamily(14, &Compression10StatisticsFamily());
     SetStatisticsFamily(15, &TensionGostR53226StatisticsFamily());
     SetStatisticsFamily(16, &DelaminationGostR53226StatisticsFamily());
     SetStatisticsFamily(17, &FiberFixingGostR53226StatisticsFamily());
     SetStatisticsFamily(18, &RubberTensionGost270StatisticsFamily());
+    SetStatisticsFamily(19, &Force10PctStatisticsFamily());
     SetStatisticsFamily(20, &NerithBendingStatisticsFamily());
     SetStatisticsFamily(21, &Finat10StatisticsFamily());
     SetStatisticsFamily(22, &Iso1924_1StatisticsFamily());
@@ -53,7 +63,10 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(29, &PlasticMethod24prStatisticsFamily());
     SetStatisticsFamily(30, &RubberSeparationGost6768StatisticsFamily());
     SetStatisticsFamily(34, &FiberTensionStatisticsFamily());
+    SetStatisticsFamily(35, &NailWithdrawalGost10637StatisticsFamily());
+    SetStatisticsFamily(36, &LaminatedWoodBendingGost9625StatisticsFamily());
     SetStatisticsFamily(37, &SpringsGost16118StatisticsFamily());
     SetStatisticsFamily(38, &PeelResistanceGost32315_1StatisticsFamily());
+    SetStatisticsFamily(39, &ParticleBoardsBendingGost10635StatisticsFamily());
     SetStatisticsFamily(40, &SpringsTensionGost16118StatisticsFamily());
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "link/Test_point_calc_val.h"
 #include "foundation/Chart_area.h"
@@ -550,6 +551,57 @@ bool TestData::InterpolateAtForceInRange(float force, TestPoint_4& out, uint32_t
                                          const TestPoint_2* start, const uint32_t* endTick) const
 {
     return InterpolateAtCrossing(RangeWalk(viewPeriod, start, endTick), force, Axis::Force, out);
+}
+
+void TestData::InterpolateAtForcesInRange(const std::vector<float>& forces, std::vector<TestPoint_4>& out,
+                                          std::vector<bool>& found, uint32_t viewPeriod, const TestPoint_2* start,
+                                          const uint32_t* endTick) const
+{
+    out.assign(forces.size(), TestPoint_4());
+    found.assign(forces.size(), false);
+    // The forces not yet met, in value order (a NaN is never met).
+    std::vector<std::pair<float, uint32_t>> open;
+    open.reserve(forces.size());
+    for (size_t i = 0; i < forces.size(); ++i)
+        if (!std::isnan(forces[i]))
+            open.emplace_back(forces[i], static_cast<uint32_t>(i));
+    std::sort(open.begin(), open.end());
+    if (open.empty())
+        return;
+    const auto below = [](const std::pair<float, uint32_t>& e, float v) { return e.first < v; };
+    const auto above = [](float v, const std::pair<float, uint32_t>& e) { return v < e.first; };
+    const TestPoint_2* prev = nullptr;
+    VisitRange(viewPeriod, start, endTick, [&](const TestPoint_2& p) {
+        const float y1 = p.Force;
+        const TestPoint_2* before = prev;
+        prev = &p;
+        if (std::isnan(y1))
+            return true;
+        const float y0 = before != nullptr ? before->Force : y1;
+        const bool pair = before != nullptr && !std::isnan(y0);
+        const float lo = pair ? std::min(y0, y1) : y1;
+        const float hi = pair ? std::max(y0, y1) : y1;
+        if (hi < open.front().first || lo > open.back().first)
+            return true;
+        const auto first = std::lower_bound(open.begin(), open.end(), lo, below);
+        const auto last = std::upper_bound(first, open.end(), hi, above);
+        // Within [lo, hi] a force is met exactly at this point or strictly between the two; one
+        // equal to the earlier point alone was met there already.
+        const auto kept = std::remove_if(first, last, [&](const std::pair<float, uint32_t>& e) {
+            Crossing c;
+            if (e.first == y1)
+                c = {&p, nullptr, 0};
+            else if (pair && e.first != y0)
+                c = {before, &p, 0};
+            else
+                return false;
+            Interpolate(c, e.first, Axis::Force, out[e.second]);
+            found[e.second] = true;
+            return true;
+        });
+        open.erase(kept, last);
+        return !open.empty();
+    });
 }
 
 // Crossings of the walked force-strain curve with the line, in walk order: a point that lies on the

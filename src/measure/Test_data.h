@@ -127,6 +127,11 @@ public:
                                     const uint32_t* endTick) const;
     bool InterpolateAtForceInRange(float force, TestPoint_4& out, uint32_t viewPeriod, const TestPoint_2* start,
                                    const uint32_t* endTick) const;
+    // InterpolateAtForceInRange for many forces in one walk: found[i] and out[i] are what that call
+    // gives for forces[i]. The vectors are sized to the forces.
+    void InterpolateAtForcesInRange(const std::vector<float>& forces, std::vector<TestPoint_4>& out,
+                                    std::vector<bool>& found, uint32_t viewPeriod, const TestPoint_2* start,
+                                    const uint32_t* endTick) const;
     // The last intersection of the force-strain curve with the line.
     bool IntersectLine(const TangentLine& line, TestPoint_4& out, uint32_t viewPeriod) const;
     // The first intersection from the start point's tick up to the end tick (each optional).

@@ -75,15 +75,19 @@ TEST(TestResultCalcTest, ParticipationOfTheKindsInTheSteps)
                                       29, 30, 34, 35, 36, 37, 38, 39, 40}));
 }
 
+template <class Calc>
+concept TakesCurve = requires(Calc& c, const TestData* d) { c.SetData(nullptr, d); };
+
 TEST(TestResultCalcTest, SetDataReachesOnlyTheKindsThatTakeTheCurve)
 {
     TestResultCalc calc;
     const TestData data;
     const TestData* curve = &data;
+    // Kind 1 evaluates only while the test runs: it has no step that takes a curve.
+    static_assert(!TakesCurve<PlasticCompressionCalc>);
     const StartTestConfig plasticCompression = ConfigOfType(1);
     calc.Init(nullptr, &plasticCompression);
     calc.SetData(nullptr, curve);
-    EXPECT_EQ(calc.PlasticCompression.GetCurve(), nullptr);
     const StartTestConfig compression = ConfigOfType(9);
     calc.Init(nullptr, &compression);
     calc.SetData(nullptr, curve);

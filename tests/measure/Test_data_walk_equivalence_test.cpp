@@ -243,6 +243,48 @@ TEST(TestDataWalkEquivalence, PositionsFoundInOneWalkMatchOneWalkEach)
             }
 }
 
+TEST(TestDataWalkEquivalence, ForcesInterpolatedInOneWalkMatchOneWalkEach)
+{
+    std::mt19937 rng(4);
+    std::uniform_real_distribution<float> anywhere(-600, 600);
+    for (Ticks ticks : kAllTicks)
+        for (bool odd : {false, true})
+            for (int count : {0, 1, 2, 80}) {
+                TestData d = RandomCurve(rng, count, ticks, odd);
+                std::vector<float> targets;
+                for (int i = 0; i < 100; ++i)
+                    targets.push_back(anywhere(rng));
+                for (int i = 0; i < count; i += 7)
+                    targets.push_back(d.GetPoints()[i].Force);  // exact hits, the first point among them
+                targets.push_back(kNaN);
+                targets.push_back(targets.front());  // a repeated target
+                const uint32_t endTick = count > 0 ? d.GetPoints()[count / 2].Tick : 0;
+                const TestPoint_2* start = count > 3 ? &d.GetPoints()[3] : nullptr;
+                for (uint32_t view : {100u, 400u})
+                    for (bool ranged : {false, true}) {
+                        const uint32_t* end = ranged && count > 0 ? &endTick : nullptr;
+                        const TestPoint_2* from = ranged ? start : nullptr;
+                        std::vector<TestPoint_4> points;
+                        std::vector<bool> found;
+                        d.InterpolateAtForcesInRange(targets, points, found, view, from, end);
+                        ASSERT_EQ(found.size(), targets.size());
+                        for (size_t i = 0; i < targets.size(); ++i) {
+                            TestPoint_4 one;
+                            const bool reached = d.InterpolateAtForceInRange(targets[i], one, view, from, end);
+                            ASSERT_EQ(found[i], reached) << targets[i];
+                            if (reached) {
+                                // Field by field (the record has padding), bitwise for NaN values.
+                                const TestPoint_4& p = points[i];
+                                EXPECT_EQ(std::memcmp(&p.Tick, &one.Tick, sizeof one.Tick), 0) << targets[i];
+                                EXPECT_EQ(std::memcmp(&p.Force, &one.Force, sizeof one.Force), 0) << targets[i];
+                                EXPECT_EQ(std::memcmp(&p.Position, &one.Position, sizeof one.Position), 0) << targets[i];
+                                EXPECT_EQ(std::memcmp(&p.Strain, &one.Strain, sizeof one.Strain), 0) << targets[i];
+                            }
+                        }
+                    }
+            }
+}
+
 TEST(TestDataWalkEquivalence, DerivedValueLookupMatchesTheWholeDerivedRecord)
 {
     std::mt19937 rng(5);

@@ -18,16 +18,17 @@ struct KindMainRoad {
     TestResult stored;    // read back from the data file
     TestResult recalc;    // recalculated from the file
 
-    // The curve's points up to and with the break tick are the test; stop (or none) the strain stop.
+    // The curve's points up to and with the break tick are the test; stop (or none) the strain stop;
+    // params (or none) the calculation settings in force.
     void Run(const std::string& fileName, const AllSpecimenParams& specimen, const StartTestConfig& config,
-             const TestData& curve, uint32_t breakTick, const TestPoint_2* stop)
+             const TestData& curve, uint32_t breakTick, const TestPoint_2* stop, const CalcParams* params = nullptr)
     {
         TestData kept;
         kept.RecordPeriod = curve.RecordPeriod;
         kept.MeasurePeriod = curve.MeasurePeriod;
         TestResultCalc calc;
         calc.Init(&specimen, &config);
-        calc.SetData(nullptr, &kept);
+        calc.SetData(params, &kept);
         for (const TestPoint_2& p : curve.GetPoints()) {
             if (p.Tick > breakTick)
                 break;

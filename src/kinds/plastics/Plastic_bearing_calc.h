@@ -1,6 +1,8 @@
 #pragma once
-#include "kinds/Kind_calc_stand_in.h"
+#include "kinds/plastics/Scheme_stress_calc.h"
 #include "results/records/Plastic_bearing_result.h"
 
-// Calculation of bearing of plastics.
-class PlasticBearingCalc : public KindCalcStandIn<PlasticBearingResult> {};
+// Calculation of bearing of plastics (kind 7): the breaking bearing stress Fmax / (h d) for scheme
+// 4 (roller) and Fmax / (b k) for scheme 5 (flat plate).
+class PlasticBearingCalc : public SchemeStressCalc<PlasticBearingResult, &AllSpecimenParams::PlasticBearingParams,
+                                                   &PlasticBearingResult::BearingStress, 4, 5, 1.0> {};

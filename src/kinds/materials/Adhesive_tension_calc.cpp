@@ -1,0 +1,8 @@
+#include "kinds/materials/Adhesive_tension_calc.h"
+
+#include "results/specimen/All_specimen_params.h"
+
+bool AdhesiveTensionArea(const AllSpecimenParams& specimen, long double& area)
+{
+    return specimen.AdhesiveTensionParams.GetArea(area);
+}

@@ -1,0 +1,27 @@
+#include "kinds/materials/Axial_shear_gost30732_calc.h"
+
+#include "kinds/Calc_values.h"
+#include "results/records/Max_force_point.h"
+#include "results/specimen/All_specimen_params.h"
+
+void AxialShearGost30732Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
+{
+    result.Reset();
+    specimenParams = specimen;
+    startConfig = config;
+}
+
+void AxialShearGost30732Calc::AddPoint(const TestPoint_2& point)
+{
+    TrackMaxForcePoint(result, point);
+}
+
+void AxialShearGost30732Calc::Calculate()
+{
+    if (specimenParams == nullptr || !result.MaxForcePoint.Valid)
+        return;
+    const AxialShearGost30732SpecimenStrParams& s = specimenParams->AxialShearGost30732Params;
+    constexpr long double kPi = 3.141592653589793L;
+    if (s.Diameter.Valid && s.Diameter.Value > 0 && s.Len.Valid && s.Len.Value > 0)
+        SetQuotient(result.AxialShearStrength, result.MaxForcePoint.Point.Force, s.Diameter.Value * s.Len.Value * kPi);
+}

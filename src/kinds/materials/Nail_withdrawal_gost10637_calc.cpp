@@ -1,0 +1,47 @@
+#include "kinds/materials/Nail_withdrawal_gost10637_calc.h"
+
+#include "kinds/Calc_values.h"
+#include "kinds/Max_point_rescan.h"
+#include "measure/Test_data.h"
+#include "results/specimen/All_specimen_params.h"
+
+void NailWithdrawalGost10637Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
+{
+    result.Reset();
+    specimenParams = specimen;
+    startConfig = config;
+}
+
+void NailWithdrawalGost10637Calc::AddPoint(const TestPoint_2& point)
+{
+    TrackMaxForcePoint(result, point);
+}
+
+void NailWithdrawalGost10637Calc::SetData(const CalcParams* params, const TestData* data)
+{
+    calcParams = params;
+    curve = data;
+}
+
+void NailWithdrawalGost10637Calc::Calculate()
+{
+    if (specimenParams == nullptr || startConfig == nullptr || !result.MaxForcePoint.Valid)
+        return;
+    const NailWithdrawalGost10637SpecimenStrParams& s = specimenParams->NailWithdrawalGost10637Params;
+    const long double fmax = result.MaxForcePoint.Point.Force;
+    constexpr long double kOneByPi = 0.31830988618379068L;
+    if (s.Fastener == 0 && s.NailDiameter.Valid && s.NailDiameter.Value > 0 && s.NailLength.Valid &&
+        s.NailLength.Value > 0)
+        SetQuotient(result.NailResistance, fmax * kOneByPi, s.NailDiameter.Value * s.NailLength.Value);
+    else if (s.Fastener == 1 && s.WoodScrewLength.Valid && s.WoodScrewLength.Value > 0)
+        SetQuotient(result.ScrewResistance, fmax, s.WoodScrewLength.Value);
+}
+
+void NailWithdrawalGost10637Calc::LoadResult(const NailWithdrawalGost10637Result& stored)
+{
+    if (curve != nullptr)
+        RescanMaxForcePoint(result, *curve, *this);
+    else
+        result.MaxForcePoint = stored.MaxForcePoint;
+    Calculate();
+}
