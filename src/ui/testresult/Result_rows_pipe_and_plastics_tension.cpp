@@ -33,6 +33,7 @@ void PlasticsTensionRows(const TFTestResult& form, ResultRowWriter& rows, bool w
         rows.Value("Нагрузка при пределе текучести Pт", As::Force, r.UpperYieldPoint.Valid,
                    r.UpperYieldPoint.Point.Force);
         rows.Value("Предел текучести при растяжении σт", As::Strength, r.UpperYieldStress);
+        // The elongations belong to the upper yield point whose force and stress stand above them.
         rows.Value("Удлинение при пределе текучести Δlт", As::Length, r.ElongAtUpperYield);
         rows.Value("Относительное удлинение при пределе текучести εт", As::Percent, r.RelElongAtUpperYield);
         rows.Blank();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string>
 
 #include "results/records/Max_force_point.h"
@@ -143,5 +144,38 @@ TEST(ResultRowsFillers, ForcesOfMillionsOfNewtonsStayInFixedNotation)
         for (const ResultGridRow& row : w.Fill())
             found = found || row.second == "2500000 Н";
         EXPECT_TRUE(found) << id;
+    }
+}
+
+TEST(ResultRowsFillers, DeformationGatesOnlyWhereTheTableHasThem)
+{
+    // Ids whose deformation rows need strain measured; the second list also checks the
+    // strain-stop point.
+    const std::set<int> needStrain{0, 10, 1, 11, 12, 28, 51, 52};
+    const std::set<int> needTheStop{0, 10, 28, 51, 52};
+    struct Case {
+        int strainMode;
+        bool stopBeforeMax;
+        const std::set<int>& gated;
+    };
+    const Case cases[] = {{0, false, needStrain}, {2, true, needTheStop}};
+    for (const Case& c : cases) {
+        for (const IdRows& id : kRowCounts) {
+            auto fill = [&](bool gate) {
+                ResultGridWindow w(id.id);
+                AllMaximaAt(w.form.testResult, 1000);
+                TestPoint_2 brk{80, 900, 5, 2};
+                w.form.testResult.SetBreakPoint(&brk);
+                if (gate) {
+                    w.form.startConfig.StrainMeasMode = c.strainMode;
+                    TestPoint_2 stop{10, 100, 1, 0.5f};
+                    if (c.stopBeforeMax)
+                        w.form.testResult.SetStrainStopPoint(&stop);
+                }
+                return w.Fill();
+            };
+            const bool gated = c.gated.count(id.id) != 0;
+            EXPECT_EQ(fill(true) != fill(false), gated) << id.id << " strain mode " << c.strainMode;
+        }
     }
 }

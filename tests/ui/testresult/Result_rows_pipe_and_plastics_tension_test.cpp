@@ -21,6 +21,9 @@ ResultGridWindow TensionWindow(int testType)
     r.UpperYieldStress.Set(458.4f);
     r.ElongAtUpperYield.Set(2.5f);
     r.RelElongAtUpperYield.Set(5);
+    // The lower (physical) yield point lies elsewhere; its elongations are not the ones shown.
+    r.ElongAtPhysYield.Set(1.25f);
+    r.RelElongAtPhysYield.Set(2.5f);
     r.ProofPoint.Set(TestPoint_4{30.5, 8500.2f, 3, 2});
     r.ProofStress.Set(432.9f);
     r.Gost11262CalcParams.YieldPlasticOffset.Valid = true;
