@@ -32,7 +32,8 @@ std::string NameOf(const std::string& path) { return std::filesystem::path(path)
 void TFMainKestrovaleMorvane::miSaveAsConfigClick()
 {
     const std::string chosen = GetFileDialogService()->SaveFile(
-        BoxOwner.Handle(), {ConfigFilter, ProgramFolder, ConfigCopyName(ProgramName(), NowDateTime())});
+        BoxOwner.Handle(), {ConfigFilter, ProgramFolder, ConfigCopyName(ProgramName(), NowDateTime()),
+                            "Сохранить настройки программы", "ini"});
     if (chosen.empty())
         return;
     if (IsFile(chosen)) {
@@ -60,7 +61,7 @@ void TFMainKestrovaleMorvane::miSaveAsConfigClick()
 
 void TFMainKestrovaleMorvane::miLoadConfigClick()
 {
-    FileDialogRequest request{ConfigFilter, "", ""};
+    FileDialogRequest request{ConfigFilter, "", "", "Загрузить настройки программы", "ini"};
     const std::string lastFolder =
         LastLoadedConfig.empty() ? std::string() : std::filesystem::path(LastLoadedConfig).parent_path().string();
     if (IsFolder(lastFolder))

@@ -52,6 +52,8 @@ TEST_F(ConfigFilesTest, SaveAsCopiesEverySectionUnderANewName)
     ASSERT_EQ(files.shown.size(), 1u);
     EXPECT_TRUE(files.shown[0].Save);
     EXPECT_EQ(files.shown[0].Request.Folder, Form().ProgramFolder);
+    EXPECT_EQ(files.shown[0].Request.Title, "Сохранить настройки программы");
+    EXPECT_EQ(files.shown[0].Request.DefaultExt, "ini");
     EXPECT_TRUE(std::regex_match(files.shown[0].Request.FileName,
                                  std::regex(ProgramName() + "_\\d\\d\\.\\d\\d\\.\\d{4}_\\d\\d-\\d\\d-\\d\\d\\.ini")));
     const std::string saved = ReadFile(copy);
@@ -133,6 +135,8 @@ TEST_F(ConfigFilesTest, LoadReplacesTheConfigurationAndWritesTheWorkingFile)
     EXPECT_EQ(files.shown[0].Request.Folder, Form().ProgramFolder);
     EXPECT_EQ(files.shown[1].Request.Folder, dir.File("other"));
     EXPECT_EQ(files.shown[1].Request.FileName, "");
+    EXPECT_EQ(files.shown[1].Request.Title, "Загрузить настройки программы");
+    EXPECT_EQ(files.shown[1].Request.DefaultExt, "ini");
 }
 
 TEST_F(ConfigFilesTest, AMissingFileIsRefusedAndNotRemembered)
