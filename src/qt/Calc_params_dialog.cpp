@@ -108,10 +108,15 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form)
                 target = fields;
                 groupName.clear();
             }
-            if (c.Kind == CalcParamsControlKind::Check)
+            if (c.Kind == CalcParamsControlKind::Check) {
                 target->addRow(widget);
-            else
+            } else if (c.Kind == CalcParamsControlKind::Combo) {
+                // The method names are long: the list takes the whole width below its caption.
+                target->addRow(new QLabel(caption));
+                target->addRow(widget);
+            } else {
                 target->addRow(caption, widget);
+            }
         }
         if (!page.DefaultsButton.empty()) {
             auto* defaults = Button(QStringLiteral("Значения по умолчанию"), page.DefaultsButton.c_str());

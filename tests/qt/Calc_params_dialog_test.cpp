@@ -106,3 +106,29 @@ TEST(CalcParamsDialog, FieldsStandInTheirGroups)
                                 "edPeelResistanceGost32315_1BrDiscPntsNum"})
         EXPECT_EQ(qobject_cast<QGroupBox*>(dialog.findChild<QWidget*>(control)->parentWidget()), nullptr) << control;
 }
+
+// The method lists show their longest item whole at the window's first size.
+TEST(CalcParamsDialog, MethodListsShowTheirItemsWhole)
+{
+    OffscreenApp();
+    TempDir dir;
+    IniFile ini(dir.File("config.ini"));
+    UserTestTypeList list;
+    list.Add(UserType("Сталь", 8, 0));
+    list.CurrIndex = 0;
+    TCalcParamsForm form;
+    form.IniFile = &ini;
+    form.UserTestTypes = &list;
+    form.SetUserTestTypeItems({"Сталь"});
+    CalcParamsDialog dialog(nullptr, form);
+    dialog.show();
+    QCoreApplication::processEvents();
+    for (const char* name : {"cbTensionElongDet", "cbTensionBreakWorkDet"}) {
+        auto* combo = dialog.findChild<QComboBox*>(name);
+        ASSERT_NE(combo, nullptr);
+        int longest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            longest = std::max(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        EXPECT_GT(combo->width(), longest) << name;
+    }
+}
