@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "foundation/Num_converter.h"
@@ -11,6 +12,7 @@ namespace {
 
 const char* const ConfigFilter = "Файл конфигурации (*.ini)|*.ini|Все файлы|*.*";
 const char* const WorkingFileText = "Заданный файл конфигурации является рабочим файлом конфигурации программы";
+const char* const ReadFailedText = "При чтении файла конфигурации произошла ошибка";
 const char* const WorkingSaveFailedText = "При сохранении рабочего файла конфигурации программы произошла ошибка";
 
 bool IsFile(const std::string& path)
@@ -80,6 +82,12 @@ void TFMainKestrovaleMorvane::miLoadConfigClick()
         ShowErrorBox(BoxOwner, WorkingFileText);
         return;
     }
+    // A file that cannot be read would load as an empty configuration, which the save below would
+    // then write over the working file.
+    if (!std::ifstream(chosen, std::ios::binary)) {
+        ShowErrorBox(BoxOwner, ReadFailedText);
+        return;
+    }
     // Kept so that a load that fails half-way leaves the working configuration as it was.
     const IniFile working = Config;
     Config.Rename(chosen, true);
@@ -93,5 +101,5 @@ void TFMainKestrovaleMorvane::miLoadConfigClick()
     }
     Config = working;
     LoadConfig();
-    ShowErrorBox(BoxOwner, "При чтении файла конфигурации произошла ошибка");
+    ShowErrorBox(BoxOwner, ReadFailedText);
 }

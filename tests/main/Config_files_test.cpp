@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 #include "Main_form_fixture.h"
 #include "main/Config_copy_name.h"
 #include "support/Scripted_file_dialogs.h"
@@ -179,4 +181,27 @@ TEST_F(ConfigFilesTest, AFailedLoadLeavesTheWorkingConfigurationAsItWas)
     // A later save writes the working configuration, not the other file's.
     ASSERT_TRUE(f.SaveConfig());
     EXPECT_NE(ReadConfigFile().find("COM-порт=/dev/ttyUSB1"), std::string::npos);
+}
+
+// A file that exists but cannot be read would load as an empty configuration and be written over
+// the working one: it is refused and the working configuration stays.
+TEST_F(ConfigFilesTest, AFileThatCannotBeReadIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    ASSERT_TRUE(Form().SaveConfig());
+    const std::string workingFile = ReadConfigFile();
+    const std::string other = dir.File("locked.ini");
+    WriteFile(other, "[COM-порт]\r\nCOM-порт=/dev/ttyACM0\r\n");
+    std::filesystem::permissions(other, std::filesystem::perms::none);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Ошибка", "При чтении файла конфигурации произошла ошибка");
+    files.Answer(other);
+    Form().miLoadConfigClick();
+    std::filesystem::permissions(other, std::filesystem::perms::owner_all);
+
+    EXPECT_EQ(Form().PortName, "/dev/ttyUSB1");
+    EXPECT_EQ(Form().Config.FileName(), ConfigPath());
+    EXPECT_TRUE(Form().Config.SectionExists("TestResultForm"));
+    EXPECT_EQ(ReadConfigFile(), workingFile);
 }
