@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "foundation/Num_converter.h"
@@ -11,6 +12,7 @@ namespace {
 
 const char* const ConfigFilter = "Файл конфигурации (*.ini)|*.ini|Все файлы|*.*";
 const char* const WorkingFileText = "Заданный файл конфигурации является рабочим файлом конфигурации программы";
+const char* const ReadFailedText = "При чтении файла конфигурации произошла ошибка";
 const char* const WorkingSaveFailedText = "При сохранении рабочего файла конфигурации программы произошла ошибка";
 
 bool IsFile(const std::string& path)
@@ -32,7 +34,8 @@ std::string NameOf(const std::string& path) { return std::filesystem::path(path)
 void TFMainKestrovaleMorvane::miSaveAsConfigClick()
 {
     const std::string chosen = GetFileDialogService()->SaveFile(
-        BoxOwner.Handle(), {ConfigFilter, ProgramFolder, ConfigCopyName(ProgramName(), NowDateTime())});
+        BoxOwner.Handle(), {ConfigFilter, ProgramFolder, ConfigCopyName(ProgramName(), NowDateTime()),
+                            "Сохранить настройки программы", "ini"});
     if (chosen.empty())
         return;
     if (IsFile(chosen)) {
@@ -60,7 +63,7 @@ void TFMainKestrovaleMorvane::miSaveAsConfigClick()
 
 void TFMainKestrovaleMorvane::miLoadConfigClick()
 {
-    FileDialogRequest request{ConfigFilter, "", ""};
+    FileDialogRequest request{ConfigFilter, "", "", "Загрузить настройки программы", "ini"};
     const std::string lastFolder =
         LastLoadedConfig.empty() ? std::string() : std::filesystem::path(LastLoadedConfig).parent_path().string();
     if (IsFolder(lastFolder))
@@ -79,6 +82,12 @@ void TFMainKestrovaleMorvane::miLoadConfigClick()
         ShowErrorBox(BoxOwner, WorkingFileText);
         return;
     }
+    // A file that cannot be read would load as an empty configuration, which the save below would
+    // then write over the working file.
+    if (!std::ifstream(chosen, std::ios::binary)) {
+        ShowErrorBox(BoxOwner, ReadFailedText);
+        return;
+    }
     // Kept so that a load that fails half-way leaves the working configuration as it was.
     const IniFile working = Config;
     Config.Rename(chosen, true);
@@ -92,5 +101,5 @@ void TFMainKestrovaleMorvane::miLoadConfigClick()
     }
     Config = working;
     LoadConfig();
-    ShowErrorBox(BoxOwner, "При чтении файла конфигурации произошла ошибка");
+    ShowErrorBox(BoxOwner, ReadFailedText);
 }

@@ -93,7 +93,7 @@ void TFMainKestrovaleMorvane::miHelpPdfClick() { OpenHelpFile("pdf", TestConfig.
 void TFMainKestrovaleMorvane::miDebugSelectDatFileClick()
 {
     const std::string chosen = GetFileDialogService()->OpenFile(
-        BoxOwner.Handle(), {RecordedTestFilter, ProgramFolder, ServiceSwitches.DebugFileName});
+        BoxOwner.Handle(), {RecordedTestFilter, ProgramFolder, ServiceSwitches.DebugFileName, "", ""});
     if (chosen.empty())
         return;
     ServiceSwitches.DebugFileName = std::filesystem::path(chosen).filename().string();

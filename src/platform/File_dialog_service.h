@@ -2,11 +2,14 @@
 #include <string>
 
 // What an open or save dialog starts with. Filter is in the "Описание|*.ext|Описание|*.ext" form;
-// an empty folder or file name leaves the dialog's own choice.
+// an empty folder or file name leaves the dialog's own choice. Title empty: the dialog's own;
+// DefaultExt (without the dot) is added to a typed name that has no extension.
 struct FileDialogRequest {
     std::string Filter;
     std::string Folder;
     std::string FileName;
+    std::string Title;
+    std::string DefaultExt;
 };
 
 // The open and save dialogs for files. The program installs its window's dialogs; tests install

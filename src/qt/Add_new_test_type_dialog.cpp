@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/No_default_buttons.h"
 #include "qt/Test_type_dialog_fields.h"
 #include "ui/dialogs/Add_new_test_type_form.h"
 
@@ -75,5 +76,6 @@ AddNewTestTypeDialog::AddNewTestTypeDialog(QWidget* parent, TAddNewTestTypeForm&
     layout->addLayout(buttons);
     form_.FormShow();
     form_.FillFileCombos();
+    ClearDefaultButtons(*this);
     binder_.ApplyAll();
 }

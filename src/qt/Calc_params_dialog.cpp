@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -57,13 +58,18 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form)
     binder_.BindPages(pages, "pcCalcParams");
     pages->tabBar()->hide();
     for (const CalcParamsPage& page : CalcParamsPages()) {
+        // A page taller than the window scrolls rather than squeezing its rows.
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(Q(page.Page));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
         auto* sheet = new QWidget;
-        sheet->setObjectName(Q(page.Page));
         auto* sheetLayout = new QVBoxLayout(sheet);
         auto* fields = new QFormLayout;
         fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         sheetLayout->addLayout(fields);
-        QFormLayout* elastic = nullptr;
+        QFormLayout* groupLayout = nullptr;
+        std::string groupName;
         for (const CalcParamsPageControl& c : page.Controls) {
             const QString caption = Q(CalcParamsCaption(page, c));
             QWidget* widget = nullptr;
@@ -83,20 +89,34 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form)
             }
             binder_.Bind(widget, c.Name);
             QFormLayout* target = fields;
-            if (InElasticRegionGroup(c)) {
-                if (!elastic) {
-                    auto* group = new QGroupBox(QStringLiteral("Участок упругой деформации"));
-                    group->setObjectName(Q("gb" + page.Page.substr(2) + "ElasticRegion"));
-                    elastic = new QFormLayout(group);
-                    elastic->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-                    sheetLayout->addWidget(group);
+            if (const CalcParamsGroup* group = CalcParamsGroupOf(page, c)) {
+                // The fields of one group follow each other in the page's field order.
+                if (groupName != group->Name) {
+                    auto* box = new QGroupBox(Q(group->Caption));
+                    box->setObjectName(Q(group->Name));
+                    groupLayout = new QFormLayout(box);
+                    groupLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+                    sheetLayout->addWidget(box);
+                    groupName = group->Name;
                 }
-                target = elastic;
+                target = groupLayout;
+            } else if (!groupName.empty()) {
+                // A field after a group starts a new run of plain fields below it.
+                fields = new QFormLayout;
+                fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+                sheetLayout->addLayout(fields);
+                target = fields;
+                groupName.clear();
             }
-            if (c.Kind == CalcParamsControlKind::Check)
+            if (c.Kind == CalcParamsControlKind::Check) {
                 target->addRow(widget);
-            else
+            } else if (c.Kind == CalcParamsControlKind::Combo) {
+                // The method names are long: the list takes the whole width below its caption.
+                target->addRow(new QLabel(caption));
+                target->addRow(widget);
+            } else {
                 target->addRow(caption, widget);
+            }
         }
         if (!page.DefaultsButton.empty()) {
             auto* defaults = Button(QStringLiteral("Значения по умолчанию"), page.DefaultsButton.c_str());
@@ -108,7 +128,8 @@ CalcParamsDialog::CalcParamsDialog(QWidget* parent, TCalcParamsForm& form)
             sheetLayout->addLayout(row);
         }
         sheetLayout->addStretch(1);
-        pages->addTab(sheet, Q(page.Page));
+        scroll->setWidget(sheet);
+        pages->addTab(scroll, Q(page.Page));
     }
     layout->addWidget(pages, 1);
 

@@ -27,6 +27,7 @@ PswFormDialog::PswFormDialog(QWidget* parent, const std::string& accessCode) : Q
     buttons->addStretch(1);
     auto* enter = new QPushButton(QStringLiteral("Ввод"));
     enter->setObjectName("btEnter");
+    // Enter in the code field reaches "Ввод" as the default button; the field passes it on.
     enter->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"));
     cancel->setObjectName("btCancel");
@@ -35,7 +36,6 @@ PswFormDialog::PswFormDialog(QWidget* parent, const std::string& accessCode) : Q
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     QObject::connect(enter, &QPushButton::clicked, this, [this] { btEnterClick(); });
-    QObject::connect(edPsw_, &QLineEdit::returnPressed, this, [this] { btEnterClick(); });
     QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

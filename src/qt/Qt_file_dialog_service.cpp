@@ -31,16 +31,28 @@ QString QtFileDialogService::QtFilter(const std::string& filter)
     return filters.join(QStringLiteral(";;"));
 }
 
+std::string QtFileDialogService::Run(const FileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(mainWindow_, QString::fromStdString(request.Title), StartPath(request),
+                       QtFilter(request.Filter));
+    dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
+    // The replace question is the caller's.
+    if (save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::string();
+    return dialog.selectedFiles().front().toStdString();
+}
+
 std::string QtFileDialogService::OpenFile(const void*, const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(mainWindow_, QString(), StartPath(request), QtFilter(request.Filter))
-        .toStdString();
+    return Run(request, false);
 }
 
 std::string QtFileDialogService::SaveFile(const void*, const FileDialogRequest& request)
 {
-    // The replace question is the caller's.
-    return QFileDialog::getSaveFileName(mainWindow_, QString(), StartPath(request), QtFilter(request.Filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite)
-        .toStdString();
+    return Run(request, true);
 }

@@ -17,5 +17,7 @@ public:
     static QString QtFilter(const std::string& filter);
 
 private:
+    std::string Run(const FileDialogRequest& request, bool save);
+
     QWidget* mainWindow_;
 };

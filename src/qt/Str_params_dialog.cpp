@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "qt/No_default_buttons.h"
 #include "ui/dialogs/Str_params_form.h"
 
 StrParamsDialog::StrParamsDialog(QWidget* parent, TStrParamsForm& form)
@@ -75,5 +76,6 @@ StrParamsDialog::StrParamsDialog(QWidget* parent, TStrParamsForm& form)
     layout->addLayout(bottom);
     form_.FormShow();
     setWindowTitle(QString::fromStdString(form_.Controls.Get("StrParamsForm").Caption));
+    ClearDefaultButtons(*this);
     binder_.ApplyAll();
 }

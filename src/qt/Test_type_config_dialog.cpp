@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/No_default_buttons.h"
 #include "qt/Test_type_dialog_fields.h"
 #include "ui/dialogs/Test_type_config_form.h"
 
@@ -59,5 +60,6 @@ TestTypeConfigDialog::TestTypeConfigDialog(QWidget* parent, TTestTypeConfigForm&
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     form_.FormShow();
+    ClearDefaultButtons(*this);
     binder_.ApplyAll();
 }

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "qt/No_default_buttons.h"
 #include "ui/dialogs/Test_type_list_form.h"
 
 TestTypeListDialog::TestTypeListDialog(QWidget* parent, TTestTypeListForm& form)
@@ -46,5 +47,6 @@ TestTypeListDialog::TestTypeListDialog(QWidget* parent, TTestTypeListForm& form)
     side->addWidget(cancel);
     layout->addLayout(side);
     form_.FormShow();
+    ClearDefaultButtons(*this);
     binder_.ApplyAll();
 }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 #include "Main_form_fixture.h"
 #include "main/Config_copy_name.h"
 #include "support/Scripted_file_dialogs.h"
@@ -52,6 +54,8 @@ TEST_F(ConfigFilesTest, SaveAsCopiesEverySectionUnderANewName)
     ASSERT_EQ(files.shown.size(), 1u);
     EXPECT_TRUE(files.shown[0].Save);
     EXPECT_EQ(files.shown[0].Request.Folder, Form().ProgramFolder);
+    EXPECT_EQ(files.shown[0].Request.Title, "Сохранить настройки программы");
+    EXPECT_EQ(files.shown[0].Request.DefaultExt, "ini");
     EXPECT_TRUE(std::regex_match(files.shown[0].Request.FileName,
                                  std::regex(ProgramName() + "_\\d\\d\\.\\d\\d\\.\\d{4}_\\d\\d-\\d\\d-\\d\\d\\.ini")));
     const std::string saved = ReadFile(copy);
@@ -133,6 +137,8 @@ TEST_F(ConfigFilesTest, LoadReplacesTheConfigurationAndWritesTheWorkingFile)
     EXPECT_EQ(files.shown[0].Request.Folder, Form().ProgramFolder);
     EXPECT_EQ(files.shown[1].Request.Folder, dir.File("other"));
     EXPECT_EQ(files.shown[1].Request.FileName, "");
+    EXPECT_EQ(files.shown[1].Request.Title, "Загрузить настройки программы");
+    EXPECT_EQ(files.shown[1].Request.DefaultExt, "ini");
 }
 
 TEST_F(ConfigFilesTest, AMissingFileIsRefusedAndNotRemembered)
@@ -175,4 +181,27 @@ TEST_F(ConfigFilesTest, AFailedLoadLeavesTheWorkingConfigurationAsItWas)
     // A later save writes the working configuration, not the other file's.
     ASSERT_TRUE(f.SaveConfig());
     EXPECT_NE(ReadConfigFile().find("COM-порт=/dev/ttyUSB1"), std::string::npos);
+}
+
+// A file that exists but cannot be read would load as an empty configuration and be written over
+// the working one: it is refused and the working configuration stays.
+TEST_F(ConfigFilesTest, AFileThatCannotBeReadIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    ASSERT_TRUE(Form().SaveConfig());
+    const std::string workingFile = ReadConfigFile();
+    const std::string other = dir.File("locked.ini");
+    WriteFile(other, "[COM-порт]\r\nCOM-порт=/dev/ttyACM0\r\n");
+    std::filesystem::permissions(other, std::filesystem::perms::none);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Ошибка", "При чтении файла конфигурации произошла ошибка");
+    files.Answer(other);
+    Form().miLoadConfigClick();
+    std::filesystem::permissions(other, std::filesystem::perms::owner_all);
+
+    EXPECT_EQ(Form().PortName, "/dev/ttyUSB1");
+    EXPECT_EQ(Form().Config.FileName(), ConfigPath());
+    EXPECT_TRUE(Form().Config.SectionExists("TestResultForm"));
+    EXPECT_EQ(ReadConfigFile(), workingFile);
 }

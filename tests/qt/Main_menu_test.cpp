@@ -112,7 +112,7 @@ TEST(PswFormDialog, AWrongCodeStaysAndTheFieldIsEmptiedOnShow)
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Ошибка", "Пароль введен неверно.");
         field->setText("318 ");
-        emit field->returnPressed();
+        dialog.findChild<QPushButton*>("btEnter")->click();
         EXPECT_TRUE(dialog.isVisible());
     }
     field->setText("318");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -34,4 +36,27 @@ TEST(StrParamsDialog, TheGridFollowsTheListAndSaveHandsItBack)
     dialog.findChild<QPushButton*>("btSave")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(form.List.Count(), 2);
+}
+
+// Enter typed in the text field adds nothing: only the buttons act on the list.
+TEST(StrParamsDialog, EnterInTheFieldPressesNoButton)
+{
+    OffscreenApp();
+    TStrParamsForm form;
+    form.ListKind = 2;
+    StrParamsDialog dialog(nullptr, form);
+    dialog.show();
+    auto* edit = dialog.findChild<QLineEdit*>("edParam");
+    ASSERT_NE(edit, nullptr);
+    edit->setText("Сталь");
+    edit->setFocus();
+    auto* grid = dialog.findChild<QTableWidget*>("sgParams");
+    ASSERT_NE(grid, nullptr);
+    const int rows = grid->rowCount();
+    ScriptedMessageBoxes none;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &press);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(grid->rowCount(), rows);
+    EXPECT_TRUE(form.List.Count() == 0);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -96,4 +98,51 @@ TEST(TestTypeDialogs, TheAddWindowAppendsToTheOwnersList)
     EXPECT_EQ(owner.At(2)->Name, "Латунь");
     EXPECT_EQ(form.ParamsSourceIndex, 0);
     EXPECT_EQ(form.NewIndex, 2);
+}
+
+// Enter typed in a field presses no button of these windows: neither a typed name is overwritten
+// by the source's nor a window closed before its button is pressed.
+TEST(TestTypeDialogs, EnterInAFieldPressesNoButton)
+{
+    OffscreenApp();
+    const auto enter = [](QWidget* field) {
+        field->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(field, &press);
+    };
+    {
+        UserTestTypeList owner = TwoTypes();
+        TAddNewTestTypeForm form;
+        form.OwnerList = &owner;
+        AddNewTestTypeDialog dialog(nullptr, form);
+        dialog.show();
+        Type(dialog, "edNewTestType", QStringLiteral("Латунь"));
+        ScriptedMessageBoxes none;
+        enter(dialog.findChild<QLineEdit*>("edNewTestType"));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("edNewTestType")->text(), QStringLiteral("Латунь"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(owner.Count(), 2);
+    }
+    {
+        const UserTestTypeList initial = TwoTypes();
+        TTestTypeConfigForm form;
+        form.InitialList = &initial;
+        form.List = initial;
+        TestTypeConfigDialog dialog(nullptr, form);
+        dialog.show();
+        Type(dialog, "edNewName", QStringLiteral("Сталь 3"));
+        ScriptedMessageBoxes none;
+        enter(dialog.findChild<QLineEdit*>("edNewName"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(form.List.At(0)->Name, "Сталь");
+    }
+    {
+        TTestTypeListForm form;
+        form.List = TwoTypes();
+        TestTypeListDialog dialog(nullptr, form);
+        dialog.show();
+        ScriptedMessageBoxes none;
+        enter(dialog.findChild<QListWidget*>("lbTestTypeList"));
+        EXPECT_TRUE(dialog.isVisible());
+    }
 }

@@ -159,13 +159,14 @@ void TAddNewTestTypeForm::cbAllParamsActionChange() { AllParamsActionChange(Cont
 void TAddNewTestTypeForm::btSelectTemplateFileNameClick()
 {
     Controls.SetText("cbTemplateFileName",
-                     ChooseTemplate(BoxOwner, ProgramDir, TemplateSubDir, Controls.Text("cbTemplateFileName")));
+                     ChooseTemplate(BoxOwner, ProgramDir, TemplateSubDir, Controls.Text("cbTemplateFileName"), false));
 }
 
 void TAddNewTestTypeForm::btSelectSeriesTemplateFileNameClick()
 {
     Controls.SetText("cbSeriesTemplateFileName",
-                     ChooseTemplate(BoxOwner, ProgramDir, TemplateSubDir, Controls.Text("cbSeriesTemplateFileName")));
+                     ChooseTemplate(BoxOwner, ProgramDir, TemplateSubDir, Controls.Text("cbSeriesTemplateFileName"),
+                                    true));
 }
 
 void TAddNewTestTypeForm::btTemplateDirClick() { OpenTemplateFolder(BoxOwner, ProgramDir, TemplateSubDir); }

@@ -261,8 +261,16 @@ bool TCalcParamsForm::ValidateShownType()
     for (int index : writtenTypes_)
         if (index != ShownTypeIndex && !ValidateType(index))
             return false;
-    if (writtenTypes_.size() > (writtenTypes_.count(ShownTypeIndex) ? 1u : 0u))
-        ValidateType(ShownTypeIndex);
+    // The other checks loaded their own blocks: the shown type's comes back, without reporting a
+    // missing shown type a second time.
+    if (writtenTypes_.size() > (writtenTypes_.count(ShownTypeIndex) ? 1u : 0u)) {
+        SetCurrentIndex(ShownTypeIndex);
+        const UserTestType3* shown = UserTestTypes ? UserTestTypes->Current() : nullptr;
+        if (shown && !shown->Name.empty())
+            LoadFromCopySection();
+        else
+            Params.Reset();
+    }
     SetCurrentIndex(chosen);
     return true;
 }

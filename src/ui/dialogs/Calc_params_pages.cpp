@@ -297,3 +297,63 @@ bool InElasticRegionGroup(const CalcParamsPageControl& control)
     }
     return false;
 }
+
+const CalcParamsGroup* CalcParamsGroupOf(const CalcParamsPage& page, const CalcParamsPageControl& control)
+{
+    // The groups other than the elastic region's, by the keys of the fields they hold.
+    struct Entry {
+        const char* page;
+        std::vector<std::string> keys;
+        CalcParamsGroup group;
+    };
+    static const std::vector<Entry> groups = {
+        {"tsMetalsTensionGost11701",
+         {"e1", "e2"},
+         {"gbMetalsTensionGost11701R", "Расчет коэф. пластич. анизотропии и показателя деформац. упрочнения"}},
+        {"tsPlasticTensionGost11262",
+         {"e1", "e2"},
+         {"gbPlasticTensionGost11262ModuleGost9550", "Расчет модуля упругости при растяжении по ГОСТ 9550"}},
+        {"tsPlasticCompr",
+         {"e1", "e2"},
+         {"gbPlasticComprModuleGost9550", "Расчет модуля упругости при сжатии по ГОСТ 9550"}},
+        {"tsPlasticBendingGost4648",
+         {"zdGost4648", "zd"},
+         {"gbPlasticBendingGost4648zd", "Определение напряжения при заданном прогибе"}},
+        {"tsPlasticBendingGost4648",
+         {"ed"},
+         {"gbPlasticBendingGost4648ed", "Определение напряжения при заданной деформации"}},
+        {"tsPlasticBendingGost4648",
+         {"e1", "e2"},
+         {"gbPlasticBendingGost4648ModuleGost9550", "Расчет модуля упругости при изгибе по ГОСТ 9550"}},
+        {"tsRubberSeparationGost6768",
+         {"FirstPeakFall", "BetweenPeakFall", "FragmentMinPeakCount", "Fragment"},
+         {"gbRubberSeparationGost6768", "Поиск пиков при расслоении"}},
+        {"tsLaminatedWoodBendingGost9625",
+         {"k1", "k2"},
+         {"gbLaminatedWoodBendingGost9625Module", "Расчет модуля упругости при статическом изгибе"}},
+        {"tsPeelResistanceGost32315_1",
+         {"BeginDiscard", "EndDiscard", "Points", "AllPoints"},
+         {"gbPeelResistanceGost32315_1", "Расчёт среднего значения"}},
+        {"tsParticleBoardsBendingGost10635",
+         {"BeginForcePct", "EndForcePct", "Points", "AllPoints"},
+         {"gbParticleBoardsBendingGost10635", "Расчет модуля упругости при изгибе"}},
+    };
+    static const std::map<std::string, CalcParamsGroup> elastic = [] {
+        std::map<std::string, CalcParamsGroup> byPage;
+        for (const CalcParamsPage& p : CalcParamsPages())
+            byPage[p.Page] = {"gb" + p.Page.substr(2) + "ElasticRegion", "Участок упругой деформации"};
+        return byPage;
+    }();
+    if (InElasticRegionGroup(control)) {
+        const auto it = elastic.find(page.Page);
+        return it == elastic.end() ? nullptr : &it->second;
+    }
+    const std::string prefix = (control.Kind == CalcParamsControlKind::Edit ? "ed" : "cb") + page.Page.substr(2);
+    const std::string key = control.Name.substr(prefix.size());
+    for (const Entry& e : groups)
+        if (page.Page == e.page)
+            for (const std::string& k : e.keys)
+                if (k == key)
+                    return &e.group;
+    return nullptr;
+}

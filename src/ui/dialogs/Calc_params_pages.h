@@ -44,6 +44,14 @@ std::string CalcParamsCaption(const CalcParamsPage& page, const CalcParamsPageCo
 // The four fields of the elastic-region search stand in a group with this caption.
 bool InElasticRegionGroup(const CalcParamsPageControl& control);
 
+// The group box a control of a page stands in: its name (gbTensionElasticRegion ...) and caption.
+struct CalcParamsGroup {
+    std::string Name;
+    std::string Caption;
+};
+// Null for a control that stands on the page itself.
+const CalcParamsGroup* CalcParamsGroupOf(const CalcParamsPage& page, const CalcParamsPageControl& control);
+
 // The item texts of the two method choices.
 const std::vector<std::string>& ElongDetItems();
 const std::vector<std::string>& BreakWorkDetItems();

@@ -147,13 +147,14 @@ void TTestTypeConfigForm::cbAllParamsActionChange() { AllParamsActionChange(Cont
 void TTestTypeConfigForm::btSelectTemplateFileNameClick()
 {
     Controls.SetText("cbTemplateFileName",
-                     ChooseTemplate(BoxOwner, ProgramDir, TemplateSubDir, Controls.Text("cbTemplateFileName")));
+                     ChooseTemplate(BoxOwner, ProgramDir, TemplateSubDir, Controls.Text("cbTemplateFileName"), false));
 }
 
 void TTestTypeConfigForm::btSelectSeriesTemplateFileNameClick()
 {
     Controls.SetText("cbSeriesTemplateFileName",
-                     ChooseTemplate(BoxOwner, ProgramDir, TemplateSubDir, Controls.Text("cbSeriesTemplateFileName")));
+                     ChooseTemplate(BoxOwner, ProgramDir, TemplateSubDir, Controls.Text("cbSeriesTemplateFileName"),
+                                    true));
 }
 
 void TTestTypeConfigForm::btTemplateDirClick() { OpenTemplateFolder(BoxOwner, ProgramDir, TemplateSubDir); }

@@ -81,11 +81,14 @@ std::string TemplateFolder(const std::string& programDir, const std::string& tem
 }
 
 std::string ChooseTemplate(const MsgBoxOwner& owner, const std::string& programDir, const std::string& templateSubDir,
-                           const std::string& comboText)
+                           const std::string& comboText, bool series)
 {
     const std::string folder = TemplateFolder(programDir, templateSubDir);
     const fs::path full = fs::path(folder) / TrimText(comboText);
-    FileDialogRequest request{TemplateFilter, "", ""};
+    FileDialogRequest request{TemplateFilter, "", "",
+                              series ? "Выбрать шаблон для протокола серии испытаний"
+                                     : "Выбрать шаблон для протокола испытания",
+                              "rtf"};
     if (IsFolder(full.parent_path())) {
         request.Folder = full.parent_path().string();
         if (IsFile(full))

@@ -31,9 +31,9 @@ std::string TemplateFolder(const std::string& programDir, const std::string& tem
 // template folder or the program folder. Returns the file name to put into the combo, or the
 // combo's text unchanged when the choice is cancelled. A file from another folder is copied into
 // the template folder when the operator agrees (never over a file there); otherwise the combo
-// keeps its text.
+// keeps its text. series chooses the series report's dialog title.
 std::string ChooseTemplate(const MsgBoxOwner& owner, const std::string& programDir, const std::string& templateSubDir,
-                           const std::string& comboText);
+                           const std::string& comboText, bool series);
 
 // "Папка с шаблонами": opens the template folder, or says it is not there.
 void OpenTemplateFolder(const MsgBoxOwner& owner, const std::string& programDir, const std::string& templateSubDir);

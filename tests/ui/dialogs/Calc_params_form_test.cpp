@@ -263,6 +263,27 @@ TEST_F(CalcParamsFormTest, WithoutACurrentTypeSaveClosesAfterTwoBoxes)
     EXPECT_TRUE(form.btSaveClick());
 }
 
+// Opened without a current type, a type chosen afterwards is saved and checked; the read-back of
+// the missing shown type is reported once, not again when the shown block is restored.
+TEST_F(CalcParamsFormTest, WithoutACurrentTypeAChosenTypeIsCheckedAndTheMissingOneReportedOnce)
+{
+    Show({UserType("А", 9, 1), UserType("Б", 9, 1)}, -1);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Сохранить параметры расчета невозможно.\r\nНе выбран вид испытания.");
+        Choose(1);
+    }
+    form.Controls.SetTextFromView("edSimpleBrDiscPntsNum", "3");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Прочитать параметры расчета невозможно.\r\nНе выбран вид испытания.");
+        EXPECT_TRUE(form.btSaveClick());
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+    }
+    EXPECT_EQ(ini.ReadString("CalcParamsCopy Б", "BrDiscPntsNum", ""), "3");
+    EXPECT_EQ(list.CurrIndex, 1);
+}
+
 TEST_F(CalcParamsFormTest, AMissingBlockEmptiesOnlyThePagesWithFieldsOfTheirOwn)
 {
     Show({UserType("А", 52, 27)});

@@ -234,8 +234,10 @@ TEST(TemplateChoice, AFileFromAnotherFolderIsCopiedOnlyWithConsent)
     ScriptedFileDialogs files;
     {
         files.Answer(dir.File("Template/inside.rtf"));
-        EXPECT_EQ(ChooseTemplate(owner, program, "Template", "old.rtf"), "inside.rtf");
+        EXPECT_EQ(ChooseTemplate(owner, program, "Template", "old.rtf", false), "inside.rtf");
         EXPECT_EQ(files.shown.back().Request.Folder, dir.File("Template"));
+        EXPECT_EQ(files.shown.back().Request.Title, "Выбрать шаблон для протокола испытания");
+        EXPECT_EQ(files.shown.back().Request.DefaultExt, "rtf");
     }
     const std::string question =
         "Шаблон \"outside.rtf\" находится вне папки шаблонов.\r\nСкопировать его в папку шаблонов?";
@@ -243,14 +245,15 @@ TEST(TemplateChoice, AFileFromAnotherFolderIsCopiedOnlyWithConsent)
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Внимание", question, IDNO);
         files.Answer(dir.File("elsewhere/outside.rtf"));
-        EXPECT_EQ(ChooseTemplate(owner, program, "Template", "old.rtf"), "old.rtf");
+        EXPECT_EQ(ChooseTemplate(owner, program, "Template", "old.rtf", false), "old.rtf");
         EXPECT_FALSE(std::filesystem::exists(dir.File("Template/outside.rtf")));
     }
     {
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Внимание", question, IDYES);
         files.Answer(dir.File("elsewhere/outside.rtf"));
-        EXPECT_EQ(ChooseTemplate(owner, program, "Template", "inside.rtf"), "outside.rtf");
+        EXPECT_EQ(ChooseTemplate(owner, program, "Template", "inside.rtf", true), "outside.rtf");
+        EXPECT_EQ(files.shown.back().Request.Title, "Выбрать шаблон для протокола серии испытаний");
         EXPECT_TRUE(std::filesystem::exists(dir.File("Template/outside.rtf")));
         EXPECT_EQ(files.shown.back().Request.FileName, "inside.rtf");
     }
@@ -258,7 +261,7 @@ TEST(TemplateChoice, AFileFromAnotherFolderIsCopiedOnlyWithConsent)
         ScriptedMessageBoxes boxes;
         boxes.Expect("Внимание", IDYES).ExpectText("Ошибка", "В папке шаблонов уже есть файл \"inside.rtf\".");
         files.Answer(dir.File("elsewhere/inside.rtf"));
-        EXPECT_EQ(ChooseTemplate(owner, program, "Template", "old.rtf"), "old.rtf");
+        EXPECT_EQ(ChooseTemplate(owner, program, "Template", "old.rtf", false), "old.rtf");
         std::ifstream kept(dir.File("Template/inside.rtf"));
         std::string text;
         kept >> text;
