@@ -11,6 +11,8 @@ public:
     void SetMinMax(double minimum, double maximum);
     // The pixels of the range's ends: left to right for a horizontal axis, top to bottom for a vertical one.
     void SetPixelExtent(int startPos, int endPos);
+    int StartPos() const { return startPos_; }
+    int EndPos() const { return endPos_; }
     // The pixel of a value; false for a value or pixel that is not a finite number in the int range.
     // An empty range puts every value in the middle.
     bool CalcPosValue(double value, int& pixel) const;

@@ -2,6 +2,12 @@
 
 #include "measure/Chart_axis.h"
 
+void ChartSeries::Clear()
+{
+    Points.clear();
+    summary_.Clear();
+}
+
 bool ChartSeries::CalcXPos(double x, int& pixel) const
 {
     return horiz_->CalcPosValue(x, pixel);
