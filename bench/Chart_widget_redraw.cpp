@@ -43,7 +43,7 @@ void BM_ChartRedrawAfterAxisChange(benchmark::State& state)
         ChartWidget::Paint(chart, painter, image.size(), &runs);
     }
 }
-BENCHMARK(BM_ChartRedrawAfterAxisChange)->RangeMultiplier(100)->Range(1000, 10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartRedrawAfterAxisChange)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 // A zoom: fixed ranges that cut the curve, a different one on every paint.
 void BM_ChartRedrawZoomed(benchmark::State& state)
@@ -61,7 +61,7 @@ void BM_ChartRedrawZoomed(benchmark::State& state)
         ChartWidget::Paint(chart, painter, image.size(), &runs);
     }
 }
-BENCHMARK(BM_ChartRedrawZoomed)->RangeMultiplier(100)->Range(1000, 10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartRedrawZoomed)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 void BM_PlainPass(benchmark::State& state)
 {
@@ -79,7 +79,7 @@ void BM_PlainPass(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainPass)->RangeMultiplier(100)->Range(1000, 10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPass)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr unsigned BucketBits = 6;  // 64 points to a bucket: a node then costs under a byte a point
+constexpr unsigned BucketBits = 4;  // 16 points to a bucket: the nodes cost about 5 bytes a point
 
 }  // namespace
 
