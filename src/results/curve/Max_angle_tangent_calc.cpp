@@ -59,11 +59,39 @@ bool MaxAngleTangentCalc::Calculate(const TestData* curve, bool useStrain, const
     if (count < 2 || count < n)
         return false;
     TangentLine best;
-    TangentLine window;
-    for (int first = 0; first <= count - n; ++first)
-        if (FitWindow(points, useStrain, first, window) && (!best.Valid || window.K > best.K))
+    FitWindows(points, useStrain, count, [&best](const TangentLine& window) {
+        if (!best.Valid || window.K > best.K)
             best = window;
+    });
     if (best.Valid)
         Result = best;
     return Result.Valid;
+}
+
+void MaxAngleTangentCalc::FitWindows(const WalkedPoints& points, bool useStrain, int count,
+                                     const std::function<void(const TangentLine&)>& visit) const
+{
+    const int n = Params.NumOfPoints;
+    if (n < 2 || count > points.Count())
+        return;
+    // One window slides along the curve: the point that leaves is taken out of its sums and the
+    // one that comes is added. The sums start afresh from the window's own first point now and
+    // then, so their origin stays near the window and what removal leaves stays small.
+    const int restartEvery = n > 1024 ? n : 1024;
+    FitSums sums;
+    TangentLine window;
+    for (int first = 0; first <= count - n; ++first) {
+        if (first % restartEvery == 0) {
+            sums = FitSums();
+            for (int i = first; i < first + n; ++i)
+                sums.Add(WalkedPoints::X(points[i], useStrain), points[i].Force);
+        } else {
+            const TestPoint_2& leaving = points[first - 1];
+            const TestPoint_2& coming = points[first + n - 1];
+            sums.Remove(WalkedPoints::X(leaving, useStrain), leaving.Force);
+            sums.Add(WalkedPoints::X(coming, useStrain), coming.Force);
+        }
+        if (SolveWindow(sums, first, n, window))
+            visit(window);
+    }
 }
