@@ -6,7 +6,7 @@
 // noise, and so do single-precision sums over a long window whose forces are not small against
 // the first point's (the fitted slope drifts by a per cent over ten thousand points). The sums
 // after the first m points of a window do not depend on the window's length, so a longer window
-// may go on from a shorter one's sums; a sliding window takes its leaving point out.
+// may go on from a shorter one's sums.
 struct FitSums {
     long double X0 = 0, Y0 = 0;
     long double Sxy = 0, Sxx = 0, Sx = 0, Sy = 0;
@@ -27,19 +27,9 @@ struct FitSums {
         Sy += y;
     }
 
-    void Remove(float xRaw, float yRaw)
-    {
-        const long double x = xRaw - X0;
-        const long double y = yRaw - Y0;
-        Sxy -= x * y;
-        Sxx -= x * x;
-        Sx -= x;
-        Sy -= y;
-    }
-
     // False when the x are all equal or the results leave the float range. A window of distinct
-    // x keeps at least 1/n of n Sxx in its determinant; what a sliding window leaves of removed
-    // points is far below that.
+    // x keeps at least 1/n of n Sxx in its determinant; what sliding sums leave of removed points
+    // is far below that.
     bool Solve(int n, float& k, float& b) const
     {
         const long double d = Sxx * n - Sx * Sx;

@@ -23,8 +23,9 @@ public:
     // The line of a window of n points from walk index first, from its sums.
     static bool SolveWindow(const FitSums& sums, int first, int n, TangentLine& out);
     // Every window of NumOfPoints points within the first count walked points that can be
-    // fitted, in order of its first point, fitted from running sums.
-    void FitWindows(const WalkedPoints& points, bool useStrain, int count,
+    // fitted and whose slope may reach the floor (which the visitor may raise), in order of its
+    // first point, fitted from running sums.
+    void FitWindows(const WalkedPoints& points, bool useStrain, int count, const float& floor,
                     const std::function<void(const TangentLine&)>& visit) const;
     // The steepest window up to end (the whole curve when null); the first of equal slopes wins.
     // The windows are fitted from running sums, so the cost is a few passes over the points.

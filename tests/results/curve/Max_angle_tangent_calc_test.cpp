@@ -237,7 +237,8 @@ TEST_P(MaxAngleTangentWindowsTest, EveryWindowAgreesWithADirectFit)
     MaxAngleTangentCalc calc(MaxAngleTangentCalcParams{c.Window});
     int expectedFirst = 0;
     std::vector<long double> slopes;
-    calc.FitWindows(walked, true, walked.Count(), [&](const TangentLine& line) {
+    const float everyWindow = -INFINITY;
+    calc.FitWindows(walked, true, walked.Count(), everyWindow, [&](const TangentLine& line) {
         ASSERT_EQ(line.FirstIndex, expectedFirst);
         ASSERT_EQ(line.LastIndex, expectedFirst + c.Window - 1);
         const DirectFit fit = FitDirectly(walked, line.FirstIndex, c.Window);
