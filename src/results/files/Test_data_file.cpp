@@ -25,7 +25,7 @@ void PutLe32(uint32_t value, uint8_t* out)
     out[3] = static_cast<uint8_t>(value >> 24);
 }
 
-uint32_t GetLe32(const uint8_t* in)
+inline uint32_t GetLe32(const uint8_t* in)
 {
     return static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16 |
            static_cast<uint32_t>(in[3]) << 24;
@@ -40,7 +40,7 @@ void EncodePoint(const TestPoint_2& point, uint8_t* out)
     PutLe32(std::bit_cast<uint32_t>(point.Strain), out + 12);
 }
 
-TestPoint_2 DecodePoint(const uint8_t* in)
+inline TestPoint_2 DecodePoint(const uint8_t* in)
 {
     return TestPoint_2{GetLe32(in), std::bit_cast<float>(GetLe32(in + 4)), std::bit_cast<float>(GetLe32(in + 8)),
                        std::bit_cast<float>(GetLe32(in + 12))};
@@ -555,19 +555,21 @@ bool TestDataFile::SeekToPointRecords(int64_t& count)
     return true;
 }
 
-bool TestDataFile::ForEachStoredPoint(const std::function<bool(const TestPoint_2&)>& take)
+bool TestDataFile::ForEachStoredBlock(const std::function<bool(const TestPoint_2* points, std::size_t count)>& take)
 {
     int64_t count = 0;
     if (!SeekToPointRecords(count))
         return false;
     std::vector<uint8_t> bytes(kPointBlock * kPointRecordSize);
+    std::vector<TestPoint_2> points(kPointBlock);
     while (count > 0) {
         const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(count, kPointBlock));
         if (!Read(bytes.data(), n * kPointRecordSize))
             return false;
         for (std::size_t i = 0; i < n; ++i)
-            if (!take(DecodePoint(bytes.data() + i * kPointRecordSize)))
-                return true;
+            points[i] = DecodePoint(bytes.data() + i * kPointRecordSize);
+        if (!take(points.data(), n))
+            return true;
         count -= static_cast<int64_t>(n);
     }
     return true;
@@ -576,8 +578,8 @@ bool TestDataFile::ForEachStoredPoint(const std::function<bool(const TestPoint_2
 bool TestDataFile::ReadPoints(TestData& data)
 {
     data.ClearPoints();
-    return ForEachStoredPoint([&data](const TestPoint_2& point) {
-        data.AddPoint(point);
+    return ForEachStoredBlock([&data](const TestPoint_2* points, std::size_t count) {
+        data.AddPoints(points, count);
         return true;
     });
 }
@@ -585,8 +587,8 @@ bool TestDataFile::ReadPoints(TestData& data)
 bool TestDataFile::ContainsPoint(const TestPoint_2& point)
 {
     bool found = false;
-    return ForEachStoredPoint([&](const TestPoint_2& stored) {
-        found = stored == point;
+    return ForEachStoredBlock([&](const TestPoint_2* points, std::size_t count) {
+        found = std::find(points, points + count, point) != points + count;
         return !found;
     }) && found;
 }

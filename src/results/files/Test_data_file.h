@@ -327,8 +327,9 @@ private:
     bool GetPoint4(TestPoint_4& point);
     // Seeks to the points and gives the number of whole records there.
     bool SeekToPointRecords(int64_t& count);
-    // Every whole stored record in order, read a block at a time, until take answers false.
-    bool ForEachStoredPoint(const std::function<bool(const TestPoint_2&)>& take);
+    // Every whole stored record in order, read and handed on a block at a time, until take
+    // answers false.
+    bool ForEachStoredBlock(const std::function<bool(const TestPoint_2* points, std::size_t count)>& take);
 
     // Measures the section the writer produces, refuses it when it exceeds room, and otherwise
     // writes it from the offset; length receives its bytes.
