@@ -1,11 +1,46 @@
 #include "measure/Chart_series.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "measure/Chart_axis.h"
+
+void ChartSeries::AddIndexed(std::size_t index)
+{
+    if (!indexRuns_.empty() && indexRuns_.back().First + indexRuns_.back().Count == index)
+        ++indexRuns_.back().Count;
+    else
+        indexRuns_.push_back({indexedCount_, index, 1});
+    ++indexedCount_;
+}
 
 void ChartSeries::Clear()
 {
     Points.clear();
+    indexRuns_.clear();
+    indexedCount_ = 0;
     summary_.Clear();
+}
+
+void ChartSeries::GetPoints(std::size_t first, std::size_t count, Point* out) const
+{
+    if (!Source) {
+        std::copy_n(Points.begin() + static_cast<std::ptrdiff_t>(first), count, out);
+        return;
+    }
+    if (count == 0)
+        return;
+    // The last run that starts at or before the first index.
+    auto run = std::prev(std::upper_bound(indexRuns_.begin(), indexRuns_.end(), first,
+                                          [](std::size_t i, const IndexRun& r) { return i < r.Before; }));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t index = first + i;
+        while (index >= run->Before + run->Count)
+            ++run;
+        if (!Source(run->First + (index - run->Before), out[i]))
+            out[i] = {NAN, NAN};
+    }
 }
 
 bool ChartSeries::CalcXPos(double x, int& pixel) const

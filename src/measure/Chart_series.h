@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,8 +9,11 @@
 
 class ChartAxis;
 
-// One curve of a chart: its points in axis values, drawn against one horizontal and one vertical
-// axis. The points change only through AddXY and Clear; the summary follows them.
+// One curve of a chart, drawn against one horizontal and one vertical axis. Its points are either
+// kept here in axis values (AddXY), or, for a curve over a long list the owner keeps anyway, taken
+// from the owner when drawn: the series then keeps only their indices in the owner's list
+// (AddIndexed; a run of consecutive indices costs one entry) and its Source computes the points.
+// The points change only through AddXY, AddIndexed and Clear; the summary follows them.
 class ChartSeries {
 public:
     struct Point {
@@ -17,11 +22,25 @@ public:
 
         bool operator==(const Point&) const = default;
     };
+    // The point of the owner's list at an index in axis values; false when it has none now.
+    using PointSource = std::function<bool(std::size_t index, Point& point)>;
 
     ChartSeries(const ChartAxis& horizAxis, const ChartAxis& vertAxis) : horiz_(&horizAxis), vert_(&vertAxis) {}
 
     void AddXY(double x, double y) { Points.push_back({x, y}); }
+    // The owner's point at the index follows; the series must have a Source.
+    void AddIndexed(std::size_t index);
     void Clear();
+    std::size_t Count() const { return Source ? indexedCount_ : Points.size(); }
+    // The points first .. first + count - 1 of the series; a point the source cannot give has no
+    // value (NaN) and breaks the line.
+    void GetPoints(std::size_t first, std::size_t count, Point* out) const;
+    Point At(std::size_t index) const
+    {
+        Point point;
+        GetPoints(index, 1, &point);
+        return point;
+    }
     // The pixels of axis values on the series' own axes; false when an axis cannot place the value.
     bool CalcXPos(double x, int& pixel) const;
     bool CalcYPos(double y, int& pixel) const;
@@ -35,10 +54,20 @@ public:
 
     std::string Title;
     uint32_t Color = 0;
-    std::vector<Point> Points;
+    std::vector<Point> Points;  // kept points, without a Source
+    PointSource Source;
 
 private:
+    // Consecutive indices of the owner's list, from the series index Before on.
+    struct IndexRun {
+        std::size_t Before;
+        std::size_t First;
+        std::size_t Count;
+    };
+
     const ChartAxis* horiz_;
     const ChartAxis* vert_;
+    std::vector<IndexRun> indexRuns_;
+    std::size_t indexedCount_ = 0;
     ChartSeriesSummary summary_;
 };

@@ -9,15 +9,22 @@
 
 namespace {
 
-constexpr unsigned BucketBits = 4;  // 16 points to a bucket: the nodes cost about 5 bytes a point
+constexpr unsigned BucketBits = 5;  // 32 points to a bucket
+constexpr std::size_t BucketSize = std::size_t{1} << BucketBits;
 
 }  // namespace
 
 struct ChartSeriesSummary::Walk {
-    const std::vector<ChartSeries::Point>& Points;
+    const ChartSeries& Series;
     const ChartAxis& Horiz;
     const ChartAxis& Vert;
     std::vector<Run>& Runs;
+    ChartSeries::Point Bucket[BucketSize];
+
+    // The point whose row ends the open run, found only when the run is complete: a column
+    // taken from many nodes asks for one point, not one for each node.
+    std::size_t PendingLast = NoPoint;
+    static constexpr std::size_t NoPoint = static_cast<std::size_t>(-1);
 
     bool Open() const { return !Runs.empty() && !Runs.back().Break; }
 
@@ -26,28 +33,49 @@ struct ChartSeriesSummary::Walk {
         return Horiz.CalcPosValue(x, column) && Vert.CalcPosValue(y, row);
     }
 
-    void AddColumn(int column, int first, int last, int low, int high)
+    void Settle()
+    {
+        if (PendingLast == NoPoint)
+            return;
+        Vert.CalcPosValue(Series.At(PendingLast).Y, Runs.back().Last);
+        PendingLast = NoPoint;
+    }
+
+    // The points first .. last, all in one column with these lowest and highest rows.
+    void AddColumn(int column, std::size_t first, std::size_t last, int low, int high)
     {
         if (Open() && Runs.back().Column == column) {
             Run& run = Runs.back();
             run.Low = std::min(run.Low, low);
             run.High = std::max(run.High, high);
-            run.Last = last;
+            PendingLast = last;
             return;
         }
-        Runs.push_back({false, column, first, last, low, high});
+        Settle();
+        int firstRow = 0;
+        Vert.CalcPosValue(Series.At(first).Y, firstRow);
+        Runs.push_back({false, column, firstRow, firstRow, low, high});
+        PendingLast = last;
     }
 
-    void AddPoint(std::size_t index)
+    void AddPoint(const ChartSeries::Point& point)
     {
+        Settle();
         int column = 0;
         int row = 0;
-        if (!Pixels(Points[index].X, Points[index].Y, column, row)) {
+        if (!Pixels(point.X, point.Y, column, row)) {
             if (Open())
                 Runs.push_back({true});
             return;
         }
-        AddColumn(column, row, row, row, row);
+        if (Open() && Runs.back().Column == column) {
+            Run& run = Runs.back();
+            run.Low = std::min(run.Low, row);
+            run.High = std::max(run.High, row);
+            run.Last = row;
+            return;
+        }
+        Runs.push_back({false, column, row, row, row, row});
     }
 };
 
@@ -87,27 +115,33 @@ void ChartSeriesSummary::Clear()
 
 void ChartSeriesSummary::Update(const ChartSeries& series)
 {
-    const auto& points = series.Points;
-    if (count_ > points.size())
+    const std::size_t size = series.Count();
+    if (count_ > size)
         Clear();
-    if (count_ == points.size())
+    if (count_ == size)
         return;
     if (levels_.empty())
         levels_.emplace_back();
-    std::vector<Node>& buckets = levels_[0];
-    for (std::size_t i = count_; i < points.size(); ++i) {
+    std::deque<Node>& buckets = levels_[0];
+    ChartSeries::Point points[BucketSize];
+    for (std::size_t i = count_; i < size;) {
+        // Up to the end of the bucket that point i falls in.
+        const std::size_t n = std::min(BucketSize - (i & (BucketSize - 1)), size - i);
+        series.GetPoints(i, n, points);
         if ((i >> BucketBits) == buckets.size())
             buckets.push_back(Node::Empty());
-        buckets.back().Add(points[i].X, points[i].Y);
+        for (std::size_t j = 0; j < n; ++j)
+            buckets.back().Add(points[j].X, points[j].Y);
+        i += n;
     }
     // Each level above is built again from the first node the new points reached.
     std::size_t changed = count_ >> BucketBits;
-    count_ = points.size();
+    count_ = size;
     for (std::size_t level = 1; levels_[level - 1].size() > 1; ++level) {
         if (levels_.size() == level)
             levels_.emplace_back();
-        const std::vector<Node>& below = levels_[level - 1];
-        std::vector<Node>& nodes = levels_[level];
+        const std::deque<Node>& below = levels_[level - 1];
+        std::deque<Node>& nodes = levels_[level];
         changed >>= 1;
         nodes.resize((below.size() + 1) / 2);
         for (std::size_t j = changed; j < nodes.size(); ++j) {
@@ -136,8 +170,9 @@ void ChartSeriesSummary::Runs(const ChartSeries& series, const ChartAxis& horizA
     runs.clear();
     if (levels_.empty())
         return;
-    Walk walk{series.Points, horizAxis, vertAxis, runs};
+    Walk walk{series, horizAxis, vertAxis, runs, {}};
     Visit(levels_.size() - 1, 0, walk);
+    walk.Settle();
 }
 
 void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk) const
@@ -154,24 +189,21 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
         if (top > bottom)
             std::swap(top, bottom);
         if (left == right) {
-            int firstRow = 0;
-            int lastRow = 0;
-            walk.Vert.CalcPosValue(walk.Points[first].Y, firstRow);
-            walk.Vert.CalcPosValue(walk.Points[last].Y, lastRow);
-            walk.AddColumn(left, firstRow, lastRow, top, bottom);
+            walk.AddColumn(left, first, last, top, bottom);
             return;
         }
         // A pixel of room beyond the clip keeps every drawn pixel of the skipped lines outside.
         if (right < walk.Horiz.StartPos() - 1 || left > walk.Horiz.EndPos() + 1 ||
             bottom < walk.Vert.StartPos() - 1 || top > walk.Vert.EndPos() + 1) {
-            walk.AddPoint(first);
-            walk.AddPoint(last);
+            walk.AddPoint(walk.Series.At(first));
+            walk.AddPoint(walk.Series.At(last));
             return;
         }
     }
     if (level == 0) {
-        for (std::size_t i = first; i <= last; ++i)
-            walk.AddPoint(i);
+        walk.Series.GetPoints(first, last - first + 1, walk.Bucket);
+        for (std::size_t i = 0; i <= last - first; ++i)
+            walk.AddPoint(walk.Bucket[i]);
         return;
     }
     Visit(level - 1, 2 * index, walk);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 class ChartAxis;
@@ -10,7 +11,7 @@ class ChartSeries;
 // holds the bounds of two nodes of the level below. A redraw reduces the curve to runs of
 // consecutive points in one pixel column, taking a whole node at once where all its points fall
 // in one column or wholly beside the plot, so its cost follows the plot's width and the number of
-// levels, not the number of points, at any axis range. A node costs a few bytes per point.
+// levels, not the number of points, at any axis range. The nodes cost under 3 bytes a point.
 class ChartSeriesSummary {
 public:
     // Consecutive points in one column: the pixels where the run starts and ends and its lowest
@@ -57,5 +58,5 @@ private:
     void Visit(std::size_t level, std::size_t index, Walk& walk) const;
 
     std::size_t count_ = 0;
-    std::vector<std::vector<Node>> levels_;
+    std::vector<std::deque<Node>> levels_;  // grown in blocks: no copy of a level doubles the memory
 };

@@ -120,7 +120,7 @@ TEST_F(SteppedRunTest, ATensionTestIsRecordedComputedWrittenAndAddedToItsSeries)
     EXPECT_TRUE(list.Get(0)->Result.BreakPointSet);
 
     EXPECT_TRUE(std::find(view.DiagLines.begin(), view.DiagLines.end(), "Испытание") != view.DiagLines.end());
-    EXPECT_FALSE(f.Chart1.Series(0).Points.empty());
+    EXPECT_FALSE((f.Chart1.Series(0).Count() == 0));
     EXPECT_EQ(f.TestData.RunState, 0u);
 
     // A second test of the series: its own file, a second entry; the header stays.

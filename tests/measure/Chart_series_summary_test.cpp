@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "measure/Chart.h"
@@ -83,4 +84,50 @@ TEST(ChartSeriesSummaryGrowthTest, AGrowingCurveKeepsItsRangeAndRunsAtEveryStep)
     ASSERT_TRUE(series.Range(false, low, high));
     EXPECT_EQ(low, 2);
     EXPECT_EQ(high, 2);
+}
+
+TEST(ChartSeriesIndexedTest, PointsTakenFromTheOwnersListDrawAsKeptOnesWould)
+{
+    Chart chart;
+    chart.SetPlotRect({80, 15, 880, 450});
+    // The owner's list; every 1000th point has no value in this view.
+    ChartSeries owner(chart.BottomAxis, chart.LeftAxis);
+    FillChartCurve(owner, ChartCurveShape::BackAndForth, 60000);
+    ChartSeries& series = chart.AddSeries();
+    series.Source = [&owner](std::size_t index, ChartSeries::Point& point) {
+        if (index % 1000 == 999)
+            return false;
+        point = owner.Points[index];
+        return true;
+    };
+    // The indices come in runs with gaps, as a curve whose adding stops now and then.
+    ChartSeries kept(chart.BottomAxis, chart.LeftAxis);
+    for (std::size_t i = 0; i < owner.Points.size(); ++i) {
+        if (i % 7000 < 13)
+            continue;
+        series.AddIndexed(i);
+        kept.AddXY(i % 1000 == 999 ? NAN : owner.Points[i].X, i % 1000 == 999 ? NAN : owner.Points[i].Y);
+    }
+    ASSERT_EQ(series.Count(), kept.Count());
+    std::vector<ChartSeries::Point> block(5000);
+    series.GetPoints(6990, block.size(), block.data());
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        const ChartSeries::Point expected = kept.At(6990 + i);
+        if (std::isnan(expected.X))
+            EXPECT_TRUE(std::isnan(block[i].X) && std::isnan(block[i].Y)) << i;
+        else
+            EXPECT_EQ(block[i], expected) << i;
+    }
+    FitAxesTo(chart, series);
+    std::vector<ChartSeriesSummary::Run> runs;
+    std::vector<ChartSeriesSummary::Run> keptRuns;
+    series.Runs(runs);
+    kept.Runs(keptRuns);
+    EXPECT_EQ(runs, keptRuns);
+    EXPECT_EQ(runs, ChartRunsPerPoint(series));
+
+    series.Clear();
+    EXPECT_EQ(series.Count(), 0u);
+    series.AddIndexed(5);
+    EXPECT_EQ(series.At(0), owner.Points[5]);
 }

@@ -9,7 +9,8 @@
 inline std::vector<ChartSeriesSummary::Run> ChartRunsPerPoint(const ChartSeries& series)
 {
     std::vector<ChartSeriesSummary::Run> runs;
-    for (const ChartSeries::Point& p : series.Points) {
+    for (std::size_t i = 0; i < series.Count(); ++i) {
+        const ChartSeries::Point p = series.At(i);
         int x = 0;
         int y = 0;
         const bool open = !runs.empty() && !runs.back().Break;
