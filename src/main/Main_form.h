@@ -516,5 +516,8 @@ private:
     // point at an index.
     int SeriesView(int series) const;
     bool ChartPoint(int series, std::size_t index, ChartSeries::Point& point) const;
+    // Before the window's points from the index on leave its list, the chart keeps their values:
+    // the curve drawn during the run stays as it was.
+    void KeepChartPointsFrom(std::size_t first);
     void SwitchTimeAxisToHours();
 };

@@ -163,6 +163,12 @@ void TFMainKestrovaleMorvane::AddPointsToChart(std::size_t first)
     }
 }
 
+void TFMainKestrovaleMorvane::KeepChartPointsFrom(std::size_t first)
+{
+    for (int i = 0; i < Chart1.SeriesCount(); ++i)
+        Chart1.Series(i).KeepFrom(first);
+}
+
 void TFMainKestrovaleMorvane::SwitchTimeAxisToHours()
 {
     if (!ChartViewHasTimeAxis(TestConfig.ChartView))

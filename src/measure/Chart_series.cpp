@@ -15,6 +15,26 @@ void ChartSeries::AddIndexed(std::size_t index)
     ++indexedCount_;
 }
 
+void ChartSeries::KeepFrom(std::size_t index)
+{
+    std::vector<Point> kept;
+    while (!indexRuns_.empty() && indexRuns_.back().First + indexRuns_.back().Count > index) {
+        IndexRun& run = indexRuns_.back();
+        const std::size_t from = std::max(run.First, index);
+        for (std::size_t i = run.First + run.Count; i-- > from;) {
+            Point point;
+            if (!Source(i, point))
+                point = {NAN, NAN};
+            kept.push_back(point);
+        }
+        run.Count = from - run.First;
+        indexedCount_ = run.Before + run.Count;
+        if (run.Count == 0)
+            indexRuns_.pop_back();
+    }
+    Points.insert(Points.begin(), kept.rbegin(), kept.rend());
+}
+
 void ChartSeries::Clear()
 {
     Points.clear();
@@ -25,9 +45,12 @@ void ChartSeries::Clear()
 
 void ChartSeries::GetPoints(std::size_t first, std::size_t count, Point* out) const
 {
-    if (!Source) {
-        std::copy_n(Points.begin() + static_cast<std::ptrdiff_t>(first), count, out);
-        return;
+    // The kept points after the indexed ones.
+    if (first + count > indexedCount_) {
+        const std::size_t from = std::max(first, indexedCount_);
+        std::copy_n(Points.begin() + static_cast<std::ptrdiff_t>(from - indexedCount_), first + count - from,
+                    out + (from - first));
+        count = from - first;
     }
     if (count == 0)
         return;

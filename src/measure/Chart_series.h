@@ -12,8 +12,9 @@ class ChartAxis;
 // One curve of a chart, drawn against one horizontal and one vertical axis. Its points are either
 // kept here in axis values (AddXY), or, for a curve over a long list the owner keeps anyway, taken
 // from the owner when drawn: the series then keeps only their indices in the owner's list
-// (AddIndexed; a run of consecutive indices costs one entry) and its Source computes the points.
-// The points change only through AddXY, AddIndexed and Clear; the summary follows them.
+// (AddIndexed; a run of consecutive indices costs one entry) and its Source computes the points;
+// before the owner drops points from its list, KeepFrom has the series keep their values itself.
+// The points change only through AddXY, AddIndexed, KeepFrom and Clear; the summary follows them.
 class ChartSeries {
 public:
     struct Point {
@@ -28,10 +29,13 @@ public:
     ChartSeries(const ChartAxis& horizAxis, const ChartAxis& vertAxis) : horiz_(&horizAxis), vert_(&vertAxis) {}
 
     void AddXY(double x, double y) { Points.push_back({x, y}); }
-    // The owner's point at the index follows; the series must have a Source.
+    // The owner's point at the index follows; the series must have a Source and no kept points.
     void AddIndexed(std::size_t index);
+    // The owner's points from the index on are about to go: their values are kept here, after
+    // the indexed ones, and the curve stays as it was drawn.
+    void KeepFrom(std::size_t index);
     void Clear();
-    std::size_t Count() const { return Source ? indexedCount_ : Points.size(); }
+    std::size_t Count() const { return indexedCount_ + Points.size(); }
     // The points first .. first + count - 1 of the series; a point the source cannot give has no
     // value (NaN) and breaks the line.
     void GetPoints(std::size_t first, std::size_t count, Point* out) const;
@@ -54,7 +58,7 @@ public:
 
     std::string Title;
     uint32_t Color = 0;
-    std::vector<Point> Points;  // kept points, without a Source
+    std::vector<Point> Points;  // kept points, after the indexed ones
     PointSource Source;
 
 private:

@@ -95,7 +95,7 @@ TEST(ChartSeriesIndexedTest, PointsTakenFromTheOwnersListDrawAsKeptOnesWould)
     FillChartCurve(owner, ChartCurveShape::BackAndForth, 60000);
     ChartSeries& series = chart.AddSeries();
     series.Source = [&owner](std::size_t index, ChartSeries::Point& point) {
-        if (index % 1000 == 999)
+        if (index % 1000 == 999 || index >= owner.Points.size())
             return false;
         point = owner.Points[index];
         return true;
@@ -125,6 +125,15 @@ TEST(ChartSeriesIndexedTest, PointsTakenFromTheOwnersListDrawAsKeptOnesWould)
     kept.Runs(keptRuns);
     EXPECT_EQ(runs, keptRuns);
     EXPECT_EQ(runs, ChartRunsPerPoint(series));
+
+    // The owner drops its points from 50000 on, twice: the series keeps them and looks the same.
+    series.KeepFrom(50000);
+    owner.Points.resize(50000);
+    series.KeepFrom(20000);
+    owner.Points.resize(20000);
+    ASSERT_EQ(series.Count(), kept.Count());
+    series.Runs(runs);
+    EXPECT_EQ(runs, keptRuns);
 
     series.Clear();
     EXPECT_EQ(series.Count(), 0u);
