@@ -28,8 +28,8 @@ struct FitSums {
     }
 
     // False when the x are all equal or the results leave the float range. A window of distinct
-    // x keeps at least 1/n of n Sxx in its determinant; what sliding sums leave of removed points
-    // is far below that.
+    // x keeps at least 1/n of n Sxx in its determinant; what sums taken as differences of running
+    // sums leave of other points is far below that.
     bool Solve(int n, float& k, float& b) const
     {
         const double d = Sxx * n - Sx * Sx;

@@ -11,59 +11,64 @@
 
 namespace {
 
-// The sums of a sliding window about an origin, over points given about that origin.
-struct SlidingSums {
-    double X0 = 0, Y0 = 0, Sx = 0, Sy = 0, Sxx = 0, Sxy = 0;
+// Running sums over the points of one run of windows, about the run's first point: the sums of
+// a window are the difference of two of them, so no window waits for the one before it.
+struct RunSums {
+    double X0 = 0, Y0 = 0;
+    std::vector<double> X, Y, Xx, Xy;  // over the points before each index
 
-    void Start(const double* x, const double* y, int n)
+    void Take(const WalkedPoints& points, bool useStrain, int first, int count)
     {
-        for (int i = 0; i < n; ++i) {
-            Sx += x[i];
-            Sy += y[i];
-            Sxx += x[i] * x[i];
-            Sxy += x[i] * y[i];
+        X0 = WalkedPoints::X(points[first], useStrain);
+        Y0 = points[first].Force;
+        const std::size_t size = static_cast<std::size_t>(count) + 1;
+        X.resize(size);
+        Y.resize(size);
+        Xx.resize(size);
+        Xy.resize(size);
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (int i = 0; i < count; ++i) {
+            const TestPoint_2& p = points[first + i];
+            const double x = WalkedPoints::X(p, useStrain) - X0;
+            const double y = p.Force - Y0;
+            const std::size_t at = static_cast<std::size_t>(i) + 1;
+            X[at] = sx += x;
+            Y[at] = sy += y;
+            Xx[at] = sxx += x * x;
+            Xy[at] = sxy += x * y;
         }
     }
 
-    // The first window from w on, the sums standing at window w, whose slope may reach the
-    // limit; windows when none. Nothing is called inside, so the sums stay in registers.
-    int SlideToReach(const double* x, const double* y, int n, int w, int windows, double limit)
+    // The first window from w on whose slope may reach the limit; windows when none. Nothing is
+    // called inside and no window depends on another.
+    int Reach(int n, int w, int windows, double limit) const
     {
-        double sx = Sx, sy = Sy, sxx = Sxx, sxy = Sxy;
         const double size = n;
-        for (;; ++w) {
-            if (w > 0) {
-                const double xOut = x[w - 1], yOut = y[w - 1];
-                const double xIn = x[w + n - 1], yIn = y[w + n - 1];
-                sx += xIn - xOut;
-                sy += yIn - yOut;
-                sxx += xIn * xIn - xOut * xOut;
-                sxy += xIn * yIn - xOut * yOut;
-            }
-            const double d = sxx * size - sx * sx;
-            if (!(d > 0) || sxy * size - sx * sy >= limit * d)
+        const double* x = X.data();
+        const double* y = Y.data();
+        const double* xx = Xx.data();
+        const double* xy = Xy.data();
+        for (; w < windows; ++w) {
+            const double sx = x[w + n] - x[w];
+            const double sy = y[w + n] - y[w];
+            const double d = (xx[w + n] - xx[w]) * size - sx * sx;
+            if (!(d > 0) || (xy[w + n] - xy[w]) * size - sx * sy >= limit * d)
                 break;
-            if (w + 1 == windows) {
-                w = windows;
-                break;
-            }
         }
-        Sx = sx;
-        Sy = sy;
-        Sxx = sxx;
-        Sxy = sxy;
         return w;
     }
 
-    FitSums Fit() const
+    FitSums Fit(int w, int n) const
     {
+        const std::size_t from = static_cast<std::size_t>(w);
+        const std::size_t to = from + static_cast<std::size_t>(n);
         FitSums sums;
         sums.X0 = X0;
         sums.Y0 = Y0;
-        sums.Sx = Sx;
-        sums.Sy = Sy;
-        sums.Sxx = Sxx;
-        sums.Sxy = Sxy;
+        sums.Sx = X[to] - X[from];
+        sums.Sy = Y[to] - Y[from];
+        sums.Sxx = Xx[to] - Xx[from];
+        sums.Sxy = Xy[to] - Xy[from];
         sums.First = false;
         return sums;
     }
@@ -143,32 +148,22 @@ void MaxAngleTangentCalc::FitWindows(const WalkedPoints& points, bool useStrain,
     const int n = Params.NumOfPoints;
     if (n < 2 || count > points.Count())
         return;
-    // One window slides along the curve: the point that leaves is taken out of its sums and the
-    // one that comes is added, in double precision about an origin near the window; the sums
-    // start afresh from a run's first point every so many windows, so the origin stays near and
-    // what removal leaves stays far below the single precision of the results. A window is
-    // solved only when its slope may reach the floor.
+    // Each window's sums come from running sums over a run of windows, in double precision about
+    // the run's first point; a new run starts every so many windows, so the origin stays near and
+    // the differences keep far more than the single precision of the results. A window is solved
+    // only when its slope may reach the floor.
     constexpr int run = 1024;
-    std::vector<double> xs(static_cast<std::size_t>(run) + n);
-    std::vector<double> ys(xs.size());
+    RunSums sums;
     TangentLine window;
     for (int runFirst = 0; runFirst <= count - n; runFirst += run) {
         const int windows = std::min(run, count - n - runFirst + 1);
-        SlidingSums sums;
-        sums.X0 = WalkedPoints::X(points[runFirst], useStrain);
-        sums.Y0 = points[runFirst].Force;
-        for (int i = 0; i < windows + n - 1; ++i) {
-            const TestPoint_2& p = points[runFirst + i];
-            xs[static_cast<std::size_t>(i)] = WalkedPoints::X(p, useStrain) - sums.X0;
-            ys[static_cast<std::size_t>(i)] = p.Force - sums.Y0;
-        }
-        sums.Start(xs.data(), ys.data(), n);
+        sums.Take(points, useStrain, runFirst, windows + n - 1);
         for (int w = 0; w < windows; ++w) {
             // A slope a millionth below the floor is still solved: the float it rounds to may reach it.
-            w = sums.SlideToReach(xs.data(), ys.data(), n, w, windows, floor - std::fabs(floor) * 1e-6);
+            w = sums.Reach(n, w, windows, floor - std::fabs(floor) * 1e-6);
             if (w == windows)
                 break;
-            if (SolveWindow(sums.Fit(), runFirst + w, n, window))
+            if (SolveWindow(sums.Fit(w, n), runFirst + w, n, window))
                 visit(window);
         }
     }
