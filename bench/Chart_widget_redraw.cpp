@@ -1,7 +1,6 @@
 // A redraw of the live chart against the number of points it holds (a minute's test to days of
-// creep), beside a plain pass over the same points. The first paint walks every point once and
-// draws the lowest and highest point of each pixel column; the widget's repaints (a new point
-// appended, as on every timer tick of a run) walk only the new points.
+// creep), beside a plain pass over the same points. A redraw takes each pixel column's lowest and
+// highest point from the curve's summary, so at any axis range it costs the plot's width.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -26,39 +25,43 @@ void Fill(Chart& chart, int64_t count)
     }
 }
 
-void BM_ChartFirstPaint(benchmark::State& state)
+// The automatic axes of a running test: each new point lies beyond the curve, so every paint has
+// a new horizontal range.
+void BM_ChartRedrawAfterAxisChange(benchmark::State& state)
 {
     Chart chart;
     Fill(chart, state.range(0));
     QImage image(900, 500, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        ChartWidget::Paint(chart, painter, image.size());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_ChartFirstPaint)->RangeMultiplier(10)->Range(1000, 10'000'000)->Unit(benchmark::kMillisecond);
-
-void BM_ChartRepaint(benchmark::State& state)
-{
-    Chart chart;
-    Fill(chart, state.range(0));
-    QImage image(900, 500, QImage::Format_RGB32);
-    std::vector<ChartSeriesSummary> kept;
-    {
-        QPainter painter(&image);
-        ChartWidget::Paint(chart, painter, image.size(), &kept);
-    }
+    std::vector<ChartSeriesSummary::Run> runs;
     ChartSeries& series = chart.Series(0);
-    const ChartSeries::Point last = series.Points.back();
+    double x = series.Points.back().X;
+    const double y = series.Points.back().Y;
     for (auto _ : state) {
-        // A point inside the curve's range: the axes stay, as between two ticks of a long test.
-        series.AddXY(last.X, last.Y);
+        x += 1e-3;
+        series.AddXY(x, y);
         QPainter painter(&image);
-        ChartWidget::Paint(chart, painter, image.size(), &kept);
+        ChartWidget::Paint(chart, painter, image.size(), &runs);
     }
 }
-BENCHMARK(BM_ChartRepaint)->RangeMultiplier(10)->Range(1000, 10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartRedrawAfterAxisChange)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+// A zoom: fixed ranges that cut the curve, a different one on every paint.
+void BM_ChartRedrawZoomed(benchmark::State& state)
+{
+    Chart chart;
+    Fill(chart, state.range(0));
+    QImage image(900, 500, QImage::Format_RGB32);
+    std::vector<ChartSeriesSummary::Run> runs;
+    int step = 0;
+    for (auto _ : state) {
+        const double from = 0.5 + 0.01 * (step++ % 50);
+        chart.BottomAxis.SetMinMax(from, from + 3);
+        chart.LeftAxis.SetMinMax(2000, 5000);
+        QPainter painter(&image);
+        ChartWidget::Paint(chart, painter, image.size(), &runs);
+    }
+}
+BENCHMARK(BM_ChartRedrawZoomed)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 void BM_PlainPass(benchmark::State& state)
 {
@@ -76,7 +79,7 @@ void BM_PlainPass(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainPass)->RangeMultiplier(10)->Range(1000, 10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPass)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

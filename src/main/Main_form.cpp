@@ -93,6 +93,10 @@ void TFMainKestrovaleMorvane::SetupChart()
     ChartSeries& second = Chart1.AddSeries();
     second.Title = "Series2";
     second.Color = 0xFF0000;
+    // The curves are the window's own points, computed for the view when drawn: a long test is
+    // not kept twice.
+    first.Source = [this](std::size_t index, ChartSeries::Point& point) { return ChartPoint(0, index, point); };
+    second.Source = [this](std::size_t index, ChartSeries::Point& point) { return ChartPoint(1, index, point); };
     Chart1.OnGetAxisLabel = [this](const ChartAxis& axis, std::string& label) { Chart1GetAxisLabel(axis, label); };
     Chart1.OnAfterDraw = [this] { Chart1AfterDraw(); };
 }

@@ -422,7 +422,8 @@ public:
     bool AppendSeriesResultsFile(const std::string& fileName);
     void FillSeriesResultRecord(TestResult_2& entry) const;
     // The live chart: the views offered for the test type and strain mode, and their points.
-    void AddPointsToChart(const TestPointList& points);
+    // AddPointsToChart adds the window's points from index first on to the series of the view.
+    void AddPointsToChart(std::size_t first);
     void SetChartAxisTitles();
     void FillChartViewList();
     void SelectChartView();
@@ -642,6 +643,13 @@ private:
     static void MergeSpringsValues(const SpringsGost16118ResultBase& received, SpringsGost16118ResultBase& result);
     std::vector<int> OfferedChartViews() const;
     bool ChartXY(const TestPoint_2& point, int view, double& x, double& y) const;
+    // The view a series draws in the current view (-1: none), and its point for the window's
+    // point at an index.
+    int SeriesView(int series) const;
+    bool ChartPoint(int series, std::size_t index, ChartSeries::Point& point) const;
+    // Before the window's points from the index on leave its list, the chart keeps their values:
+    // the curve drawn during the run stays as it was.
+    void KeepChartPointsFrom(std::size_t first);
     void SwitchTimeAxisToHours();
     void ToggleOptionItem(const char* item, bool& field);
     void OpenHelpFile(const std::string& extension, const std::string& configured);

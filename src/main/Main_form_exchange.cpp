@@ -240,12 +240,13 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
             TestData.MeasurePeriod, TestConfig.WriteIdenticalTp, ResultCalc, TimeAxisInSeconds);
         if (outcome.WriteFailed)
             ReportWriteFailure();
+        const std::size_t firstWritten = TestData.GetPoints().size();
         for (const TestPoint_2& point : outcome.Written)
             TestData.AddPoint(point);
         if (outcome.HourPassed)
             SwitchTimeAxisToHours();
         if (!outcome.Written.empty()) {
-            AddPointsToChart(outcome.Written);
+            AddPointsToChart(firstWritten);
             View.RedrawChart();
         }
     }

@@ -67,7 +67,7 @@ void TFMainKestrovaleMorvane::cbViewSelect()
     for (int i = 0; i < Chart1.SeriesCount(); ++i)
         Chart1.Series(i).Clear();
     SetupChartAxes();
-    AddPointsToChart(TestData.GetPoints());
+    AddPointsToChart(0);
     View.RedrawChart();
 }
 
@@ -128,27 +128,45 @@ bool TFMainKestrovaleMorvane::ChartXY(const TestPoint_2& point, int view, double
     }
 }
 
-void TFMainKestrovaleMorvane::AddPointsToChart(const TestPointList& points)
+int TFMainKestrovaleMorvane::SeriesView(int series) const
 {
     const int view = TestConfig.ChartView;
-    const auto feed = [&](ChartSeries& series, int curveView) {
+    if (view == 3)
+        return series == 0 ? 0 : 1;
+    return series == 0 && view >= 0 && view <= 8 ? view : -1;
+}
+
+bool TFMainKestrovaleMorvane::ChartPoint(int series, std::size_t index, ChartSeries::Point& point) const
+{
+    const TestPointList& points = TestData.GetPoints();
+    return index < points.size() && ChartXY(points[index], SeriesView(series), point.X, point.Y);
+}
+
+void TFMainKestrovaleMorvane::AddPointsToChart(std::size_t first)
+{
+    const TestPointList& points = TestData.GetPoints();
+    for (int s = 0; s < 2; ++s) {
+        const int curveView = SeriesView(s);
+        if (curveView < 0)
+            continue;
+        ChartSeries& series = Chart1.Series(s);
         const bool clipped = StopsAtStrainStop(curveView) && Recorder.StrainStopValid;
-        for (const TestPoint_2& point : points) {
-            if (clipped && point.Tick > Recorder.StrainStopPoint.Tick)
+        for (std::size_t i = first; i < points.size(); ++i) {
+            if (clipped && points[i].Tick > Recorder.StrainStopPoint.Tick)
                 break;
             double x = 0;
             double y = 0;
-            if (!ChartXY(point, curveView, x, y))
-                return;  // a value that cannot be computed ends the adding
-            series.AddXY(x, y);
+            if (!ChartXY(points[i], curveView, x, y))
+                break;  // a value that cannot be computed ends the adding
+            series.AddIndexed(i);
         }
-    };
-    if (view == 3) {
-        feed(Chart1.Series(0), 0);
-        feed(Chart1.Series(1), 1);
-    } else if (view >= 0 && view <= 8) {
-        feed(Chart1.Series(0), view);
     }
+}
+
+void TFMainKestrovaleMorvane::KeepChartPointsFrom(std::size_t first)
+{
+    for (int i = 0; i < Chart1.SeriesCount(); ++i)
+        Chart1.Series(i).KeepFrom(first);
 }
 
 void TFMainKestrovaleMorvane::SwitchTimeAxisToHours()

@@ -67,6 +67,12 @@ void TFMainKestrovaleMorvane::CalcTestResults()
         // The points of the force drop go: the break is the point before them.
         const uint32_t discard = static_cast<uint32_t>(ParamPages->GetBrDiscPntsNum()) + 1;
         const uint32_t last = TestData.GetLastPoint()->Tick;
+        // The same points as the removal below takes, from the end.
+        const TestPointList& points = TestData.GetPoints();
+        std::size_t kept = last > discard ? points.size() : 0;
+        while (kept > 0 && points[kept - 1].Tick > last - discard)
+            --kept;
+        KeepChartPointsFrom(kept);
         if (last > discard)
             TestData.RemovePointsAfterTick(last - discard);
         else

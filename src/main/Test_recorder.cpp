@@ -34,12 +34,12 @@ void TestRecorder::Begin(const std::string& fileName)
     WriteFailed = false;
 }
 
-bool TestRecorder::Write(const TestPoint_2& point)
+bool TestRecorder::Write(const TestPointList& points)
 {
-    if (WriteFailed)
+    if (WriteFailed || points.empty())
         return false;
-    if (File.WritePoint(point)) {
-        ++WrittenCount;
+    if (File.WritePoints(points)) {
+        WrittenCount += static_cast<int>(points.size());
         return false;
     }
     WriteFailed = true;
@@ -65,14 +65,15 @@ TestRecorder::Outcome TestRecorder::ProcessPoints(const TestPointList& points, u
             PendingPoints.Push(point);
             continue;
         }
-        if (Write(point))
-            outcome.WriteFailed = true;
         outcome.Written.push_back(point);
         LastWrittenTick = point.Tick;
         LastWrittenPoint = point;
         LastWrittenValid = true;
         PendingPoints.Clear();
     }
+    // The snapshot's records in one call: a program killed later loses none of them.
+    if (Write(outcome.Written))
+        outcome.WriteFailed = true;
     return outcome;
 }
 
@@ -82,7 +83,7 @@ bool TestRecorder::FlushPendingPoint(TestData& window)
         return false;
     const TestPoint_2& newest = PendingPoints.RefOnPrev(0);
     window.AddPoint(newest);
-    return Write(newest);
+    return Write(TestPointList{newest});
 }
 
 void TestRecorder::MarkStrainStop()

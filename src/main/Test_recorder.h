@@ -70,6 +70,7 @@ public:
     bool WriteFailed = false;
 
 private:
-    // One record to the file unless a write failed before; true when this write failed first.
-    bool Write(const TestPoint_2& point);
+    // The records to the file in one call unless a write failed before; true when this write
+    // failed first.
+    bool Write(const TestPointList& points);
 };

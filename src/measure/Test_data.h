@@ -60,6 +60,14 @@ public:
             NoteStep(Points.back().Tick, point.Tick);
         Points.push_back(point);
     }
+    // A block of points appended at once, as a file is read.
+    void AddPoints(const TestPoint_2* points, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            if (i > 0 || !Points.empty())
+                NoteStep(i > 0 ? points[i - 1].Tick : Points.back().Tick, points[i].Tick);
+        Points.insert(Points.end(), points, points + count);
+    }
     void AppendPoints(const TestData& other);
     int GetPointCount() const { return static_cast<int>(Points.size()); }
     bool GetPoint(int index, TestPoint_2& out) const;

@@ -35,7 +35,7 @@ double NiceStep(double rough)
 }
 
 // An automatic axis spans the values of the curves drawn against it; without any it spans 0..100.
-void FitAxis(Chart& chart, std::vector<ChartSeriesSummary>& summaries, ChartAxis& axis, bool horizontal)
+void FitAxis(Chart& chart, ChartAxis& axis, bool horizontal)
 {
     if (!axis.Automatic)
         return;
@@ -44,7 +44,7 @@ void FitAxis(Chart& chart, std::vector<ChartSeriesSummary>& summaries, ChartAxis
     for (int i = 0; i < chart.SeriesCount(); ++i) {
         double seriesLow = 0;
         double seriesHigh = 0;
-        if (!summaries[static_cast<std::size_t>(i)].Range(chart.Series(i), horizontal, seriesLow, seriesHigh))
+        if (!chart.Series(i).Range(horizontal, seriesLow, seriesHigh))
             continue;
         low = std::min(low, seriesLow);
         high = std::max(high, seriesHigh);
@@ -177,23 +177,24 @@ ChartWidget::ChartWidget(Chart& chart, QWidget* parent) : QWidget(parent), chart
 }
 
 void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
-                        std::vector<ChartSeriesSummary>* summaries)
+                        std::vector<ChartSeriesSummary::Run>* runs)
 {
-    std::vector<ChartSeriesSummary> fresh;
-    std::vector<ChartSeriesSummary>& kept = summaries ? *summaries : fresh;
-    kept.resize(static_cast<std::size_t>(chart.SeriesCount()));
+    std::vector<ChartSeriesSummary::Run> fresh;
+    std::vector<ChartSeriesSummary::Run>& kept = runs ? *runs : fresh;
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     const QRect plot(QPoint(LeftMargin, TopMargin),
                      QPoint(std::max(LeftMargin + 1, size.width() - RightMargin),
                             std::max(TopMargin + 1, size.height() - BottomMargin)));
-    FitAxis(chart, kept, chart.BottomAxis, true);
-    FitAxis(chart, kept, chart.LeftAxis, false);
+    FitAxis(chart, chart.BottomAxis, true);
+    FitAxis(chart, chart.LeftAxis, false);
     chart.SetPlotRect({plot.left(), plot.top(), plot.right(), plot.bottom()});
     DrawAxes(chart, painter, plot);
     painter.save();
     painter.setClipRect(plot);
-    for (int i = 0; i < chart.SeriesCount(); ++i)
-        DrawSeries(chart.Series(i), kept[static_cast<std::size_t>(i)].Runs(chart.Series(i), chart), painter);
+    for (int i = 0; i < chart.SeriesCount(); ++i) {
+        chart.Series(i).Runs(kept);
+        DrawSeries(chart.Series(i), kept, painter);
+    }
     painter.restore();
     if (chart.OnAfterDraw)
         chart.OnAfterDraw();
@@ -203,5 +204,5 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
 void ChartWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Paint(chart_, painter, size(), &summaries_);
+    Paint(chart_, painter, size(), &runs_);
 }

@@ -18,11 +18,20 @@ protected:
             points.push_back({tick, 1000.0f * tick, 0.5f * tick, 0.1f * tick});
         return points;
     }
+    // The points join the window's list, then the chart, as a tick records them.
+    void Add(const TestPointList& points)
+    {
+        const std::size_t first = Form().TestData.GetPoints().size();
+        for (const TestPoint_2& p : points)
+            Form().TestData.AddPoint(p);
+        Form().AddPointsToChart(first);
+    }
     std::vector<double> Xs(int series)
     {
         std::vector<double> xs;
-        for (const ChartSeries::Point& p : Form().Chart1.Series(series).Points)
-            xs.push_back(p.X);
+        const ChartSeries& s = Form().Chart1.Series(series);
+        for (std::size_t i = 0; i < s.Count(); ++i)
+            xs.push_back(s.At(i).X);
         return xs;
     }
     void Measured(int mode)
@@ -54,17 +63,18 @@ TEST_F(LiveChartTest, EachViewDrawsItsValuesInTheChosenUnits)
     Measured(1);
     Form().Units.ForceUnit = 3;  // kN
     Form().TestConfig.ChartView = 2;
-    Form().AddPointsToChart(Points(3));
+    Add(Points(3));
     const std::vector<double> xs = Xs(0);
     ASSERT_EQ(xs.size(), 4u);
     for (std::size_t i = 0; i < xs.size(); ++i)
         EXPECT_NEAR(xs[i], 0.1 * static_cast<double>(i), 1e-12);
-    EXPECT_DOUBLE_EQ(Form().Chart1.Series(0).Points[3].Y, 3);
+    EXPECT_DOUBLE_EQ(Form().Chart1.Series(0).At(3).Y, 3);
     Form().Chart1.Series(0).Clear();
+    Form().TestData.ClearPoints();
     Form().TestConfig.ChartView = 6;
-    Form().AddPointsToChart(Points(2));
-    EXPECT_DOUBLE_EQ(Form().Chart1.Series(0).Points[2].X, 1);
-    EXPECT_FLOAT_EQ(static_cast<float>(Form().Chart1.Series(0).Points[2].Y), 0.2f);
+    Add(Points(2));
+    EXPECT_DOUBLE_EQ(Form().Chart1.Series(0).At(2).X, 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(Form().Chart1.Series(0).At(2).Y), 0.2f);
 }
 
 TEST_F(LiveChartTest, StrainCurvesEndAtTheStrainStopAndTheDisplacementCurveGoesOn)
@@ -73,13 +83,16 @@ TEST_F(LiveChartTest, StrainCurvesEndAtTheStrainStopAndTheDisplacementCurveGoesO
     Form().Recorder.StrainStopValid = true;
     Form().Recorder.StrainStopPoint = {5, 5000, 2.5f, 0.5f};
     Form().TestConfig.ChartView = 3;
-    Form().AddPointsToChart(Points(10));
-    EXPECT_EQ(Form().Chart1.Series(0).Points.size(), 11u);
-    EXPECT_EQ(Form().Chart1.Series(1).Points.size(), 6u);
+    Add(Points(10));
+    EXPECT_EQ(Form().Chart1.Series(0).Count(), 11u);
+    EXPECT_EQ(Form().Chart1.Series(1).Count(), 6u);
     // Later ticks add nothing more to the strain curve.
-    Form().AddPointsToChart({TestPoint_2{11, 1, 1, 1}});
-    EXPECT_EQ(Form().Chart1.Series(1).Points.size(), 6u);
-    EXPECT_EQ(Form().Chart1.Series(0).Points.size(), 12u);
+    Add({TestPoint_2{11, 1, 1, 1}});
+    EXPECT_EQ(Form().Chart1.Series(1).Count(), 6u);
+    EXPECT_EQ(Form().Chart1.Series(0).Count(), 12u);
+    // The displacement curve is drawn from the window's points, the strain curve up to the stop.
+    EXPECT_EQ(Form().Chart1.Series(0).At(11), (ChartSeries::Point{1, 1}));
+    EXPECT_EQ(Form().Chart1.Series(1).At(5), (ChartSeries::Point{0.5, 5000}));
 }
 
 TEST_F(LiveChartTest, RelativeStrainNeedsTheInitialLength)
@@ -87,8 +100,8 @@ TEST_F(LiveChartTest, RelativeStrainNeedsTheInitialLength)
     Measured(1);
     Form().StartTestConfig.TestTypeId = 8;
     Form().TestConfig.ChartView = 7;
-    Form().AddPointsToChart(Points(3));
-    EXPECT_TRUE(Form().Chart1.Series(0).Points.empty());
+    Add(Points(3));
+    EXPECT_EQ(Form().Chart1.Series(0).Count(), 0u);
 }
 
 TEST_F(LiveChartTest, AChangeOfViewDrawsTheWholeTestAgain)
@@ -98,13 +111,13 @@ TEST_F(LiveChartTest, AChangeOfViewDrawsTheWholeTestAgain)
     for (const TestPoint_2& p : Points(4))
         Form().TestData.AddPoint(p);
     Form().FillChartViewList();
-    Form().AddPointsToChart(Form().TestData.GetPoints());
+    Form().AddPointsToChart(0);
     view.SetText("cbView", "L(t)");
     const int redraws = view.Redraws;
     Form().cbViewSelect();
     EXPECT_EQ(Form().TestConfig.ChartView, 4);
-    EXPECT_EQ(Form().Chart1.Series(0).Points.size(), 5u);
-    EXPECT_DOUBLE_EQ(Form().Chart1.Series(0).Points[4].Y, 2);
+    EXPECT_EQ(Form().Chart1.Series(0).Count(), 5u);
+    EXPECT_DOUBLE_EQ(Form().Chart1.Series(0).At(4).Y, 2);
     EXPECT_GT(view.Redraws, redraws);
 }
 
@@ -130,7 +143,7 @@ TEST_F(LiveChartTest, TheFirstPointAfterOneHourSwitchesTheTimeAxisToHours)
     EXPECT_FALSE(f.TimeAxisInSeconds);
     EXPECT_NE(f.Chart1.BottomAxis.Title, minutes);
     // The values stay in seconds.
-    EXPECT_DOUBLE_EQ(f.Chart1.Series(0).Points.back().X, 3600);
+    EXPECT_DOUBLE_EQ(f.Chart1.Series(0).At(f.Chart1.Series(0).Count() - 1).X, 3600);
 }
 
 TEST_F(LiveChartTest, TimeLabelsShowMinutesAndSecondsThenHoursAndMinutes)

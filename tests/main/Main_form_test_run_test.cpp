@@ -120,7 +120,11 @@ TEST_F(SteppedRunTest, ATensionTestIsRecordedComputedWrittenAndAddedToItsSeries)
     EXPECT_TRUE(list.Get(0)->Result.BreakPointSet);
 
     EXPECT_TRUE(std::find(view.DiagLines.begin(), view.DiagLines.end(), "Испытание") != view.DiagLines.end());
-    EXPECT_FALSE(f.Chart1.Series(0).Points.empty());
+    // The chart still ends with the force drop the list in memory no longer holds.
+    const ChartSeries& curve = f.Chart1.Series(0);
+    ASSERT_EQ(curve.Count(), even);
+    EXPECT_EQ(curve.At(even - 1).X, back.Data.GetPoints()[even - 1].Position);
+    EXPECT_EQ(curve.At(even - 2).X, back.Data.GetPoints()[even - 2].Position);
     EXPECT_EQ(f.TestData.RunState, 0u);
 
     // A second test of the series: its own file, a second entry; the header stays.

@@ -177,4 +177,26 @@ TEST_F(TestRecorderTest, AFailedWriteIsReportedOnceAndThePointsStillCome)
     EXPECT_EQ(recorder.WrittenCount, 0);
 }
 
+TEST_F(TestRecorderTest, EveryKeptPointOfATickIsInTheFileWhenTheTickEnds)
+{
+    // Read through a handle of its own while the recorder keeps its file open, as after a crash.
+    const auto stored = [&] {
+        TestDataFile reader;
+        EXPECT_TRUE(reader.Open(dir.File("t.dat"), true, false));
+        TestPoint_2 p;
+        std::vector<uint32_t> ticks;
+        while (reader.ReadPoint(p))
+            ticks.push_back(p.Tick);
+        return ticks;
+    };
+    Feed({At(0), At(1), At(2), At(3)}, 2);
+    EXPECT_EQ(stored(), (std::vector<uint32_t>{0, 2}));
+    TestPointList many;
+    for (uint32_t t = 4; t < 10000; ++t)
+        many.push_back(At(t));
+    Feed(many, 2);
+    EXPECT_EQ(stored().size(), 5000u);
+    EXPECT_EQ(recorder.WrittenCount, 5000);
+}
+
 }  // namespace

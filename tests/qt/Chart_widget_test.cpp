@@ -10,6 +10,7 @@
 #include "Offscreen_app.h"
 #include "measure/Chart.h"
 #include "qt/Chart_widget.h"
+#include "support/Chart_runs_per_point.h"
 
 namespace {
 
@@ -59,35 +60,67 @@ TEST(ChartWidgetTest, AManyPointCurveIsDrawnAcrossThePlotInItsColour)
     EXPECT_TRUE(red);
 }
 
-TEST(ChartWidgetTest, RepaintsOfAGrowingCurveMatchAFreshPaint)
+struct CutCase {
+    ChartCurveShape Shape;
+    // The axes' range as parts of the curve's range: ranges that cut the curve on every side.
+    double XFrom, XTo, YFrom, YTo;
+};
+
+class ChartWidgetCutTest : public testing::TestWithParam<CutCase> {};
+
+TEST_P(ChartWidgetCutTest, TheCurveLooksAsALineThroughEveryPoint)
 {
     OffscreenApp();
+    const CutCase& c = GetParam();
     Chart chart;
     ChartSeries& series = chart.AddSeries();
     series.Color = 0x0000FF;
-    std::vector<ChartSeriesSummary> kept;
-    QImage keptImage(600, 400, QImage::Format_RGB32);
-    const auto repaint = [&] {
-        QPainter painter(&keptImage);
-        ChartWidget::Paint(chart, painter, keptImage.size(), &kept);
-    };
-    for (int i = 0; i < 3000; ++i) {
-        // Inside the range, beyond it, and a point without a value that breaks the line.
-        const double x = i < 1500 ? i * 0.01 : 15 - (i - 1500) * 0.004;
-        series.AddXY(x, i == 2000 ? NAN : std::sin(i * 0.01) * (1 + i * 0.001));
-        if (i % 250 == 0)
-            repaint();
-    }
-    repaint();
-    EXPECT_EQ(keptImage, Paint(chart));
+    FillChartCurve(series, c.Shape, 300000);
+    double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+    ASSERT_TRUE(series.Range(true, xLow, xHigh));
+    ASSERT_TRUE(series.Range(false, yLow, yHigh));
+    chart.BottomAxis.SetMinMax(xLow + c.XFrom * (xHigh - xLow), xLow + c.XTo * (xHigh - xLow));
+    chart.LeftAxis.SetMinMax(yLow + c.YFrom * (yHigh - yLow), yLow + c.YTo * (yHigh - yLow));
+    const QImage painted = Paint(chart);
 
-    // Points replaced, not appended: the kept columns are built again.
-    series.Clear();
-    for (int i = 0; i < 100; ++i)
-        series.AddXY(i, 100 - i);
-    repaint();
-    EXPECT_EQ(keptImage, Paint(chart));
+    // The same axes without the curve, then every point's runs drawn as the widget draws runs.
+    Chart bare;
+    bare.AddSeries();
+    bare.BottomAxis.SetMinMax(chart.BottomAxis.Minimum, chart.BottomAxis.Maximum);
+    bare.LeftAxis.SetMinMax(chart.LeftAxis.Minimum, chart.LeftAxis.Maximum);
+    QImage expected = Paint(bare);
+    {
+        QPainter painter(&expected);
+        const Chart::Rect& r = chart.PlotRect();
+        painter.setClipRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)));
+        painter.setPen(QPen(QColor(Qt::red), 1));
+        const ChartSeriesSummary::Run* previous = nullptr;
+        const std::vector<ChartSeriesSummary::Run> runs = ChartRunsPerPoint(series);
+        for (const ChartSeriesSummary::Run& run : runs) {
+            if (run.Break) {
+                previous = nullptr;
+                continue;
+            }
+            if (previous)
+                painter.drawLine(previous->Column, previous->Last, run.Column, run.First);
+            if (run.Low != run.High)
+                painter.drawLine(run.Column, run.Low, run.Column, run.High);
+            else
+                painter.drawPoint(run.Column, run.Low);
+            previous = &run;
+        }
+    }
+    EXPECT_EQ(painted, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ChartWidgetCutTest,
+    testing::Values(CutCase{ChartCurveShape::Forward, 0.3, 0.35, 0.5, 1.0},
+                    CutCase{ChartCurveShape::Forward, -0.2, 0.6, 0.2, 0.8},
+                    CutCase{ChartCurveShape::BackAndForth, 0.25, 0.5, 0.3, 0.6},
+                    CutCase{ChartCurveShape::BackAndForth, 0.0, 1.0, 0.0, 1.0},
+                    CutCase{ChartCurveShape::Cycles, 0.4, 0.6, -0.1, 0.7},
+                    CutCase{ChartCurveShape::Gaps, 0.1, 0.15, 0.45, 0.55}));
 
 TEST(ChartWidgetTest, TheOwnerRewritesLabelsAndDrawsOverTheCurvesOnEveryPaint)
 {

@@ -67,7 +67,7 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         ASSERT_TRUE(ProcessEventsUntil([&] { return logic.TestData.RunState == 0; }, 120));
         EXPECT_EQ(logic.StartTestConfig.EndReason, 8);
         EXPECT_TRUE(std::filesystem::exists(logic.TestFileName));
-        EXPECT_GT(logic.Chart1.Series(0).Points.size(), 100u);
+        EXPECT_GT(logic.Chart1.Series(0).Count(), 100u);
         EXPECT_GT(logic.TestData.GetLastPoint()->Force, 4000);
 
         // The end of the test brings the parameter pages to front; the operator looks at the curve.

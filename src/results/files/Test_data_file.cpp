@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <vector>
 
 #include "measure/Start_test_config.h"
 #include "measure/Start_test_config_2.h"
@@ -12,6 +13,61 @@ namespace {
 
 constexpr int kSensorNameWidth = 31;
 constexpr int kTestNameWidth = 201;
+
+// Point records go to and come from the file this many at a time: a call per block, not per field.
+constexpr std::size_t kPointBlock = 4096;
+
+void PutLe32(uint32_t value, uint8_t* out)
+{
+    out[0] = static_cast<uint8_t>(value);
+    out[1] = static_cast<uint8_t>(value >> 8);
+    out[2] = static_cast<uint8_t>(value >> 16);
+    out[3] = static_cast<uint8_t>(value >> 24);
+}
+
+inline uint32_t GetLe32(const uint8_t* in)
+{
+    return static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16 |
+           static_cast<uint32_t>(in[3]) << 24;
+}
+
+// A point record: the tick, then force, position and strain as singles, all least significant byte first.
+void EncodePoint(const TestPoint_2& point, uint8_t* out)
+{
+    PutLe32(point.Tick, out);
+    PutLe32(std::bit_cast<uint32_t>(point.Force), out + 4);
+    PutLe32(std::bit_cast<uint32_t>(point.Position), out + 8);
+    PutLe32(std::bit_cast<uint32_t>(point.Strain), out + 12);
+}
+
+inline TestPoint_2 DecodePoint(const uint8_t* in)
+{
+    return TestPoint_2{GetLe32(in), std::bit_cast<float>(GetLe32(in + 4)), std::bit_cast<float>(GetLe32(in + 8)),
+                       std::bit_cast<float>(GetLe32(in + 12))};
+}
+
+// Point records gathered into blocks, each written in one call.
+class PointBlockWriter {
+public:
+    explicit PointBlockWriter(DataFile& file) : file_(file) {}
+
+    bool Add(const TestPoint_2& point)
+    {
+        EncodePoint(point, bytes_.data() + count_ * TestDataFile::kPointRecordSize);
+        return ++count_ < kPointBlock || Flush();
+    }
+    bool Flush()
+    {
+        const std::size_t n = count_ * TestDataFile::kPointRecordSize;
+        count_ = 0;
+        return n == 0 || file_.Write(bytes_.data(), n);
+    }
+
+private:
+    DataFile& file_;
+    std::vector<uint8_t> bytes_ = std::vector<uint8_t>(kPointBlock * TestDataFile::kPointRecordSize);
+    std::size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -128,7 +184,9 @@ bool TestDataFile::PutText(const std::string& text, int width)
 
 bool TestDataFile::PutPoint(const TestPoint_2& point)
 {
-    return PutU32(point.Tick) && PutF32(point.Force) && PutF32(point.Position) && PutF32(point.Strain);
+    uint8_t bytes[kPointRecordSize];
+    EncodePoint(point, bytes);
+    return Put(bytes, sizeof bytes);
 }
 
 bool TestDataFile::PutPoint4(const TestPoint_4& point)
@@ -141,15 +199,7 @@ bool TestDataFile::GetPoint(TestPoint_2& point)
     uint8_t bytes[kPointRecordSize];
     if (!Read(bytes, sizeof bytes))
         return false;
-    auto u32 = [&](int at) {
-        return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8
-               | static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
-    };
-    auto f32 = [&](int at) { return std::bit_cast<float>(u32(at)); };
-    point.Tick = u32(0);
-    point.Force = f32(4);
-    point.Position = f32(8);
-    point.Strain = f32(12);
+    point = DecodePoint(bytes);
     return true;
 }
 
@@ -467,28 +517,33 @@ bool TestDataFile::ReadPoint4(TestPoint_4& point)
     return GetPoint4(point);
 }
 
+bool TestDataFile::WritePoints(const TestPointList& points)
+{
+    PointBlockWriter writer(*this);
+    for (const TestPoint_2& point : points)
+        if (!writer.Add(point))
+            return false;
+    return writer.Flush();
+}
+
 bool TestDataFile::WriteAllPoints(const TestData& data)
 {
-    if (!SeekToPoints())
-        return false;
-    for (const TestPoint_2& point : data.GetPoints())
-        if (!WritePoint(point))
-            return false;
-    return true;
+    return SeekToPoints() && WritePoints(data.GetPoints());
 }
 
 bool TestDataFile::WritePointsDecimated(const TestData& data, const StartTestConfig& config)
 {
     const int32_t step = std::max(1, UsablePeriod(config.SavePeriod) / UsablePeriod(config.DeviceCountPeriod));
     uint32_t lastTick = 0;
+    PointBlockWriter writer(*this);
     for (const TestPoint_2& point : data.GetPoints()) {
         if (point.Tick == 0 || point.Tick - lastTick >= static_cast<uint32_t>(step)) {
-            if (!WritePoint(point))
+            if (!writer.Add(point))
                 return false;
             lastTick = point.Tick;
         }
     }
-    return true;
+    return writer.Flush();
 }
 
 bool TestDataFile::SeekToPointRecords(int64_t& count)
@@ -500,32 +555,40 @@ bool TestDataFile::SeekToPointRecords(int64_t& count)
     return true;
 }
 
-bool TestDataFile::ReadPoints(TestData& data)
+bool TestDataFile::ForEachStoredBlock(const std::function<bool(const TestPoint_2* points, std::size_t count)>& take)
 {
-    data.ClearPoints();
     int64_t count = 0;
     if (!SeekToPointRecords(count))
         return false;
-    TestPoint_2 point;
-    for (int64_t i = 0; i < count; ++i) {
-        if (!GetPoint(point))
+    std::vector<uint8_t> bytes(kPointBlock * kPointRecordSize);
+    std::vector<TestPoint_2> points(kPointBlock);
+    while (count > 0) {
+        const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(count, kPointBlock));
+        if (!Read(bytes.data(), n * kPointRecordSize))
             return false;
-        data.AddPoint(point);
+        for (std::size_t i = 0; i < n; ++i)
+            points[i] = DecodePoint(bytes.data() + i * kPointRecordSize);
+        if (!take(points.data(), n))
+            return true;
+        count -= static_cast<int64_t>(n);
     }
     return true;
 }
 
+bool TestDataFile::ReadPoints(TestData& data)
+{
+    data.ClearPoints();
+    return ForEachStoredBlock([&data](const TestPoint_2* points, std::size_t count) {
+        data.AddPoints(points, count);
+        return true;
+    });
+}
+
 bool TestDataFile::ContainsPoint(const TestPoint_2& point)
 {
-    int64_t count = 0;
-    if (!SeekToPointRecords(count))
-        return false;
-    TestPoint_2 stored;
-    for (int64_t i = 0; i < count; ++i) {
-        if (!GetPoint(stored))
-            return false;
-        if (stored == point)
-            return true;
-    }
-    return false;
+    bool found = false;
+    return ForEachStoredBlock([&](const TestPoint_2* points, std::size_t count) {
+        found = std::find(points, points + count, point) != points + count;
+        return !found;
+    }) && found;
 }

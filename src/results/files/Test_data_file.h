@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "foundation/Str_param_slot.h"
 #include "foundation/Tangent_line.h"
 #include "measure/Data_file.h"
+#include "measure/Test_data_point_iterator.h"
 #include "results/records/Plastic_bending_result.h"
 
 class AllSpecimenParams;
@@ -100,6 +102,8 @@ public:
     bool WritePoint(const TestPoint_2& point);
     // False at the end of the file.
     bool ReadPoint(TestPoint_2& point);
+    // The points as consecutive records from the current position, a block of them per call.
+    bool WritePoints(const TestPointList& points);
     bool WriteAllPoints(const TestData& data);
     // From the current position, one point per record period (the first point always).
     bool WritePointsDecimated(const TestData& data, const StartTestConfig& config);
@@ -329,6 +333,9 @@ private:
     bool GetPoint4(TestPoint_4& point);
     // Seeks to the points and gives the number of whole records there.
     bool SeekToPointRecords(int64_t& count);
+    // Every whole stored record in order, read and handed on a block at a time, until take
+    // answers false.
+    bool ForEachStoredBlock(const std::function<bool(const TestPoint_2* points, std::size_t count)>& take);
 
     // Measures the section the writer produces, refuses it when it exceeds room, and otherwise
     // writes it from the offset; length receives its bytes.

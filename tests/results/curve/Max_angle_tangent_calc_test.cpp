@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "results/curve/Walked_points.h"
 #include "support/Test_curves.h"
 
 namespace {
@@ -158,3 +164,109 @@ TEST(MaxAngleTangentCalc, UsesStrainOrPosition)
     ASSERT_TRUE(calc.Calculate(&curve, true, nullptr));
     EXPECT_EQ(calc.Result.K, 24);
 }
+
+namespace {
+
+// A least-squares line fitted directly in extended precision about the window's means.
+struct DirectFit {
+    long double K = 0, B = 0, Scale = 0;
+};
+
+DirectFit FitDirectly(const WalkedPoints& points, int first, int n)
+{
+    long double mx = 0, my = 0;
+    float xLow = points[first].Strain, xHigh = xLow, yLow = points[first].Force, yHigh = yLow;
+    for (int i = first; i < first + n; ++i) {
+        mx += points[i].Strain;
+        my += points[i].Force;
+        xLow = std::min(xLow, points[i].Strain);
+        xHigh = std::max(xHigh, points[i].Strain);
+        yLow = std::min(yLow, points[i].Force);
+        yHigh = std::max(yHigh, points[i].Force);
+    }
+    mx /= n;
+    my /= n;
+    long double sxx = 0, sxy = 0;
+    for (int i = first; i < first + n; ++i) {
+        sxx += (points[i].Strain - mx) * (points[i].Strain - mx);
+        sxy += (points[i].Strain - mx) * (points[i].Force - my);
+    }
+    DirectFit fit;
+    fit.K = sxy / sxx;
+    fit.B = my - fit.K * mx;
+    fit.Scale = (static_cast<long double>(yHigh) - yLow) / (static_cast<long double>(xHigh) - xLow);
+    return fit;
+}
+
+// The bound: a slope within two float steps of the direct fit's (results are kept as floats), or
+// a billionth of the window's force-to-deformation scale for a slope near zero; an intercept
+// within two float steps of the larger of it and the slope's share at the window's deformation.
+void ExpectAgrees(const TangentLine& line, const DirectFit& fit, float x, const std::string& what)
+{
+    const long double kStep = std::ldexp(1.0L, std::ilogb(static_cast<float>(fit.K)) - 23);
+    EXPECT_LE(std::fabs(line.K - fit.K), std::max(2 * kStep, fit.Scale * 1e-9L)) << what;
+    const long double bSize = std::max(std::fabs(fit.B), std::fabs(fit.K * x));
+    const long double bStep = std::ldexp(1.0L, std::ilogb(static_cast<float>(bSize)) - 23);
+    EXPECT_LE(std::fabs(line.B - fit.B), 2 * bStep + fit.Scale * 1e-9L * std::fabs(x)) << what;
+}
+
+struct WindowCase {
+    const char* What;
+    int Count;
+    int Window;
+    float X0, XStep, Force0, Slope, Noise;
+};
+
+class MaxAngleTangentWindowsTest : public testing::TestWithParam<WindowCase> {};
+
+}  // namespace
+
+TEST_P(MaxAngleTangentWindowsTest, EveryWindowAgreesWithADirectFit)
+{
+    const WindowCase& c = GetParam();
+    std::vector<CurvePoint> points;
+    FixedNoise noise(777);
+    for (int i = 0; i < c.Count; ++i) {
+        const float x = c.X0 + i * c.XStep;
+        // A knee two thirds along, so the steepest window is not at either end.
+        const float bend = i < c.Count * 2 / 3 ? 1.0f : 0.2f;
+        points.push_back({x, c.Force0 + c.Slope * bend * (x - c.X0) + noise.Next(c.Noise)});
+    }
+    const TestData curve = MakeCurve(points);
+    const WalkedPoints walked(curve, nullptr);
+    MaxAngleTangentCalc calc(MaxAngleTangentCalcParams{c.Window});
+    int expectedFirst = 0;
+    std::vector<long double> slopes;
+    const float everyWindow = -INFINITY;
+    calc.FitWindows(walked, true, walked.Count(), everyWindow, [&](const TangentLine& line) {
+        ASSERT_EQ(line.FirstIndex, expectedFirst);
+        ASSERT_EQ(line.LastIndex, expectedFirst + c.Window - 1);
+        const DirectFit fit = FitDirectly(walked, line.FirstIndex, c.Window);
+        ExpectAgrees(line, fit, walked[line.FirstIndex].Strain,
+                     std::string(c.What) + " window " + std::to_string(line.FirstIndex));
+        // A single window's fit, as the operator's fixed window takes it, agrees too.
+        if (line.FirstIndex % 97 == 0) {
+            TangentLine single;
+            ASSERT_TRUE(calc.FitWindow(walked, true, line.FirstIndex, single));
+            ExpectAgrees(single, fit, walked[line.FirstIndex].Strain, c.What);
+        }
+        slopes.push_back(fit.K);
+        ++expectedFirst;
+    });
+    ASSERT_EQ(expectedFirst, c.Count - c.Window + 1);
+
+    // The search takes a steepest window: none is steeper by more than the bound.
+    ASSERT_TRUE(calc.Calculate(&curve, true, nullptr));
+    const long double best = *std::max_element(slopes.begin(), slopes.end());
+    const long double step = std::ldexp(1.0L, std::ilogb(static_cast<float>(best)) - 23);
+    EXPECT_GE(slopes[static_cast<std::size_t>(calc.Result.FirstIndex)], best - 4 * step) << c.What;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, MaxAngleTangentWindowsTest,
+    testing::Values(
+        WindowCase{"short windows over restarts", 3000, 10, 0, 0.001f, 0, 40000, 20},
+        WindowCase{"window 50 far from zero", 2500, 50, 100, 0.0001f, 5000, 20000, 5},
+        // Ten thousand points of noisy force far above zero: single-precision sums lose a per cent.
+        WindowCase{"long window, force far above zero", 14000, 10000, 1, 1e-5f, 20000, 1000, 20},
+        WindowCase{"window 1000 of a slow rise", 6000, 1000, 3, 2e-6f, 30000, 800, 20}));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "measure/Start_test_config.h"
 #include "measure/Start_test_config_2.h"
 #include "measure/Test_data.h"
@@ -300,6 +304,54 @@ TEST_F(TestDataFileFrameTest, ContainsPointComparesTickAndValues)
     EXPECT_TRUE(file.ContainsPoint(TestPoint_2{2, 20, 2, 0.5f}));
     EXPECT_FALSE(file.ContainsPoint(TestPoint_2{2, 20, 2, 0}));
     EXPECT_FALSE(file.ContainsPoint(TestPoint_2{3, 20, 2, 0.5f}));
+}
+
+// More records than one block holds, with values whose bytes differ in every position.
+std::vector<TestPoint_2> ManyPoints(int count)
+{
+    std::vector<TestPoint_2> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({static_cast<uint32_t>(i * 7919u + 1), i * 1.25f - 300, i * -0.001f, 1e6f / (i + 1)});
+    return points;
+}
+
+std::string RecordBytes(const std::vector<TestPoint_2>& points)
+{
+    LeBytes bytes;
+    for (const TestPoint_2& p : points)
+        bytes.U32(p.Tick).F32(p.Force).F32(p.Position).F32(p.Strain);
+    return bytes.str();
+}
+
+TEST_F(TestDataFileFrameTest, PointsWrittenInBlocksHaveTheRecordLayoutOfSingleWrites)
+{
+    const std::vector<TestPoint_2> points = ManyPoints(9001);
+    ASSERT_TRUE(file.Create(path));
+    ASSERT_TRUE(file.WritePoints(TestPointList(points.begin(), points.end())));
+    file.Close();
+    const std::string blocks = Bytes();
+    EXPECT_EQ(blocks, RecordBytes(points));
+
+    const std::string single = dir.File("single.dat");
+    TestDataFile one;
+    ASSERT_TRUE(one.Create(single));
+    for (const TestPoint_2& p : points)
+        ASSERT_TRUE(one.WritePoint(p));
+    one.Close();
+    EXPECT_EQ(ReadFileBytes(single), blocks);
+}
+
+TEST_F(TestDataFileFrameTest, PointsAreReadInBlocksUpToTheLastWholeRecord)
+{
+    const std::vector<TestPoint_2> points = ManyPoints(9001);
+    OpenWith(std::string(4096, '\0') + RecordBytes(points) + std::string(15, '\x55'), 21);
+    TestData data;
+    ASSERT_TRUE(file.ReadPoints(data));
+    ASSERT_EQ(data.GetPointCount(), 9001);
+    EXPECT_TRUE(std::equal(points.begin(), points.end(), data.GetPoints().begin()));
+    // Found beyond the first block; a point that is not there is looked for to the end.
+    EXPECT_TRUE(file.ContainsPoint(points.back()));
+    EXPECT_FALSE(file.ContainsPoint(TestPoint_2{2, 1, 1, 1}));
 }
 
 TEST_F(TestDataFileFrameTest, InterpolatedPointRecord)

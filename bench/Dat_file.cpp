@@ -1,0 +1,155 @@
+// A stored tension test of 10^6 and 10^7 points opened, read and recalculated, beside a plain
+// fread loop over the same file in the same run; and the recorder's writes of one timer tick.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kinds/Test_result_calc.h"
+#include "main/Test_recorder.h"
+#include "measure/Start_test_config.h"
+#include "measure/Test_data.h"
+#include "results/calc_params/Calc_params.h"
+#include "results/files/Test_data_file.h"
+#include "results/records/Test_result.h"
+#include "results/specimen/All_specimen_params.h"
+#include "support/Temp_dir.h"
+#include "support/Tension_curves.h"
+#include "support/Test_curves.h"
+
+namespace {
+
+TempDir& Folder()
+{
+    static TempDir dir;
+    return dir;
+}
+
+void Setup(AllSpecimenParams& specimen, StartTestConfig& config)
+{
+    config.TestTypeId = 8;
+    config.StrainMeasMode = 1;
+    config.DeviceCountPeriod = 10;
+    config.SavePeriod = 10;
+    config.Version = 21;
+    FillRect(specimen.PlasticTensionParams, "2", "10", "50", "60");
+}
+
+// The file of a tension test of n points: an elastic rise with noise, hardening and a fall.
+const std::string& TensionFile(int64_t n)
+{
+    static std::map<int64_t, std::string> files;
+    auto it = files.find(n);
+    if (it != files.end())
+        return it->second;
+    const std::string path = Folder().File("tension_" + std::to_string(n) + ".dat");
+    AllSpecimenParams specimen;
+    StartTestConfig config;
+    Setup(specimen, config);
+    TestData data;
+    FixedNoise noise(4242);
+    for (int64_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(n);
+        const double x = 8 * t;
+        const double force = x < 0.5 ? 8000 * x : x < 7 ? 4000 + 2000 * (1 - std::exp(-(x - 0.5))) : 6000 - 3000 * (x - 7);
+        data.AddPoint(TestPoint_2{static_cast<uint32_t>(i), static_cast<float>(force) + noise.Next(2.0f),
+                                  static_cast<float>(2 * x), static_cast<float>(x)});
+    }
+    TestResult result;
+    result.Tension.TensionParams.BrDiscPntsNum.Text = "0";
+    result.Tension.TensionParams.SkoToMax.Text = "0,5";
+    result.Tension.TensionParams.TangentDec.Text = "50";
+    result.Tension.TensionParams.IntervalWidth.Text = "10";
+    result.Tension.TensionParams.IntervalNum.Text = "100";
+    result.Tension.TensionParams.Parse();
+    result.BreakPointSet = true;
+    result.BreakPoint = *data.GetLastPoint();
+    TestDataFile file;
+    if (!file.Create(path) || !file.WriteHeader(specimen, config, result) || !file.WriteAllPoints(data))
+        std::abort();
+    return files[n] = path;
+}
+
+void PerPoint(benchmark::State& state)
+{
+    state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FreadLoop(benchmark::State& state)
+{
+    const std::string& path = TensionFile(state.range(0));
+    std::vector<char> buffer(1 << 16);
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        uint64_t sum = 0;
+        std::size_t got = 0;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
+            sum += static_cast<unsigned char>(buffer[got - 1]);
+        std::fclose(f);
+        benchmark::DoNotOptimize(sum);
+    }
+    PerPoint(state);
+}
+
+void BM_OpenReadRecalculate(benchmark::State& state)
+{
+    const std::string& path = TensionFile(state.range(0));
+    for (auto _ : state) {
+        AllSpecimenParams specimen;
+        StartTestConfig config;
+        TestResult stored;
+        TestData curve;
+        TestDataFile file;
+        if (!file.Open(path, true, false) || !file.ReadHeader(specimen, config, stored) || !file.ReadPoints(curve))
+            state.SkipWithError("the file cannot be read");
+        file.Close();
+        curve.RecordPeriod = config.SavePeriod;
+        curve.MeasurePeriod = static_cast<int32_t>(config.DeviceCountPeriod);
+        TestResultCalc calc;
+        calc.Init(&specimen, &config);
+        calc.SetBreakPoint(stored.BreakPointSet ? &stored.BreakPoint : nullptr);
+        calc.SetData(nullptr, &curve);
+        calc.LoadResult(stored);
+        TestResult recalculated;
+        calc.GetResult(recalculated);
+        benchmark::DoNotOptimize(recalculated.Tension.Tangent.K);
+    }
+    PerPoint(state);
+}
+
+#define FILE_SIZES ->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FreadLoop) FILE_SIZES;
+BENCHMARK(BM_OpenReadRecalculate) FILE_SIZES;
+
+// One 200 ms snapshot of a 10 ms measure period: 20 points, every one kept.
+void BM_RecorderTick(benchmark::State& state)
+{
+    TestRecorder recorder;
+    const std::string path = Folder().File("recorder.dat");
+    if (!recorder.File.Create(path))
+        std::abort();
+    recorder.Begin(path);
+    TestResultCalc calc;
+    bool hourAxis = true;
+    uint32_t tick = 0;
+    TestPointList points(20);
+    for (auto _ : state) {
+        for (TestPoint_2& p : points)
+            p = TestPoint_2{tick++, 1.0f * tick, 0.5f, 0.25f};
+        benchmark::DoNotOptimize(recorder.ProcessPoints(points, 1, 10, true, calc, hourAxis));
+        if (tick > 2'000'000) {
+            state.PauseTiming();
+            recorder.File.Seek(0);
+            recorder.File.SetEnd();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_RecorderTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
