@@ -23,6 +23,8 @@ public:
     const CrackedBeamTestUnits& CrackedBeamUnits() const { return crackedBeam_; }
     const RubberTensionTestUnits& RubberTensionGost270Units() const { return rubberTension_; }
     const ReportFieldUnits& ReportFields() const { return reportFields_; }
+    const NonwovenTestUnits& NonwovenUnits() const { return nonwoven_; }
+    const BeltElongationTestUnits& BeltElongationUnits() const { return beltElongation_; }
 
     // The operator's force and stress units go to the descriptors that follow them.
     void ApplyUnits(const UnitsConfig& units);
@@ -48,6 +50,8 @@ private:
     CrackedBeamTestUnits crackedBeam_;
     RubberTensionTestUnits rubberTension_;
     ReportFieldUnits reportFields_;
+    NonwovenTestUnits nonwoven_;
+    BeltElongationTestUnits beltElongation_;
 
     int forceUnit_ = 0;
     int strengthUnit_ = 2;
