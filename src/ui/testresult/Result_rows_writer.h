@@ -43,13 +43,15 @@ public:
     std::string Area(const Block& block, const NumFormat& format) const
     {
         long double area = 0;
-        return AreaText(block.GetArea(area), area, &format);
+        const bool ok = block.GetArea(area);
+        return AreaText(ok, area, &format);
     }
     template <class Block>
     std::string Area(const Block& block) const
     {
         long double area = 0;
-        return AreaText(block.GetArea(area), area, nullptr);
+        const bool ok = block.GetArea(area);
+        return AreaText(ok, area, nullptr);
     }
     // A specimen value exactly as typed, followed by the suffix.
     template <class T>
