@@ -25,6 +25,10 @@ public:
     const ReportFieldUnits& ReportFields() const { return reportFields_; }
     const NonwovenTestUnits& NonwovenUnits() const { return nonwoven_; }
     const BeltElongationTestUnits& BeltElongationUnits() const { return beltElongation_; }
+    // Single members of nonwovens tension and fibre fixing.
+    const UnitFormat& WorkOfRupture() const { return workOfRupture_; }
+    const UnitFormat& BundleFixingForce() const { return bundleFixingForce_; }
+    const UnitFormat& FiberFixingForce() const { return fiberFixingForce_; }
 
     // The operator's force and stress units go to the descriptors that follow them.
     void ApplyUnits(const UnitsConfig& units);
@@ -52,6 +56,9 @@ private:
     ReportFieldUnits reportFields_;
     NonwovenTestUnits nonwoven_;
     BeltElongationTestUnits beltElongation_;
+    UnitFormat workOfRupture_{1, {3, 4, 0}};     // Н·см
+    UnitFormat bundleFixingForce_{1, {3, 6, 1}}; // сН
+    UnitFormat fiberFixingForce_{1, {3, 6, 1}};  // сН
 
     int forceUnit_ = 0;
     int strengthUnit_ = 2;

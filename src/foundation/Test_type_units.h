@@ -98,13 +98,10 @@ struct RubberTensionTestUnits {
     UnitFormat Dimension{0, {3, 7, 3}};
 };
 
-// Nonwovens tension and fibre fixing: fixed entries, not looked up by test type.
+// Nonwovens tension: fixed entries, not looked up by test type.
 struct NonwovenTestUnits {
-    int DeformationLengthUnit = 0;                   // мм
-    UnitFormat BreakLoadPerWidth{3, {3, 4, 1}};      // кН/м
-    UnitFormat Work{1, {3, 4, 0}};                   // Н·см
-    UnitFormat BundleFixingStrength{1, {3, 6, 1}};   // сН
-    UnitFormat FiberFixingStrength{1, {3, 6, 1}};    // сН
+    int DeformationLengthUnit = 0;               // мм
+    UnitFormat BreakLoadPerWidth{3, {3, 4, 1}};  // кН/м
 };
 
 // Belt elongation at a tenth of the nominal strength.

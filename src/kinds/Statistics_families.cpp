@@ -1,8 +1,16 @@
 #include "kinds/Statistics_families.h"
 
+#include "kinds/materials/Delamination_gost_r53226_statistics.h"
+#include "kinds/materials/Fiber_fixing_gost_r53226_statistics.h"
+#include "kinds/materials/Fiber_tension_statistics.h"
+#include "kinds/materials/Finat10_statistics.h"
+#include "kinds/materials/Iso1924_1_statistics.h"
+#include "kinds/materials/Iso1924_2_statistics.h"
+#include "kinds/materials/Iso1924_3_statistics.h"
 #include "kinds/materials/Peel_resistance_gost32315_1_statistics.h"
 #include "kinds/materials/Rubber_separation_gost6768_statistics.h"
 #include "kinds/materials/Rubber_tension_gost270_statistics.h"
+#include "kinds/materials/Tension_gost_r53226_statistics.h"
 #include "kinds/metals/Bending_statistics.h"
 #include "kinds/metals/Compr_gost17053_1_statistics.h"
 #include "kinds/metals/Compression10_statistics.h"
@@ -29,14 +37,22 @@ void RegisterStatisticsFamilies()
     SetStatisticsFamily(10, &CreepTensionStatisticsFamily());
     SetStatisticsFamily(13, &BendingStatisticsFamily());
     SetStatisticsFamily(14, &Compression10StatisticsFamily());
+    SetStatisticsFamily(15, &TensionGostR53226StatisticsFamily());
+    SetStatisticsFamily(16, &DelaminationGostR53226StatisticsFamily());
+    SetStatisticsFamily(17, &FiberFixingGostR53226StatisticsFamily());
     SetStatisticsFamily(18, &RubberTensionGost270StatisticsFamily());
     SetStatisticsFamily(20, &NerithBendingStatisticsFamily());
+    SetStatisticsFamily(21, &Finat10StatisticsFamily());
+    SetStatisticsFamily(22, &Iso1924_1StatisticsFamily());
+    SetStatisticsFamily(23, &Iso1924_2StatisticsFamily());
+    SetStatisticsFamily(24, &Iso1924_3StatisticsFamily());
     SetStatisticsFamily(25, &PlasticComprGost4651StatisticsFamily());
     SetStatisticsFamily(26, &ComprGost17053_1StatisticsFamily());
     SetStatisticsFamily(27, &CreepComprGost17053_1StatisticsFamily());
     SetStatisticsFamily(28, &PlasticBendingGost4648StatisticsFamily());
     SetStatisticsFamily(29, &PlasticMethod24prStatisticsFamily());
     SetStatisticsFamily(30, &RubberSeparationGost6768StatisticsFamily());
+    SetStatisticsFamily(34, &FiberTensionStatisticsFamily());
     SetStatisticsFamily(37, &SpringsGost16118StatisticsFamily());
     SetStatisticsFamily(38, &PeelResistanceGost32315_1StatisticsFamily());
     SetStatisticsFamily(40, &SpringsTensionGost16118StatisticsFamily());

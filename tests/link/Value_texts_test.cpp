@@ -89,9 +89,15 @@ TEST(ValueTexts, ForceDecimalsFollowTheSensorRangeForKindsTwoAndFour)
         {ForceToText(12345.67L, c, range50000, MakeNumFormat(2, 8, 0), 1, true), "1234567 сН"},
         {ForceToText(12345.67L, c, range50000, MakeNumFormat(4, 8, 0), 1, true), "1234600 сН"},
         {ForceToText(12345.67L, c, range50000, MakeNumFormat(4, 8, 0), 2, true), "12346000 мН"},
+        // A fixed format never turns to an exponent: every integer digit stays.
+        {ForceToText(2500000.0L, c, range50000, MakeNumFormat(2, 6, 0), 0, true), "2500000 Н"},
+        {ForceToText(999999.7L, c, range50000, MakeNumFormat(2, 6, 0), 0, true), "1000000 Н"},
+        {ForceToText(12345678.0L, c, range50000, MakeNumFormat(1, 6, 2), 0, true), "12345678,00 Н"},
         {ForceNToText(1234.56L, c, range5000, true), "1234,6 Н"},
         {ForceNToText(3.2L, c, range5000, false), "3,2"},
         {ForceNToText(3.2L, c, none, true), "3,2000 Н"},
+        {ForceNToText(2500000, c, none, true), "2500000 Н"},
+        {ForceNToText(999999.6L, c, none, true), "1000000 Н"},
         {DeformationToText(0.12345L, c, 0, true), "0,123 мм"},
         {DeformationToText(12.5L, c, 1, false), "1,250"},
     };

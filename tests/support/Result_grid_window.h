@@ -7,11 +7,15 @@
 
 #include "ui/testresult/Test_result_form.h"
 
-// A result window holding an in-memory test of one type with one recorded point, and a check of
-// the whole table it fills.
-struct ResultGridWindow {
-    using Rows = std::vector<std::pair<std::string, std::string>>;
+// One row of the result table: caption and value as the cells hold them (a separator is " ", " ").
+using ResultGridRow = std::pair<std::string, std::string>;
+using ResultGridRows = std::vector<ResultGridRow>;
 
+inline const ResultGridRow kSeparatorRow{" ", " "};
+
+// A result window holding an in-memory test of one type with a single recorded point and the
+// force range 10000 N (forces without decimals), so that its result table can be filled.
+struct ResultGridWindow {
     TestData data;
     TFTestResult form;
 
@@ -23,32 +27,33 @@ struct ResultGridWindow {
         form.startConfig.TestTypeId = testType;
         form.startConfig.StrainMeasMode = 2;
         form.testResult.TestType = testType;
+        form.pointRound.SetForceRange(10000);
     }
 
-    // Fills the table and compares both columns, row by row; no row may follow the last one.
-    void ExpectRows(const Rows& rows)
+    // Fills the table and reads back its data rows up to the first empty one.
+    ResultGridRows Fill()
     {
         form.FillResultGrid();
-        const int id = form.startConfig.TestTypeId;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const int row = static_cast<int>(i) + 1;
-            EXPECT_EQ(form.sgTestResult.Cell(0, row), rows[i].first) << "id " << id << " row " << row;
-            EXPECT_EQ(form.sgTestResult.Cell(1, row), rows[i].second) << "id " << id << " row " << row;
-        }
-        const int after = static_cast<int>(rows.size()) + 1;
-        EXPECT_EQ(form.sgTestResult.Cell(0, after), "") << "id " << id << " has more than " << rows.size() << " rows";
+        ResultGridRows rows;
+        for (int row = 1; row < form.sgTestResult.RowCount() && !form.sgTestResult.Cell(0, row).empty(); ++row)
+            rows.emplace_back(form.sgTestResult.Cell(0, row), form.sgTestResult.Cell(1, row));
+        return rows;
     }
 };
 
-inline void SetTyped(ExtendedParam& slot, const char* text, long double value)
+// A typed size: the text and its parsed value.
+inline void TypeSlot(ExtendedParam& slot, const char* text)
 {
-    slot.Valid = true;
     slot.Text = text;
-    slot.Value = value;
+    slot.Parse();
 }
 
-// A blank separator row.
-inline std::pair<std::string, std::string> Sep()
+// Both columns row by row, then the row count.
+inline void ExpectResultRows(const ResultGridRows& actual, const ResultGridRows& expected)
 {
-    return {" ", " "};
+    for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i].first, expected[i].first) << "caption of row " << i + 1;
+        EXPECT_EQ(actual[i].second, expected[i].second) << "value of row " << i + 1;
+    }
+    EXPECT_EQ(actual.size(), expected.size());
 }

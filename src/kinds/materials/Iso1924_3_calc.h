@@ -1,6 +1,20 @@
 #pragma once
 #include "kinds/Kind_calc_stand_in.h"
+#include "kinds/materials/Curve_work.h"
 #include "results/records/Iso1924_3_result.h"
 
-// Calculation of paper tension by ISO 1924-3.
-class Iso1924_3Calc : public KindCalcStandIn<Iso1924_3Result> {};
+// Paper and board tension by ISO 1924-3 (calculation kind 24): as ISO 1924-2, with the tensile
+// stiffness and its index besides the modulus.
+class Iso1924_3Calc : public KindCalcStandIn<Iso1924_3Result> {
+public:
+    // Also forgets the parameters and the curve and empties the work.
+    void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
+    // One Calculate per Init: the work is counted into the accumulator Init emptied. Each value
+    // only when its own inputs are valid and its result is finite.
+    void Calculate();
+    // The stored maximum (the curve is never scanned again), then Calculate.
+    void LoadResult(const Iso1924_3Result& stored);
+
+private:
+    CurveWork work;
+};

@@ -26,6 +26,9 @@ public:
     const BendingResult& GetWorkingResult() const { return result; }
 
 private:
+    // Every recorded point up to the break point, the break point included, through AddPoint's rule.
+    void RescanMaxPoint();
+
     BendingResult result;
     const AllSpecimenParams* specimenParams = nullptr;
     const StartTestConfig* startConfig = nullptr;

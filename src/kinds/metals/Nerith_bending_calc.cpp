@@ -48,10 +48,15 @@ void NerithBendingCalc::PrepareParams()
         result.TensionParams = calcParams->TensionCalcParams;
 }
 
+void NerithBendingCalc::RescanMaxPoint()
+{
+    RescanMaxForcePoint(result, *curve, *this);
+}
+
 void NerithBendingCalc::LoadResult(const NerithBendingResult& stored)
 {
     if (curve != nullptr) {
-        RescanMaxForcePoint(result, *curve, *this);
+        RescanMaxPoint();
     } else {
         result.MaxPointValid = stored.MaxPointValid;
         result.MaxPoint = stored.MaxPoint;

@@ -27,6 +27,8 @@ public:
     const NerithBendingResult& GetWorkingResult() const { return result; }
 
 private:
+    // Every recorded point up to the break point, the break point included, through AddPoint's rule.
+    void RescanMaxPoint();
     void FindTangent();
     void FractureValues();
     void FindWork();

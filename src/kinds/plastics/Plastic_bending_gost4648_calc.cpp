@@ -19,18 +19,17 @@ struct PlasticBendingGost4648Calc::Sizes {
     long double B = 0, H = 0, L = 0;  // mm
 
     // 3 F L / (2 b h²)
-    bool Stress(long double f, OptionalValue& out) const
+    void Stress(long double f, OptionalValue& out) const
     {
         if (HasB && HasH && HasL)
             SetQuotient(out, 3 * f * L, 2 * B * H * H);
-        return out.Valid;
     }
-    // σ (4 s² / L² + 1)
+    // σ (4 s² / L² + 1), from σ in full precision: a σ rounded to a float first would shift
+    // the last digit of the stored value.
     void StressH(long double f, long double s, OptionalValue& out) const
     {
-        OptionalValue plain;
-        if (Stress(f, plain))
-            SetQuotient(out, plain.Value * (4 * s * s + L * L), L * L);
+        if (HasB && HasH && HasL)
+            SetQuotient(out, 3 * f * L * (4 * s * s + L * L), 2 * B * H * H * L * L);
     }
     // Outer-fibre strain of a deflection, %.
     void Strain(long double s, OptionalValue& out) const

@@ -18,7 +18,7 @@ void TFTestResult::FillResultRows23(ResultColumn& captions, ResultColumn& values
     w.Row("Удлинение при разрыве l",
           strainOk ? DeformationToText(b.Strain, w.Conv, u.DeformationLengthUnit, true) : w.kNotAvailable);
     w.Row("Удлинение при разрыве l1", w.Percent(r.ElongAtBreak, MakeNumFormat(3, 3, 3)));
-    w.Row("Работа разрыва R", w.Energy(r.BreakWork, u.Work));
+    w.Row("Работа разрыва R", w.Energy(r.BreakWork, resultUnits.WorkOfRupture()));
     const NumFormat specific = resultUnits.ReportFields().SpecificWork.Format;
     w.Row("Удельная разрывная нагрузка Pуд", w.Available(r.SpecificBreakLoad)
                                                  ? SpecificWorkToText(r.SpecificBreakLoad.Value, w.Conv, specific, true)
@@ -52,11 +52,10 @@ void TFTestResult::FillResultRows26(ResultColumn& captions, ResultColumn& values
 void TFTestResult::FillResultRows27(ResultColumn& captions, ResultColumn& values) const
 {
     ResultRowsWriter w(*this, captions, values);
-    const NonwovenTestUnits& u = resultUnits.NonwovenUnits();
     const FiberFixingGostR53226Result& r = testResult.FiberFixingGostR53226;
     w.Row("Максимальная нагрузка Pmax", w.ForceN(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force));
-    w.Row("Прочность закрепления пучка волокон Pп", w.Force(r.BundleFixingStrength, u.BundleFixingStrength));
-    w.Row("Прочность закрепления одиночного волокна Pв", w.Force(r.FiberFixingStrength, u.FiberFixingStrength));
+    w.Row("Прочность закрепления пучка волокон Pп", w.Force(r.BundleFixingStrength, resultUnits.BundleFixingForce()));
+    w.Row("Прочность закрепления одиночного волокна Pв", w.Force(r.FiberFixingStrength, resultUnits.FiberFixingForce()));
 }
 
 void TFTestResult::FillResultRows30(ResultColumn& captions, ResultColumn& values) const

@@ -80,6 +80,49 @@ public:
     static ResultRowsFiller ResultRowsFillerOf(int testTypeId);
     void FillResultRows8(ResultColumn& captions, ResultColumn& values) const;
     void FillResultRows9(ResultColumn& captions, ResultColumn& values) const;
+    // Plastics, compression, bending, metals tension, pipes, shock absorbers and adhesive joints;
+    // ids 5 and 7 pick their variant by the specimen's test scheme.
+    void FillResultRows0(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows10(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows1(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows11(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows12(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows14(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows15(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows2(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows3(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows4(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows5(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows5A(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows5B(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows6(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows7(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows7A(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows7B(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows13(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows16(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows17(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows40(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows42(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows43(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows21(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows22(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows28(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows33(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows39(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows44(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows45(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows49(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows46(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows50(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows51(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows52(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows47(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows48(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows53(ResultColumn& captions, ResultColumn& values) const;
+    void FillResultRows54(ResultColumn& captions, ResultColumn& values) const;
+    // " мм²", the unit of areas shown in the general value format.
+    static std::string GridAreaUnit();
 
     int CalcKind() const;
 
@@ -127,6 +170,14 @@ public:
     void ReadEndSpecimenParams();
     void SelectEndSpecimenDimSheet();
     bool CheckEndSpecimenParams(bool showMessage);
+    void FocusRubberEndLength(int code);
+    void ShowRubberEndLengthError(int code);
+    void FocusTensionEndParam(int code);
+    void ShowTensionEndParamError(int code);
+    void FocusNerithBendingEndParam(int code);
+    void ShowNerithBendingEndParamError(int code);
+    void FocusGost11701EndParam(int code);
+    void ShowGost11701EndParamError(int code);
     // The after-test block of the shown test's calc kind (8 or 0), else nullptr.
     EndPlasticTensionSpecimenStrParams* GetEndShapeParams();
     void ShowTensionResultPage(EndPlasticTensionSpecimenStrParams& block);

@@ -159,72 +159,105 @@ bool TFTestResult::CheckEndSpecimenParams(bool showMessage)
 {
     const int id = startConfig.TestTypeId;
     const int calc = CalcKind();
-    auto refuse = [&](const char* control, const std::string& text) {
+    // A failing step focuses its field first and then names it.
+    auto refuse = [&](int code, void (TFTestResult::*focus)(int), void (TFTestResult::*show)(int)) {
         if (showMessage) {
-            ActivateSpecimenParamsPage();
-            if (control != nullptr)
-                Controls.SetFocus(control);
-            ShowErrorBoxW(msgOwner, text);
+            (this->*focus)(code);
+            (this->*show)(code);
         }
         return false;
     };
     if (calc == 18) {
         RubberTensionGost270Result& rubber = testResult.RubberTensionGost270;
         rubber.ParseEnteredLengths();
-        const int code = rubber.ValidateEnteredLengths();
-        if (code == 1)
-            return refuse("edRubberTensionGost270ResultL0Max",
-                          "Расчетная длина при разрыве задана неверно.\r\nРасчетная длина должна быть задана числом "
-                          "больше 1 (мм).");
-        if (code != 0)
-            return refuse("edRubberTensionGost270ResultL0p",
-                          "Расчетная длина для сложенных вместе частей\r\nразорванного образца задана неверно.\r\n"
-                          "Расчетная длина должна быть задана числом больше 1 (мм).");
+        if (const int code = rubber.ValidateEnteredLengths())
+            return refuse(code, &TFTestResult::FocusRubberEndLength, &TFTestResult::ShowRubberEndLengthError);
     }
     if ((calc == 8 && !HasNoTensionEndSizes(id)) || (calc == 0 && id == 63)) {
         EndPlasticTensionSpecimenStrParams& block = *GetEndShapeParams();
         block.Parse();
-        const int code = block.Validate();
-        if (code != 0) {
-            // The block's code c is the initial tension size of specimen code c + 4.
-            static const char* const controls[] = {nullptr,
-                                                   "cbTensionResultShape",
-                                                   "edTensionResultL0",
-                                                   nullptr,
-                                                   "edTensionResultParam1",
-                                                   "edTensionResultParam1",
-                                                   "edTensionResultParam2",
-                                                   "edTensionResultParam1",
-                                                   "edTensionResultParam2",
-                                                   "edTensionResultParam2",
-                                                   "edTensionResultParam1",
-                                                   "edTensionResultParam2",
-                                                   "edTensionResultParam2",
-                                                   "edTensionResultParam1"};
-            const char* control = code > 0 && code <= 13 ? controls[code] : nullptr;
-            if (showMessage) {
-                ActivateSpecimenParamsPage();
-                if (control != nullptr)
-                    Controls.SetFocus(control);
-                ShowSpecimenParamError(code + 4);
-            }
-            return false;
-        }
+        if (const int code = block.Validate())
+            return refuse(code, &TFTestResult::FocusTensionEndParam, &TFTestResult::ShowTensionEndParamError);
     }
     if (calc == 20) {
         NerithBendingEndSpecimenStrParams& crack = testResult.NerithBending.EndSpecimenParams;
         crack.Parse();
-        if (crack.Validate() != 0)
-            return refuse("edNerithBendingEndCrackLen",
-                          "Длина трещины задана неверно.\r\nДлина трещины должна быть задана числом больше или равным "
-                          "0 (мм).");
+        if (const int code = crack.Validate())
+            return refuse(code, &TFTestResult::FocusNerithBendingEndParam,
+                          &TFTestResult::ShowNerithBendingEndParamError);
     }
     if (id == 43) {
         MetalsTensionGost11701EndSpecimenStrParams& widths = testResult.Tension.Gost11701EndSpecimenParams;
         widths.Parse();
-        const int code = widths.Validate();
-        if (code >= 1 && code <= 4)
-            return refuse(kGost11701Widths[code - 1].Edit, kGost11701Widths[code - 1].Text);
+        if (const int code = widths.Validate())
+            return refuse(code, &TFTestResult::FocusGost11701EndParam, &TFTestResult::ShowGost11701EndParamError);
     }
     return true;
+}
+
+void TFTestResult::FocusRubberEndLength(int code)
+{
+    ActivateSpecimenParamsPage();
+    Controls.SetFocus(code == 1 ? "edRubberTensionGost270ResultL0Max" : "edRubberTensionGost270ResultL0p");
+}
+
+void TFTestResult::ShowRubberEndLengthError(int code)
+{
+    ShowErrorBoxW(msgOwner, code == 1 ? "Расчетная длина при разрыве задана неверно.\r\nРасчетная длина должна быть "
+                                        "задана числом больше 1 (мм)."
+                                      : "Расчетная длина для сложенных вместе частей\r\nразорванного образца задана "
+                                        "неверно.\r\nРасчетная длина должна быть задана числом больше 1 (мм).");
+}
+
+void TFTestResult::FocusTensionEndParam(int code)
+{
+    static const char* const controls[] = {nullptr,
+                                           "cbTensionResultShape",
+                                           "edTensionResultL0",
+                                           nullptr,
+                                           "edTensionResultParam1",
+                                           "edTensionResultParam1",
+                                           "edTensionResultParam2",
+                                           "edTensionResultParam1",
+                                           "edTensionResultParam2",
+                                           "edTensionResultParam2",
+                                           "edTensionResultParam1",
+                                           "edTensionResultParam2",
+                                           "edTensionResultParam2",
+                                           "edTensionResultParam1"};
+    ActivateSpecimenParamsPage();
+    const char* control = code > 0 && code <= 13 ? controls[code] : nullptr;
+    if (control != nullptr)
+        Controls.SetFocus(control);
+}
+
+void TFTestResult::ShowTensionEndParamError(int code)
+{
+    // The block's code c is the initial tension size of specimen code c + 4.
+    ShowSpecimenParamError(code + 4);
+}
+
+void TFTestResult::FocusNerithBendingEndParam(int)
+{
+    ActivateSpecimenParamsPage();
+    Controls.SetFocus("edNerithBendingEndCrackLen");
+}
+
+void TFTestResult::ShowNerithBendingEndParamError(int)
+{
+    ShowErrorBoxW(msgOwner,
+                  "Длина трещины задана неверно.\r\nДлина трещины должна быть задана числом больше или равным 0 (мм).");
+}
+
+void TFTestResult::FocusGost11701EndParam(int code)
+{
+    ActivateSpecimenParamsPage();
+    if (code >= 1 && code <= 4)
+        Controls.SetFocus(kGost11701Widths[code - 1].Edit);
+}
+
+void TFTestResult::ShowGost11701EndParamError(int code)
+{
+    if (code >= 1 && code <= 4)
+        ShowErrorBoxW(msgOwner, kGost11701Widths[code - 1].Text);
 }

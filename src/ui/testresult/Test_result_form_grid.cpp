@@ -14,6 +14,41 @@ std::array<TFTestResult::ResultRowsFiller, kTestTypeCount> BuildFillers()
     std::array<TFTestResult::ResultRowsFiller, kTestTypeCount> f{};
     f[8] = &TFTestResult::FillResultRows8;
     f[9] = &TFTestResult::FillResultRows9;
+    f[0] = &TFTestResult::FillResultRows0;
+    f[1] = &TFTestResult::FillResultRows1;
+    f[2] = &TFTestResult::FillResultRows2;
+    f[3] = &TFTestResult::FillResultRows3;
+    f[4] = &TFTestResult::FillResultRows4;
+    f[5] = &TFTestResult::FillResultRows5;
+    f[6] = &TFTestResult::FillResultRows6;
+    f[7] = &TFTestResult::FillResultRows7;
+    f[10] = &TFTestResult::FillResultRows10;
+    f[11] = &TFTestResult::FillResultRows11;
+    f[12] = &TFTestResult::FillResultRows12;
+    f[13] = &TFTestResult::FillResultRows13;
+    f[14] = &TFTestResult::FillResultRows14;
+    f[15] = &TFTestResult::FillResultRows15;
+    f[16] = &TFTestResult::FillResultRows16;
+    f[17] = &TFTestResult::FillResultRows17;
+    f[21] = &TFTestResult::FillResultRows21;
+    f[22] = &TFTestResult::FillResultRows22;
+    f[28] = &TFTestResult::FillResultRows28;
+    f[33] = &TFTestResult::FillResultRows33;
+    f[39] = &TFTestResult::FillResultRows39;
+    f[40] = &TFTestResult::FillResultRows40;
+    f[42] = &TFTestResult::FillResultRows42;
+    f[43] = &TFTestResult::FillResultRows43;
+    f[44] = &TFTestResult::FillResultRows44;
+    f[45] = &TFTestResult::FillResultRows45;
+    f[46] = &TFTestResult::FillResultRows46;
+    f[47] = &TFTestResult::FillResultRows47;
+    f[48] = &TFTestResult::FillResultRows48;
+    f[49] = &TFTestResult::FillResultRows49;
+    f[50] = &TFTestResult::FillResultRows50;
+    f[51] = &TFTestResult::FillResultRows51;
+    f[52] = &TFTestResult::FillResultRows52;
+    f[53] = &TFTestResult::FillResultRows53;
+    f[54] = &TFTestResult::FillResultRows54;
     using T = TFTestResult;
     f[23] = &T::FillResultRows23;
     f[24] = &T::FillResultRows24;
@@ -138,4 +173,9 @@ std::string TFTestResult::DisplacementToText(long double value, const CNumConver
 std::string TFTestResult::StrainToText(long double value, const CNumConverter& converter) const
 {
     return FixedWithAllDigits(value, TestPointRound::DeformationDecimals(), converter) + " мм";
+}
+
+std::string TFTestResult::GridAreaUnit()
+{
+    return " мм²";
 }

@@ -79,6 +79,11 @@ bool TFTestResult::LoadDataFile(const std::string& path, bool keepShown)
             }
         }
     }
-    RefreshAll();
+    // A reload of the same test's points leaves the pages as the operator is editing them: only the
+    // record information (and the chart) follows the points.
+    if (keepShown)
+        ShowRecordInfo();
+    else
+        RefreshAll();
     return true;
 }

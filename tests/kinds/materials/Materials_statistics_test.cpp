@@ -70,6 +70,45 @@ TEST(RubberTensionGost270Statistics, ValuesAndRows)
     }
 }
 
+// The force and strength columns follow the operator's units, the elongation stays in mm: two
+// tests of 60 N, 15 MPa, 110 mm: mean 60 N = 0,060 кН (a 10 kN range gives 3 decimals);
+// 15 MPa = 15 / 9.8 = 1.5306 кгс/мм², 4 significant digits 1,531; the elongation 110,000 мм in
+// its fixed format of 3 decimals.
+TEST(RubberTensionGost270Statistics, ForceAndStrengthInTheOperatorsUnits)
+{
+    TestResultList list;
+    for (const char* name : {"a.dat", "b.dat"}) {
+        TestResult_2 t;
+        t.FileName = name;
+        t.StartConfig.TestTypeId = 29;
+        RubberTensionGost270Result& r = t.Result.RubberTensionGost270;
+        r.MaxForcePoint.Set({110, 60, 220, 110});
+        r.ConditionalStrength.Set(15);
+        r.Elongation.Set(110);
+        list.Add(t);
+    }
+    RegisterStatisticsFamilies();
+    TestResultStatistics statistics;
+    statistics.Calculate(&list, 29);
+    TestResultStringsPtr columns;
+    columns.TestTypeId = 29;
+    std::vector<StringList> lists(16);
+    ResultColumnSet* set = columns.ForCalcKind(18);
+    for (int i = 0; i < 16; ++i)
+        set->Bind(i, &lists[static_cast<std::size_t>(i)]);
+    TestResultUnits units;
+    UnitsConfig chosen;
+    chosen.ForceUnit = 3;     // кН
+    chosen.StrengthUnit = 4;  // кгс/мм²
+    units.ApplyUnits(chosen);
+    TestPointRound force;
+    force.SetForceRange(10000);
+    statistics.WriteStatisticRow(&columns, 29, 0, &units, &force, true);
+    EXPECT_EQ(lists[3][0], "0,060 кН");
+    EXPECT_EQ(lists[4][0], "1,531 кгс/мм²");
+    EXPECT_EQ(lists[6][0], "110,000 мм");
+}
+
 // Separation: the counts are whole numbers and never shown in statistics rows; the columns of
 // values 2..7 stay empty in every row, also in the coefficient-of-variation rows.
 TEST(RubberSeparationGost6768Statistics, CountsAndRows)

@@ -82,6 +82,28 @@ TEST_F(RubberTensionGost270CalcTest, LengthsFromThePositionAndNoBreakPoint)
     }
 }
 
+// Only the length from the crosshead is rounded (7 significant digits, at most 3 decimals). The
+// maximum at deformation 1/3 mm (stored as the float 0.333333343), position 2/3 mm, L0 = 20 mm:
+// measured: 20 + 0.333333343 = 20.333333343, the float 20.333334, not rounded to 20.333;
+// from the position with WLen = 30: 20 x 0.666666687 / 30 + 20 = 20.44444446, rounded to 20.444.
+TEST_F(RubberTensionGost270CalcTest, OnlyTheLengthFromThePositionIsRounded)
+{
+    TensionCurveBuilder b;
+    b.To(1.0 / 3, 60, 1);
+    FillRect(specimen.PlasticTensionParams, "2", "2", "20", "30");
+    struct Case {
+        int mode;
+        float length;
+    };
+    for (const Case& c : {Case{1, static_cast<float>(20 + static_cast<double>(1.0f / 3))}, Case{0, 20.444f}}) {
+        SCOPED_TRACE(c.mode);
+        config.StrainMeasMode = c.mode;
+        const RubberTensionGost270Result r = RunToEnd(specimen, config, params, b.Data(), nullptr).RubberTensionGost270;
+        ASSERT_TRUE(r.LengthAtMax.Valid);
+        EXPECT_EQ(r.LengthAtMax.Value, c.length);
+    }
+}
+
 // The operator corrects l1 to 120 mm and enters l3 = 21.5 mm: Δl 100, ε 500 %, σ = 6 x 15 = 90;
 // Θ = 1.5 / 20 = 7.5 %. The recalculation goes through the data file.
 TEST_F(RubberTensionGost270CalcTest, TheOperatorsLengthsInTheRecalculation)

@@ -93,6 +93,7 @@ TEST_F(ComprGost17053_1CalcTest, LevelsBetweenPointsAreInterpolatedByForce)
 TEST_F(ComprGost17053_1CalcTest, TheDeformationNeedsItsInputsTheMaximumOnlyThePoints)
 {
     const TestPoint_2 early = curve.Point(35);
+    const TestPoint_2 atEnd = curve.Point(45);
     struct Case {
         const char* name;
         int mode;
@@ -105,6 +106,8 @@ TEST_F(ComprGost17053_1CalcTest, TheDeformationNeedsItsInputsTheMaximumOnlyThePo
     };
     const Case cases[] = {
         {"break before the load end: maximum up to it", 1, "2000", &early, true, true, 35, false},
+        // A break at the load end itself is not before it: Δl = 2.2 − 0.3 = 1.9 mm as without one.
+        {"break at the load end", 1, "2000", &atEnd, true, true, 45, true},
         {"deformation not measured", 0, "2000", nullptr, true, true, 45, false},
         {"no load set", 1, "", nullptr, true, true, 45, false},
         {"a load never reached", 1, "3000", nullptr, true, true, 45, false},

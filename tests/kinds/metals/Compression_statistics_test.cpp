@@ -52,6 +52,12 @@ TestResult_2 Compression10(const char* name, float f10, bool found)
     return t;
 }
 
+void Typed(ExtendedParam& slot, const char* text)
+{
+    slot.Text = text;
+    slot.Parse();
+}
+
 class ByName : public ITestResultFilter {
 public:
     explicit ByName(std::string skipped) : skipped_(std::move(skipped)) {}
@@ -91,6 +97,11 @@ TEST(Compression10StatData, ValuesByIndex)
     EXPECT_FLOAT_EQ(v, 50);
     ASSERT_TRUE(source.GetValue(t, v, 3));
     EXPECT_FLOAT_EQ(v, 20);
+    // H0 not typed: no height, while the section still gives S0.
+    TestResult_2 noHeight = Compression10("b.dat", 0, false);
+    Typed(noHeight.SpecimenParams.PlasticCompressionParams.H0, "");
+    EXPECT_FALSE(source.GetValue(noHeight, v, 3));
+    EXPECT_TRUE(source.GetValue(noHeight, v, 2));
 }
 
 class CompressionSeriesTest : public ::testing::Test {

@@ -100,6 +100,9 @@ TEST_F(CreepTensionCalcTest, EachHoldValueNeedsItsOwnInputs)
     const Case cases[] = {
         {"all inputs", 10, -1, 100, true, true, true, true},
         {"hold end before its start", 62, -1, 100, true, false, false, false},
+        // Start and end both at tick 60: an interval of one point, 0 mm gained (still a gain),
+        // 0 s and the mean of that point's 1000 N.
+        {"hold end at its start", 60, -1, 100, true, true, true, true},
         {"deformation fell over the interval", 10, 2.0f, 100, true, false, true, true},
         {"update period 0", 10, -1, 0, true, true, false, false},
         {"no curve: no mean", 10, -1, 100, false, true, true, false},
@@ -139,6 +142,24 @@ TEST_F(CreepTensionCalcTest, TheSealantTypeTakesItsOwnBlock)
     EXPECT_FALSE(r.MaxRelStrain.Valid);
     EXPECT_TRUE(r.HoldStrain.Valid);
     EXPECT_FALSE(r.HoldRelStrain.Valid);
+}
+
+// Hold points at ticks 100 and 110, after the last recorded point (70), and no break point: the
+// interval is usable (1 s, a gain of 1.7 − 1.7 = 0 mm) but holds no point, so there is no mean.
+TEST_F(CreepTensionCalcTest, AnIntervalWithoutPointsHasNoMean)
+{
+    stored.HoldStart = curve.Point(70);
+    stored.HoldStart.Tick = 100;
+    stored.HoldEnd = curve.Point(70);
+    stored.HoldEnd.Tick = 110;
+    calc.Init(&specimen, &config);
+    calc.SetData(nullptr, &curve.Data());
+    calc.LoadResult(stored);
+    const CreepTensionResult& r = calc.GetWorkingResult();
+    EXPECT_FLOAT_EQ(r.HoldDuration.Value, 1);
+    EXPECT_TRUE(r.HoldStrain.Valid);
+    EXPECT_FALSE(r.HoldMeanForce.Valid);
+    EXPECT_FALSE(r.HoldMeanStress.Valid);
 }
 
 TEST_F(CreepTensionCalcTest, WithoutHoldPointsOnlyTheMaximumAndBreakValues)

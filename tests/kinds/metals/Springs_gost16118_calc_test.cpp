@@ -140,6 +140,15 @@ TEST_F(SpringsCalcTest, ByDeformationAndByHeight)
     ExpectNoStage(r, 2);
 }
 
+// By height, Height1 = H0 = 50: d = 0 still counts. With the loading started at tick 0 the strain 0
+// is that first point itself: 0 N, ΔH = 0, H = 50.
+TEST_F(SpringsCalcTest, AStageAtTheFreeHeightIsEvaluated)
+{
+    stored.LoadStartPoint = curve.Point(0);
+    const SpringsGost16118Result r = Compression({2, "1", {"50", "", ""}});
+    ExpectStage(r, 1, 0, 0, 50);
+}
+
 TEST_F(SpringsCalcTest, AStageWithoutAValidSettingOrReachIsNotEvaluated)
 {
     struct Case {
@@ -243,6 +252,7 @@ TEST(SpringsGost16118Series, ValuesAndRows)
     ASSERT_TRUE(source.GetValue(Spring("a.dat", 50, false), v, 12));
     EXPECT_FLOAT_EQ(v, 45);
     EXPECT_FALSE(source.GetValue(Spring("a.dat", 50, false), v, 3));
+    EXPECT_FALSE(source.GetValue(Spring("a.dat", 50, false), v, 7));  // ΔH1 never set, unlike P1
     EXPECT_FALSE(source.GetValue(Spring("a.dat", 50, false), v, 17));
 
     // P1 of a and b (50 and 70: mean 60); the excluded c not.

@@ -124,6 +124,21 @@ TEST_F(PlasticBendingGost4648CalcTest, ThreePointValues)
     EXPECT_VALUE(r.Modulus, 10240.0f);
 }
 
+// σH is one product in full precision, rounded once. A maximum of 1 N at 0.5 mm: σ = 3 x 64 /
+// (2 x 10 x 16) = 0.6 MPa, σH = 0.6 x (1 + 4 x 0.25 / 4096) = 0.6 x 1.000244140625 =
+// 0.600146484375, whose nearest float is 0.600146472; σ rounded to a float first
+// (0.600000024) would give 0.600146532 instead.
+TEST_F(PlasticBendingGost4648CalcTest, TheStressWithTheHorizontalComponentIsRoundedOnce)
+{
+    curve = TensionCurveBuilder();
+    curve.To(0.5, 1, 5).To(1.0, 0.5, 5);
+    brk = curve.Point(curve.LastTick());
+    const PlasticBendingGost4648Result r = Recalc(Stored());
+    ASSERT_TRUE(r.StressAtMaxH.Valid);
+    EXPECT_EQ(r.StressAtMaxH.Value, static_cast<float>(0.600146484375));
+    EXPECT_EQ(r.StressAtMax.Value, 0.6f);
+}
+
 // Four-point bending gives no stress. ε1 = 540.54 s h / L²: at 8 mm 4.2229730 %; the modulus
 // 0.185 k L³ / (b h³) = 0.185 x 100 x 262144 / 640 = 7577.6 MPa; the deflection of 1 % is
 // 0.185 L² / h x 0.01 = 1.8944 mm.

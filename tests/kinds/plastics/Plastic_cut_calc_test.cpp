@@ -83,6 +83,17 @@ TEST_F(PlasticCutCalcTest, CutStressByTestTypeAndScheme)
     }
 }
 
+// A break point on the spike of tick 16 (12000 N) is itself scanned: it becomes the maximum, and
+// with the single area π × 5² / 4 = 19.635 mm² τ = 12000 / 19.635 = 611.155 MPa.
+TEST_F(PlasticCutCalcTest, TheRescanTakesTheBreakPointItself)
+{
+    Pin(specimen, 6, "5");
+    const TestPoint_2 brk = curve.Point(16);
+    const PlasticCutResult r = Run(41, &brk);
+    EXPECT_EQ(r.MaxForcePoint.Point.Tick, 16u);
+    EXPECT_NEAR(r.CutStress.Value, 611.155f, 1e-2);
+}
+
 TEST_F(PlasticCutCalcTest, NoStressWithoutAUsableArea)
 {
     struct Case {

@@ -34,7 +34,10 @@ TEST(PlasticCutStatData, ValuesAndTextsByIndex)
     p.Diameter.Text = "5";
     p.Diameter.Parse();
     pin.StartConfig.StartTime = 45000.5;  // 15 March 2023, noon
-    const TestResult_2 bar = Cut("b.dat", 6, 4000, false);
+    TestResult_2 bar = Cut("b.dat", 6, 4000, false);
+    // A pin diameter left in the snapshot of a plastics cut is not its diameter.
+    bar.SpecimenParams.MetalsCutOst1_90148Params.Diameter.Text = "5";
+    bar.SpecimenParams.MetalsCutOst1_90148Params.Diameter.Parse();
     struct Case {
         int index;
         bool pin;

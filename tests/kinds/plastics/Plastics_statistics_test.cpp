@@ -9,7 +9,7 @@
 
 namespace {
 
-// GOST 4651 test A: Fmax 6000 N at 6 mm (position 12), 60 MPa, offset 0,2 %, εд 25 %, E 2000,
+// GOST 4651 test A: Fmax 6000 N at 6 mm (position 12), 60 MPa, offset 0,1234 %, εд 25 %, E 2000,
 // break 5000 N at 8 mm. Test B: Fmax 5000 N after its strain stop, 50 MPa, no break.
 TestResult_2 ComprA()
 {
@@ -21,7 +21,7 @@ TestResult_2 ComprA()
     r.MaxForcePoint.Set({235, 6000, 12, 6});
     r.StrengthAtMax.Set(60);
     r.Modulus.Set(2000);
-    r.CalcStrParams.YieldPlasticOffset.Text = "0,2";
+    r.CalcStrParams.YieldPlasticOffset.Text = "0,1234";
     r.CalcStrParams.Ed.Text = "25";
     r.CalcStrParams.Parse();
     const TestPoint_2 brk{275, 5000, 16, 8};
@@ -61,7 +61,7 @@ TEST(PlasticComprGost4651StatData, ValuesAndSizes)
     const Case cases[] = {
         {0, true, 6000, true}, {1, true, 6, false},   {2, true, 12, true},   {3, true, 60, true},
         {7, true, 5000, false}, {8, true, 8, false},  {9, true, 16, false},  {14, false, 0, false},
-        {20, true, 0.2f, false}, {29, true, 25, false}, {33, true, 2000, false}, {34, false, 0, false},
+        {20, true, 0.1234f, false}, {29, true, 25, false}, {33, true, 2000, false}, {34, false, 0, false},
         {-1, false, 0, false},
     };
     const TestResult_2 a = ComprA();
@@ -111,7 +111,7 @@ TEST(PlasticComprGost4651Statistics, RowsAsTexts)
     EXPECT_EQ(rows.Cell(3, 0), "5500");
     EXPECT_EQ(rows.Cell(3, 1), "6000 Н");
     EXPECT_EQ(rows.Cell(6, 0), "55");
-    EXPECT_EQ(rows.Cell(3 + 20, 0), "0,2");  // the offset: 4 significant digits
+    EXPECT_EQ(rows.Cell(3 + 20, 0), "0,1234");  // the offset: 4 significant digits, not 3 decimals
     EXPECT_EQ(rows.Cell(3 + 29, 1), "25 %");
     EXPECT_EQ(rows.Cell(3 + 14, 0), "");     // no yield point
     EXPECT_EQ(rows.Cell(3, 2), "");          // no row of the coefficient of variation: an empty row

@@ -56,6 +56,7 @@ TEST(PlasticTensionSpecimenParamsStrings, BeforeAndAfterTheTest)
     e.SpecimenShape = 1;
     Typed(e.RoundShape.Diameter, "4,5");
     Typed(e.L0, "55");
+    Typed(e.WLen, "70");  // a working length is no size after the test
     list.Add(metal);
 
     PlasticTensionSpecimenParamsStrings before;
@@ -88,6 +89,31 @@ TEST(PlasticTensionSpecimenParamsStrings, BeforeAndAfterTheTest)
     EXPECT_EQ(Rows(after, 3, 3), (std::vector<std::string>{"", "", "4,5"}));
     EXPECT_EQ(Rows(after, 2, 3)[2], "15,904");  // π 4,5² / 4 = 15.9043, 5 significant digits
     EXPECT_EQ(Rows(after, 4, 3)[2], "-");
+}
+
+// A pipe 20 x 2 and a ring 30 / 26: each shape's sizes in its own two columns, "-" in the others.
+TEST(PlasticTensionSpecimenParamsStrings, PipeAndRingColumns)
+{
+    TestResultList list;
+    TestResult_2 pipe = OfType("a.dat", 21);
+    auto& p = pipe.SpecimenParams.PlasticTensionParams;
+    p.SpecimenShape = 2;
+    Typed(p.PipeShape.Diameter, "20");
+    Typed(p.PipeShape.Thickness, "2");
+    list.Add(pipe);
+    TestResult_2 ring = OfType("b.dat", 21);
+    auto& r = ring.SpecimenParams.PlasticTensionParams;
+    r.SpecimenShape = 3;
+    Typed(r.RingShape.DiameterOut, "30");
+    Typed(r.RingShape.DiameterIn, "26");
+    list.Add(ring);
+    PlasticTensionSpecimenParamsStrings s;
+    s.Fill(true, &list, nullptr, false, true);
+    EXPECT_EQ(Rows(s, 6, 2), (std::vector<std::string>{"20", "-"}));  // pipe: outer diameter
+    EXPECT_EQ(Rows(s, 7, 2), (std::vector<std::string>{"2", "-"}));   // pipe: wall
+    EXPECT_EQ(Rows(s, 8, 2), (std::vector<std::string>{"-", "30"}));  // ring: outer diameter
+    EXPECT_EQ(Rows(s, 9, 2), (std::vector<std::string>{"-", "26"}));  // ring: inner diameter
+    EXPECT_EQ(Rows(s, 4, 2), (std::vector<std::string>{"-", "-"}));
 }
 
 TEST(PlasticCompressionSpecimenParamsStrings, OneRowPerTestAlignedAfterEmptyRows)

@@ -12,13 +12,13 @@ ResultGridWindow Window(int id)
     w.form.specimenParams.Common.SpecimenDir = 1;
     w.form.specimenParams.Common.SpecimenPos = 0;
     LaminatedWoodBendingSpecimenStrParams& s = w.form.specimenParams.LaminatedWoodBendingParams;
-    SetTyped(s.Width, "20", 20);
-    SetTyped(s.Thickness, "10,0", 10);
-    SetTyped(s.Distance, "150", 150);
+    TypeSlot(s.Width, "20");
+    TypeSlot(s.Thickness, "10,0");
+    TypeSlot(s.Distance, "150");
     s.NumOfLayers.Valid = true;
     s.NumOfLayers.Text = "7";
     s.NumOfLayers.Value = 7;
-    SetTyped(s.K, "0,95", 0.95L);
+    TypeSlot(s.K, "0,95");
     LaminatedWoodBendingGost9625Result& r = w.form.testResult.LaminatedWoodBendingGost9625;
     r.MaxForcePoint.Set(TestPoint_2{50, 2500, 5, 4.5f});
     r.BendingStrength.Set(123.45f);
@@ -32,7 +32,7 @@ ResultGridWindow Window(int id)
     return w;
 }
 
-ResultGridWindow::Rows Expected()
+ResultGridRows Expected()
 {
     return {
         {"Направление шпона", "Вдоль"},
@@ -42,11 +42,11 @@ ResultGridWindow::Rows Expected()
         {"Расстояние между опорами l", "150 мм"},
         {"Число слоев шпона N", "7"},
         {"Коэф. пересчета на кондиционирование Кк", "0,95"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальная разрушающая нагрузка Pmax", "2500 Н"},
         {"Предел прочности при изгибе σизг", "123 МПа"},
         {"Прогиб при разрушении (при макс. нагрузке) amax", "4,500 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Модуль упругости при изгибе Em", "988 МПа"},
         {"Нагрузка P1=0,1·Pmax", "250 Н"},
         {"Нагрузка P2=0,4·Pmax", "1000 Н"},
@@ -61,7 +61,7 @@ TEST(ResultRowsLaminatedWood, FullRecordOfGost9625AndEn310)
 {
     for (int id : {86, 90}) {
         ResultGridWindow w = Window(id);
-        w.ExpectRows(Expected());
+        ExpectResultRows(w.Fill(), Expected());
     }
 }
 
@@ -73,16 +73,16 @@ TEST(ResultRowsLaminatedWood, CaptionsFallBackToTheLettersAndDeflectionsToDashes
     w.form.testResult.LaminatedWoodBendingGost9625.CalcStrParams.k1.Valid = false;
     const TestPoint_2 stop{20, 900, 2, 1};  // between the two load levels
     w.form.testResult.SetStrainStopPoint(&stop);
-    ResultGridWindow::Rows rows = Expected();
+    ResultGridRows rows = Expected();
     rows[0].second = "-";
     rows[1].second = "-";
     rows[10].second = "-";
     rows[13].first = "Нагрузка P1=k1·Pmax";
     rows[15] = {"Прогиб a1 при нагрузке P1=k1·Pmax", "0,400 мм"};
     rows[16].second = "-";
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 
     w.form.startConfig.StrainMeasMode = 0;
     rows[15].second = "-";
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 }

@@ -2,44 +2,64 @@
 
 #include "support/Result_grid_window.h"
 
-// Every filler fits the table's 40 data rows, even with its conditional rows all present: run on
-// a taller grid, none appends more.
-TEST(ResultRowsLimits, NoFillerAppendsMoreThanFortyRows)
+namespace {
+
+struct IdRows {
+    int id;
+    std::size_t rows;
+};
+
+// The row count of each table of a test without values: no cross-section shape, no adhesion
+// method and one loading stage.
+const IdRows kRowCounts[] = {
+    {23, 6},  {24, 1},  {25, 2},  {26, 1},  {27, 3},  {30, 2},  {31, 3},  {32, 2},  {35, 7},  {36, 10},
+    {37, 12}, {29, 12}, {34, 4},  {38, 11}, {41, 6},  {55, 21}, {56, 21}, {57, 14}, {58, 1},  {59, 6},
+    {60, 6},  {61, 6},  {62, 6},  {63, 11}, {64, 7},  {76, 6},  {77, 5},  {78, 4},  {79, 5},  {71, 13},
+    {83, 7},  {84, 10}, {81, 8},  {82, 20}, {72, 12}, {85, 9},  {93, 9},  {73, 4},  {74, 7},  {75, 12},
+    {80, 12}, {86, 17}, {87, 7},  {91, 7},  {88, 6},  {89, 9},  {90, 17}, {92, 5},  {94, 11}, {95, 9},
+    {96, 9},  {97, 9},  {98, 6},  {100, 6}, {99, 4},  {101, 4}, {102, 4}, {103, 13}, {104, 4}, {105, 6},
+    {110, 6}, {106, 4}, {107, 7}, {111, 7}, {108, 5}, {109, 10}, {112, 4}, {113, 12}, {114, 6},
+};
+
+}  // namespace
+
+TEST(ResultRowsLimits, RowCountsOfTheRemainingTestTypes)
 {
-    for (int id = 0; id <= 114; ++id) {
-        const TFTestResult::ResultRowsFiller filler = TFTestResult::ResultRowsFillerOf(id);
-        if (filler == nullptr)
-            continue;
-        ResultGridWindow w(id);
-        w.form.testResult.SpringsGost16118.TestParams.NumOfStages.Value = 9;
-        w.form.testResult.SpringsTensionGost16118.TestParams.NumOfStages.Value = 9;
-        w.form.specimenParams.PlasticTensionParams.SpecimenShape = 0;
-        w.form.specimenParams.AdhesionToBaseGost26589Params.Method = 1;
-        TextGrid tall(2, 200);
-        TFTestResult::ResultColumn captions = tall.ColumnAt(0);
-        TFTestResult::ResultColumn values = tall.ColumnAt(1);
-        (w.form.*filler)(captions, values);
-        int rows = 0;
-        while (rows < tall.RowCount() && !tall.Cell(0, rows).empty())
-            ++rows;
-        EXPECT_LE(rows, 40) << "id " << id;
-        EXPECT_EQ(tall.Cell(1, rows - 1).empty(), false) << "id " << id << ": the columns went out of step";
-        EXPECT_EQ(tall.Cell(1, rows), "") << "id " << id << ": the columns went out of step";
+    for (const IdRows& c : kRowCounts) {
+        ResultGridWindow w(c.id);
+        const ResultGridRows rows = w.Fill();
+        EXPECT_EQ(rows.size(), c.rows) << c.id;
+        // Every value cell holds a text: the columns stay in step.
+        for (const ResultGridRow& row : rows)
+            EXPECT_FALSE(row.second.empty()) << c.id << ": " << row.first;
     }
 }
 
 TEST(ResultRowsLimits, TheRemainingTestTypesHaveFillersAndNinetyThreeSharesEightyFive)
 {
-    auto inRange = [](int id, int first, int last) { return id >= first && id <= last; };
-    for (int id = 23; id <= 114; ++id) {
-        const bool own = inRange(id, 23, 27) || inRange(id, 29, 32) || inRange(id, 34, 38) || id == 41 ||
-                         inRange(id, 55, 64) || inRange(id, 71, 114);
-        if (own)
-            EXPECT_NE(TFTestResult::ResultRowsFillerOf(id), nullptr) << id;
-        if (inRange(id, 65, 70))
-            EXPECT_EQ(TFTestResult::ResultRowsFillerOf(id), nullptr) << id;
-    }
+    for (const IdRows& c : kRowCounts)
+        EXPECT_NE(TFTestResult::ResultRowsFillerOf(c.id), nullptr) << c.id;
+    for (int id = 65; id <= 70; ++id)
+        EXPECT_EQ(TFTestResult::ResultRowsFillerOf(id), nullptr) << id;
     EXPECT_EQ(TFTestResult::ResultRowsFillerOf(93), TFTestResult::ResultRowsFillerOf(85));
     EXPECT_EQ(TFTestResult::ResultRowsFillerOf(115), nullptr);
     EXPECT_EQ(TFTestResult::ResultRowsFillerOf(-1), nullptr);
+}
+
+TEST(ResultRowsLimits, ForcesOfMillionsOfNewtonsStayInFixedNotation)
+{
+    const TestPoint_2 p{50, 2500000, 3, 1.5f};
+    for (int id : {23, 27, 30, 58, 96}) {
+        ResultGridWindow w(id);
+        w.form.testResult.TensionGostR53226.MaxForcePoint.Set(p);
+        w.form.testResult.FiberFixingGostR53226.MaxForcePoint.Set(p);
+        w.form.testResult.Tension.MaxPointValid = true;
+        w.form.testResult.Tension.MaxPoint = p;
+        w.form.testResult.PlasticTension.MaxForcePoint.Set(p);
+        w.form.testResult.SpringsTensionGost16118.StageForces[0].Set(p.Force);
+        bool found = false;
+        for (const ResultGridRow& row : w.Fill())
+            found = found || row.second == "2500000 Н";
+        EXPECT_TRUE(found) << id;
+    }
 }

@@ -32,7 +32,7 @@ TEST_F(NonwovensBeltsTest, Nonwovens)
     r23.SpecificBreakLoad.Set(12.345f);
     TestPoint_2 brk = Point(20, 1000, 12.3456f);
     w23.form.testResult.SetBreakPoint(&brk);
-    w23.ExpectRows({
+    ExpectResultRows(w23.Fill(), {
         {"Разрывная (максимальная) нагрузка Pр", "1234 Н"},
         {"Разрывная (максимальная) нагрузка на ширину αр", "0,5 кН/м"},
         {"Удлинение при разрыве l", "12,346 мм"},
@@ -44,7 +44,7 @@ TEST_F(NonwovensBeltsTest, Nonwovens)
     ResultGridWindow w24 = Window(24);
     w24.form.testResult.Compression.MaxPointValid = true;
     w24.form.testResult.Compression.MaxPoint = Point(5, 500, 1);
-    w24.ExpectRows({{"Прочность при продавливании", "500 Н"}});
+    ExpectResultRows(w24.Fill(), {{"Прочность при продавливании", "500 Н"}});
 
     ResultGridWindow w25 = Window(25);
     ResultGridWindow w32 = Window(32);
@@ -52,17 +52,17 @@ TEST_F(NonwovensBeltsTest, Nonwovens)
         w->form.testResult.DelaminationGostR53226.MeanForce.Set(12.4f);
         w->form.testResult.DelaminationGostR53226.MeanForcePerWidth.Set(1.23456f);
     }
-    w25.ExpectRows({{"Средняя нагрузка Pср", "12 Н"}, {"Прочность при расслаивании P0", "1235 сН/см"}});
-    w32.ExpectRows({{"Средняя сила расслоения", "12 Н"}, {"Прочность связи при расслоении", "1,23 Н/мм"}});
+    ExpectResultRows(w25.Fill(), {{"Средняя нагрузка Pср", "12 Н"}, {"Прочность при расслаивании P0", "1235 сН/см"}});
+    ExpectResultRows(w32.Fill(), {{"Средняя сила расслоения", "12 Н"}, {"Прочность связи при расслоении", "1,23 Н/мм"}});
 
     ResultGridWindow w26 = Window(26);
-    w26.ExpectRows({{"Прочность при раздирании (раздирающая нагрузка)", "-"}});
+    ExpectResultRows(w26.Fill(), {{"Прочность при раздирании (раздирающая нагрузка)", "-"}});
 
     ResultGridWindow w27 = Window(27);
     FiberFixingGostR53226Result& r27 = w27.form.testResult.FiberFixingGostR53226;
     r27.MaxForcePoint.Set(Point(3, 55.4f, 0));
     r27.BundleFixingStrength.Set(1.234f);
-    w27.ExpectRows({
+    ExpectResultRows(w27.Fill(), {
         {"Максимальная нагрузка Pmax", "55 Н"},
         {"Прочность закрепления пучка волокон Pп", "123,4 сН"},
         {"Прочность закрепления одиночного волокна Pв", "-"},
@@ -75,7 +75,7 @@ TEST_F(NonwovensBeltsTest, Belts)
     w30.form.testResult.Tension.MaxPointValid = true;
     w30.form.testResult.Tension.MaxPoint = Point(7, 2000, 1);
     w30.form.testResult.Tension.ForcePerWidthAtMax.Set(40.5f);
-    w30.ExpectRows({
+    ExpectResultRows(w30.Fill(), {
         {"Прочность при разрыве образца (максимальная нагрузка)", "2000 Н"},
         {"Прочность при разрыве ширины прокладки", "40,5 Н/мм"},
     });
@@ -83,7 +83,7 @@ TEST_F(NonwovensBeltsTest, Belts)
     ResultGridWindow w31 = Window(31);
     w31.form.testResult.Force10Pct.ForcePoint.Set(Point(30, 1000, 5.25f));
     w31.form.testResult.Force10Pct.ElongAtForce.Set(2.5f);
-    w31.ExpectRows({
+    ExpectResultRows(w31.Fill(), {
         {"Нагрузка для определения удлинения", "1000 Н"},
         {"Удлинение", "5,250 мм"},
         {"Относительное удлинение", "2,5 %"},

@@ -23,7 +23,7 @@ TEST(ResultRowsPaper, Iso1924_1)
     r.TensileStress.Set(45.67f);
     r.BreakingLength.Set(5.4321f);
     r.TensileIndex.Set(45.6f);
-    ResultGridWindow::Rows rows = {
+    ResultGridRows rows = {
         {"Разрушающее усилие при растяжении F", "123 Н"},
         {"Удлинение в момент разрушения Δδ", "2,5 мм"},
         {"Относительное удлинение в момент разрушения δ", "3,5 %"},
@@ -32,11 +32,11 @@ TEST(ResultRowsPaper, Iso1924_1)
         {"Разрывная длина Lb", "5,43 км"},
         {"Индекс прочности при растяжении I", "45,6 Н·м/г"},
     };
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
     // Without strain measurement only the elongation from the strain channel goes.
     w.form.startConfig.StrainMeasMode = 0;
     rows[1].second = "-";
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 }
 
 TEST(ResultRowsPaper, Iso1924_2)
@@ -52,7 +52,7 @@ TEST(ResultRowsPaper, Iso1924_2)
     r.TensileEnergyAbsorption.Set(12.3f);
     r.TensileEnergyAbsorptionIndex.Set(0.123f);
     r.Modulus.Set(2346);
-    w.ExpectRows({
+    ExpectResultRows(w.Fill(), {
         {"Максимальная сила растяжения F", "-"},
         {"Удлинение при разрыве δ", "1,234 мм"},
         {"Удлинение при разрыве ε", "2,3 %"},
@@ -75,7 +75,7 @@ TEST(ResultRowsPaper, Iso1924_3)
     r.TensileEnergyAbsorptionIndex.Set(7.5f);
     r.TensileStiffness.Set(5.5f);
     r.TensileStiffnessIndex.Set(1.23f);
-    w.ExpectRows({
+    ExpectResultRows(w.Fill(), {
         {"Максимальное усилие растяжения F", "800 Н"},
         {"Удлинение при разрушении δ", "-"},
         {"Деформация при разрушении ε", "-"},

@@ -19,24 +19,24 @@ ResultGridWindow Window(int id)
 TEST(ResultRowsRoofingAdhesives, GluedJointsOfRoofing)
 {
     ResultGridWindow w101 = Window(101);
-    SetTyped(w101.form.specimenParams.WidthParams.Width, "50", 50);
+    TypeSlot(w101.form.specimenParams.WidthParams.Width, "50");
     PeelResistanceGost32315_1Result& r = w101.form.testResult.PeelResistanceGost32315_1;
     r.MaxForcePoint.Set(TestPoint_2{9, 300, 1, 1});
     r.ZoneMeanForce.Set(250.4f);
-    w101.ExpectRows({
+    ExpectResultRows(w101.Fill(), {
         {"Ширина образца", "50 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальное значение сопротивления раздиру клеевого соединения", "300 Н"},
         {"Среднее значение сопротивления раздиру клеевого соединения", "250 Н"},
     });
 
     ResultGridWindow w102 = Window(102);
-    SetTyped(w102.form.specimenParams.ShearResistanceGost32316_1Params.Width, "25", 25);
-    SetTyped(w102.form.specimenParams.ShearResistanceGost32316_1Params.GlueWidth, "12,5", 12.5L);
-    w102.ExpectRows({
+    TypeSlot(w102.form.specimenParams.ShearResistanceGost32316_1Params.Width, "25");
+    TypeSlot(w102.form.specimenParams.ShearResistanceGost32316_1Params.GlueWidth, "12,5");
+    ExpectResultRows(w102.Fill(), {
         {"Ширина образца", "25 мм"},
         {"Ширина клеевого соединения", "12,5 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Прочность на сдвиг клеевого соединения", "5000 Н"},
     });
 }
@@ -45,36 +45,36 @@ TEST(ResultRowsRoofingAdhesives, MasticTensionWithAndWithoutBreak)
 {
     ResultGridWindow w = Window(103);
     WtlSpecimenStrParams& s = w.form.specimenParams.WtlParams;
-    SetTyped(s.Width, "10", 10);
-    SetTyped(s.Thickness, "2", 2);
-    SetTyped(s.Length, "50", 50);
+    TypeSlot(s.Width, "10");
+    TypeSlot(s.Thickness, "2");
+    TypeSlot(s.Length, "50");
     PlasticTensionResult& r = w.form.testResult.PlasticTension;
     r.StrengthAtBreak.Set(3.456f);
     r.ElongAtBreak.Set(245.67f);  // three significant digits, one fixed decimal
     r.ElongAtMax.Set(200);
     TestPoint_2 brk{30, 700, 4, 6};
     w.form.testResult.SetBreakPoint(&brk);
-    ResultGridWindow::Rows rows = {
+    ResultGridRows rows = {
         {"Ширина образца b", "10 мм"},
         {"Толщина образца h", "2 мм"},
         {"Расстояние между установочными метками до испытания l", "50 мм"},
         {"Площадь поперечного сечения образца S", "20 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Разрывная сила Pр", "700 Н"},
         {"Условная прочность σр", "3,46 МПа"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальная сила при растяжении Pε", "5000 Н"},
         {"Условное напряжение σε", "12,35 МПа"},
-        Sep(),
+        kSeparatorRow,
         {"Относительное удлинение в момент разрыва ε", "246,0 %"},
         {"Относительное удлинение при максимальной силе ε", "200,0 %"},
     };
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
     w.form.testResult.SetBreakPoint(nullptr);
     r.StrengthAtBreak.Valid = false;
     rows[5].second = "-";
     rows[6].second = "-";
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 }
 
 TEST(ResultRowsRoofingAdhesives, AdhesionToBaseSizeRowsByMethod)
@@ -83,10 +83,10 @@ TEST(ResultRowsRoofingAdhesives, AdhesionToBaseSizeRowsByMethod)
         ResultGridWindow w = Window(104);
         AdhesionToBaseGost26589SpecimenStrParams& s = w.form.specimenParams.AdhesionToBaseGost26589Params;
         s.Method = method;
-        SetTyped(s.Diameter, "20", 20);
-        SetTyped(s.Width, "10", 10);
-        SetTyped(s.Length, "30", 30);
-        ResultGridWindow::Rows rows;
+        TypeSlot(s.Diameter, "20");
+        TypeSlot(s.Width, "10");
+        TypeSlot(s.Length, "30");
+        ResultGridRows rows;
         if (method == 0)
             rows.push_back({"Диаметр площади склеивания", "20 мм"});
         if (method == 1) {
@@ -94,14 +94,14 @@ TEST(ResultRowsRoofingAdhesives, AdhesionToBaseSizeRowsByMethod)
             rows.push_back({"Длина площади склеивания", "30 мм"});
         }
         const char* area = method == 0 ? "314,16 мм²" : method == 1 ? "300 мм²" : "-";
-        const ResultGridWindow::Rows rest = {
+        const ResultGridRows rest = {
             {"Площадь склеивания S", area},
-            Sep(),
+            kSeparatorRow,
             {"Максимальное усилие разрыва P", "5000 Н"},
             {"Прочность сцепления с основанием Rсц", "12,35 МПа"},
         };
         rows.insert(rows.end(), rest.begin(), rest.end());
-        w.ExpectRows(rows);
+        ExpectResultRows(w.Fill(), rows);
     }
 }
 
@@ -115,13 +115,13 @@ TEST(ResultRowsRoofingAdhesives, BondedAreasAndPeelZones)
     for (const AreaCase& c : {AreaCase{105, "Максимальное усилие отрыва Pпр", "Прочность сцепления между слоями Rпр"},
                               AreaCase{110, "Максимальное усилие отрыва P", "Клеящая способность мастики σ"}}) {
         ResultGridWindow w = Window(c.id);
-        SetTyped(w.form.specimenParams.AdhesionAreaParams.Width, "50", 50);
-        SetTyped(w.form.specimenParams.AdhesionAreaParams.Length, "50", 50);
-        w.ExpectRows({
+        TypeSlot(w.form.specimenParams.AdhesionAreaParams.Width, "50");
+        TypeSlot(w.form.specimenParams.AdhesionAreaParams.Length, "50");
+        ExpectResultRows(w.Fill(), {
             {"Ширина площади склеивания", "50 мм"},
             {"Длина площади склеивания", "50 мм"},
             {"Площадь склеивания S", "2500 мм²"},
-            Sep(),
+            kSeparatorRow,
             {c.force, "5000 Н"},
             {c.strength, "12,35 МПа"},
         });
@@ -135,30 +135,30 @@ TEST(ResultRowsRoofingAdhesives, BondedAreasAndPeelZones)
     for (const PeelCase& c : {PeelCase{107, "Прочность связи герметика с металлом при отслаивании F", "500 Н/м"},
                               PeelCase{111, "Антиадгезионное усилие отслаивания A", "5 Н/см"}}) {
         ResultGridWindow w = Window(c.id);
-        SetTyped(w.form.specimenParams.WidthParams.Width, "20", 20);
+        TypeSlot(w.form.specimenParams.WidthParams.Width, "20");
         PeelResistanceGost32315_1Result& r = w.form.testResult.PeelResistanceGost32315_1;
         r.ZoneMeanForce.Set(10);
         r.ZoneMeanPerWidth.Set(0.5f);
         r.ZoneMaxForce.Set(12);
-        w.ExpectRows({
+        ExpectResultRows(w.Fill(), {
             {"Ширина образца b", "20 мм"},
-            Sep(),
+            kSeparatorRow,
             {"Среднее усилие в интервале отслаивания Pср", "10 Н"},
             {c.caption, c.perWidth},
-            Sep(),
+            kSeparatorRow,
             {"Минимальное усилие в интервале отслаивания Pмин", "-"},
             {"Максимальное усилие в интервале отслаивания Pмакс", "12 Н"},
         });
     }
 
     ResultGridWindow w106 = Window(106);
-    SetTyped(w106.form.specimenParams.WidthParams.Width, "20", 20);
+    TypeSlot(w106.form.specimenParams.WidthParams.Width, "20");
     w106.form.testResult.Tension.MaxPointValid = true;
     w106.form.testResult.Tension.MaxPoint.Force = 24.6f;
     w106.form.testResult.Tension.ForcePerWidthAtMax.Set(1.2346f);
-    w106.ExpectRows({
+    ExpectResultRows(w106.Fill(), {
         {"Ширина образца l", "20 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальное усилие разрыва F", "25 Н"},
         {"Прочность на сдвиг клеевого соединения r", "1235 Н/м"},
     });
@@ -167,60 +167,60 @@ TEST(ResultRowsRoofingAdhesives, BondedAreasAndPeelZones)
 TEST(ResultRowsRoofingAdhesives, MetalBondPolymerSealantAndAdhesiveShear)
 {
     ResultGridWindow w108 = Window(108);
-    SetTyped(w108.form.specimenParams.DiameterParams.Diameter, "20", 20);
+    TypeSlot(w108.form.specimenParams.DiameterParams.Diameter, "20");
     w108.form.testResult.PlasticTension.StrengthAtMax.Set(0.1234f);
-    w108.ExpectRows({
+    ExpectResultRows(w108.Fill(), {
         {"Диаметр образца d", "20 мм"},
         {"Площадь образца S", "314,16 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Нагрузка, при которой происходит отрыв, F", "5000 Н"},
         {"Прочность связи мастики с металлом при отрыве σ", "0,123 МПа"},
     });
 
     ResultGridWindow w109 = Window(109);
     LwhSpecimenStrParams& lwh = w109.form.specimenParams.LwhParams;
-    SetTyped(lwh.Length, "50", 50);
-    SetTyped(lwh.Width, "12", 12);
-    SetTyped(lwh.Thickness, "12", 12);
+    TypeSlot(lwh.Length, "50");
+    TypeSlot(lwh.Width, "12");
+    TypeSlot(lwh.Thickness, "12");
     w109.form.testResult.PlasticTension.ElongAtMax.Set(45.6f);
-    ResultGridWindow::Rows rows109 = {
+    ResultGridRows rows109 = {
         {"Длина образца l", "50 мм"},
         {"Ширина образца b", "12 мм"},
         {"Расстояние между подложками до испытания h", "12 мм"},
         {"Площадь поперечного сечения образца S", "600 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальная нагрузка при растяжении P", "5000 Н"},
         {"Предел прочности при растяжении Rp", "12,35 МПа"},
-        Sep(),
+        kSeparatorRow,
         {"Удлинение при максимальной нагрузке Δl", "5,500 мм"},
         {"Относительное удлинение при максимальной нагрузке ε", "46 %"},
     };
-    w109.ExpectRows(rows109);
+    ExpectResultRows(w109.Fill(), rows109);
     const TestPoint_2 stop{19, 4900, 3, 5};  // the maximum lies after it
     w109.form.testResult.SetStrainStopPoint(&stop);
     rows109[8].second = "-";
-    w109.ExpectRows(rows109);
+    ExpectResultRows(w109.Fill(), rows109);
 
     ResultGridWindow w112 = Window(112);
-    SetTyped(w112.form.specimenParams.LenParams.Length, "3", 3);
+    TypeSlot(w112.form.specimenParams.LenParams.Length, "3");
     w112.form.testResult.PlasticTension.ElongAtMax.Set(183.3f);
     w112.form.startConfig.StrainMeasMode = 0;
-    w112.ExpectRows({
+    ExpectResultRows(w112.Fill(), {
         {"Начальная толщина герметика l", "3 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Удлинение герметика в момент разрыва Δl", "-"},
         {"Относительное удлинение герметика в момент разрыва ε", "183 %"},
     });
 
     ResultGridWindow w114 = Window(114);
-    SetTyped(w114.form.specimenParams.AdhesivesShearIso10123Params.Diameter, "10", 10);
-    SetTyped(w114.form.specimenParams.AdhesivesShearIso10123Params.Height, "5", 5);
+    TypeSlot(w114.form.specimenParams.AdhesivesShearIso10123Params.Diameter, "10");
+    TypeSlot(w114.form.specimenParams.AdhesivesShearIso10123Params.Height, "5");
     w114.form.testResult.PlasticTension.StrengthAtMax.Set(31.83f);
-    w114.ExpectRows({
+    ExpectResultRows(w114.Fill(), {
         {"Внутренний диаметр втулки d", "10 мм"},
         {"Высота втулки h", "5 мм"},
         {"Площадь склеивания S", "157,08 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальная нагрузка F", "5000 Н"},
         {"Прочность при сдвиге τ", "31,83 МПа"},
     });
@@ -232,9 +232,9 @@ TEST(ResultRowsRoofingAdhesives, ParticleBoardSlopeKeepsNewtonsPerMillimetre)
     w.form.specimenParams.Common.SpecimenDir = 0;
     w.form.specimenParams.Common.SpecimenPos = 2;
     BendingSpecimenStrParams& s = w.form.specimenParams.BendingParams;
-    SetTyped(s.Width, "50", 50);
-    SetTyped(s.Thickness, "16", 16);
-    SetTyped(s.Distance, "320", 320);
+    TypeSlot(s.Width, "50");
+    TypeSlot(s.Thickness, "16");
+    TypeSlot(s.Distance, "320");
     ParticleBoardsBendingGost10635Result& r = w.form.testResult.ParticleBoardsBendingGost10635;
     r.MaxForcePoint.Set(TestPoint_2{40, 900, 5, 4.25f});
     r.BendingStrength.Set(15.67f);
@@ -243,17 +243,17 @@ TEST(ResultRowsRoofingAdhesives, ParticleBoardSlopeKeepsNewtonsPerMillimetre)
     UnitsConfig units;
     units.ForceUnit = 4;  // the operator's units do not reach this test type
     w.form.resultUnits.ApplyUnits(units);
-    w.ExpectRows({
+    ExpectResultRows(w.Fill(), {
         {"Направление образца", " "},
         {"Положение образца", "Пласть вниз"},
         {"Ширина b", "50 мм"},
         {"Толщина h", "16 мм"},
         {"Расстояние между опорами l", "320 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Разрушающая нагрузка Fmax", "900 Н"},
         {"Предел прочности при изгибе σi", "15,7 МПа"},
         {"Прогиб при разрушении amax", "4,250 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Угловой коэффициент прямой k", "123,5 Н/мм"},
         {"Модуль упругости при изгибе Ei", "2350 МПа"},
     });

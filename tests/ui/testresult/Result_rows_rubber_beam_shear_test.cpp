@@ -17,10 +17,10 @@ TEST(ResultRowsRubberBeamShear, RubberTension)
 {
     ResultGridWindow w = Window(29);
     PlasticTensionSpecimenStrParams& s = w.form.specimenParams.PlasticTensionParams;
-    SetTyped(s.L0, "25", 25);
+    TypeSlot(s.L0, "25");
     s.SpecimenShape = 0;
-    SetTyped(s.RectShape.Thickness, "2", 2);
-    SetTyped(s.RectShape.Width, "10", 10);
+    TypeSlot(s.RectShape.Thickness, "2");
+    TypeSlot(s.RectShape.Width, "10");
     RubberTensionGost270Result& r = w.form.testResult.RubberTensionGost270;
     r.LengthAtMax.Valid = true;
     r.LengthAtMax.Value = 30.5f;
@@ -30,13 +30,13 @@ TEST(ResultRowsRubberBeamShear, RubberTension)
     r.Elongation.Set(50);
     r.RelElongation.Set(200.4f);
     r.RelResidualElongation.Set(12.6f);
-    w.ExpectRows({
+    ExpectResultRows(w.Fill(), {
         {"Начальная расчетная длина l0", "25 мм"},
         {"Начальная площадь поперечного сечения образца F0", "20 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Расчетная длина при разрыве lр", "30,5 мм"},
         {"Расчетная длина для сложенных вместе частей разорванного образца l1", "-"},
-        Sep(),
+        kSeparatorRow,
         {"Сила, вызывающая разрыв образца, (макс. сила) Pр", "150 Н"},
         {"Условная прочность при растяжении fр", "12,35 МПа"},
         {"Истинная прочность при растяжении σр", "-"},
@@ -49,19 +49,19 @@ TEST(ResultRowsRubberBeamShear, RubberTension)
 TEST(ResultRowsRubberBeamShear, LabelPeelShowsTheWidthAsTyped)
 {
     ResultGridWindow w = Window(34);
-    SetTyped(w.form.specimenParams.WidthParams.Width, "25.0", 25);
+    TypeSlot(w.form.specimenParams.WidthParams.Width, "25.0");
     w.form.testResult.Finat10.MaxForcePoint.Set(TestPoint_2{4, 12.34f, 1, 1});
     w.form.testResult.Finat10.ReleaseForcePerWidth.Set(0.123f);
-    ResultGridWindow::Rows rows = {
+    ResultGridRows rows = {
         {"Ширина ленты", "25.0 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Усилие отслаивания", "12 Н"},
         {"Антиадгезионное усилие отслаивания", "123 Н/м"},
     };
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
     w.form.specimenParams.WidthParams.Width.Valid = false;
     rows[0].second = "-";
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 }
 
 TEST(ResultRowsRubberBeamShear, CrackedBeamCaptionsFollowTheEnvironment)
@@ -85,15 +85,15 @@ TEST(ResultRowsRubberBeamShear, CrackedBeamCaptionsFollowTheEnvironment)
         r.FractureStress.Set(123.4f);
         r.Work.Set(1500);
         r.WorkToMax.Set(100);
-        w.ExpectRows({
+        ExpectResultRows(w.Fill(), {
             {"Максимальная нагрузка Pmax", "100 Н"},
-            Sep(),
+            kSeparatorRow,
             {"Нагрузка при разрушении Pf", "90 Н"},
             {"Разрушающий консольный момент Mf", "12,35 Н·м"},
             {std::string("Критический коэф. интенсивности напряжений KQразр") + c.kq, "1,5 МПа·√м"},
             {std::string("Номинальное разрушающее напряжение σразр") + c.sigma, "123,4 МПа"},
             {"Работа разрушения Wразр", "1,5 Дж"},
-            Sep(),
+            kSeparatorRow,
             {"Площадь под кривой P(f) от начала до точки с макс. силой S1", "100 Н·мм"},
             {"Площадь под кривой P(f) от точки с макс. силой до точки разрыва S2", "-"},
             {"Площадь под кривой P(f) от начала до точки разрыва S3=S1+S2", "-"},
@@ -113,14 +113,14 @@ TEST(ResultRowsRubberBeamShear, MetalShearSchemeOnlyWhenUsable)
         ResultGridWindow w = Window(41);
         MetalsCutOst1_90148SpecimenStrParams& s = w.form.specimenParams.MetalsCutOst1_90148Params;
         s.TestScheme = c.scheme;
-        SetTyped(s.Diameter, "10", 10);
+        TypeSlot(s.Diameter, "10");
         w.form.testResult.PlasticCut.MaxForcePoint.Set(TestPoint_2{5, 1000, 1, 1});
         w.form.testResult.PlasticCut.CutStress.Set(6.366f);
-        w.ExpectRows({
+        ExpectResultRows(w.Fill(), {
             {"Площадь поперечного сечения образца F", "78,54 мм²"},
             {"Площадь среза Fср", c.shearArea},
             {"Схема испытания", c.name},
-            Sep(),
+            kSeparatorRow,
             {"Максимальная нагрузка при срезе Pmax", "1000 Н"},
             {"Сопротивление срезу τср", "6,366 МПа"},
         });

@@ -9,8 +9,8 @@ ResultGridWindow Window(int id)
 {
     ResultGridWindow w(id);
     w.form.pointRound.SetForceRange(50000);
-    SetTyped(w.form.specimenParams.WidthParams.Width, "25", 25);
-    SetTyped(w.form.specimenParams.ThicknessParams.Thickness, "2,0", 2);
+    TypeSlot(w.form.specimenParams.WidthParams.Width, "25");
+    TypeSlot(w.form.specimenParams.ThicknessParams.Thickness, "2,0");
     RubberSeparationGost6768Result& r = w.form.testResult.RubberSeparationGost6768;
     r.MaxForcePoint.Set(TestPoint_2{70, 60, 80, 0});
     r.MaxForcePerWidth.Set(2.4f);
@@ -31,19 +31,19 @@ ResultGridWindow Window(int id)
 }
 
 // The 21 rows of separation and tear: the captions given, the values of the record above.
-ResultGridWindow::Rows SeparationRows(const std::vector<std::string>& c, const std::string& dimension)
+ResultGridRows SeparationRows(const std::vector<std::string>& c, const std::string& dimension)
 {
     return {
-        {c[0], dimension},    Sep(),
+        {c[0], dimension},    kSeparatorRow,
         {c[1], "17"},         {c[2], "9"},
         {c[3], "12,3 с"},     {c[4], "25,000 мм"},
-        Sep(),
+        kSeparatorRow,
         {c[5], "40 Н"},       {c[6], "1,6 Н/мм"},
-        Sep(),
+        kSeparatorRow,
         {c[7], "41 Н"},       {c[8], "1,64 Н/мм"},
         {c[9], "30 Н"},       {c[10], "1,2 Н/мм"},
         {c[11], "55 Н"},      {c[12], "2,2 Н/мм"},
-        Sep(),
+        kSeparatorRow,
         {c[13], "60 Н"},      {c[14], "2,4 Н/мм"},
         {c[15], "60 с"},      {c[16], "-"},
     };
@@ -54,7 +54,7 @@ ResultGridWindow::Rows SeparationRows(const std::vector<std::string>& c, const s
 TEST(ResultRowsRubberSeparation, SeparationMeanBeforeMinimumAndMaximum)
 {
     ResultGridWindow w = Window(55);
-    w.ExpectRows(SeparationRows(
+    ExpectResultRows(w.Fill(), SeparationRows(
         {
             "Ширина образца",
             "Общее кол-во пиков при расслоении",
@@ -80,7 +80,7 @@ TEST(ResultRowsRubberSeparation, SeparationMeanBeforeMinimumAndMaximum)
 TEST(ResultRowsRubberSeparation, TearShowsTheThickness)
 {
     ResultGridWindow w = Window(56);
-    w.ExpectRows(SeparationRows(
+    ExpectResultRows(w.Fill(), SeparationRows(
         {
             "Толщина образца",
             "Общее кол-во пиков при раздире",
@@ -108,19 +108,19 @@ TEST(ResultRowsRubberSeparation, PeelShowsFourteenRows)
     ResultGridWindow w = Window(57);
     w.form.specimenParams.WidthParams.Width.Valid = false;
     w.form.testResult.RubberSeparationGost6768.PeakCount.Set(0);
-    w.ExpectRows({
+    ExpectResultRows(w.Fill(), {
         {"Ширина образца", "-"},
-        Sep(),
+        kSeparatorRow,
         {"Общее кол-во пиков при отслаивании", "0"},
         {"Кол-во пиков в расчетном интервале отслаивания", "9"},
         {"Длительность интервала отслаивания", "12,3 с"},
         {"Перемещение в интервале отслаивания", "25,000 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Среднее усилие в интервале отслаивания Pср", "41 Н"},
         {"Средняя прочность связи в интервале отслаивания σср", "1,64 Н/мм"},
         {"Минимальное усилие в интервале отслаивания Pмин", "30 Н"},
         {"Максимальное усилие в интервале отслаивания Pмакс", "55 Н"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальное усилие за полное время отслаивания Pмакс.п", "60 Н"},
         {"Максимальная прочность связи за полное время отслаивания σмакс.п", "2,4 Н/мм"},
     });

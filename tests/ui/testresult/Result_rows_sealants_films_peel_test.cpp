@@ -16,16 +16,16 @@ ResultGridWindow Window(int id)
 void RectangleOf(PlasticTensionSpecimenStrParams& s, int shape)
 {
     s.SpecimenShape = shape;
-    SetTyped(s.RectShape.Thickness, "2", 2);
-    SetTyped(s.RectShape.Width, "10", 10);
-    SetTyped(s.RoundShape.Diameter, "4", 4);
+    TypeSlot(s.RectShape.Thickness, "2");
+    TypeSlot(s.RectShape.Width, "10");
+    TypeSlot(s.RoundShape.Diameter, "4");
 }
 
 void LwhOf(LwhSpecimenStrParams& s)
 {
-    SetTyped(s.Length, "50", 50);
-    SetTyped(s.Width, "12", 12);
-    SetTyped(s.Thickness, "3", 3);
+    TypeSlot(s.Length, "50");
+    TypeSlot(s.Width, "12");
+    TypeSlot(s.Thickness, "3");
 }
 
 }  // namespace
@@ -35,31 +35,31 @@ TEST(ResultRowsSealants, TensionByGost21751)
     ResultGridWindow w = Window(71);
     PlasticTensionSpecimenStrParams& s = w.form.specimenParams.PlasticTensionParams;
     RectangleOf(s, 0);
-    SetTyped(s.L0, "50", 50);
+    TypeSlot(s.L0, "50");
     TensionResult& r = w.form.testResult.Tension;
     r.MaxPointValid = true;
     r.MaxPoint.Force = 150;
     r.StressAtMax.Set(7.5f);
     r.ElongAtBreak.Set(12.25f);
     r.RelElongAtBreak.Set(24.5f);
-    SetTyped(r.EndSpecimenParams.L0, "60", 60);
+    TypeSlot(r.EndSpecimenParams.L0, "60");
     r.ElongAfterFracture.Set(20);
-    ResultGridWindow::Rows rows = {
+    ResultGridRows rows = {
         {"Начальная толщина образца h", "2 мм"},
         {"Начальная ширина образца b", "10 мм"},
         {"Начальная длина рабочего участка (расчетная длина) l0", "50 мм"},
         {"Начальная площадь поперечного сечения образца F0", "20 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Сила, вызывающая разрыв образца, (максимальная сила) Pр", "150 Н"},
         {"Условная прочность при растяжении fр", "7,5 МПа"},
-        Sep(),
+        kSeparatorRow,
         {"Длина рабочего участка (расчетная длина) в момент разрыва lр", "62,25 мм"},
         {"Относительное удлинение в момент разрыва εр", "24,5 %"},
-        Sep(),
+        kSeparatorRow,
         {"Длина рабочего участка после разрыва l1", "60 мм"},
         {"Относительная остаточная деформация после разрыва Θ", "20 %"},
     };
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 
     // A circle has no thickness and width; without L0 there is no length at the break.
     s.SpecimenShape = 1;
@@ -69,7 +69,7 @@ TEST(ResultRowsSealants, TensionByGost21751)
     rows[2].second = "-";
     rows[3].second = "12,566 мм²";
     rows[8].second = "-";
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 }
 
 TEST(ResultRowsSealants, TensionAndLoadHolding)
@@ -80,11 +80,11 @@ TEST(ResultRowsSealants, TensionAndLoadHolding)
     w83.form.testResult.Tension.MaxPoint.Force = 90;
     w83.form.testResult.Tension.StressAtMax.Set(1.2345f);
     w83.form.testResult.Tension.RelElongAtMax.Set(150.6f);
-    w83.ExpectRows({
+    ExpectResultRows(w83.Fill(), {
         {"Длина", "50 мм"},
         {"Ширина", "12 мм"},
         {"Толщина", "3 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальное усилие при растяжении Pmax", "90 Н"},
         {"Напряжение при разрыве (при макс. усилии) σ", "1,23 МПа"},
         {"Относительная деформация при разрыве (при макс. усилии) ε", "151 %"},
@@ -97,12 +97,12 @@ TEST(ResultRowsSealants, TensionAndLoadHolding)
     r.HoldDuration.Set(3725.9f);
     r.HoldMeanForce.Set(100);
     r.HoldMeanStress.Set(0.1667f);
-    w84.ExpectRows({
+    ExpectResultRows(w84.Fill(), {
         {"Длина", "50 мм"},
         {"Ширина", "12 мм"},
         {"Толщина", "3 мм"},
         {"Площадь поперечного сечения", "600 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Относительная деформация в конце испытания ε", "45,6 %"},
         {"Относительная деформация в интервале поддержания нагрузки εи", "-"},
         {"Длительность интервала поддержания нагрузки tи", "1ч 2м 5с"},
@@ -139,7 +139,7 @@ TEST(ResultRowsFilms, SizeRowsOnlyForTheRectangleAndCaptionsByTheWayOfDeterminat
             for (ResultGridWindow* w : {&w81, &w82}) {
                 PlasticTensionSpecimenStrParams& s = w->form.specimenParams.PlasticTensionParams;
                 RectangleOf(s, shape);
-                SetTyped(s.L0, "50", 50);
+                TypeSlot(s.L0, "50");
                 TensionResult& r = w->form.testResult.Tension;
                 r.MaxPointValid = true;
                 r.MaxPoint.Force = 40;
@@ -150,44 +150,44 @@ TEST(ResultRowsFilms, SizeRowsOnlyForTheRectangleAndCaptionsByTheWayOfDeterminat
                     r.ElongAfterFracture.Set(245.6f);
             }
             const std::string how = byLk ? " (определено по конечной расчетной длине lk)" : " (определено по диаграмме)";
-            ResultGridWindow::Rows head;
+            ResultGridRows head;
             if (shape == 0)
                 head = {{"Начальная толщина образца", "2 мм"}, {"Начальная ширина образца", "10 мм"}};
             const char* area = shape == 0 ? "20 мм²" : shape == 1 ? "12,566 мм²" : "-";
             head.push_back({"Начальная расчетная длина образца l0", "50 мм"});
             head.push_back({"Начальная площадь поперечного сечения образца F0", area});
-            head.push_back(Sep());
+            head.push_back(kSeparatorRow);
             head.push_back({"Максимальная нагрузка при растяжении Pmax", "40 Н"});
 
-            ResultGridWindow::Rows rows81 = head;
+            ResultGridRows rows81 = head;
             rows81.insert(rows81.end(), {
                                             {"Прочность при растяжении σmax", "23,5 МПа"},
-                                            Sep(),
+                                            kSeparatorRow,
                                             {"Удлинение при разрыве Δlр" + how, "122,800 мм"},
                                             {"Относительное удлинение при разрыве εр" + how, "250 %"},
                                         });
-            w81.ExpectRows(rows81);
+            ExpectResultRows(w81.Fill(), rows81);
 
-            ResultGridWindow::Rows rows82 = head;
+            ResultGridRows rows82 = head;
             rows82.insert(rows82.end(), {
                                             {"Прочность при растяжении (при максимальной нагрузке) σmax", "23,5 МПа"},
                                             {"Удлинение при максимальной нагрузке Δlм", "-"},
                                             {"Относительное удлинение при максимальной нагрузке εм", "-"},
-                                            Sep(),
+                                            kSeparatorRow,
                                             {"Нагрузка при пределе текучести Pт", "-"},
                                             {"Предел текучести σт", "-"},
                                             {"Удлинение при пределе текучести Δlт", "-"},
                                             {"Относительное удлинение при пределе текучести εт", "-"},
-                                            Sep(),
+                                            kSeparatorRow,
                                             {"Нагрузка при условном пределе текучести Pту", "-"},
                                             {"Условный предел текучести σту", "-"},
-                                            Sep(),
+                                            kSeparatorRow,
                                             {"Нагрузка при разрыве Pр", "-"},
                                             {"Прочность при разрыве σр", "-"},
                                             {"Удлинение при разрыве Δlр" + how, "122,800 мм"},
                                             {"Относительное удлинение при разрыве εр" + how, "250 %"},
                                         });
-            w82.ExpectRows(rows82);
+            ExpectResultRows(w82.Fill(), rows82);
         }
     }
 }
@@ -195,22 +195,22 @@ TEST(ResultRowsFilms, SizeRowsOnlyForTheRectangleAndCaptionsByTheWayOfDeterminat
 TEST(ResultRowsPeel, SealantPeel)
 {
     ResultGridWindow w = Window(72);
-    SetTyped(w.form.specimenParams.WidthParams.Width, "50", 50);
+    TypeSlot(w.form.specimenParams.WidthParams.Width, "50");
     RubberSeparationGost6768Result& r = w.form.testResult.RubberSeparationGost6768;
     r.PeakCount.Set(0);
     r.ZoneMeanForce.Set(22.8f);
     r.ZoneMeanPerWidth.Set(0.4567f);
-    w.ExpectRows({
+    ExpectResultRows(w.Fill(), {
         {"Ширина образца", "50 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Общее кол-во пиков при отслаивании", "0"},
         {"Кол-во пиков в расчетном интервале отслаивания", "-"},
         {"Длительность интервала отслаивания", "-"},
         {"Перемещение в интервале отслаивания", "-"},
-        Sep(),
+        kSeparatorRow,
         {"Среднее усилие в интервале отслаивания Pср", "23 Н"},
         {"Прочность связи при отслаивании F", "456,7 Н/м"},
-        Sep(),
+        kSeparatorRow,
         {"Минимальное усилие в интервале отслаивания Pмин", "-"},
         {"Максимальное усилие в интервале отслаивания Pмакс", "-"},
     });
@@ -224,18 +224,18 @@ TEST(ResultRowsPeel, TapeAndFinatDifferOnlyByUnits)
     };
     for (const Case& c : {Case{85, "0,457 Н/мм"}, Case{93, "457 Н/м"}}) {
         ResultGridWindow w = Window(c.id);
-        SetTyped(w.form.specimenParams.WidthParams.Width, "25", 25);
+        TypeSlot(w.form.specimenParams.WidthParams.Width, "25");
         RubberSeparationGost6768Result& r = w.form.testResult.RubberSeparationGost6768;
         r.ZoneMeanForce.Set(11.4f);
         r.ZoneMeanPerWidth.Set(0.4567f);
         r.ZoneMaxForce.Set(15);
-        w.ExpectRows({
+        ExpectResultRows(w.Fill(), {
             {"Ширина ленты", "25 мм"},
-            Sep(),
+            kSeparatorRow,
             {"Среднее усилие в расчетном интервале Pср", "11 Н"},
             {"Минимальное усилие в расчетном интервале Pмин", "-"},
             {"Максимальное усилие в расчетном интервале Pмакс", "15 Н"},
-            Sep(),
+            kSeparatorRow,
             {"Средняя прочность связи в расчетном интервале σср", c.perWidth},
             {"Минимальная прочность связи в расчетном интервале σмин", "-"},
             {"Максимальная прочность связи в расчетном интервале σмакс", "-"},

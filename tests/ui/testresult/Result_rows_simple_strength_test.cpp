@@ -19,62 +19,62 @@ ResultGridWindow Window(int id)
 TEST(ResultRowsSimpleStrength, FlaxFibreShowsOneRow)
 {
     ResultGridWindow w = Window(58);
-    w.ExpectRows({{"Разрывная нагрузка Pmax", "5000 Н"}});
+    ExpectResultRows(w.Fill(), {{"Разрывная нагрузка Pmax", "5000 Н"}});
 }
 
 TEST(ResultRowsSimpleStrength, TimberGlueAndWood)
 {
     ResultGridWindow w59 = Window(59);
-    SetTyped(w59.form.specimenParams.PlasticCutParams.Width, "20,0", 20);
-    SetTyped(w59.form.specimenParams.PlasticCutParams.Thickness, "5", 5);
-    w59.ExpectRows({
+    TypeSlot(w59.form.specimenParams.PlasticCutParams.Width, "20,0");
+    TypeSlot(w59.form.specimenParams.PlasticCutParams.Thickness, "5");
+    ExpectResultRows(w59.Fill(), {
         {"Ширина образца b", "20,0 мм"},
         {"Толщина образца s", "5 мм"},
         {"Площадь поперечного сечения образца F", "100 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Разрушающая (максимальная) нагрузка Pразр", "5000 Н"},
         {"Предел прочности при растяжении σ", "50,12 МПа"},
     });
 
     for (int id : {60, 61}) {
         ResultGridWindow w = Window(id);
-        SetTyped(w.form.specimenParams.WoodShearParams.Width, "20", 20);
-        SetTyped(w.form.specimenParams.WoodShearParams.Len, "30", 30);
-        w.ExpectRows({
+        TypeSlot(w.form.specimenParams.WoodShearParams.Width, "20");
+        TypeSlot(w.form.specimenParams.WoodShearParams.Len, "30");
+        ExpectResultRows(w.Fill(), {
             {"Ширина площади скалывания b", "20 мм"},
             {"Длина площади скалывания l", "30 мм"},
             {id == 60 ? "Площадь скалывания (площадь поперечного сечения образца) F" : "Площадь скалывания F",
              "600 мм²"},
-            Sep(),
+            kSeparatorRow,
             {"Разрушающая (максимальная) нагрузка Pразр", "5000 Н"},
             {"Предел прочности при скалывании τ", "50,12 МПа"},
         });
     }
 
     ResultGridWindow w62 = Window(62);
-    SetTyped(w62.form.specimenParams.PlasticBendingParams.Width, "40", 40);
+    TypeSlot(w62.form.specimenParams.PlasticBendingParams.Width, "40");
     w62.form.specimenParams.PlasticBendingParams.Thickness.Text = "4";  // typed, but its flag is off
-    SetTyped(w62.form.specimenParams.PlasticBendingParams.Distance, "100", 100);
+    TypeSlot(w62.form.specimenParams.PlasticBendingParams.Distance, "100");
     w62.form.testResult.PlasticTension.StrengthAtMax.Valid = false;
-    w62.ExpectRows({
+    ExpectResultRows(w62.Fill(), {
         {"Ширина образца b", "40 мм"},
         {"Толщина образца h", "-"},
         {"Расстояние между опорами l", "100 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальная разрушающая нагрузка Pmax", "5000 Н"},
         {"Предел прочности при изгибе σ", "-"},
     });
 
     ResultGridWindow w64 = Window(64);
-    SetTyped(w64.form.specimenParams.En205Params.Width, "25", 25);
-    SetTyped(w64.form.specimenParams.En205Params.Len, "12,5", 12.5L);
+    TypeSlot(w64.form.specimenParams.En205Params.Width, "25");
+    TypeSlot(w64.form.specimenParams.En205Params.Len, "12,5");
     w64.form.testResult.PlasticTension.StrengthAtMax.Set(12.34f);
-    w64.ExpectRows({
+    ExpectResultRows(w64.Fill(), {
         {"Ширина образца b", "25 мм"},
         {"Длина соединения внахлестку l", "12,5 мм"},
         {"Толщина слоя клея a", "-"},
         {"Площадь соединения внахлестку A", "312,5 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальное усилие Fmax", "5000 Н"},
         {"Прочность склеивания T", "12,3 Н/мм²"},
     });
@@ -85,38 +85,38 @@ TEST(ResultRowsSimpleStrength, TensionWithAndWithoutStrainAndBreak)
     ResultGridWindow w = Window(63);
     PlasticTensionSpecimenStrParams& s = w.form.specimenParams.PlasticTensionParams;
     s.SpecimenShape = 0;
-    SetTyped(s.RectShape.Thickness, "2", 2);
-    SetTyped(s.RectShape.Width, "10", 10);
+    TypeSlot(s.RectShape.Thickness, "2");
+    TypeSlot(s.RectShape.Width, "10");
     PlasticTensionResult& r = w.form.testResult.PlasticTension;
     r.ElongAtMax.Set(3.456f);
     r.StrengthAtBreak.Set(45);
     TestPoint_2 brk{30, 900, 4, 2.5f};
     w.form.testResult.SetBreakPoint(&brk);
-    ResultGridWindow::Rows rows = {
+    ResultGridRows rows = {
         {"Начальная площадь поперечного сечения образца F0", "20 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальная нагрузка при растяжении Pmax", "5000 Н"},
         {"Предел прочности при растяжении σmax", "50,12 МПа"},
         {"Удлинение при максимальной нагрузке Δlм", "1,500 мм"},
         {"Относительное удлинение при максимальной нагрузке εм", "3,456 %"},
-        Sep(),
+        kSeparatorRow,
         {"Нагрузка при разрыве Pр", "900 Н"},
         {"Прочность при разрыве σр", "45 МПа"},
         {"Удлинение при разрыве Δlр", "2,500 мм"},
         {"Относительное удлинение при разрыве εр", "-"},
     };
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 
     w.form.startConfig.StrainMeasMode = 0;
     rows[4].second = "-";
     rows[9].second = "-";
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 
     w.form.startConfig.StrainMeasMode = 2;
     w.form.testResult.SetBreakPoint(nullptr);
     rows[4].second = "1,500 мм";
     rows[7].second = "-";
-    w.ExpectRows(rows);
+    ExpectResultRows(w.Fill(), rows);
 }
 
 TEST(ResultRowsSimpleStrength, TensionForcesFollowTheChosenUnit)
@@ -133,13 +133,13 @@ TEST(ResultRowsSimpleStrength, TensionForcesFollowTheChosenUnit)
 TEST(ResultRowsParticleBoards, AllFour)
 {
     ResultGridWindow w76 = Window(76);
-    SetTyped(w76.form.specimenParams.WidthLengthParams.Width, "50", 50);
-    SetTyped(w76.form.specimenParams.WidthLengthParams.Length, "50", 50);
-    w76.ExpectRows({
+    TypeSlot(w76.form.specimenParams.WidthLengthParams.Width, "50");
+    TypeSlot(w76.form.specimenParams.WidthLengthParams.Length, "50");
+    ExpectResultRows(w76.Fill(), {
         {"Ширина образца b", "50 мм"},
         {"Длина образца l", "50 мм"},
         {"Площадь поперечного сечения образца F", "2500 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальная разрушающая нагрузка Pmax", "5000 Н"},
         {"Предел прочности при растяжении перпендикулярно пласти плиты σt", "50,12 МПа"},
     });
@@ -149,33 +149,33 @@ TEST(ResultRowsParticleBoards, AllFour)
     ResultGridWindow w78 = Window(78);
     for (ResultGridWindow* w : {&w77, &w78}) {
         NailWithdrawalGost10637SpecimenStrParams& s = w->form.specimenParams.NailWithdrawalGost10637Params;
-        SetTyped(s.NailDiameter, "2,5", 2.5L);
-        SetTyped(s.NailLength, "30", 30);
-        SetTyped(s.WoodScrewLength, "20", 20);
+        TypeSlot(s.NailDiameter, "2,5");
+        TypeSlot(s.NailLength, "30");
+        TypeSlot(s.WoodScrewLength, "20");
         w->form.testResult.NailWithdrawalGost10637.MaxForcePoint.Set(TestPoint_2{5, 800, 1, 1});
     }
     w77.form.testResult.NailWithdrawalGost10637.ScrewResistance.Set(40);
-    w77.ExpectRows({
+    ExpectResultRows(w77.Fill(), {
         {"Диаметр гвоздя d", "2,5 мм"},
         {"Длина забитой части гвоздя l", "30 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Наибольшая нагрузка Pmax", "800 Н"},
         {"Удельное сопротивление выдергиванию гвоздей qг", "-"},
     });
     w78.form.testResult.NailWithdrawalGost10637.ScrewResistance.Set(12.5f);
-    w78.ExpectRows({
+    ExpectResultRows(w78.Fill(), {
         {"Длина несущей резьбовой части шурупа l", "20 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Наибольшая нагрузка Pmax", "800 Н"},
         {"Удельное сопротивление выдергиванию шурупов qш", "12,5 Н/мм"},
     });
 
     ResultGridWindow w79 = Window(79);
-    SetTyped(w79.form.specimenParams.DiameterParams.Diameter, "50", 50);
-    w79.ExpectRows({
+    TypeSlot(w79.form.specimenParams.DiameterParams.Diameter, "50");
+    ExpectResultRows(w79.Fill(), {
         {"Диаметр испытательной головки d", "50 мм"},
         {"Рабочая площадь испытательной головки F", "1963,5 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Наибольшая нагрузка при отрыве Pmax", "5000 Н"},
         {"Удельное сопротивление нормальному отрыву наружного слоя σуд", "50,12 МПа"},
     });

@@ -37,29 +37,29 @@ TEST(ResultRowsWoodMetalsSprings, WoodShearAndVeneer)
     for (const Case& c : cases) {
         ResultGridWindow w = Window(c.id);
         LaminatedWoodShearSpecimenStrParams& s = w.form.specimenParams.LaminatedWoodShearParams;
-        SetTyped(s.Width, "10,50", 10.5L);
-        SetTyped(s.Length, "25", 25);
+        TypeSlot(s.Width, "10,50");
+        TypeSlot(s.Length, "25");
         s.NumOfLayers.Valid = true;
         s.NumOfLayers.Text = "5";
-        w.ExpectRows({
+        ExpectResultRows(w.Fill(), {
             {"Направление шпона", "Поперек"},
             {c.width, "10,50 мм"},
             {c.length, "25 мм"},
             {"Число слоев шпона N", "5"},
-            Sep(),
+            kSeparatorRow,
             {c.force, "5000 Н"},
             {c.strength, "12,35 МПа"},
         });
     }
     ResultGridWindow w = Window(88);
     w.form.specimenParams.Common.SpecimenDir = -1;
-    SetTyped(w.form.specimenParams.WtParams.Width, "20", 20);
-    SetTyped(w.form.specimenParams.WtParams.Thickness, "1,5", 1.5L);
-    w.ExpectRows({
+    TypeSlot(w.form.specimenParams.WtParams.Width, "20");
+    TypeSlot(w.form.specimenParams.WtParams.Thickness, "1,5");
+    ExpectResultRows(w.Fill(), {
         {"Направление шпона", "-"},
         {"Ширина b", "20 мм"},
         {"Толщина s", "1,5 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальная нагрузка Pmax", "5000 Н"},
         {"Предел прочности при растяжении σр", "12,35 МПа"},
     });
@@ -70,24 +70,24 @@ TEST(ResultRowsWoodMetalsSprings, RoofingAndRollMaterials)
     for (int id : {98, 100}) {
         ResultGridWindow w = Window(id);
         w.form.specimenParams.Common.SpecimenDir = 0;
-        SetTyped(w.form.specimenParams.WlParams.Width, "50", 50);
-        SetTyped(w.form.specimenParams.WlParams.Length, "200", 200);
+        TypeSlot(w.form.specimenParams.WlParams.Width, "50");
+        TypeSlot(w.form.specimenParams.WlParams.Length, "200");
         w.form.testResult.PlasticTension.ElongAtMax.Set(35.46f);
-        w.ExpectRows({
+        ExpectResultRows(w.Fill(), {
             {"Направление вырубки образца", " "},
             {"Ширина образца", "50 мм"},
             {"Базовая длина образца", "200 мм"},
-            Sep(),
+            kSeparatorRow,
             {"Максимальная сила растяжения Pmax", "5000 Н"},
             {"Относительное удлинение при максимальной силе растяжения ε", "35,5 %"},
         });
     }
     ResultGridWindow w = Window(99);
-    SetTyped(w.form.specimenParams.WidthParams.Width, "100", 100);
-    w.ExpectRows({
+    TypeSlot(w.form.specimenParams.WidthParams.Width, "100");
+    ExpectResultRows(w.Fill(), {
         {"Направление вырубки образца", "Поперек"},
         {"Ширина образца", "100 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Сопротивление раздиру стержнем гвоздя", "5000 Н"},
     });
 }
@@ -95,12 +95,12 @@ TEST(ResultRowsWoodMetalsSprings, RoofingAndRollMaterials)
 TEST(ResultRowsWoodMetalsSprings, WireAndFibreboard)
 {
     ResultGridWindow w92 = Window(92);
-    SetTyped(w92.form.specimenParams.DiameterParams.Diameter, "1,2", 1.2L);
+    TypeSlot(w92.form.specimenParams.DiameterParams.Diameter, "1,2");
     w92.form.testResult.PlasticTension.StrengthAtMax.Set(1765.4f);
-    w92.ExpectRows({
+    ExpectResultRows(w92.Fill(), {
         {"Диаметр d", "1,2 мм"},
         {"Площадь поперечного сечения", "1,131 мм²"},
-        Sep(),
+        kSeparatorRow,
         {"Разрывное (максимальное) усилие Pmax", "5000 Н"},
         {"Временное сопротивление разрыву σв", "1770 Н/мм²"},
     });
@@ -108,27 +108,27 @@ TEST(ResultRowsWoodMetalsSprings, WireAndFibreboard)
     ResultGridWindow w89 = Window(89);
     w89.form.specimenParams.Common.SpecimenPos = 1;
     BendingSpecimenStrParams& s = w89.form.specimenParams.BendingParams;
-    SetTyped(s.Width, "50", 50);
-    SetTyped(s.Thickness, "16", 16);
-    SetTyped(s.Distance, "320", 320);
+    TypeSlot(s.Width, "50");
+    TypeSlot(s.Thickness, "16");
+    TypeSlot(s.Distance, "320");
     w89.form.testResult.Bending.MaxPointValid = true;
     w89.form.testResult.Bending.MaxPoint = TestPoint_2{40, 1200, 5, 3.2f};
     w89.form.testResult.Bending.BendingStrength.Set(45.67f);
-    ResultGridWindow::Rows rows = {
+    ResultGridRows rows = {
         {"Направление плиты", "Поперек"},
         {"Положение образца", "Пласть вверх"},
         {"Ширина b", "50 мм"},
         {"Толщина h", "16 мм"},
         {"Расстояние между опорами l", "320 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Максимальная разрушающая нагрузка Pmax", "1200 Н"},
         {"Предел прочности при изгибе σизг", "45,7 МПа"},
         {"Прогиб при разрушении (при макс. нагрузке) amax", "3,200 мм"},
     };
-    w89.ExpectRows(rows);
+    ExpectResultRows(w89.Fill(), rows);
     w89.form.startConfig.StrainMeasMode = 0;
     rows[8].second = "-";
-    w89.ExpectRows(rows);
+    ExpectResultRows(w89.Fill(), rows);
 }
 
 TEST(ResultRowsWoodMetalsSprings, WeldMetalDiameterRowOnlyForTheCircle)
@@ -137,34 +137,34 @@ TEST(ResultRowsWoodMetalsSprings, WeldMetalDiameterRowOnlyForTheCircle)
         ResultGridWindow w = Window(94);
         PlasticTensionSpecimenStrParams& s = w.form.specimenParams.PlasticTensionParams;
         s.SpecimenShape = shape;
-        SetTyped(s.RoundShape.Diameter, "10", 10);
-        SetTyped(s.RectShape.Thickness, "2", 2);
-        SetTyped(s.RectShape.Width, "10", 10);
-        SetTyped(s.L0, "50", 50);
+        TypeSlot(s.RoundShape.Diameter, "10");
+        TypeSlot(s.RectShape.Thickness, "2");
+        TypeSlot(s.RectShape.Width, "10");
+        TypeSlot(s.L0, "50");
         TensionResult& r = w.form.testResult.Tension;
         r.MaxPointValid = true;
         r.MaxPoint.Force = 35000;
         r.StressAtMax.Set(456.78f);
         r.ElongAfterFracture.Set(22.2f);
         r.AreaReduction.Set(45.678f);
-        ResultGridWindow::Rows rows;
+        ResultGridRows rows;
         if (shape == 1)
             rows.push_back({"Начальный диаметр образца d", "10 мм"});
-        const ResultGridWindow::Rows rest = {
+        const ResultGridRows rest = {
             {"Начальная расчетная длина l0", "50 мм"},
             {"Начальная площадь поперечного сечения образца S0", shape == 1 ? "78,54 мм²" : "20 мм²"},
-            Sep(),
+            kSeparatorRow,
             {"Максимальное усилие Fm", "35000 Н"},
             {"Предел прочности Rm", "456,8 Н/мм²"},
-            Sep(),
+            kSeparatorRow,
             {"Усилие при условном пределе текучести Fp", "-"},
             {"Условный предел текучести Rp", "-"},
-            Sep(),
+            kSeparatorRow,
             {"Относительное удлинение после разрыва A", "22,2 %"},
             {"Относительное сужение после разрыва Z", "45,68 %"},
         };
         rows.insert(rows.end(), rest.begin(), rest.end());
-        w.ExpectRows(rows);
+        ExpectResultRows(w.Fill(), rows);
     }
 }
 
@@ -174,7 +174,7 @@ TEST(ResultRowsWoodMetalsSprings, MetalsCompressionOffsetCaption)
         ResultGridWindow w = Window(95);
         PlasticCompressionSpecimenStrParams& s = w.form.specimenParams.PlasticCompressionParams;
         s.SpecimenShape = 1;
-        SetTyped(s.RoundShape.Diameter, "10", 10);
+        TypeSlot(s.RoundShape.Diameter, "10");
         TensionResult& r = w.form.testResult.Tension;
         r.ComprCalcParams.YieldPlasticOffset.Valid = offsetKnown;
         r.ComprCalcParams.YieldPlasticOffset.Value = 0.2f;
@@ -185,9 +185,9 @@ TEST(ResultRowsWoodMetalsSprings, MetalsCompressionOffsetCaption)
         r.ProofStress.Set(382);
         r.Modulus.Set(201234);
         const std::string offset = offsetKnown ? "0,2" : "у";
-        w.ExpectRows({
+        ExpectResultRows(w.Fill(), {
             {"Начальная площадь поперечного сечения образца F0", "78,54 мм²"},
-            Sep(),
+            kSeparatorRow,
             {"Максимальная нагрузка Pmax", "40000 Н"},
             {"Предел прочности σв", "509,3 МПа"},
             {"Нагрузка при физическом пределе текучести Pт", "-"},
@@ -215,8 +215,8 @@ ResultGridWindow SpringWindow(int id, Record& (*recordOf)(TestResult&))
     }
     r.TestParams.NumOfStages.Value = 1;
     r.TestParams.SpringLoad = 0;
-    SetTyped(w.form.specimenParams.SpringsGost16118Params.Height, "50", 50);
-    SetTyped(w.form.specimenParams.SpringsGost16118Params.WireDiameter, "2,5", 2.5L);
+    TypeSlot(w.form.specimenParams.SpringsGost16118Params.Height, "50");
+    TypeSlot(w.form.specimenParams.SpringsGost16118Params.WireDiameter, "2,5");
     return w;
 }
 
@@ -234,17 +234,17 @@ TEST(ResultRowsWoodMetalsSprings, SpringStagesByTheirCount)
     SpringsGost16118Result& r = w.form.testResult.SpringsGost16118;
     r.TestParams.NumOfStages.Value = 2;
     r.TestParams.SpringComprPreload = 0;
-    w.ExpectRows({
+    ExpectResultRows(w.Fill(), {
         {"Высота пружины в свободном состоянии H0 (задана в параметрах образца)", "50 мм"},
         {"Диаметр проволоки d", "2,5 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Предварительное обжатие", "Нет"},
         {"Нагружение пружины", "До усилия"},
-        Sep(),
+        kSeparatorRow,
         {"Усилие на 1-й ступени нагружения P1", "100,46 Н"},
         {"Деформация пружины на 1-й ступени нагружения ΔH1", "2,000 мм"},
         {"Высота пружины на 1-й ступени нагружения H1", "48,000 мм"},
-        Sep(),
+        kSeparatorRow,
         {"Усилие на 2-й ступени нагружения P2", "200,46 Н"},
         {"Деформация пружины на 2-й ступени нагружения ΔH2", "4,000 мм"},
         {"Высота пружины на 2-й ступени нагружения H2", "46,000 мм"},

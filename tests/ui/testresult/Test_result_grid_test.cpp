@@ -183,3 +183,29 @@ TEST(TestResultGrid, CompressionDeformationNeedsStrainAndTheStrainStop)
         EXPECT_EQ(w.Caption(7), "");
     }
 }
+
+
+TEST(TestResultGrid, ForcesOfAMillionAndMoreKeepEveryDigitInTheRows)
+{
+    struct Case {
+        float force;
+        const char* text;
+    };
+    const Case cases[] = {{2500000.0f, "2500000 Н"}, {999999.75f, "1000000 Н"}, {12345678.0f, "12345678 Н"},
+                          {123456.0f, "123456 Н"}};
+    for (const Case& c : cases) {
+        GridWindow w(8);
+        w.form.testResult.Tension.MaxPointValid = true;
+        w.form.testResult.Tension.MaxPoint.Force = c.force;
+        w.form.testResult.BreakPointSet = true;
+        w.form.testResult.BreakPoint.Force = c.force;
+        w.form.FillResultGrid();
+        EXPECT_EQ(w.Value(4), c.text);
+        EXPECT_EQ(w.Value(25), c.text);
+        GridWindow k(9);
+        k.form.testResult.Compression.MaxPointValid = true;
+        k.form.testResult.Compression.MaxPoint.Force = c.force;
+        k.form.FillResultGrid();
+        EXPECT_EQ(k.Value(3), c.text);
+    }
+}

@@ -94,8 +94,14 @@ TEST_F(HandOverTest, CopiesTheParametersAndUsesThePointsInPlace)
         window.specimenParams.Common.SpecimenNum.Text = "77";
         window.rememberedLists[1].Append("Латунь");
         window.reportWithPicture = true;
-        // No start while the window works on the live points.
-        main->btStartClick();
+        // No start while the window works on the live points: the start stops before its first step.
+        mainView.Pages["pcMain"] = "tsChart";
+        {
+            ScriptedMessageBoxes none;
+            main->btStartClick();
+            EXPECT_TRUE(none.Shown().empty());
+        }
+        EXPECT_EQ(mainView.Pages["pcMain"], "tsChart");
         EXPECT_EQ(main->TestData.RunState, 0u);
     };
     main->bbTestResultClick();

@@ -116,6 +116,8 @@ TEST(TestResultLoad, KeepShownReadsOnlyThePointsAgain)
     WriteTest(path, {9, true, 6, 10, 3});
     TFTestResult form;
     ASSERT_TRUE(form.LoadDataFile(path, false));
+    EXPECT_EQ(form.pointRound.ForceDecimals(1), 0);  // the range is the file's force sensor nominal, 50 kN
+    form.pointRound.SetForceRange(7);
     form.specimenParams.Common.SpecimenNum.Text = "typed";
     form.testResult.Compression.Strength.Set(1);
     TestPoint_2 later{8, 800, 0, 0};
@@ -124,7 +126,27 @@ TEST(TestResultLoad, KeepShownReadsOnlyThePointsAgain)
     EXPECT_EQ(form.dataFileName, path);
     EXPECT_EQ(form.specimenParams.Common.SpecimenNum.Text, "typed");
     EXPECT_FLOAT_EQ(form.testResult.Compression.Strength.Value, 1);
+    EXPECT_EQ(form.pointRound.ForceDecimals(1), 3);  // the range the window held
     EXPECT_EQ(form.ownData.GetPointCount(), 8);  // cut at the window's own break point
+}
+
+TEST(TestResultLoad, KeepShownLeavesTheTextsTypedOnThePagesAlone)
+{
+    TempDir dir;
+    const std::string path = dir.File("t.dat");
+    WriteTest(path, {9, true, 6, 10, 3});
+    TFTestResult form;
+    ASSERT_TRUE(form.LoadDataFile(path, false));
+    EXPECT_EQ(form.Controls.Text("edNumPoints"), "6");
+    form.Controls.SetText("edSpecimenNum", "12");
+    form.Controls.SetText("cbMaterial", "сталь");
+    form.Controls.SetText("mmDescription", "typed");
+    form.markers[TFTestResult::ShowAfterBreakingPoints] = true;
+    ASSERT_TRUE(form.LoadDataFile(form.dataFileName, true));
+    EXPECT_EQ(form.Controls.Text("edSpecimenNum"), "12");
+    EXPECT_EQ(form.Controls.Text("cbMaterial"), "сталь");
+    EXPECT_EQ(form.Controls.Text("mmDescription"), "typed");
+    EXPECT_EQ(form.Controls.Text("edNumPoints"), "10");
 }
 
 TEST(TestResultLoad, AFileThatMayNotBeWrittenIsStillShown)
@@ -238,4 +260,26 @@ TEST(TestResultCalculate, ALoadedTestIsRecalculatedAfterItsFileWasDeleted)
     ScriptedMessageBoxes none;
     form.miCalcTestResultClick();
     EXPECT_EQ(form.testResult.LastPointIndex, 10u);
+}
+
+TEST(TestResultLoad, OnlyRubberSeparationPeelAndParticleBoardsAreRecalculatedAtLoad)
+{
+    struct Case {
+        int testType;
+        bool recalculated;
+    };
+    const Case cases[] = {{55, true}, {101, true}, {113, true}, {9, false}, {8, false}, {51, false}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("k.dat");
+        WriteTest(path, {c.testType, false, 0, 10, 1});  // stored with the last point index 0
+        TFTestResult form;
+        ScriptedMessageBoxes none;
+        ASSERT_TRUE(form.LoadDataFile(path, false)) << c.testType;
+        // A recalculation sets the last point index from the points read.
+        EXPECT_EQ(form.testResult.LastPointIndex, c.recalculated ? 10 : 0) << c.testType;
+        form.testResult.LastPointIndex = 0;
+        ASSERT_TRUE(form.LoadDataFile(form.dataFileName, true));
+        EXPECT_EQ(form.testResult.LastPointIndex, 0) << c.testType << ": a reload never recalculates";
+    }
 }

@@ -162,6 +162,32 @@ TEST(TestResultSave, AGrowingHeaderMovesThePointsAndNoKeepsTheWindowOpen)
     EXPECT_EQ(w.form.Controls.Text("edFileSize"), IntToGroupedText(static_cast<int>(sizeBefore + 3072), 3));
 }
 
+TEST(TestResultSave, MovedPointsEndTheFileAfterTheLastWholePoint)
+{
+    struct Case {
+        int version;
+        int written;    // the version the window writes
+        int64_t grows;  // header area written minus the file's
+        bool tailKept;
+    };
+    const Case cases[] = {{5, 21, 3072, false}, {4, 4, 0, true}, {21, 21, 0, true}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("tail.dat");
+        WriteTest(path, c.version);
+        std::string bytes = ReadFileBytes(path);
+        const auto whole = static_cast<int64_t>(bytes.size());
+        bytes += std::string(5, '\x7f');  // an incomplete point record behind the last whole one
+        WriteFileBytes(path, bytes);
+        SaveWindow w(path);
+        w.form.startConfig.Version = static_cast<uint8_t>(c.written);
+        w.form.SaveTest(false);
+        const auto size = static_cast<int64_t>(std::filesystem::file_size(path));
+        EXPECT_EQ(size, whole + c.grows + (c.tailKept ? 5 : 0)) << c.version;
+        EXPECT_EQ(PointsOf(path).size(), 50u) << c.version;
+    }
+}
+
 TEST(TestResultSave, AnOldFileKeepsVersionFiveAndItsPoints)
 {
     TempDir dir;
@@ -324,4 +350,25 @@ TEST(TestResultSeries, AChangedSeriesNumberAlsoUpdatesTheSeriesTheTestWasIn)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].SpecimenParams.Common.SeriesNum.Value, 4);
     EXPECT_FALSE(std::filesystem::exists(w.form.GetSeriesFileName()));
+}
+
+TEST(TestResultSeries, AFailedSeriesUpdateStillCountsAsASaveAndFollowsTheHook)
+{
+    TempDir dir;
+    const std::string path = dir.File("s.dat");
+    WriteTest(path, 21);
+    SaveWindow w(path);
+    TestData live = w.form.ownData;
+    w.form.inMemoryTest = true;
+    w.form.shownData = &live;
+    const std::string series = w.form.GetSeriesFileName();
+    WriteFileBytes(series, "ser \x08");  // a header nobody can read
+    ScriptedMessageBoxes boxes;
+    std::size_t boxesAtHook = 99;
+    w.form.savedHook = [&] { boxesAtHook = boxes.Shown().size(); };
+    boxes.ExpectTextContaining("Ошибка", kSeriesPrefix).ExpectText("Внимание", kCloseQuestion, IDYES);
+    w.form.SaveClick();
+    EXPECT_EQ(boxesAtHook, 0u);  // the main window has the saved values before the series is touched
+    EXPECT_EQ(w.view.closedWith, mrOk);
+    EXPECT_EQ(ReadFileBytes(series), "ser \x08");
 }

@@ -251,3 +251,44 @@ TEST(TestResultSpecimen, TheBeltSheetNamesItsStrengthTypeAndHidesRowsOfAnUnknown
         EXPECT_EQ(w.form.Controls.ActivePage("pcSpecimenDim"), "tsSpDimBeltTension10Gost20_85");
     }
 }
+
+TEST(TestResultSpecimen, RubberLengthsAndCrackLengthAfterTheTest)
+{
+    const int rubber = TestTypeOf(18, true);
+    const int cracked = TestTypeOf(20, true);
+    const std::string breakText =
+        "Расчетная длина при разрыве задана неверно.\r\nРасчетная длина должна быть задана числом больше 1 (мм).";
+    const std::string joinedText = "Расчетная длина для сложенных вместе частей\r\nразорванного образца задана "
+                                   "неверно.\r\nРасчетная длина должна быть задана числом больше 1 (мм).";
+    const std::string crackText =
+        "Длина трещины задана неверно.\r\nДлина трещины должна быть задана числом больше или равным 0 (мм).";
+    struct Case {
+        int id;
+        const char* control;
+        const char* text;
+        std::string message;  // empty: passes
+    };
+    const Case cases[] = {
+        {rubber, "edRubberTensionGost270ResultL0Max", "0,5", breakText},
+        {rubber, "edRubberTensionGost270ResultL0p", "0,5", joinedText},
+        {rubber, "edRubberTensionGost270ResultL0Max", "1", ""},
+        {rubber, "edRubberTensionGost270ResultL0p", "", ""},
+        {cracked, "edNerithBendingEndCrackLen", "-1", crackText},
+        {cracked, "edNerithBendingEndCrackLen", "0,5", ""},
+        {cracked, "edNerithBendingEndCrackLen", "", ""},
+    };
+    for (const Case& c : cases) {
+        SpecimenWindow w(c.id);
+        w.form.Controls.SetActivePage("pcParams", "tsChart");
+        w.form.Controls.SetTextFromView(c.control, c.text);
+        w.form.ReadSpecimenParams();
+        ScriptedMessageBoxes boxes;
+        if (!c.message.empty())
+            boxes.ExpectText("Ошибка", c.message);
+        EXPECT_EQ(w.form.CheckEndSpecimenParams(true), c.message.empty()) << c.control << " " << c.text;
+        if (!c.message.empty()) {
+            EXPECT_EQ(w.form.Controls.Focused(), c.control);
+            EXPECT_EQ(w.form.Controls.ActivePage("pcParams"), "tsSpecimenParams");
+        }
+    }
+}
