@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
 #include "support/Result_grid_window.h"
 
 namespace {
@@ -61,5 +65,50 @@ TEST(ResultRowsLimits, ForcesOfMillionsOfNewtonsStayInFixedNotation)
         for (const ResultGridRow& row : w.Fill())
             found = found || row.second == "2500000 Н";
         EXPECT_TRUE(found) << id;
+    }
+}
+
+// A value of a damaged record that is no number shows "-", never an infinity or a NaN text.
+TEST(ResultRowsLimits, ValuesThatAreNoNumberShowADash)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const TestPoint_2 p{50, inf, nan, nan};
+    for (const IdRows& c : kRowCounts) {
+        ResultGridWindow w(c.id);
+        TestResult& r = w.form.testResult;
+        r.SetBreakPoint(&p);
+        r.Tension.MaxPointValid = true;
+        r.Tension.MaxPoint = p;
+        r.Tension.StressAtMax.Set(nan);
+        r.Tension.ElongAtBreak.Set(inf);
+        r.Compression.MaxPointValid = true;
+        r.Compression.MaxPoint = p;
+        r.PlasticTension.MaxForcePoint.Set(p);
+        r.PlasticTension.StrengthAtMax.Set(-inf);
+        r.TensionGostR53226.MaxForcePoint.Set(p);
+        r.TensionGostR53226.SpecificBreakLoad.Set(nan);
+        r.FiberFixingGostR53226.MaxForcePoint.Set(p);
+        r.Force10Pct.ForcePoint.Set(p);
+        r.Iso1924_1.MaxForcePoint.Set(p);
+        r.Iso1924_1.BreakingLength.Set(nan);
+        r.Iso1924_2.TensileIndex.Set(inf);
+        r.NerithBending.StressIntensityFactor.Set(inf);
+        r.RubberSeparationGost6768.ZoneDuration.Set(nan);
+        r.RubberSeparationGost6768.ZoneMeanForce.Set(inf);
+        r.CreepTension.HoldDuration.Set(inf);
+        r.FiberTension.SpecificLoadAtMax.Set(nan);
+        r.LaminatedWoodBendingGost9625.ModulusPoint1.Set(TestPoint_4{10, nan, 0, inf});
+        r.ParticleBoardsBendingGost10635.ModulusLine.Set(nan, 0);
+        r.SpringsGost16118.StageForces[0].Set(inf);
+        r.SpringsTensionGost16118.MeasuredHeight.Set(nan);
+        r.SpringsTensionGost16118.TestParams.SpringHeightMeas = 0;
+        r.PeelResistanceGost32315_1.ZoneMeanPerWidth.Set(nan);
+        for (const ResultGridRow& row : w.Fill()) {
+            std::string text = row.second;
+            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+            EXPECT_EQ(text.find("inf"), std::string::npos) << c.id << ": " << row.first;
+            EXPECT_EQ(text.find("nan"), std::string::npos) << c.id << ": " << row.first;
+        }
     }
 }
