@@ -1,13 +1,13 @@
 #include <string>
 
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of the film tension tests (ids 81 and 82).
 
 namespace {
 
 // The size rows, of which thickness and width only for a rectangular cross-section.
-void FilmSpecimenRows(ResultRowsWriter& w, const TestTypeUnits& u)
+void FilmSpecimenRows(UnitEntryRowWriter& w, const TestTypeUnits& u)
 {
     const PlasticTensionSpecimenStrParams& s = w.Form.specimenParams.PlasticTensionParams;
     if (s.SpecimenShape == 0) {
@@ -20,7 +20,7 @@ void FilmSpecimenRows(ResultRowsWriter& w, const TestTypeUnits& u)
 }
 
 // The elongations at break, captioned by how they were determined.
-void ElongationAtBreakRows(ResultRowsWriter& w, const TestTypeUnits& u, const TensionResult& r)
+void ElongationAtBreakRows(UnitEntryRowWriter& w, const TestTypeUnits& u, const TensionResult& r)
 {
     const std::string how = r.ElongAfterFracture.Valid ? " (определено по конечной расчетной длине lk)"
                                                        : " (определено по диаграмме)";
@@ -32,7 +32,7 @@ void ElongationAtBreakRows(ResultRowsWriter& w, const TestTypeUnits& u, const Te
 
 void TFTestResult::FillResultRows81(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(81);
     const TensionResult& r = testResult.Tension;
     FilmSpecimenRows(w, u);
@@ -44,7 +44,7 @@ void TFTestResult::FillResultRows81(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows82(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(82);
     const TensionResult& r = testResult.Tension;
     FilmSpecimenRows(w, u);
@@ -53,12 +53,12 @@ void TFTestResult::FillResultRows82(ResultColumn& captions, ResultColumn& values
     w.Row("Удлинение при максимальной нагрузке Δlм", w.Length(r.ElongAtMax, u.Length));
     w.Row("Относительное удлинение при максимальной нагрузке εм", w.Percent(r.RelElongAtMax, u.Percent));
     w.Blank();
-    w.Row("Нагрузка при пределе текучести Pт", w.Force(r.UpperYieldPoint.Valid, r.UpperYieldPoint.Point.Force, u.Force));
+    w.Row("Нагрузка при пределе текучести Pт", w.Force(r.UpperYieldPoint, u.Force));
     w.Row("Предел текучести σт", w.Strength(r.UpperYieldStress, u.Strength));
     w.Row("Удлинение при пределе текучести Δlт", w.Length(r.ElongAtUpperYield, u.Length));
     w.Row("Относительное удлинение при пределе текучести εт", w.Percent(r.RelElongAtUpperYield, u.Percent));
     w.Blank();
-    w.Row("Нагрузка при условном пределе текучести Pту", w.Force(r.ProofPoint.Valid, r.ProofPoint.Point.Force, u.Force));
+    w.Row("Нагрузка при условном пределе текучести Pту", w.Force(r.ProofPoint, u.Force));
     w.Row("Условный предел текучести σту", w.Strength(r.ProofStress, u.Strength));
     w.Blank();
     w.Row("Нагрузка при разрыве Pр", w.Force(testResult.BreakPointSet, testResult.BreakPoint.Force, u.Force));

@@ -1,10 +1,10 @@
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of the granule (id 73), fibre (ids 74 and 75) and paper (id 80) tests.
 
 namespace {
 
-void FiberSpecimenRows(ResultRowsWriter& w)
+void FiberSpecimenRows(UnitEntryRowWriter& w)
 {
     const FiberTensionSpecimenStrParams& s = w.Form.specimenParams.FiberTensionParams;
     w.Row("Линейная плотность T", w.Typed(s.LinDensity, " текс"));
@@ -16,7 +16,7 @@ void FiberSpecimenRows(ResultRowsWriter& w)
 
 void TFTestResult::FillResultRows73(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(73);
     const CompressionResult& r = testResult.Compression;
     w.Row("Площадь поперечного сечения гранулы S", w.Area(specimenParams.PlasticCompressionParams, u.Area));
@@ -28,12 +28,12 @@ void TFTestResult::FillResultRows73(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows74(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const FiberTensionTestUnits& u = resultUnits.FiberTensionUnits(74);
     const FiberTensionResult& r = testResult.FiberTension;
     FiberSpecimenRows(w);
     w.Row("Фактическая разрывная (максимальная) нагрузка Pф",
-          w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+          w.Force(r.MaxForcePoint, u.Force));
     w.Row("Удельная разрывная нагрузка Pу", w.LinearDensity(r.SpecificLoadAtMax, u.LinearDensity));
     w.Row("Изменение длины при разрыве Δl", w.Length(r.LengthChangeAtMax, u.Length));
     w.Row("Удлинение при разрыве L", w.Percent(r.ElongAtMax, u.Percent));
@@ -41,16 +41,17 @@ void TFTestResult::FillResultRows74(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows75(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const FiberTensionTestUnits& u = resultUnits.FiberTensionUnits(75);
     const FiberTensionResult& r = testResult.FiberTension;
     FiberSpecimenRows(w);
-    w.Row("Разрывная (максимальная) нагрузка P", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Разрывная (максимальная) нагрузка P", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Удельная разрывная нагрузка Pу", w.LinearDensity(r.SpecificLoadAtMax, u.LinearDensity));
     w.Row("Удлинение при разрыве Δl", w.Length(r.LengthChangeAtMax, u.Length));
     w.Row("Относительное удлинение при разрыве ε", w.Percent(r.ElongAtMax, u.Percent));
     w.Blank();
-    w.Row("Разрывная нагрузка при разрушении Pр", w.Force(testResult.BreakPointSet, testResult.BreakPoint.Force, u.Force));
+    w.Row("Разрывная нагрузка при разрушении Pр",
+          w.Force(testResult.BreakPointSet, testResult.BreakPoint.Force, u.Force));
     w.Row("Удельная разрывная нагрузка при разрушении Pур", w.LinearDensity(r.SpecificLoadAtBreak, u.LinearDensity));
     w.Row("Удлинение при разрушении Δlр", w.Length(r.LengthChangeAtBreak, u.Length));
     w.Row("Относительное удлинение при разрушении εр", w.Percent(r.ElongAtBreak, u.Percent));
@@ -58,7 +59,7 @@ void TFTestResult::FillResultRows75(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows80(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const Iso1924_1TestUnits& u = resultUnits.Iso1924_1Units(80);
     const Iso1924_1Result& r = testResult.Iso1924_1;
     const Iso1924SpecimenStrParams& s = specimenParams.Iso1924Params;
@@ -67,7 +68,7 @@ void TFTestResult::FillResultRows80(ResultColumn& captions, ResultColumn& values
     w.Row("Расстояние между зажимами l0", w.Typed(s.WLen));
     w.Row("Масса материала площадью 1 м² ma", w.Typed(s.MassPerArea, " г"));
     w.Blank();
-    w.Row("Разрушающее усилие F", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Разрушающее усилие F", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Удельное сопротивление разрыву Fуд", w.LinearForce(r.TensileStrength, u.LinearForce));
     w.Row("Индекс прочности при растяжении IF", w.WithUnitText(r.TensileIndex, u.TensileIndex));
     w.Row("Предел прочности при растяжении σ", w.Strength(r.TensileStress, u.Strength));

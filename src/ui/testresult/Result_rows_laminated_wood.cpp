@@ -1,6 +1,6 @@
 #include <string>
 
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of laminated glued wood bending (id 86); wood-based panels by EN 310 (id 90) show the same.
 
@@ -13,7 +13,7 @@ std::string LoadLevel(int n, const FloatParam& k)
     return p + (k.Valid ? k.Text : "k" + std::to_string(n)) + "·Pmax";
 }
 
-void LaminatedWoodBendingRows(ResultRowsWriter& w)
+void LaminatedWoodBendingRows(UnitEntryRowWriter& w)
 {
     const TFTestResult& f = w.Form;
     const TestTypeUnits& u = f.resultUnits.ForTestType(f.startConfig.TestTypeId);
@@ -27,7 +27,7 @@ void LaminatedWoodBendingRows(ResultRowsWriter& w)
     w.Row("Число слоев шпона N", w.Typed(s.NumOfLayers, ""));
     w.Row("Коэф. пересчета на кондиционирование Кк", w.Typed(s.K, ""));
     w.Blank();
-    w.Row("Максимальная разрушающая нагрузка Pmax", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Максимальная разрушающая нагрузка Pmax", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Предел прочности при изгибе σизг", w.Strength(r.BendingStrength, u.Strength));
     w.Row("Прогиб при разрушении (при макс. нагрузке) amax",
           w.Strain(r.MaxForcePoint.Valid, r.MaxForcePoint.Point, u.Length));
@@ -37,8 +37,8 @@ void LaminatedWoodBendingRows(ResultRowsWriter& w)
     const std::string p2 = LoadLevel(2, r.CalcStrParams.k2);
     const OptionalPoint4& a = r.ModulusPoint1;
     const OptionalPoint4& b = r.ModulusPoint2;
-    w.Row("Нагрузка " + p1, w.Force(a.Valid, a.Point.Force, u.Force));
-    w.Row("Нагрузка " + p2, w.Force(b.Valid, b.Point.Force, u.Force));
+    w.Row("Нагрузка " + p1, w.Force(a, u.Force));
+    w.Row("Нагрузка " + p2, w.Force(b, u.Force));
     w.Row("Прогиб a1 при нагрузке " + p1, w.StrainAtIndex(a.Valid, a.Point.Tick, a.Point.Strain, u.Length));
     w.Row("Прогиб a2 при нагрузке " + p2, w.StrainAtIndex(b.Valid, b.Point.Tick, b.Point.Strain, u.Length));
 }
@@ -47,12 +47,12 @@ void LaminatedWoodBendingRows(ResultRowsWriter& w)
 
 void TFTestResult::FillResultRows86(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     LaminatedWoodBendingRows(w);
 }
 
 void TFTestResult::FillResultRowsWoodPanelsBendingEn310(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     LaminatedWoodBendingRows(w);
 }

@@ -1,12 +1,12 @@
 #include "foundation/Const.h"
 #include "link/Value_texts.h"
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of the nonwovens (ids 23 to 27) and of the belts (ids 30 to 32).
 
 void TFTestResult::FillResultRows23(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const NonwovenTestUnits& u = resultUnits.NonwovenUnits();
     const TensionGostR53226Result& r = testResult.TensionGostR53226;
     w.Row("Разрывная (максимальная) нагрузка Pр", w.ForceN(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force));
@@ -27,14 +27,14 @@ void TFTestResult::FillResultRows23(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows24(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const CompressionResult& r = testResult.Compression;
     w.Row("Прочность при продавливании", w.Force(r.MaxPointValid, r.MaxPoint.Force, resultUnits.ForTestType(24).Force));
 }
 
 void TFTestResult::FillResultRows25(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const DelaminationTestUnits& u = resultUnits.DelaminationUnits(25);
     const DelaminationGostR53226Result& r = testResult.DelaminationGostR53226;
     w.Row("Средняя нагрузка Pср", w.Force(r.MeanForce, u.Force));
@@ -43,7 +43,7 @@ void TFTestResult::FillResultRows25(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows26(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TensionResult& r = testResult.Tension;
     w.Row("Прочность при раздирании (раздирающая нагрузка)",
           w.Force(r.MaxPointValid, r.MaxPoint.Force, resultUnits.ForTestType(26).Force));
@@ -51,16 +51,17 @@ void TFTestResult::FillResultRows26(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows27(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const FiberFixingGostR53226Result& r = testResult.FiberFixingGostR53226;
     w.Row("Максимальная нагрузка Pmax", w.ForceN(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force));
     w.Row("Прочность закрепления пучка волокон Pп", w.Force(r.BundleFixingStrength, resultUnits.BundleFixingForce()));
-    w.Row("Прочность закрепления одиночного волокна Pв", w.Force(r.FiberFixingStrength, resultUnits.FiberFixingForce()));
+    w.Row("Прочность закрепления одиночного волокна Pв",
+          w.Force(r.FiberFixingStrength, resultUnits.FiberFixingForce()));
 }
 
 void TFTestResult::FillResultRows30(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(30);
     const TensionResult& r = testResult.Tension;
     w.Row("Прочность при разрыве образца (максимальная нагрузка)", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
@@ -69,17 +70,17 @@ void TFTestResult::FillResultRows30(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows31(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const BeltElongationTestUnits& u = resultUnits.BeltElongationUnits();
     const Force10PctResult& r = testResult.Force10Pct;
-    w.Row("Нагрузка для определения удлинения", w.Force(r.ForcePoint.Valid, r.ForcePoint.Point.Force, u.Force));
+    w.Row("Нагрузка для определения удлинения", w.Force(r.ForcePoint, u.Force));
     w.Row("Удлинение", w.Strain(r.ForcePoint.Valid, r.ForcePoint.Point, u.Length));
     w.Row("Относительное удлинение", w.Percent(r.ElongAtForce, u.Percent));
 }
 
 void TFTestResult::FillResultRows32(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const DelaminationTestUnits& u = resultUnits.DelaminationUnits(32);
     const DelaminationGostR53226Result& r = testResult.DelaminationGostR53226;
     w.Row("Средняя сила расслоения", w.Force(r.MeanForce, u.Force));

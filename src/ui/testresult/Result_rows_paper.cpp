@@ -1,10 +1,10 @@
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of paper and board tension (ids 35 to 37).
 
 void TFTestResult::FillResultRows35(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const Iso1924_1TestUnits& u = resultUnits.Iso1924_1Units(35);
     const Iso1924_1Result& r = testResult.Iso1924_1;
     const TestPoint_2& max = r.MaxForcePoint.Point;
@@ -19,10 +19,10 @@ void TFTestResult::FillResultRows35(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows36(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const Iso1924_2TestUnits& u = resultUnits.Iso1924_2Units();
     const Iso1924_2Result& r = testResult.Iso1924_2;
-    w.Row("Максимальная сила растяжения F", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Максимальная сила растяжения F", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Удлинение при разрыве δ", w.Length(r.Elongation, u.Length));
     w.Row("Удлинение при разрыве ε", w.Percent(r.Stretch, u.Percent));
     w.Row("Прочность на разрыв S", w.LinearForce(r.TensileStrength, u.LinearForce));
@@ -37,10 +37,10 @@ void TFTestResult::FillResultRows36(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows37(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const Iso1924_3TestUnits& u = resultUnits.Iso1924_3Units();
     const Iso1924_3Result& r = testResult.Iso1924_3;
-    w.Row("Максимальное усилие растяжения F", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Максимальное усилие растяжения F", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Удлинение при разрушении δ", w.Length(r.Elongation, u.Length));
     w.Row("Деформация при разрушении ε", w.Percent(r.Stretch, u.Percent));
     w.Row("Предел прочности на растяжение σb", w.LinearForce(r.TensileStrength, u.LinearForce));

@@ -1,28 +1,28 @@
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of ids 101 to 114: roofing materials, mastics, sealants, release papers, particle boards
 // and adhesives.
 
 namespace {
 
-const TestTypeUnits& UnitsOf(const ResultRowsWriter& w)
+const TestTypeUnits& UnitsOf(const UnitEntryRowWriter& w)
 {
     return w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
 }
 
-void MaxForceRow(ResultRowsWriter& w, const char* caption)
+void MaxForceRow(UnitEntryRowWriter& w, const char* caption)
 {
     const PlasticTensionResult& r = w.Form.testResult.PlasticTension;
-    w.Row(caption, w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, UnitsOf(w).Force));
+    w.Row(caption, w.Force(r.MaxForcePoint, UnitsOf(w).Force));
 }
 
-void StrengthAtMaxRow(ResultRowsWriter& w, const char* caption)
+void StrengthAtMaxRow(UnitEntryRowWriter& w, const char* caption)
 {
     w.Row(caption, w.Strength(w.Form.testResult.PlasticTension.StrengthAtMax, UnitsOf(w).Strength));
 }
 
 // The bonded area of layer adhesion (105) and concrete bond (110).
-void AdhesionAreaRows(ResultRowsWriter& w, const char* forceCaption, const char* strengthCaption)
+void AdhesionAreaRows(UnitEntryRowWriter& w, const char* forceCaption, const char* strengthCaption)
 {
     const AdhesionAreaSpecimenStrParams& s = w.Form.specimenParams.AdhesionAreaParams;
     w.Row("Ширина площади склеивания", w.Typed(s.Width));
@@ -34,7 +34,7 @@ void AdhesionAreaRows(ResultRowsWriter& w, const char* forceCaption, const char*
 }
 
 // The peel zone of sealant peel (107) and release force (111).
-void PeelZoneRows(ResultRowsWriter& w, const char* perWidthCaption)
+void PeelZoneRows(UnitEntryRowWriter& w, const char* perWidthCaption)
 {
     const TestTypeUnits& u = UnitsOf(w);
     const PeelResistanceGost32315_1Result& r = w.Form.testResult.PeelResistanceGost32315_1;
@@ -51,19 +51,19 @@ void PeelZoneRows(ResultRowsWriter& w, const char* perWidthCaption)
 
 void TFTestResult::FillResultRowsPeelResistanceGost32315_1(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = UnitsOf(w);
     const PeelResistanceGost32315_1Result& r = testResult.PeelResistanceGost32315_1;
     w.Row("Ширина образца", w.Typed(specimenParams.WidthParams.Width));
     w.Blank();
     w.Row("Максимальное значение сопротивления раздиру клеевого соединения",
-          w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+          w.Force(r.MaxForcePoint, u.Force));
     w.Row("Среднее значение сопротивления раздиру клеевого соединения", w.Force(r.ZoneMeanForce, u.Force));
 }
 
 void TFTestResult::FillResultRowsShearResistanceGost32316_1(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const ShearResistanceGost32316_1SpecimenStrParams& s = specimenParams.ShearResistanceGost32316_1Params;
     w.Row("Ширина образца", w.Typed(s.Width));
     w.Row("Ширина клеевого соединения", w.Typed(s.GlueWidth));
@@ -73,7 +73,7 @@ void TFTestResult::FillResultRowsShearResistanceGost32316_1(ResultColumn& captio
 
 void TFTestResult::FillResultRowsMasticTensionGost26589(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = UnitsOf(w);
     const PlasticTensionResult& r = testResult.PlasticTension;
     const WtlSpecimenStrParams& s = specimenParams.WtlParams;
@@ -94,7 +94,7 @@ void TFTestResult::FillResultRowsMasticTensionGost26589(ResultColumn& captions, 
 
 void TFTestResult::FillResultRowsAdhesionToBaseGost26589(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const AdhesionToBaseGost26589SpecimenStrParams& s = specimenParams.AdhesionToBaseGost26589Params;
     if (s.Method == 0) {
         w.Row("Диаметр площади склеивания", w.Typed(s.Diameter));
@@ -110,13 +110,13 @@ void TFTestResult::FillResultRowsAdhesionToBaseGost26589(ResultColumn& captions,
 
 void TFTestResult::FillResultRowsLayerAdhesionGost26589(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     AdhesionAreaRows(w, "Максимальное усилие отрыва Pпр", "Прочность сцепления между слоями Rпр");
 }
 
 void TFTestResult::FillResultRowsMasticShearGost26589(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = UnitsOf(w);
     const TensionResult& r = testResult.Tension;
     w.Row("Ширина образца l", w.Typed(specimenParams.WidthParams.Width));
@@ -127,13 +127,13 @@ void TFTestResult::FillResultRowsMasticShearGost26589(ResultColumn& captions, Re
 
 void TFTestResult::FillResultRowsSealantPeelGost21981(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     PeelZoneRows(w, "Прочность связи герметика с металлом при отслаивании F");
 }
 
 void TFTestResult::FillResultRowsMetalBondGost24025(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const DiameterSpecimenStrParams& s = specimenParams.DiameterParams;
     w.Row("Диаметр образца d", w.Typed(s.Diameter));
     w.Row("Площадь образца S", w.Area(s, UnitsOf(w).Area));
@@ -144,7 +144,7 @@ void TFTestResult::FillResultRowsMetalBondGost24025(ResultColumn& captions, Resu
 
 void TFTestResult::FillResultRowsPolymerTensionGost25945(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = UnitsOf(w);
     const PlasticTensionResult& r = testResult.PlasticTension;
     const LwhSpecimenStrParams& s = specimenParams.LwhParams;
@@ -162,19 +162,19 @@ void TFTestResult::FillResultRowsPolymerTensionGost25945(ResultColumn& captions,
 
 void TFTestResult::FillResultRowsConcreteBondGost24064(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     AdhesionAreaRows(w, "Максимальное усилие отрыва P", "Клеящая способность мастики σ");
 }
 
 void TFTestResult::FillResultRowsReleaseForceFinat10(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     PeelZoneRows(w, "Антиадгезионное усилие отслаивания A");
 }
 
 void TFTestResult::FillResultRowsSealantTensionGost30740(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = UnitsOf(w);
     const PlasticTensionResult& r = testResult.PlasticTension;
     w.Row("Начальная толщина герметика l", w.Typed(specimenParams.LenParams.Length));
@@ -185,7 +185,7 @@ void TFTestResult::FillResultRowsSealantTensionGost30740(ResultColumn& captions,
 
 void TFTestResult::FillResultRowsParticleBoardsBendingGost10635(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = UnitsOf(w);
     const ParticleBoardsBendingGost10635Result& r = testResult.ParticleBoardsBendingGost10635;
     const BendingSpecimenStrParams& s = specimenParams.BendingParams;
@@ -195,7 +195,7 @@ void TFTestResult::FillResultRowsParticleBoardsBendingGost10635(ResultColumn& ca
     w.Row("Толщина h", w.Typed(s.Thickness));
     w.Row("Расстояние между опорами l", w.Typed(s.Distance));
     w.Blank();
-    w.Row("Разрушающая нагрузка Fmax", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Разрушающая нагрузка Fmax", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Предел прочности при изгибе σi", w.Strength(r.BendingStrength, u.Strength));
     w.Row("Прогиб при разрушении amax", w.Strain(r.MaxForcePoint.Valid, r.MaxForcePoint.Point, u.Length));
     w.Blank();
@@ -207,7 +207,7 @@ void TFTestResult::FillResultRowsParticleBoardsBendingGost10635(ResultColumn& ca
 
 void TFTestResult::FillResultRowsAdhesivesShearIso10123(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const AdhesivesShearIso10123SpecimenStrParams& s = specimenParams.AdhesivesShearIso10123Params;
     w.Row("Внутренний диаметр втулки d", w.Typed(s.Diameter));
     w.Row("Высота втулки h", w.Typed(s.Height));

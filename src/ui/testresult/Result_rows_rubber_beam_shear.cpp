@@ -1,5 +1,5 @@
 #include "foundation/Const.h"
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of rubber tension (id 29), label peel (id 34), cracked-beam bending (id 38) and metal
 // shear (id 41).
@@ -16,7 +16,7 @@ struct ShearAreaOf {
 
 void TFTestResult::FillResultRows29(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const RubberTensionTestUnits& u = resultUnits.RubberTensionGost270Units();
     const RubberTensionGost270Result& r = testResult.RubberTensionGost270;
     const PlasticTensionSpecimenStrParams& s = specimenParams.PlasticTensionParams;
@@ -28,7 +28,7 @@ void TFTestResult::FillResultRows29(ResultColumn& captions, ResultColumn& values
           w.Length(r.LengthAfterBreak.Valid, r.LengthAfterBreak.Value, u.Dimension));
     w.Blank();
     w.Row("Сила, вызывающая разрыв образца, (макс. сила) Pр",
-          w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+          w.Force(r.MaxForcePoint, u.Force));
     w.Row("Условная прочность при растяжении fр", w.Strength(r.ConditionalStrength, u.Strength));
     w.Row("Истинная прочность при растяжении σр", w.Strength(r.TrueStrength, u.Strength));
     w.Row("Удлинение при разрыве Δlр", w.Length(r.Elongation, u.Length));
@@ -38,18 +38,18 @@ void TFTestResult::FillResultRows29(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows34(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(34);
     const Finat10Result& r = testResult.Finat10;
     w.Row("Ширина ленты", w.Typed(specimenParams.WidthParams.Width));
     w.Blank();
-    w.Row("Усилие отслаивания", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Усилие отслаивания", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Антиадгезионное усилие отслаивания", w.LinearForce(r.ReleaseForcePerWidth, u.LinearForce));
 }
 
 void TFTestResult::FillResultRows38(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const CrackedBeamTestUnits& u = resultUnits.CrackedBeamUnits();
     const NerithBendingResult& r = testResult.NerithBending;
     const int environment = specimenParams.Common.Environment;
@@ -73,7 +73,7 @@ void TFTestResult::FillResultRows38(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows41(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(41);
     const PlasticCutResult& r = testResult.PlasticCut;
     const MetalsCutOst1_90148SpecimenStrParams& s = specimenParams.MetalsCutOst1_90148Params;
@@ -81,6 +81,6 @@ void TFTestResult::FillResultRows41(ResultColumn& captions, ResultColumn& values
     w.Row("Площадь среза Fср", w.Area(ShearAreaOf{s}));
     w.Row("Схема испытания", IsTestSchemeValid(41, s.TestScheme) ? TestSchemeName(s.TestScheme) : "");
     w.Blank();
-    w.Row("Максимальная нагрузка при срезе Pmax", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Максимальная нагрузка при срезе Pmax", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Сопротивление срезу τср", w.Strength(r.CutStress, u.Strength));
 }

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of rubber separation (id 55), tear (id 56) and peel (id 57).
 
@@ -49,7 +49,7 @@ const SeparationCaptions kTear = {
     "Перемещение за полное время раздира",
 };
 
-void FillSeparationRows(ResultRowsWriter& w, const SeparationCaptions& c, const ExtendedParam& dimension)
+void FillSeparationRows(UnitEntryRowWriter& w, const SeparationCaptions& c, const ExtendedParam& dimension)
 {
     const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
     const RubberSeparationGost6768Result& r = w.Form.testResult.RubberSeparationGost6768;
@@ -70,7 +70,7 @@ void FillSeparationRows(ResultRowsWriter& w, const SeparationCaptions& c, const 
     w.Row(c[11], w.Force(r.ZoneMaxForce, u.Force));
     w.Row(c[12], w.LinearForce(r.ZoneMaxPerWidth, u.LinearForce));
     w.Blank();
-    w.Row(c[13], w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row(c[13], w.Force(r.MaxForcePoint, u.Force));
     w.Row(c[14], w.LinearForce(r.MaxForcePerWidth, u.LinearForce));
     w.Row(c[15], w.Seconds(r.TotalTime, u.Time));
     w.Row(c[16], w.Length(r.TotalDisplacement, u.Length));
@@ -80,19 +80,19 @@ void FillSeparationRows(ResultRowsWriter& w, const SeparationCaptions& c, const 
 
 void TFTestResult::FillResultRows55(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     FillSeparationRows(w, kSeparation, specimenParams.WidthParams.Width);
 }
 
 void TFTestResult::FillResultRows56(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     FillSeparationRows(w, kTear, specimenParams.ThicknessParams.Thickness);
 }
 
 void TFTestResult::FillResultRows57(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(57);
     const RubberSeparationGost6768Result& r = testResult.RubberSeparationGost6768;
     w.Row("Ширина образца", w.Typed(specimenParams.WidthParams.Width));
@@ -108,7 +108,7 @@ void TFTestResult::FillResultRows57(ResultColumn& captions, ResultColumn& values
     w.Row("Максимальное усилие в интервале отслаивания Pмакс", w.Force(r.ZoneMaxForce, u.Force));
     w.Blank();
     w.Row("Максимальное усилие за полное время отслаивания Pмакс.п",
-          w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+          w.Force(r.MaxForcePoint, u.Force));
     w.Row("Максимальная прочность связи за полное время отслаивания σмакс.п",
           w.LinearForce(r.MaxForcePerWidth, u.LinearForce));
 }

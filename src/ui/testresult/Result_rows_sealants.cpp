@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of the sealant tests (ids 71, 83 and 84).
 
@@ -12,13 +12,13 @@ namespace {
 // (a damaged record) shows "-" and a huge one stops at the largest count of seconds.
 std::string HoldDurationText(const OptionalValue& seconds)
 {
-    if (!ResultRowsWriter::Available(seconds) || seconds.Value < 0)
-        return ResultRowsWriter::kNotAvailable;
+    if (!UnitEntryRowWriter::Available(seconds) || seconds.Value < 0)
+        return UnitEntryRowWriter::kNotAvailable;
     const double whole = std::min<double>(std::trunc(seconds.Value), UINT32_MAX);
     return TicksToDurationText(static_cast<uint32_t>(whole), 1000, 0);
 }
 
-void LwhRows(ResultRowsWriter& w)
+void LwhRows(UnitEntryRowWriter& w)
 {
     const LwhSpecimenStrParams& s = w.Form.specimenParams.LwhParams;
     w.Row("Длина", w.Typed(s.Length));
@@ -30,7 +30,7 @@ void LwhRows(ResultRowsWriter& w)
 
 void TFTestResult::FillResultRows71(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(71);
     const TensionResult& r = testResult.Tension;
     const PlasticTensionSpecimenStrParams& s = specimenParams.PlasticTensionParams;
@@ -40,7 +40,8 @@ void TFTestResult::FillResultRows71(ResultColumn& captions, ResultColumn& values
     w.Row("Начальная длина рабочего участка (расчетная длина) l0", w.Typed(s.L0));
     w.Row("Начальная площадь поперечного сечения образца F0", w.Area(s, u.Area));
     w.Blank();
-    w.Row("Сила, вызывающая разрыв образца, (максимальная сила) Pр", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
+    w.Row("Сила, вызывающая разрыв образца, (максимальная сила) Pр",
+          w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
     w.Row("Условная прочность при растяжении fр", w.Strength(r.StressAtMax, u.Strength));
     w.Blank();
     w.Row("Длина рабочего участка (расчетная длина) в момент разрыва lр",
@@ -54,7 +55,7 @@ void TFTestResult::FillResultRows71(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows83(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(83);
     const TensionResult& r = testResult.Tension;
     LwhRows(w);
@@ -66,7 +67,7 @@ void TFTestResult::FillResultRows83(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows84(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(84);
     const CreepTensionResult& r = testResult.CreepTension;
     LwhRows(w);

@@ -1,19 +1,19 @@
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of the simple strength tests (ids 58 to 64).
 
 namespace {
 
 // The maximum force and the strength there, the last two rows of most of these test types.
-void MaxForceRows(ResultRowsWriter& w, const char* forceCaption, const char* strengthCaption)
+void MaxForceRows(UnitEntryRowWriter& w, const char* forceCaption, const char* strengthCaption)
 {
     const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
     const PlasticTensionResult& r = w.Form.testResult.PlasticTension;
-    w.Row(forceCaption, w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row(forceCaption, w.Force(r.MaxForcePoint, u.Force));
     w.Row(strengthCaption, w.Strength(r.StrengthAtMax, u.Strength));
 }
 
-void WoodShearRows(ResultRowsWriter& w, const char* areaCaption)
+void WoodShearRows(UnitEntryRowWriter& w, const char* areaCaption)
 {
     const WoodShearSpecimenStrParams& s = w.Form.specimenParams.WoodShearParams;
     w.Row("Ширина площади скалывания b", w.Typed(s.Width));
@@ -27,15 +27,15 @@ void WoodShearRows(ResultRowsWriter& w, const char* areaCaption)
 
 void TFTestResult::FillResultRows58(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const PlasticTensionResult& r = testResult.PlasticTension;
     w.Row("Разрывная нагрузка Pmax",
-          w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, resultUnits.ForTestType(58).Force));
+          w.Force(r.MaxForcePoint, resultUnits.ForTestType(58).Force));
 }
 
 void TFTestResult::FillResultRows59(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const PlasticCutSpecimenStrParams& s = specimenParams.PlasticCutParams;
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Толщина образца s", w.Typed(s.Thickness));
@@ -46,19 +46,19 @@ void TFTestResult::FillResultRows59(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows60(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     WoodShearRows(w, "Площадь скалывания (площадь поперечного сечения образца) F");
 }
 
 void TFTestResult::FillResultRows61(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     WoodShearRows(w, "Площадь скалывания F");
 }
 
 void TFTestResult::FillResultRows62(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const PlasticBendingSpecimenStrParams& s = specimenParams.PlasticBendingParams;
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Толщина образца h", w.Typed(s.Thickness));
@@ -69,7 +69,7 @@ void TFTestResult::FillResultRows62(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows63(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(63);
     const PlasticTensionResult& r = testResult.PlasticTension;
     w.Row("Начальная площадь поперечного сечения образца F0", w.Area(specimenParams.PlasticTensionParams, u.Area));
@@ -87,7 +87,7 @@ void TFTestResult::FillResultRows63(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows64(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const En205SpecimenStrParams& s = specimenParams.En205Params;
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Длина соединения внахлестку l", w.Typed(s.Len));

@@ -2,8 +2,7 @@
 #include <string>
 
 #include "foundation/Units_of_measurement.h"
-#include "link/Value_texts.h"
-#include "ui/testresult/Result_rows_writer.h"
+#include "ui/testresult/Unit_entry_row_writer.h"
 
 // The rows of ids 87 to 100 but 90 and 93: wood, veneer, fibreboard, wire, weld metal, metals
 // compression, springs and roofing.
@@ -20,7 +19,7 @@ struct WoodCaptions {
     const char* Strength;
 };
 
-void WoodShearRows(ResultRowsWriter& w, const WoodCaptions& c)
+void WoodShearRows(UnitEntryRowWriter& w, const WoodCaptions& c)
 {
     const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
     const PlasticTensionResult& r = w.Form.testResult.PlasticTension;
@@ -30,12 +29,12 @@ void WoodShearRows(ResultRowsWriter& w, const WoodCaptions& c)
     w.Row(c.Length, w.Typed(s.Length));
     w.Row("Число слоев шпона N", w.Typed(s.NumOfLayers, ""));
     w.Blank();
-    w.Row(c.Force, w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row(c.Force, w.Force(r.MaxForcePoint, u.Force));
     w.Row(c.Strength, w.Strength(r.StrengthAtMax, u.Strength));
 }
 
 // Roll and roofing materials (98, 100) and the nail-shank tear (99, without a length and elongation).
-void RoofingRows(ResultRowsWriter& w, const ExtendedParam& width, const ExtendedParam* length,
+void RoofingRows(UnitEntryRowWriter& w, const ExtendedParam& width, const ExtendedParam* length,
                  const char* forceCaption)
 {
     const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
@@ -45,7 +44,7 @@ void RoofingRows(ResultRowsWriter& w, const ExtendedParam& width, const Extended
     if (length)
         w.Row("Базовая длина образца", w.Typed(*length));
     w.Blank();
-    w.Row(forceCaption, w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row(forceCaption, w.Force(r.MaxForcePoint, u.Force));
     if (length)
         w.Row("Относительное удлинение при максимальной силе растяжения ε", w.Percent(r.ElongAtMax, u.Percent));
 }
@@ -61,9 +60,11 @@ struct PreloadWords {
     const char* (*Name)(int);
 };
 
-void PreloadRow(ResultRowsWriter& w, const SpringsGost16118TestStrParamsBase& p, int mode, const PreloadWords& words)
+void PreloadRow(UnitEntryRowWriter& w, const SpringsGost16118TestStrParamsBase& p, int mode, const PreloadWords& words)
 {
     const std::string caption = words.Caption;
+    // An unset force unit leaves the blank alone.
+    const std::string forceUnit = std::string(" ") + ForceUnitName(p.PreloadForceUnit);
     if (!words.IsValid(mode))
         w.Row(caption, w.kNotAvailable);
     else if (mode == 0)
@@ -71,14 +72,14 @@ void PreloadRow(ResultRowsWriter& w, const SpringsGost16118TestStrParamsBase& p,
     else if (mode == words.ContactMode)
         w.Row(caption + " до соприкосновения витков", "");
     else if (mode == words.ForceMode)
-        w.Row(caption + " до усилия", w.Typed(p.PreloadForce, (std::string(" ") + ForceUnitName(p.PreloadForceUnit)).c_str()));
+        w.Row(caption + " до усилия", w.Typed(p.PreloadForce, forceUnit.c_str()));
     else if (mode == words.StrainMode)
         w.Row(caption + " до деформации", w.Typed(p.PreloadStrain));
     else if (mode == words.HeightMode)
         w.Row(caption + " до высоты", w.Typed(p.PreloadHeight));
 }
 
-void SpringRows(ResultRowsWriter& w, const SpringsGost16118ResultBase& r, const SpringsGost16118TestStrParamsBase& p,
+void SpringRows(UnitEntryRowWriter& w, const SpringsGost16118ResultBase& r, const SpringsGost16118TestStrParamsBase& p,
                 int preloadMode, const PreloadWords& words)
 {
     const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
@@ -107,21 +108,21 @@ void SpringRows(ResultRowsWriter& w, const SpringsGost16118ResultBase& r, const 
 
 void TFTestResult::FillResultRowsLaminatedWoodShearGost9624(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     WoodShearRows(w, {"Ширина плоскости скалывания b", "Длина плоскости скалывания l",
                       "Максимальная разрушающая нагрузка Pmax", "Предел прочности при скалывании tск"});
 }
 
 void TFTestResult::FillResultRowsPlywoodShearEn314_1(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     WoodShearRows(w, {"Ширина плоскости сдвига (скалывания) b", "Длина плоскости сдвига (скалывания) l",
                       "Максимальная разрушающая нагрузка Pmax", "Предел прочности на сдвиг fv"});
 }
 
 void TFTestResult::FillResultRowsVeneerTensionGost20800(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(88);
     const PlasticTensionResult& r = testResult.PlasticTension;
     const WtSpecimenStrParams& s = specimenParams.WtParams;
@@ -129,13 +130,13 @@ void TFTestResult::FillResultRowsVeneerTensionGost20800(ResultColumn& captions, 
     w.Row("Ширина b", w.Typed(s.Width));
     w.Row("Толщина s", w.Typed(s.Thickness));
     w.Blank();
-    w.Row("Максимальная нагрузка Pmax", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Максимальная нагрузка Pmax", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Предел прочности при растяжении σр", w.Strength(r.StrengthAtMax, u.Strength));
 }
 
 void TFTestResult::FillResultRowsFibreboardBending(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(89);
     const BendingResult& r = testResult.Bending;
     const BendingSpecimenStrParams& s = specimenParams.BendingParams;
@@ -152,20 +153,20 @@ void TFTestResult::FillResultRowsFibreboardBending(ResultColumn& captions, Resul
 
 void TFTestResult::FillResultRowsWireTensionGost3241(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(92);
     const PlasticTensionResult& r = testResult.PlasticTension;
     const DiameterSpecimenStrParams& s = specimenParams.DiameterParams;
     w.Row("Диаметр d", w.Typed(s.Diameter));
     w.Row("Площадь поперечного сечения", w.Area(s, u.Area));
     w.Blank();
-    w.Row("Разрывное (максимальное) усилие Pmax", w.Force(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, u.Force));
+    w.Row("Разрывное (максимальное) усилие Pmax", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Временное сопротивление разрыву σв", w.Strength(r.StrengthAtMax, u.Strength));
 }
 
 void TFTestResult::FillResultRowsWeldMetalTensionIso5178(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(94);
     const TensionResult& r = testResult.Tension;
     const PlasticTensionSpecimenStrParams& s = specimenParams.PlasticTensionParams;
@@ -177,7 +178,7 @@ void TFTestResult::FillResultRowsWeldMetalTensionIso5178(ResultColumn& captions,
     w.Row("Максимальное усилие Fm", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
     w.Row("Предел прочности Rm", w.Strength(r.StressAtMax, u.Strength));
     w.Blank();
-    w.Row("Усилие при условном пределе текучести Fp", w.Force(r.ProofPoint.Valid, r.ProofPoint.Point.Force, u.Force));
+    w.Row("Усилие при условном пределе текучести Fp", w.Force(r.ProofPoint, u.Force));
     w.Row("Условный предел текучести Rp", w.Strength(r.ProofStress, u.Strength));
     w.Blank();
     w.Row("Относительное удлинение после разрыва A", w.Percent(r.ElongAfterFracture, u.Percent));
@@ -186,7 +187,7 @@ void TFTestResult::FillResultRowsWeldMetalTensionIso5178(ResultColumn& captions,
 
 void TFTestResult::FillResultRowsMetalsComprGost25_503(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const TestTypeUnits& u = resultUnits.ForTestType(95);
     const TensionResult& r = testResult.Tension;
     float offset = 0;
@@ -197,17 +198,17 @@ void TFTestResult::FillResultRowsMetalsComprGost25_503(ResultColumn& captions, R
     w.Row("Максимальная нагрузка Pmax", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
     w.Row("Предел прочности σв", w.Strength(r.StressAtMax, u.Strength));
     w.Row("Нагрузка при физическом пределе текучести Pт",
-          w.Force(r.LowerYieldPoint.Valid, r.LowerYieldPoint.Point.Force, u.Force));
+          w.Force(r.LowerYieldPoint, u.Force));
     w.Row("Физический предел текучести σт", w.Strength(r.LowerYieldStress, u.Strength));
     w.Row("Нагрузка при условном пределе текучести P" + offsetText,
-          w.Force(r.ProofPoint.Valid, r.ProofPoint.Point.Force, u.Force));
+          w.Force(r.ProofPoint, u.Force));
     w.Row("Условный предел текучести σ" + offsetText, w.Strength(r.ProofStress, u.Strength));
     w.Row("Модуль упругости E", w.Strength(r.Modulus, u.Strength2));
 }
 
 void TFTestResult::FillResultRowsSpringsTensionGost16118(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const SpringsTensionGost16118Result& r = testResult.SpringsTensionGost16118;
     const PreloadWords words{"Предварительное растяжение", 1, 2, 3, -2, IsSpringTensionPreloadValid,
                              SpringTensionPreloadName};
@@ -216,7 +217,7 @@ void TFTestResult::FillResultRowsSpringsTensionGost16118(ResultColumn& captions,
 
 void TFTestResult::FillResultRowsSpringsComprGost16118(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     const SpringsGost16118Result& r = testResult.SpringsGost16118;
     const PreloadWords words{"Предварительное обжатие", 2, 3, 4, 1, IsSpringComprPreloadValid, SpringComprPreloadName};
     SpringRows(w, r, r.TestParams, r.TestParams.SpringComprPreload, words);
@@ -224,18 +225,18 @@ void TFTestResult::FillResultRowsSpringsComprGost16118(ResultColumn& captions, R
 
 void TFTestResult::FillResultRowsRollMaterialsTensionGost55408(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     RoofingRows(w, specimenParams.WlParams.Width, &specimenParams.WlParams.Length, "Максимальная сила растяжения Pmax");
 }
 
 void TFTestResult::FillResultRowsNailShankTearGost31898_1(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     RoofingRows(w, specimenParams.WidthParams.Width, nullptr, "Сопротивление раздиру стержнем гвоздя");
 }
 
 void TFTestResult::FillResultRowsRoofingTensionGost31899_1(ResultColumn& captions, ResultColumn& values) const
 {
-    ResultRowsWriter w(*this, captions, values);
+    UnitEntryRowWriter w(*this, captions, values);
     RoofingRows(w, specimenParams.WlParams.Width, &specimenParams.WlParams.Length, "Максимальная сила растяжения Pmax");
 }

@@ -53,7 +53,8 @@ TEST_F(NonwovensBeltsTest, Nonwovens)
         w->form.testResult.DelaminationGostR53226.MeanForcePerWidth.Set(1.23456f);
     }
     ExpectResultRows(w25.Fill(), {{"Средняя нагрузка Pср", "12 Н"}, {"Прочность при расслаивании P0", "1235 сН/см"}});
-    ExpectResultRows(w32.Fill(), {{"Средняя сила расслоения", "12 Н"}, {"Прочность связи при расслоении", "1,23 Н/мм"}});
+    ExpectResultRows(w32.Fill(),
+                     {{"Средняя сила расслоения", "12 Н"}, {"Прочность связи при расслоении", "1,23 Н/мм"}});
 
     ResultGridWindow w26 = Window(26);
     ExpectResultRows(w26.Fill(), {{"Прочность при раздирании (раздирающая нагрузка)", "-"}});

@@ -149,7 +149,8 @@ TEST(ResultRowsFilms, SizeRowsOnlyForTheRectangleAndCaptionsByTheWayOfDeterminat
                 if (byLk)
                     r.ElongAfterFracture.Set(245.6f);
             }
-            const std::string how = byLk ? " (определено по конечной расчетной длине lk)" : " (определено по диаграмме)";
+            const std::string how =
+                byLk ? " (определено по конечной расчетной длине lk)" : " (определено по диаграмме)";
             ResultGridRows head;
             if (shape == 0)
                 head = {{"Начальная толщина образца", "2 мм"}, {"Начальная ширина образца", "10 мм"}};

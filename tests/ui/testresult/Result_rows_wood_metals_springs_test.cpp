@@ -319,9 +319,8 @@ TEST(ResultRowsWoodMetalsSprings, SpringPreloadByMode)
     };
     for (const Case& c : cases) {
         ResultGridWindow w = c.id == 96 ? TensionWindow() : ComprWindow();
-        SpringsGost16118TestStrParamsBase& p =
-            c.id == 96 ? static_cast<SpringsGost16118TestStrParamsBase&>(w.form.testResult.SpringsTensionGost16118.TestParams)
-                       : w.form.testResult.SpringsGost16118.TestParams;
+        SpringsGost16118TestStrParamsBase& tension = w.form.testResult.SpringsTensionGost16118.TestParams;
+        SpringsGost16118TestStrParamsBase& p = c.id == 96 ? tension : w.form.testResult.SpringsGost16118.TestParams;
         w.form.testResult.SpringsTensionGost16118.TestParams.SpringTensionPreload = c.mode;
         w.form.testResult.SpringsGost16118.TestParams.SpringComprPreload = c.mode;
         p.PreloadForce.Valid = true;

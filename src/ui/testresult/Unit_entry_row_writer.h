@@ -7,13 +7,14 @@
 #include "foundation/Test_type_units.h"
 #include "ui/testresult/Test_result_form.h"
 
-// What the row fillers of the result table share: the two columns, one converter, and the value
-// texts with their unit, each "-" when the value is not available (its flag is off or it is no
-// finite number).
-class ResultRowsWriter {
+// Appends the rows of one fill of the result table for the fillers whose values take their unit
+// and format from a descriptor entry named at each call (the test kinds with descriptors of their
+// own shape): the two columns, one converter, and the value texts with their unit, each "-" when
+// the value is not available (its flag is off or it is no finite number).
+class UnitEntryRowWriter {
 public:
-    ResultRowsWriter(const TFTestResult& form, TFTestResult::ResultColumn& captions,
-                     TFTestResult::ResultColumn& values);
+    UnitEntryRowWriter(const TFTestResult& form, TFTestResult::ResultColumn& captions,
+                       TFTestResult::ResultColumn& values);
 
     void Row(const std::string& caption, const std::string& value);
     // A separator: a blank in both cells.
@@ -21,12 +22,25 @@ public:
 
     std::string Force(bool valid, float newtons, const UnitFormat& entry) const;
     std::string Force(const OptionalValue& v, const UnitFormat& entry) const { return Force(v.Valid, v.Value, entry); }
+    // The force of a characteristic point: its flag and a recorded or interpolated point.
+    template <class P>
+        requires requires(const P& p) {
+            p.Valid;
+            p.Point.Force;
+        }
+    std::string Force(const P& p, const UnitFormat& entry) const
+    {
+        return Force(p.Valid, p.Point.Force, entry);
+    }
     // Always newtons, with the decimals of the force range.
     std::string ForceN(bool valid, float newtons) const;
     std::string Strength(const OptionalValue& v, const UnitFormat& entry) const;
     // Converted from millimetres.
     std::string Length(bool valid, long double mm, const UnitFormat& entry) const;
-    std::string Length(const OptionalValue& v, const UnitFormat& entry) const { return Length(v.Valid, v.Value, entry); }
+    std::string Length(const OptionalValue& v, const UnitFormat& entry) const
+    {
+        return Length(v.Valid, v.Value, entry);
+    }
     std::string Percent(const OptionalValue& v, const NumFormat& format) const;
     std::string LinearForce(const OptionalValue& v, const UnitFormat& entry) const;
     std::string Energy(const OptionalValue& v, const UnitFormat& entry) const;
