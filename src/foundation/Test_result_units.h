@@ -23,6 +23,8 @@ public:
     const CrackedBeamTestUnits& CrackedBeamUnits() const { return crackedBeam_; }
     const RubberTensionTestUnits& RubberTensionGost270Units() const { return rubberTension_; }
     const ReportFieldUnits& ReportFields() const { return reportFields_; }
+    const NonwovenTestUnits& NonwovenUnits() const { return nonwoven_; }
+    const BeltElongationTestUnits& BeltElongationUnits() const { return beltElongation_; }
     // Single members of nonwovens tension and fibre fixing.
     const UnitFormat& WorkOfRupture() const { return workOfRupture_; }
     const UnitFormat& BundleFixingForce() const { return bundleFixingForce_; }
@@ -52,7 +54,9 @@ private:
     CrackedBeamTestUnits crackedBeam_;
     RubberTensionTestUnits rubberTension_;
     ReportFieldUnits reportFields_;
-    UnitFormat workOfRupture_{1, {3, 4, 3}};     // Н·см
+    NonwovenTestUnits nonwoven_;
+    BeltElongationTestUnits beltElongation_;
+    UnitFormat workOfRupture_{1, {3, 4, 0}};     // Н·см
     UnitFormat bundleFixingForce_{1, {3, 6, 1}}; // сН
     UnitFormat fiberFixingForce_{1, {3, 6, 1}};  // сН
 

@@ -48,7 +48,8 @@ struct Iso1924_1TestUnits {
     NumFormat Percent{3, 4, 1};
     UnitFormat LinearForce{3, {3, 3, 3}};    // кН/м
     UnitFormat Strength{2, {3, 6, 0}};       // МПа
-    UnitFormat BreakingLength{3, {3, 3, 3}}; // км
+    int BreakingLengthStoredUnit = 3;        // км
+    UnitFormat BreakingLength{3, {3, 3, 3}}; // shown in км
     TextUnitFormat TensileIndex{"Н·м/г", {3, 3, 3}};
 };
 
@@ -95,6 +96,19 @@ struct RubberTensionTestUnits {
     UnitFormat Length{0, {1, 6, 3}};
     NumFormat Percent{3, 4, 0};
     UnitFormat Dimension{0, {3, 7, 3}};
+};
+
+// Nonwovens tension: fixed entries, not looked up by test type.
+struct NonwovenTestUnits {
+    int DeformationLengthUnit = 0;               // мм
+    UnitFormat BreakLoadPerWidth{3, {3, 4, 1}};  // кН/м
+};
+
+// Belt elongation at a tenth of the nominal strength.
+struct BeltElongationTestUnits {
+    UnitFormat Force{0, {2, 6, 0}};
+    NumFormat Percent{3, 4, 2};
+    UnitFormat Length{0, {1, 6, 3}};
 };
 
 // Values of single report fields that carry a fixed unit text.

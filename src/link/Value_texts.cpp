@@ -12,6 +12,16 @@ const char* const MmUnit = "мм";
 const char* const MPaUnit = "МПа";
 const char* const PercentUnit = "%";
 
+// The precision a fixed text needs to keep every integer digit of the value, so that a force of a
+// million or more never turns to an exponent (one digit more for a carry of the rounding).
+int FixedPrecisionFor(long double value, int precision)
+{
+    int integerDigits = 1;
+    for (long double m = std::fabs(value); m >= 10 && integerDigits < 40; m /= 10)
+        ++integerDigits;
+    return integerDigits >= precision ? integerDigits + 1 : precision;
+}
+
 }
 
 NumFormat GeneralValueFormat()
@@ -66,7 +76,8 @@ std::string ForceNToText(long double newtons, const CNumConverter& converter, co
                          bool withUnit)
 {
     const int decimals = sensor.ForceDecimals(static_cast<double>(newtons));
-    return AppendUnit(converter.FixedToTextWith(newtons, 6, decimals), ForceUnitName(0), withUnit);
+    return AppendUnit(converter.FixedToTextWith(newtons, FixedPrecisionFor(newtons, 6), decimals), ForceUnitName(0),
+                      withUnit);
 }
 
 std::string ForceToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor,
@@ -76,15 +87,8 @@ std::string ForceToText(long double newtons, const CNumConverter& converter, con
     if (format.kind == 2 || format.kind == 4)
         shown.digits = sensor.ForceDecimalsInUnit(static_cast<double>(newtons), unit);
     const long double value = NewtonsToForceUnit(newtons, unit);
-    // A fixed format keeps every integer digit: a force of a million or more never turns to an exponent
-    // (one digit more for a carry of the rounding).
-    if (format.kind == 1 || format.kind == 2) {
-        int integerDigits = 1;
-        for (long double m = std::fabs(value); m >= 10 && integerDigits < 40; m /= 10)
-            ++integerDigits;
-        if (integerDigits >= shown.precision)
-            shown.precision = integerDigits + 1;
-    }
+    if (format.kind == 1 || format.kind == 2)
+        shown.precision = FixedPrecisionFor(value, shown.precision);
     return converter.FormatValueWithUnit(value, shown, ForceUnitName(unit), withUnit);
 }
 

@@ -96,6 +96,8 @@ TEST(ValueTexts, ForceDecimalsFollowTheSensorRangeForKindsTwoAndFour)
         {ForceNToText(1234.56L, c, range5000, true), "1234,6 Н"},
         {ForceNToText(3.2L, c, range5000, false), "3,2"},
         {ForceNToText(3.2L, c, none, true), "3,2000 Н"},
+        {ForceNToText(2500000, c, none, true), "2500000 Н"},
+        {ForceNToText(999999.6L, c, none, true), "1000000 Н"},
         {DeformationToText(0.12345L, c, 0, true), "0,123 мм"},
         {DeformationToText(12.5L, c, 1, false), "1,250"},
     };

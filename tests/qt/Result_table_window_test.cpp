@@ -178,3 +178,64 @@ TEST(ResultTableWindow, StoredMetalsTensionTestShowsItsRows)
         EXPECT_EQ(captions[26], "");
     });
 }
+
+TEST(ResultTableWindow, StoredSpringCompressionTestShowsItsStages)
+{
+    TempDir dir;
+    AllSpecimenParams specimen;
+    Type(specimen.SpringsGost16118Params.Height, "50");
+    Type(specimen.SpringsGost16118Params.WireDiameter, "2,5");
+    TestResult result;
+    SpringsGost16118Result& r = result.SpringsGost16118;
+    r.MaxPointValid = true;
+    r.MaxPoint = TestPoint_2{90, 270, 4.5f, 4.5f};
+    r.MeasuredHeight.Set(49.8f);
+    r.TestParams.SpringHeightMeas = 0;
+    r.TestParams.SpringComprPreload = 1;
+    r.TestParams.SpringLoad = 1;
+    r.TestParams.NumOfStages.Text = "3";
+    r.TestParams.NumOfStages.Parse();
+    for (int k = 0; k < 3; ++k) {
+        r.StageForces[k].Set(90.25f * (k + 1));
+        r.StageDeflections[k].Set(1.5f * (k + 1));
+        r.StageHeights[k].Set(49.8f - 1.5f * (k + 1));
+    }
+    OnResultPage(StoreTest(dir, 97, specimen, result), "result_table_id97.png", [](QTableView& table) {
+        const std::vector<std::string> captions = Column(table, 0, 18);
+        const std::vector<std::string> values = Column(table, 1, 18);
+        EXPECT_EQ(captions[0], "Высота пружины в свободном состоянии H0 (измерена по расстоянию между зажимами)");
+        EXPECT_EQ(values[0], "49,800 мм");
+        EXPECT_EQ(values[1], "2,5 мм");
+        EXPECT_EQ(captions[3], "Предварительное обжатие до соприкосновения витков");
+        EXPECT_EQ(values[4], "До деформации");
+        EXPECT_EQ(captions[14], "Усилие на 3-й ступени нагружения P3");
+        EXPECT_EQ(values[14], "271 Н");
+        EXPECT_EQ(values[16], "45,300 мм");
+        EXPECT_EQ(captions[17], "");
+    });
+}
+
+TEST(ResultTableWindow, StoredAdhesionToBaseTestShowsTheSizesOfItsMethod)
+{
+    TempDir dir;
+    AllSpecimenParams specimen;
+    specimen.AdhesionToBaseGost26589Params.Method = 1;
+    Type(specimen.AdhesionToBaseGost26589Params.Width, "50");
+    Type(specimen.AdhesionToBaseGost26589Params.Length, "40");
+    TestResult result;
+    result.PlasticTension.MaxForcePoint.Set(TestPoint_2{60, 1250, 3, 2.4f});
+    result.PlasticTension.StrengthAtMax.Set(0.625f);
+    OnResultPage(StoreTest(dir, 104, specimen, result), "result_table_id104.png", [](QTableView& table) {
+        const std::vector<std::string> captions = Column(table, 0, 7);
+        const std::vector<std::string> values = Column(table, 1, 7);
+        EXPECT_EQ(captions[0], "Ширина площади склеивания");
+        EXPECT_EQ(values[0], "50 мм");
+        EXPECT_EQ(values[1], "40 мм");
+        EXPECT_EQ(captions[2], "Площадь склеивания S");
+        EXPECT_EQ(values[2], "2000 мм²");
+        EXPECT_EQ(values[4], "1250 Н");
+        EXPECT_EQ(captions[5], "Прочность сцепления с основанием Rсц");
+        EXPECT_EQ(values[5], "0,63 МПа");
+        EXPECT_EQ(captions[6], "");
+    });
+}

@@ -83,6 +83,11 @@ TEST(ResultRowsFillers, NoFillerAppendsMoreThanFortyRows)
         ResultGridWindow w(id);
         AllMaximaAt(w.form.testResult, 1000);
         w.form.specimenParams.PlasticBendingParams.TestScheme = 1;
+        // Every conditional row present: sizes of a rectangle, both adhesion sizes, all stages.
+        w.form.specimenParams.PlasticTensionParams.SpecimenShape = 0;
+        w.form.specimenParams.AdhesionToBaseGost26589Params.Method = 1;
+        w.form.testResult.SpringsGost16118.TestParams.NumOfStages.Value = 9;
+        w.form.testResult.SpringsTensionGost16118.TestParams.NumOfStages.Value = 9;
         TextGrid roomy(2, 100);
         TFTestResult::ResultColumn captions = roomy.ColumnAt(0);
         TFTestResult::ResultColumn values = roomy.ColumnAt(1);

@@ -57,7 +57,7 @@ TEST(TestResultGrid, InMemoryTestWithoutPointsHasNoDataEvenWhenAFileExists)
 
 TEST(TestResultGrid, IdsWithoutAFillerShowFortyEmptyRows)
 {
-    for (int id : {18, 19, 20, 65, 70, 114}) {
+    for (int id : {18, 19, 20, 65, 66, 67, 68, 69, 70}) {
         GridWindow w(id);
         w.form.FillResultGrid();
         EXPECT_EQ(w.form.sgTestResult.RowCount(), 41) << id;
