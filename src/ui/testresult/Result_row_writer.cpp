@@ -1,13 +1,10 @@
 #include "ui/testresult/Result_row_writer.h"
 
-#include <cmath>
-
 #include "foundation/Const.h"
+#include "foundation/Units_of_measurement.h"
 #include "link/Value_texts.h"
 
 namespace {
-
-const char* const kNotAvailable = "-";
 
 NumFormat FineFormat()
 {
@@ -18,7 +15,7 @@ NumFormat FineFormat()
 
 ResultRowWriter::ResultRowWriter(const TFTestResult& form, TFTestResult::ResultColumn& captions,
                                  TFTestResult::ResultColumn& values)
-    : form_(form), units_(form.resultUnits.ForTestType(form.startConfig.TestTypeId)), captions_(captions),
+    : Form(form), units_(form.resultUnits.ForTestType(form.startConfig.TestTypeId)), captions_(captions),
       values_(values)
 {
 }
@@ -36,7 +33,7 @@ void ResultRowWriter::Blank()
 
 void ResultRowWriter::Value(const std::string& caption, As as, bool valid, long double value)
 {
-    Row(caption, valid && std::isfinite(value) ? Text(as, value) : kNotAvailable);
+    Row(caption, Available(valid, value) ? Text(as, value) : kNotAvailable);
 }
 
 void ResultRowWriter::MethodModulus(const OptionalValue& modulus, bool byGost9550)
@@ -47,29 +44,117 @@ void ResultRowWriter::MethodModulus(const OptionalValue& modulus, bool byGost955
     Value(caption, As::Modulus, modulus);
 }
 
-void ResultRowWriter::SpecimenText(const std::string& caption, const ExtendedParam& size)
+std::string ResultRowWriter::Force(bool valid, long double newtons, const UnitFormat& entry) const
 {
-    Row(caption, size.Valid ? AppendMmUnit(size.Text, true) : kNotAvailable);
+    return Available(valid, newtons) ? ForceToText(newtons, Conv, Form.pointRound, entry.Format, entry.Unit, true)
+                                     : kNotAvailable;
 }
 
-bool ResultRowWriter::Available(const OptionalValue& v)
+std::string ResultRowWriter::ForceN(bool valid, float newtons) const
 {
-    return v.Valid && std::isfinite(v.Value);
+    return Available(valid, newtons) ? ForceNToText(newtons, Conv, Form.pointRound, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::Strength(bool valid, long double value, const UnitFormat& entry) const
+{
+    return Available(valid, value) ? StrengthToText(value, Conv, entry.Format, entry.Unit, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::Length(bool valid, long double mm, const UnitFormat& entry) const
+{
+    return Available(valid, mm) ? LengthToText(mm, Conv, entry.Format, entry.Unit, true, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::Percent(bool valid, long double value, const NumFormat& format) const
+{
+    return Available(valid, value) ? PercentToText(value, Conv, format, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::LinearForce(const OptionalValue& v, const UnitFormat& entry) const
+{
+    return Available(v) ? LinearForceToText(v.Value, Conv, entry.Format, entry.Unit, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::Energy(const OptionalValue& v, const UnitFormat& entry) const
+{
+    return Available(v) ? EnergyToText(v.Value, Conv, entry.Format, entry.Unit, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::Moment(const OptionalValue& v, const UnitFormat& entry) const
+{
+    return Available(v) ? MomentToText(v.Value, Conv, entry.Format, entry.Unit, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::LinearDensity(const OptionalValue& v, const UnitFormat& entry) const
+{
+    return Available(v) ? LinearDensityToText(v.Value, Conv, entry.Format, entry.Unit, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::Seconds(const OptionalValue& v, const NumFormat& format) const
+{
+    return Available(v) ? SecondsToText(v.Value, Conv, format, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::WithUnitText(const OptionalValue& v, const TextUnitFormat& entry) const
+{
+    return Available(v) ? Conv.FormatValueWithUnit(v.Value, entry.Format, entry.Unit, true) : kNotAvailable;
+}
+
+std::string ResultRowWriter::Count(const OptionalInt& v) const
+{
+    return v.Valid ? std::to_string(v.Value) : kNotAvailable;
+}
+
+std::string ResultRowWriter::BreakingLength(const OptionalValue& v, const Iso1924_1TestUnits& u) const
+{
+    if (!Available(v))
+        return kNotAvailable;
+    const long double shown = ConvertLength(v.Value, u.BreakingLengthStoredUnit, u.BreakingLength.Unit);
+    return LengthToText(shown, Conv, u.BreakingLength.Format, u.BreakingLength.Unit, true, false);
+}
+
+std::string ResultRowWriter::AreaText(bool ok, long double area, const NumFormat* format) const
+{
+    if (!Available(ok, area))
+        return kNotAvailable;
+    return format ? AreaToText(area, Conv, *format, true) : AreaToText(area, Conv, true);
+}
+
+std::string ResultRowWriter::Strain(bool valid, const TestPoint_2& point, const UnitFormat& entry) const
+{
+    return Length(StrainShown(valid, point), point.Strain, entry);
+}
+
+std::string ResultRowWriter::StrainAtIndex(bool valid, double index, float strain, const UnitFormat& entry) const
+{
+    return Length(valid && StrainMeasured() && Form.testResult.IsBeforeStrainStopIndex(index), strain, entry);
+}
+
+std::string ResultRowWriter::Direction() const
+{
+    const int dir = Form.specimenParams.Common.SpecimenDir;
+    return IsSpecimenDirectionValid(dir) ? SpecimenDirectionName(dir) : kNotAvailable;
+}
+
+std::string ResultRowWriter::Position() const
+{
+    const int pos = Form.specimenParams.Common.SpecimenPos;
+    return IsSpecimenPositionValid(pos) ? SpecimenPositionName(pos) : kNotAvailable;
 }
 
 bool ResultRowWriter::StrainMeasured() const
 {
-    return IsStrainMeasured(form_.startConfig.StrainMeasMode);
+    return IsStrainMeasured(Form.startConfig.StrainMeasMode);
 }
 
 bool ResultRowWriter::StrainShown(bool pointValid, const TestPoint_2& point) const
 {
-    return pointValid && StrainMeasured() && form_.testResult.IsBeforeStrainStop(point);
+    return pointValid && StrainMeasured() && Form.testResult.IsBeforeStrainStop(point);
 }
 
 std::string ResultRowWriter::OffsetText(bool valid, float offset) const
 {
-    return valid && std::isfinite(offset) ? PercentToText(offset, converter_, FineFormat(), false) : "у";
+    return Available(valid, offset) ? PercentToText(offset, Conv, FineFormat(), false) : "у";
 }
 
 std::string ResultRowWriter::Text(As as, long double value) const
@@ -77,35 +162,35 @@ std::string ResultRowWriter::Text(As as, long double value) const
     const TestTypeUnits& u = units_;
     switch (as) {
     case As::Force:
-        return ::ForceToText(value, converter_, form_.pointRound, u.Force.Format, u.Force.Unit, true);
+        return Force(true, value, u.Force);
     case As::Strength:
-        return StrengthToText(value, converter_, u.Strength.Format, u.Strength.Unit, true);
+        return Strength(true, value, u.Strength);
     case As::Modulus:
-        return StrengthToText(value, converter_, u.Strength2.Format, u.Strength2.Unit, true);
+        return Strength(true, value, u.Strength2);
     case As::Length:
-        return LengthToText(value, converter_, u.Length.Format, u.Length.Unit, true, true);
+        return Length(true, value, u.Length);
     case As::Percent:
-        return PercentToText(value, converter_, u.Percent, true);
+        return Percent(true, value, u.Percent);
     case As::Area:
-        return AreaToText(value, converter_, u.Area, true);
+        return AreaText(true, value, &u.Area);
     case As::GeneralArea:
-        return AreaToText(value, converter_, true);
+        return AreaText(true, value, nullptr);
     case As::ValueArea:
         return ValueToText(static_cast<float>(value)) + TFTestResult::GridAreaUnit();
     case As::WindowForce:
-        return form_.ForceToText(value, converter_);
+        return Form.ForceToText(value, Conv);
     case As::WindowStrain:
-        return form_.StrainToText(value, converter_);
+        return Form.StrainToText(value, Conv);
     case As::WindowDisplacement:
-        return form_.DisplacementToText(value, converter_);
+        return Form.DisplacementToText(value, Conv);
     case As::MPa:
-        return MPaToText(value, converter_, true);
+        return MPaToText(value, Conv, true);
     case As::FixedPercent:
-        return PercentToText(value, converter_, true);
+        return PercentToText(value, Conv, true);
     case As::FinePercent:
-        return PercentToText(value, converter_, FineFormat(), true);
+        return Percent(true, value, FineFormat());
     case As::FineNumber:
-        return converter_.FormatValue(value, FineFormat());
+        return Conv.FormatValue(value, FineFormat());
     }
     return kNotAvailable;
 }

@@ -1,13 +1,13 @@
 #include <string>
 
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of the film tension tests (ids 81 and 82).
 
 namespace {
 
 // The size rows, of which thickness and width only for a rectangular cross-section.
-void FilmSpecimenRows(UnitEntryRowWriter& w, const TestTypeUnits& u)
+void FilmSpecimenRows(ResultRowWriter& w, const TestTypeUnits& u)
 {
     const PlasticTensionSpecimenStrParams& s = w.Form.specimenParams.PlasticTensionParams;
     if (s.SpecimenShape == 0) {
@@ -20,7 +20,7 @@ void FilmSpecimenRows(UnitEntryRowWriter& w, const TestTypeUnits& u)
 }
 
 // The elongations at break, captioned by how they were determined.
-void ElongationAtBreakRows(UnitEntryRowWriter& w, const TestTypeUnits& u, const TensionResult& r)
+void ElongationAtBreakRows(ResultRowWriter& w, const TestTypeUnits& u, const TensionResult& r)
 {
     const std::string how = r.ElongAfterFracture.Valid ? " (определено по конечной расчетной длине lk)"
                                                        : " (определено по диаграмме)";
@@ -32,8 +32,8 @@ void ElongationAtBreakRows(UnitEntryRowWriter& w, const TestTypeUnits& u, const 
 
 void TFTestResult::FillResultRows81(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(81);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const TensionResult& r = testResult.Tension;
     FilmSpecimenRows(w, u);
     w.Row("Максимальная нагрузка при растяжении Pmax", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
@@ -44,8 +44,8 @@ void TFTestResult::FillResultRows81(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows82(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(82);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const TensionResult& r = testResult.Tension;
     FilmSpecimenRows(w, u);
     w.Row("Максимальная нагрузка при растяжении Pmax", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));

@@ -1,10 +1,10 @@
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of the granule (id 73), fibre (ids 74 and 75) and paper (id 80) tests.
 
 namespace {
 
-void FiberSpecimenRows(UnitEntryRowWriter& w)
+void FiberSpecimenRows(ResultRowWriter& w)
 {
     const FiberTensionSpecimenStrParams& s = w.Form.specimenParams.FiberTensionParams;
     w.Row("Линейная плотность T", w.Typed(s.LinDensity, " текс"));
@@ -16,8 +16,8 @@ void FiberSpecimenRows(UnitEntryRowWriter& w)
 
 void TFTestResult::FillResultRows73(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(73);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const CompressionResult& r = testResult.Compression;
     w.Row("Площадь поперечного сечения гранулы S", w.Area(specimenParams.PlasticCompressionParams, u.Area));
     w.Blank();
@@ -28,7 +28,7 @@ void TFTestResult::FillResultRows73(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows74(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const FiberTensionTestUnits& u = resultUnits.FiberTensionUnits(74);
     const FiberTensionResult& r = testResult.FiberTension;
     FiberSpecimenRows(w);
@@ -41,7 +41,7 @@ void TFTestResult::FillResultRows74(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows75(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const FiberTensionTestUnits& u = resultUnits.FiberTensionUnits(75);
     const FiberTensionResult& r = testResult.FiberTension;
     FiberSpecimenRows(w);
@@ -59,7 +59,7 @@ void TFTestResult::FillResultRows75(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows80(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const Iso1924_1TestUnits& u = resultUnits.Iso1924_1Units(80);
     const Iso1924_1Result& r = testResult.Iso1924_1;
     const Iso1924SpecimenStrParams& s = specimenParams.Iso1924Params;

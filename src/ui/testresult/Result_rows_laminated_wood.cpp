@@ -1,6 +1,6 @@
 #include <string>
 
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of laminated glued wood bending (id 86); wood-based panels by EN 310 (id 90) show the same.
 
@@ -13,10 +13,10 @@ std::string LoadLevel(int n, const FloatParam& k)
     return p + (k.Valid ? k.Text : "k" + std::to_string(n)) + "·Pmax";
 }
 
-void LaminatedWoodBendingRows(UnitEntryRowWriter& w)
+void LaminatedWoodBendingRows(ResultRowWriter& w)
 {
     const TFTestResult& f = w.Form;
-    const TestTypeUnits& u = f.resultUnits.ForTestType(f.startConfig.TestTypeId);
+    const TestTypeUnits& u = w.Units();
     const LaminatedWoodBendingGost9625Result& r = f.testResult.LaminatedWoodBendingGost9625;
     const LaminatedWoodBendingSpecimenStrParams& s = f.specimenParams.LaminatedWoodBendingParams;
     w.Row("Направление шпона", w.Direction());
@@ -47,12 +47,12 @@ void LaminatedWoodBendingRows(UnitEntryRowWriter& w)
 
 void TFTestResult::FillResultRows86(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     LaminatedWoodBendingRows(w);
 }
 
 void TFTestResult::FillResultRowsWoodPanelsBendingEn310(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     LaminatedWoodBendingRows(w);
 }

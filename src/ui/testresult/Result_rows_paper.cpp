@@ -1,10 +1,10 @@
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of paper and board tension (ids 35 to 37).
 
 void TFTestResult::FillResultRows35(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const Iso1924_1TestUnits& u = resultUnits.Iso1924_1Units(35);
     const Iso1924_1Result& r = testResult.Iso1924_1;
     const TestPoint_2& max = r.MaxForcePoint.Point;
@@ -19,7 +19,7 @@ void TFTestResult::FillResultRows35(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows36(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const Iso1924_2TestUnits& u = resultUnits.Iso1924_2Units();
     const Iso1924_2Result& r = testResult.Iso1924_2;
     w.Row("Максимальная сила растяжения F", w.Force(r.MaxForcePoint, u.Force));
@@ -37,7 +37,7 @@ void TFTestResult::FillResultRows36(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows37(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const Iso1924_3TestUnits& u = resultUnits.Iso1924_3Units();
     const Iso1924_3Result& r = testResult.Iso1924_3;
     w.Row("Максимальное усилие растяжения F", w.Force(r.MaxForcePoint, u.Force));

@@ -1,11 +1,11 @@
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of the particle-board tests (ids 76 to 79).
 
 void TFTestResult::FillResultRows76(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(76);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = testResult.PlasticTension;
     const WidthLengthSpecimenStrParams& s = specimenParams.WidthLengthParams;
     w.Row("Ширина образца b", w.Typed(s.Width));
@@ -18,8 +18,8 @@ void TFTestResult::FillResultRows76(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows77(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(77);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const NailWithdrawalGost10637Result& r = testResult.NailWithdrawalGost10637;
     const NailWithdrawalGost10637SpecimenStrParams& s = specimenParams.NailWithdrawalGost10637Params;
     w.Row("Диаметр гвоздя d", w.Typed(s.NailDiameter));
@@ -31,8 +31,8 @@ void TFTestResult::FillResultRows77(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows78(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(78);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const NailWithdrawalGost10637Result& r = testResult.NailWithdrawalGost10637;
     w.Row("Длина несущей резьбовой части шурупа l",
           w.Typed(specimenParams.NailWithdrawalGost10637Params.WoodScrewLength));
@@ -43,8 +43,8 @@ void TFTestResult::FillResultRows78(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows79(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(79);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = testResult.PlasticTension;
     const DiameterSpecimenStrParams& s = specimenParams.DiameterParams;
     w.Row("Диаметр испытательной головки d", w.Typed(s.Diameter));

@@ -1,11 +1,11 @@
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of the peel tests of sealants and tapes (ids 72, 85 and 93).
 
 void TFTestResult::FillResultRows72(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(72);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const RubberSeparationGost6768Result& r = testResult.RubberSeparationGost6768;
     w.Row("Ширина образца", w.Typed(specimenParams.WidthParams.Width));
     w.Blank();
@@ -24,8 +24,8 @@ void TFTestResult::FillResultRows72(ResultColumn& captions, ResultColumn& values
 // Ids 85 and 93 alike; only their descriptors differ.
 void TFTestResult::FillResultRows85(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(startConfig.TestTypeId);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const RubberSeparationGost6768Result& r = testResult.RubberSeparationGost6768;
     w.Row("Ширина ленты", w.Typed(specimenParams.WidthParams.Width));
     w.Blank();

@@ -1,42 +1,37 @@
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of ids 101 to 114: roofing materials, mastics, sealants, release papers, particle boards
 // and adhesives.
 
 namespace {
 
-const TestTypeUnits& UnitsOf(const UnitEntryRowWriter& w)
-{
-    return w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
-}
-
-void MaxForceRow(UnitEntryRowWriter& w, const char* caption)
+void MaxForceRow(ResultRowWriter& w, const char* caption)
 {
     const PlasticTensionResult& r = w.Form.testResult.PlasticTension;
-    w.Row(caption, w.Force(r.MaxForcePoint, UnitsOf(w).Force));
+    w.Row(caption, w.Force(r.MaxForcePoint, w.Units().Force));
 }
 
-void StrengthAtMaxRow(UnitEntryRowWriter& w, const char* caption)
+void StrengthAtMaxRow(ResultRowWriter& w, const char* caption)
 {
-    w.Row(caption, w.Strength(w.Form.testResult.PlasticTension.StrengthAtMax, UnitsOf(w).Strength));
+    w.Row(caption, w.Strength(w.Form.testResult.PlasticTension.StrengthAtMax, w.Units().Strength));
 }
 
 // The bonded area of layer adhesion (105) and concrete bond (110).
-void AdhesionAreaRows(UnitEntryRowWriter& w, const char* forceCaption, const char* strengthCaption)
+void AdhesionAreaRows(ResultRowWriter& w, const char* forceCaption, const char* strengthCaption)
 {
     const AdhesionAreaSpecimenStrParams& s = w.Form.specimenParams.AdhesionAreaParams;
     w.Row("Ширина площади склеивания", w.Typed(s.Width));
     w.Row("Длина площади склеивания", w.Typed(s.Length));
-    w.Row("Площадь склеивания S", w.Area(s, UnitsOf(w).Area));
+    w.Row("Площадь склеивания S", w.Area(s, w.Units().Area));
     w.Blank();
     MaxForceRow(w, forceCaption);
     StrengthAtMaxRow(w, strengthCaption);
 }
 
 // The peel zone of sealant peel (107) and release force (111).
-void PeelZoneRows(UnitEntryRowWriter& w, const char* perWidthCaption)
+void PeelZoneRows(ResultRowWriter& w, const char* perWidthCaption)
 {
-    const TestTypeUnits& u = UnitsOf(w);
+    const TestTypeUnits& u = w.Units();
     const PeelResistanceGost32315_1Result& r = w.Form.testResult.PeelResistanceGost32315_1;
     w.Row("Ширина образца b", w.Typed(w.Form.specimenParams.WidthParams.Width));
     w.Blank();
@@ -51,8 +46,8 @@ void PeelZoneRows(UnitEntryRowWriter& w, const char* perWidthCaption)
 
 void TFTestResult::FillResultRowsPeelResistanceGost32315_1(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = UnitsOf(w);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PeelResistanceGost32315_1Result& r = testResult.PeelResistanceGost32315_1;
     w.Row("Ширина образца", w.Typed(specimenParams.WidthParams.Width));
     w.Blank();
@@ -63,7 +58,7 @@ void TFTestResult::FillResultRowsPeelResistanceGost32315_1(ResultColumn& caption
 
 void TFTestResult::FillResultRowsShearResistanceGost32316_1(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const ShearResistanceGost32316_1SpecimenStrParams& s = specimenParams.ShearResistanceGost32316_1Params;
     w.Row("Ширина образца", w.Typed(s.Width));
     w.Row("Ширина клеевого соединения", w.Typed(s.GlueWidth));
@@ -73,8 +68,8 @@ void TFTestResult::FillResultRowsShearResistanceGost32316_1(ResultColumn& captio
 
 void TFTestResult::FillResultRowsMasticTensionGost26589(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = UnitsOf(w);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = testResult.PlasticTension;
     const WtlSpecimenStrParams& s = specimenParams.WtlParams;
     w.Row("Ширина образца b", w.Typed(s.Width));
@@ -94,7 +89,7 @@ void TFTestResult::FillResultRowsMasticTensionGost26589(ResultColumn& captions, 
 
 void TFTestResult::FillResultRowsAdhesionToBaseGost26589(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const AdhesionToBaseGost26589SpecimenStrParams& s = specimenParams.AdhesionToBaseGost26589Params;
     if (s.Method == 0) {
         w.Row("Диаметр площади склеивания", w.Typed(s.Diameter));
@@ -102,7 +97,7 @@ void TFTestResult::FillResultRowsAdhesionToBaseGost26589(ResultColumn& captions,
         w.Row("Ширина площади склеивания", w.Typed(s.Width));
         w.Row("Длина площади склеивания", w.Typed(s.Length));
     }
-    w.Row("Площадь склеивания S", w.Area(s, UnitsOf(w).Area));
+    w.Row("Площадь склеивания S", w.Area(s, w.Units().Area));
     w.Blank();
     MaxForceRow(w, "Максимальное усилие разрыва P");
     StrengthAtMaxRow(w, "Прочность сцепления с основанием Rсц");
@@ -110,14 +105,14 @@ void TFTestResult::FillResultRowsAdhesionToBaseGost26589(ResultColumn& captions,
 
 void TFTestResult::FillResultRowsLayerAdhesionGost26589(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     AdhesionAreaRows(w, "Максимальное усилие отрыва Pпр", "Прочность сцепления между слоями Rпр");
 }
 
 void TFTestResult::FillResultRowsMasticShearGost26589(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = UnitsOf(w);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const TensionResult& r = testResult.Tension;
     w.Row("Ширина образца l", w.Typed(specimenParams.WidthParams.Width));
     w.Blank();
@@ -127,16 +122,16 @@ void TFTestResult::FillResultRowsMasticShearGost26589(ResultColumn& captions, Re
 
 void TFTestResult::FillResultRowsSealantPeelGost21981(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     PeelZoneRows(w, "Прочность связи герметика с металлом при отслаивании F");
 }
 
 void TFTestResult::FillResultRowsMetalBondGost24025(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const DiameterSpecimenStrParams& s = specimenParams.DiameterParams;
     w.Row("Диаметр образца d", w.Typed(s.Diameter));
-    w.Row("Площадь образца S", w.Area(s, UnitsOf(w).Area));
+    w.Row("Площадь образца S", w.Area(s, w.Units().Area));
     w.Blank();
     MaxForceRow(w, "Нагрузка, при которой происходит отрыв, F");
     StrengthAtMaxRow(w, "Прочность связи мастики с металлом при отрыве σ");
@@ -144,8 +139,8 @@ void TFTestResult::FillResultRowsMetalBondGost24025(ResultColumn& captions, Resu
 
 void TFTestResult::FillResultRowsPolymerTensionGost25945(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = UnitsOf(w);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = testResult.PlasticTension;
     const LwhSpecimenStrParams& s = specimenParams.LwhParams;
     w.Row("Длина образца l", w.Typed(s.Length));
@@ -162,20 +157,20 @@ void TFTestResult::FillResultRowsPolymerTensionGost25945(ResultColumn& captions,
 
 void TFTestResult::FillResultRowsConcreteBondGost24064(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     AdhesionAreaRows(w, "Максимальное усилие отрыва P", "Клеящая способность мастики σ");
 }
 
 void TFTestResult::FillResultRowsReleaseForceFinat10(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     PeelZoneRows(w, "Антиадгезионное усилие отслаивания A");
 }
 
 void TFTestResult::FillResultRowsSealantTensionGost30740(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = UnitsOf(w);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = testResult.PlasticTension;
     w.Row("Начальная толщина герметика l", w.Typed(specimenParams.LenParams.Length));
     w.Blank();
@@ -185,8 +180,8 @@ void TFTestResult::FillResultRowsSealantTensionGost30740(ResultColumn& captions,
 
 void TFTestResult::FillResultRowsParticleBoardsBendingGost10635(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = UnitsOf(w);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const ParticleBoardsBendingGost10635Result& r = testResult.ParticleBoardsBendingGost10635;
     const BendingSpecimenStrParams& s = specimenParams.BendingParams;
     w.Row("Направление образца", w.Direction());
@@ -207,11 +202,11 @@ void TFTestResult::FillResultRowsParticleBoardsBendingGost10635(ResultColumn& ca
 
 void TFTestResult::FillResultRowsAdhesivesShearIso10123(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const AdhesivesShearIso10123SpecimenStrParams& s = specimenParams.AdhesivesShearIso10123Params;
     w.Row("Внутренний диаметр втулки d", w.Typed(s.Diameter));
     w.Row("Высота втулки h", w.Typed(s.Height));
-    w.Row("Площадь склеивания S", w.Area(s, UnitsOf(w).Area));
+    w.Row("Площадь склеивания S", w.Area(s, w.Units().Area));
     w.Blank();
     MaxForceRow(w, "Максимальная нагрузка F");
     StrengthAtMaxRow(w, "Прочность при сдвиге τ");

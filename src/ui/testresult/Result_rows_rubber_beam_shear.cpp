@@ -1,5 +1,5 @@
 #include "foundation/Const.h"
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of rubber tension (id 29), label peel (id 34), cracked-beam bending (id 38) and metal
 // shear (id 41).
@@ -16,7 +16,7 @@ struct ShearAreaOf {
 
 void TFTestResult::FillResultRows29(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const RubberTensionTestUnits& u = resultUnits.RubberTensionGost270Units();
     const RubberTensionGost270Result& r = testResult.RubberTensionGost270;
     const PlasticTensionSpecimenStrParams& s = specimenParams.PlasticTensionParams;
@@ -38,8 +38,8 @@ void TFTestResult::FillResultRows29(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows34(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(34);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const Finat10Result& r = testResult.Finat10;
     w.Row("Ширина ленты", w.Typed(specimenParams.WidthParams.Width));
     w.Blank();
@@ -49,7 +49,7 @@ void TFTestResult::FillResultRows34(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows38(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const CrackedBeamTestUnits& u = resultUnits.CrackedBeamUnits();
     const NerithBendingResult& r = testResult.NerithBending;
     const int environment = specimenParams.Common.Environment;
@@ -73,8 +73,8 @@ void TFTestResult::FillResultRows38(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows41(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(41);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PlasticCutResult& r = testResult.PlasticCut;
     const MetalsCutOst1_90148SpecimenStrParams& s = specimenParams.MetalsCutOst1_90148Params;
     w.Row("Площадь поперечного сечения образца F", w.Area(s));

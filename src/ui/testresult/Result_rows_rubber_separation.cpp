@@ -1,6 +1,6 @@
 #include <array>
 
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of rubber separation (id 55), tear (id 56) and peel (id 57).
 
@@ -49,9 +49,9 @@ const SeparationCaptions kTear = {
     "Перемещение за полное время раздира",
 };
 
-void FillSeparationRows(UnitEntryRowWriter& w, const SeparationCaptions& c, const ExtendedParam& dimension)
+void FillSeparationRows(ResultRowWriter& w, const SeparationCaptions& c, const ExtendedParam& dimension)
 {
-    const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
+    const TestTypeUnits& u = w.Units();
     const RubberSeparationGost6768Result& r = w.Form.testResult.RubberSeparationGost6768;
     w.Row(c[0], w.Typed(dimension));
     w.Blank();
@@ -80,20 +80,20 @@ void FillSeparationRows(UnitEntryRowWriter& w, const SeparationCaptions& c, cons
 
 void TFTestResult::FillResultRows55(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     FillSeparationRows(w, kSeparation, specimenParams.WidthParams.Width);
 }
 
 void TFTestResult::FillResultRows56(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     FillSeparationRows(w, kTear, specimenParams.ThicknessParams.Thickness);
 }
 
 void TFTestResult::FillResultRows57(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(57);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const RubberSeparationGost6768Result& r = testResult.RubberSeparationGost6768;
     w.Row("Ширина образца", w.Typed(specimenParams.WidthParams.Width));
     w.Blank();

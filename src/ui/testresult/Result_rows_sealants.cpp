@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of the sealant tests (ids 71, 83 and 84).
 
@@ -12,13 +12,13 @@ namespace {
 // (a damaged record) shows "-" and a huge one stops at the largest count of seconds.
 std::string HoldDurationText(const OptionalValue& seconds)
 {
-    if (!UnitEntryRowWriter::Available(seconds) || seconds.Value < 0)
-        return UnitEntryRowWriter::kNotAvailable;
+    if (!ResultRowWriter::Available(seconds) || seconds.Value < 0)
+        return ResultRowWriter::kNotAvailable;
     const double whole = std::min<double>(std::trunc(seconds.Value), UINT32_MAX);
     return TicksToDurationText(static_cast<uint32_t>(whole), 1000, 0);
 }
 
-void LwhRows(UnitEntryRowWriter& w)
+void LwhRows(ResultRowWriter& w)
 {
     const LwhSpecimenStrParams& s = w.Form.specimenParams.LwhParams;
     w.Row("Длина", w.Typed(s.Length));
@@ -30,8 +30,8 @@ void LwhRows(UnitEntryRowWriter& w)
 
 void TFTestResult::FillResultRows71(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(71);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const TensionResult& r = testResult.Tension;
     const PlasticTensionSpecimenStrParams& s = specimenParams.PlasticTensionParams;
     const bool rect = s.SpecimenShape == 0;
@@ -55,8 +55,8 @@ void TFTestResult::FillResultRows71(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows83(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(83);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const TensionResult& r = testResult.Tension;
     LwhRows(w);
     w.Blank();
@@ -67,8 +67,8 @@ void TFTestResult::FillResultRows83(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows84(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(84);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const CreepTensionResult& r = testResult.CreepTension;
     LwhRows(w);
     w.Row("Площадь поперечного сечения", w.Area(specimenParams.LwhParams, u.Area));

@@ -1,24 +1,24 @@
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of the simple strength tests (ids 58 to 64).
 
 namespace {
 
 // The maximum force and the strength there, the last two rows of most of these test types.
-void MaxForceRows(UnitEntryRowWriter& w, const char* forceCaption, const char* strengthCaption)
+void MaxForceRows(ResultRowWriter& w, const char* forceCaption, const char* strengthCaption)
 {
-    const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = w.Form.testResult.PlasticTension;
     w.Row(forceCaption, w.Force(r.MaxForcePoint, u.Force));
     w.Row(strengthCaption, w.Strength(r.StrengthAtMax, u.Strength));
 }
 
-void WoodShearRows(UnitEntryRowWriter& w, const char* areaCaption)
+void WoodShearRows(ResultRowWriter& w, const char* areaCaption)
 {
     const WoodShearSpecimenStrParams& s = w.Form.specimenParams.WoodShearParams;
     w.Row("Ширина площади скалывания b", w.Typed(s.Width));
     w.Row("Длина площади скалывания l", w.Typed(s.Len));
-    w.Row(areaCaption, w.Area(s, w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId).Area));
+    w.Row(areaCaption, w.Area(s, w.Units().Area));
     w.Blank();
     MaxForceRows(w, "Разрушающая (максимальная) нагрузка Pразр", "Предел прочности при скалывании τ");
 }
@@ -27,38 +27,38 @@ void WoodShearRows(UnitEntryRowWriter& w, const char* areaCaption)
 
 void TFTestResult::FillResultRows58(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const PlasticTensionResult& r = testResult.PlasticTension;
     w.Row("Разрывная нагрузка Pmax",
-          w.Force(r.MaxForcePoint, resultUnits.ForTestType(58).Force));
+          w.Force(r.MaxForcePoint, w.Units().Force));
 }
 
 void TFTestResult::FillResultRows59(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const PlasticCutSpecimenStrParams& s = specimenParams.PlasticCutParams;
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Толщина образца s", w.Typed(s.Thickness));
-    w.Row("Площадь поперечного сечения образца F", w.Area(s, resultUnits.ForTestType(59).Area));
+    w.Row("Площадь поперечного сечения образца F", w.Area(s, w.Units().Area));
     w.Blank();
     MaxForceRows(w, "Разрушающая (максимальная) нагрузка Pразр", "Предел прочности при растяжении σ");
 }
 
 void TFTestResult::FillResultRows60(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     WoodShearRows(w, "Площадь скалывания (площадь поперечного сечения образца) F");
 }
 
 void TFTestResult::FillResultRows61(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     WoodShearRows(w, "Площадь скалывания F");
 }
 
 void TFTestResult::FillResultRows62(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const PlasticBendingSpecimenStrParams& s = specimenParams.PlasticBendingParams;
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Толщина образца h", w.Typed(s.Thickness));
@@ -69,8 +69,8 @@ void TFTestResult::FillResultRows62(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows63(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(63);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = testResult.PlasticTension;
     w.Row("Начальная площадь поперечного сечения образца F0", w.Area(specimenParams.PlasticTensionParams, u.Area));
     w.Blank();
@@ -87,12 +87,12 @@ void TFTestResult::FillResultRows63(ResultColumn& captions, ResultColumn& values
 
 void TFTestResult::FillResultRows64(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const En205SpecimenStrParams& s = specimenParams.En205Params;
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Длина соединения внахлестку l", w.Typed(s.Len));
     w.Row("Толщина слоя клея a", w.Typed(s.Thickness));
-    w.Row("Площадь соединения внахлестку A", w.Area(s, resultUnits.ForTestType(64).Area));
+    w.Row("Площадь соединения внахлестку A", w.Area(s, w.Units().Area));
     w.Blank();
     MaxForceRows(w, "Максимальное усилие Fmax", "Прочность склеивания T");
 }

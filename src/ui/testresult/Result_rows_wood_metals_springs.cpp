@@ -2,14 +2,12 @@
 #include <string>
 
 #include "foundation/Units_of_measurement.h"
-#include "ui/testresult/Unit_entry_row_writer.h"
+#include "ui/testresult/Result_row_writer.h"
 
 // The rows of ids 87 to 100 but 90 and 93: wood, veneer, fibreboard, wire, weld metal, metals
 // compression, springs and roofing.
 
 namespace {
-
-const NumFormat kFixedFormat{3, 4, 4};
 
 // Laminated wood shear (87), plywood shear (91) and veneer tension (88).
 struct WoodCaptions {
@@ -19,9 +17,9 @@ struct WoodCaptions {
     const char* Strength;
 };
 
-void WoodShearRows(UnitEntryRowWriter& w, const WoodCaptions& c)
+void WoodShearRows(ResultRowWriter& w, const WoodCaptions& c)
 {
-    const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = w.Form.testResult.PlasticTension;
     const LaminatedWoodShearSpecimenStrParams& s = w.Form.specimenParams.LaminatedWoodShearParams;
     w.Row("Направление шпона", w.Direction());
@@ -34,10 +32,10 @@ void WoodShearRows(UnitEntryRowWriter& w, const WoodCaptions& c)
 }
 
 // Roll and roofing materials (98, 100) and the nail-shank tear (99, without a length and elongation).
-void RoofingRows(UnitEntryRowWriter& w, const ExtendedParam& width, const ExtendedParam* length,
+void RoofingRows(ResultRowWriter& w, const ExtendedParam& width, const ExtendedParam* length,
                  const char* forceCaption)
 {
-    const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = w.Form.testResult.PlasticTension;
     w.Row("Направление вырубки образца", w.Direction());
     w.Row("Ширина образца", w.Typed(width));
@@ -60,7 +58,7 @@ struct PreloadWords {
     const char* (*Name)(int);
 };
 
-void PreloadRow(UnitEntryRowWriter& w, const SpringsGost16118TestStrParamsBase& p, int mode, const PreloadWords& words)
+void PreloadRow(ResultRowWriter& w, const SpringsGost16118TestStrParamsBase& p, int mode, const PreloadWords& words)
 {
     const std::string caption = words.Caption;
     // An unset force unit leaves the blank alone.
@@ -79,10 +77,10 @@ void PreloadRow(UnitEntryRowWriter& w, const SpringsGost16118TestStrParamsBase& 
         w.Row(caption + " до высоты", w.Typed(p.PreloadHeight));
 }
 
-void SpringRows(UnitEntryRowWriter& w, const SpringsGost16118ResultBase& r, const SpringsGost16118TestStrParamsBase& p,
+void SpringRows(ResultRowWriter& w, const SpringsGost16118ResultBase& r, const SpringsGost16118TestStrParamsBase& p,
                 int preloadMode, const PreloadWords& words)
 {
-    const TestTypeUnits& u = w.Form.resultUnits.ForTestType(w.Form.startConfig.TestTypeId);
+    const TestTypeUnits& u = w.Units();
     const SpringsGost16118SpecimenStrParams& s = w.Form.specimenParams.SpringsGost16118Params;
     if (p.SpringHeightMeas == 0 && w.Available(r.MeasuredHeight))
         w.Row("Высота пружины в свободном состоянии H0 (измерена по расстоянию между зажимами)",
@@ -108,22 +106,22 @@ void SpringRows(UnitEntryRowWriter& w, const SpringsGost16118ResultBase& r, cons
 
 void TFTestResult::FillResultRowsLaminatedWoodShearGost9624(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     WoodShearRows(w, {"Ширина плоскости скалывания b", "Длина плоскости скалывания l",
                       "Максимальная разрушающая нагрузка Pmax", "Предел прочности при скалывании tск"});
 }
 
 void TFTestResult::FillResultRowsPlywoodShearEn314_1(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     WoodShearRows(w, {"Ширина плоскости сдвига (скалывания) b", "Длина плоскости сдвига (скалывания) l",
                       "Максимальная разрушающая нагрузка Pmax", "Предел прочности на сдвиг fv"});
 }
 
 void TFTestResult::FillResultRowsVeneerTensionGost20800(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(88);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = testResult.PlasticTension;
     const WtSpecimenStrParams& s = specimenParams.WtParams;
     w.Row("Направление шпона", w.Direction());
@@ -136,8 +134,8 @@ void TFTestResult::FillResultRowsVeneerTensionGost20800(ResultColumn& captions, 
 
 void TFTestResult::FillResultRowsFibreboardBending(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(89);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const BendingResult& r = testResult.Bending;
     const BendingSpecimenStrParams& s = specimenParams.BendingParams;
     w.Row("Направление плиты", w.Direction());
@@ -153,8 +151,8 @@ void TFTestResult::FillResultRowsFibreboardBending(ResultColumn& captions, Resul
 
 void TFTestResult::FillResultRowsWireTensionGost3241(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(92);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = testResult.PlasticTension;
     const DiameterSpecimenStrParams& s = specimenParams.DiameterParams;
     w.Row("Диаметр d", w.Typed(s.Diameter));
@@ -166,8 +164,8 @@ void TFTestResult::FillResultRowsWireTensionGost3241(ResultColumn& captions, Res
 
 void TFTestResult::FillResultRowsWeldMetalTensionIso5178(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(94);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const TensionResult& r = testResult.Tension;
     const PlasticTensionSpecimenStrParams& s = specimenParams.PlasticTensionParams;
     if (s.SpecimenShape == 1)
@@ -182,17 +180,17 @@ void TFTestResult::FillResultRowsWeldMetalTensionIso5178(ResultColumn& captions,
     w.Row("Условный предел текучести Rp", w.Strength(r.ProofStress, u.Strength));
     w.Blank();
     w.Row("Относительное удлинение после разрыва A", w.Percent(r.ElongAfterFracture, u.Percent));
-    w.Row("Относительное сужение после разрыва Z", w.Percent(r.AreaReduction, kFixedFormat));
+    w.Value("Относительное сужение после разрыва Z", ResultRowWriter::As::FinePercent, r.AreaReduction);
 }
 
 void TFTestResult::FillResultRowsMetalsComprGost25_503(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
-    const TestTypeUnits& u = resultUnits.ForTestType(95);
+    ResultRowWriter w(*this, captions, values);
+    const TestTypeUnits& u = w.Units();
     const TensionResult& r = testResult.Tension;
     float offset = 0;
-    const std::string offsetText =
-        r.GetYieldPlasticOffset(95, offset) && std::isfinite(offset) ? w.Conv.FormatValue(offset, kFixedFormat) : "у";
+    const bool offsetOk = r.GetYieldPlasticOffset(95, offset);
+    const std::string offsetText = w.OffsetText(offsetOk, offset);
     w.Row("Начальная площадь поперечного сечения образца F0", w.Area(specimenParams.PlasticCompressionParams, u.Area));
     w.Blank();
     w.Row("Максимальная нагрузка Pmax", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
@@ -208,7 +206,7 @@ void TFTestResult::FillResultRowsMetalsComprGost25_503(ResultColumn& captions, R
 
 void TFTestResult::FillResultRowsSpringsTensionGost16118(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const SpringsTensionGost16118Result& r = testResult.SpringsTensionGost16118;
     const PreloadWords words{"Предварительное растяжение", 1, 2, 3, -2, IsSpringTensionPreloadValid,
                              SpringTensionPreloadName};
@@ -217,7 +215,7 @@ void TFTestResult::FillResultRowsSpringsTensionGost16118(ResultColumn& captions,
 
 void TFTestResult::FillResultRowsSpringsComprGost16118(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     const SpringsGost16118Result& r = testResult.SpringsGost16118;
     const PreloadWords words{"Предварительное обжатие", 2, 3, 4, 1, IsSpringComprPreloadValid, SpringComprPreloadName};
     SpringRows(w, r, r.TestParams, r.TestParams.SpringComprPreload, words);
@@ -225,18 +223,18 @@ void TFTestResult::FillResultRowsSpringsComprGost16118(ResultColumn& captions, R
 
 void TFTestResult::FillResultRowsRollMaterialsTensionGost55408(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     RoofingRows(w, specimenParams.WlParams.Width, &specimenParams.WlParams.Length, "Максимальная сила растяжения Pmax");
 }
 
 void TFTestResult::FillResultRowsNailShankTearGost31898_1(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     RoofingRows(w, specimenParams.WidthParams.Width, nullptr, "Сопротивление раздиру стержнем гвоздя");
 }
 
 void TFTestResult::FillResultRowsRoofingTensionGost31899_1(ResultColumn& captions, ResultColumn& values) const
 {
-    UnitEntryRowWriter w(*this, captions, values);
+    ResultRowWriter w(*this, captions, values);
     RoofingRows(w, specimenParams.WlParams.Width, &specimenParams.WlParams.Length, "Максимальная сила растяжения Pmax");
 }
