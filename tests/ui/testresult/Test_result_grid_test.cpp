@@ -156,6 +156,31 @@ TEST(TestResultGrid, TensionOffsetTextAndChosenUnits)
     EXPECT_NE(modulus.find(" МПа"), std::string::npos) << modulus;
 }
 
+// A kept offset that is no number names no offset, like a missing one.
+TEST(TestResultGrid, TensionOffsetCaptionFallsBackToTheLetter)
+{
+    struct Case {
+        bool valid;
+        float offset;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {true, 0.2f, "0,2"},
+        {true, 0.05f, "0,05"},
+        {false, 0.2f, "у"},
+        {true, std::numeric_limits<float>::quiet_NaN(), "у"},
+        {true, std::numeric_limits<float>::infinity(), "у"},
+    };
+    for (const Case& c : cases) {
+        GridWindow w(8);
+        w.form.testResult.Tension.TensionParams.YieldPlasticOffset.Valid = c.valid;
+        w.form.testResult.Tension.TensionParams.YieldPlasticOffset.Value = c.offset;
+        w.form.FillResultGrid();
+        EXPECT_EQ(w.Caption(13), std::string("Усилие при условном пределе текучести P") + c.suffix) << c.offset;
+        EXPECT_EQ(w.Caption(14), std::string("Условный предел текучести σ") + c.suffix) << c.offset;
+    }
+}
+
 TEST(TestResultGrid, CompressionDeformationNeedsStrainAndTheStrainStop)
 {
     struct Case {
