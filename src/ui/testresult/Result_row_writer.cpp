@@ -113,13 +113,6 @@ std::string ResultRowWriter::BreakingLength(const OptionalValue& v, const Iso192
     return LengthToText(shown, Conv, u.BreakingLength.Format, u.BreakingLength.Unit, true, false);
 }
 
-std::string ResultRowWriter::AreaText(bool ok, long double area, const NumFormat* format) const
-{
-    if (!Available(ok, area))
-        return kNotAvailable;
-    return format ? AreaToText(area, Conv, *format, true) : AreaToText(area, Conv, true);
-}
-
 std::string ResultRowWriter::Strain(bool valid, const TestPoint_2& point, const UnitFormat& entry) const
 {
     return Length(StrainShown(valid, point), point.Strain, entry);
@@ -172,9 +165,9 @@ std::string ResultRowWriter::Text(As as, long double value) const
     case As::Percent:
         return Percent(true, value, u.Percent);
     case As::Area:
-        return AreaText(true, value, &u.Area);
+        return AreaToText(value, Conv, u.Area, true);
     case As::GeneralArea:
-        return AreaText(true, value, nullptr);
+        return AreaToText(value, Conv, true);
     case As::ValueArea:
         return ValueToText(static_cast<float>(value)) + TFTestResult::GridAreaUnit();
     case As::WindowForce:

@@ -93,21 +93,13 @@ public:
     std::string Count(const OptionalInt& v) const;
     // A breaking length held in the stored unit, shown in the display unit.
     std::string BreakingLength(const OptionalValue& v, const Iso1924_1TestUnits& u) const;
-    // The area a specimen block gives, with " мм²": in the given format, or without one in 5
-    // significant digits and at most 6 decimals.
+    // The area a specimen block gives: by default in the descriptor's area format.
     template <class Block>
-    std::string Area(const Block& block, const NumFormat& format) const
+    void AreaRow(const std::string& caption, const Block& block, As as = As::Area)
     {
         long double area = 0;
         const bool ok = block.GetArea(area);
-        return AreaText(ok, area, &format);
-    }
-    template <class Block>
-    std::string Area(const Block& block) const
-    {
-        long double area = 0;
-        const bool ok = block.GetArea(area);
-        return AreaText(ok, area, nullptr);
+        Value(caption, as, ok, area);
     }
     // A specimen value exactly as typed, followed by the suffix.
     template <class T>
@@ -141,7 +133,6 @@ public:
 
 private:
     std::string Text(As as, long double value) const;
-    std::string AreaText(bool ok, long double area, const NumFormat* format) const;
 
     const TestTypeUnits& units_;
     TFTestResult::ResultColumn& captions_;

@@ -153,9 +153,7 @@ void TFTestResult::FillResultRows17(ResultColumn& captions, ResultColumn& values
 {
     ResultRowWriter rows(*this, captions, values);
     const TensionResult& r = testResult.Tension;
-    long double area = 0;
-    const bool areaOk = specimenParams.PlasticTensionParams.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца", As::ValueArea, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца", specimenParams.PlasticTensionParams, As::ValueArea);
     rows.Blank();
     rows.Value("Разрушающее (максимальное) усилие", As::WindowForce, r.MaxPointValid, r.MaxPoint.Force);
     rows.Value("Предел прочности при растяжении", As::MPa, r.StressAtMax);

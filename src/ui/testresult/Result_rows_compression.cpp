@@ -11,9 +11,8 @@ namespace {
 
 void AreaRows(const TFTestResult& form, ResultRowWriter& rows)
 {
-    long double area = 0;
-    const bool areaOk = form.specimenParams.PlasticCompressionParams.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца", As::ValueArea, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца", form.specimenParams.PlasticCompressionParams,
+                 As::ValueArea);
     rows.Blank();
 }
 

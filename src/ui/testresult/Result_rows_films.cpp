@@ -7,7 +7,7 @@
 namespace {
 
 // The size rows, of which thickness and width only for a rectangular cross-section.
-void FilmSpecimenRows(ResultRowWriter& w, const TestTypeUnits& u)
+void FilmSpecimenRows(ResultRowWriter& w)
 {
     const PlasticTensionSpecimenStrParams& s = w.Form.specimenParams.PlasticTensionParams;
     if (s.SpecimenShape == 0) {
@@ -15,7 +15,7 @@ void FilmSpecimenRows(ResultRowWriter& w, const TestTypeUnits& u)
         w.Row("Начальная ширина образца", w.Typed(s.RectShape.Width));
     }
     w.Row("Начальная расчетная длина образца l0", w.Typed(s.L0));
-    w.Row("Начальная площадь поперечного сечения образца F0", w.Area(s, u.Area));
+    w.AreaRow("Начальная площадь поперечного сечения образца F0", s);
     w.Blank();
 }
 
@@ -35,7 +35,7 @@ void TFTestResult::FillResultRows81(ResultColumn& captions, ResultColumn& values
     ResultRowWriter w(*this, captions, values);
     const TestTypeUnits& u = w.Units();
     const TensionResult& r = testResult.Tension;
-    FilmSpecimenRows(w, u);
+    FilmSpecimenRows(w);
     w.Row("Максимальная нагрузка при растяжении Pmax", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
     w.Row("Прочность при растяжении σmax", w.Strength(r.StressAtMax, u.Strength));
     w.Blank();
@@ -47,7 +47,7 @@ void TFTestResult::FillResultRows82(ResultColumn& captions, ResultColumn& values
     ResultRowWriter w(*this, captions, values);
     const TestTypeUnits& u = w.Units();
     const TensionResult& r = testResult.Tension;
-    FilmSpecimenRows(w, u);
+    FilmSpecimenRows(w);
     w.Row("Максимальная нагрузка при растяжении Pmax", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
     w.Row("Прочность при растяжении (при максимальной нагрузке) σmax", w.Strength(r.StressAtMax, u.Strength));
     w.Row("Удлинение при максимальной нагрузке Δlм", w.Length(r.ElongAtMax, u.Length));

@@ -10,9 +10,7 @@ void TFTestResult::FillResultRows21(ResultColumn& captions, ResultColumn& values
 {
     ResultRowWriter rows(*this, captions, values);
     const PlasticTensionResult& r = testResult.PlasticTension;
-    long double area = 0;
-    const bool areaOk = specimenParams.PlasticTensionParams.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца", As::ValueArea, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца", specimenParams.PlasticTensionParams, As::ValueArea);
     rows.Blank();
     rows.Value("Максимальное усилие при растяжении", As::Force, r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force);
     rows.Value("Временное сопротивление", As::Strength, r.StrengthAtMax);
@@ -56,9 +54,7 @@ void TFTestResult::FillResultRows39(ResultColumn& captions, ResultColumn& values
 {
     ResultRowWriter rows(*this, captions, values);
     const TensionResult& r = testResult.Tension;
-    long double area = 0;
-    const bool areaOk = specimenParams.PlasticTensionParams.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца F0", As::Area, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца F0", specimenParams.PlasticTensionParams);
     rows.Blank();
     rows.Value("Максимальная нагрузка при растяжении Pmax", As::Force, r.MaxPointValid, r.MaxPoint.Force);
     rows.Value("Предел прочности при растяжении σmax", As::Strength, r.StressAtMax);

@@ -19,7 +19,7 @@ void TFTestResult::FillResultRows73(ResultColumn& captions, ResultColumn& values
     ResultRowWriter w(*this, captions, values);
     const TestTypeUnits& u = w.Units();
     const CompressionResult& r = testResult.Compression;
-    w.Row("Площадь поперечного сечения гранулы S", w.Area(specimenParams.PlasticCompressionParams, u.Area));
+    w.AreaRow("Площадь поперечного сечения гранулы S", specimenParams.PlasticCompressionParams);
     w.Blank();
     w.Row("Сила, вызывающая разрушение гранулы, (максимальная сила) Pmax",
           w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));

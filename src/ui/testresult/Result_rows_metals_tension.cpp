@@ -11,16 +11,12 @@ namespace {
 
 void AreaRow(const TFTestResult& form, ResultRowWriter& rows)
 {
-    long double area = 0;
-    const bool areaOk = form.specimenParams.PlasticTensionParams.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца F0", As::Area, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца F0", form.specimenParams.PlasticTensionParams);
 }
 
 void AreaAfterBreakRow(const TFTestResult& form, ResultRowWriter& rows)
 {
-    long double area = 0;
-    const bool areaOk = form.testResult.Tension.EndSpecimenParams.GetArea(area);
-    rows.Value("Площадь поперечного сечения образца после разрыва Fк", As::Area, areaOk, area);
+    rows.AreaRow("Площадь поперечного сечения образца после разрыва Fк", form.testResult.Tension.EndSpecimenParams);
 }
 
 // Maximum, upper, lower and proof-stress blocks, each followed by a separator.

@@ -10,7 +10,7 @@ void TFTestResult::FillResultRows76(ResultColumn& captions, ResultColumn& values
     const WidthLengthSpecimenStrParams& s = specimenParams.WidthLengthParams;
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Длина образца l", w.Typed(s.Length));
-    w.Row("Площадь поперечного сечения образца F", w.Area(s, u.Area));
+    w.AreaRow("Площадь поперечного сечения образца F", s);
     w.Blank();
     w.Row("Максимальная разрушающая нагрузка Pmax", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Предел прочности при растяжении перпендикулярно пласти плиты σt", w.Strength(r.StrengthAtMax, u.Strength));
@@ -48,7 +48,7 @@ void TFTestResult::FillResultRows79(ResultColumn& captions, ResultColumn& values
     const PlasticTensionResult& r = testResult.PlasticTension;
     const DiameterSpecimenStrParams& s = specimenParams.DiameterParams;
     w.Row("Диаметр испытательной головки d", w.Typed(s.Diameter));
-    w.Row("Рабочая площадь испытательной головки F", w.Area(s, u.Area));
+    w.AreaRow("Рабочая площадь испытательной головки F", s);
     w.Blank();
     w.Row("Наибольшая нагрузка при отрыве Pmax", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Удельное сопротивление нормальному отрыву наружного слоя σуд", w.Strength(r.StrengthAtMax, u.Strength));

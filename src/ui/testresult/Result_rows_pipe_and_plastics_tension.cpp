@@ -20,9 +20,7 @@ void PlasticsTensionRows(const TFTestResult& form, ResultRowWriter& rows, bool w
 {
     const TensionResult& r = form.testResult.Tension;
     const int id = form.startConfig.TestTypeId;
-    long double area = 0;
-    const bool areaOk = form.specimenParams.PlasticTensionParams.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца F0", As::Area, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца F0", form.specimenParams.PlasticTensionParams);
     rows.Blank();
     rows.Value("Максимальная нагрузка при растяжении Pmax", As::Force, r.MaxPointValid, r.MaxPoint.Force);
     rows.Value("Прочность при растяжении (при максимальной нагрузке) σmax", As::Strength, r.StressAtMax);

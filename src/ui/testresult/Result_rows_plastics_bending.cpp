@@ -22,9 +22,7 @@ void TFTestResult::FillResultRows2(ResultColumn& captions, ResultColumn& values)
     };
 
     rows.Value("Заданная величина прогиба = 1,5 толщины образца", As::WindowStrain, r.SetDeflection);
-    long double area = 0;
-    const bool areaOk = s.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца", As::ValueArea, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца", s, As::ValueArea);
     rows.Blank();
     stresses("Изгибающее напряжение при разрушении до достижения заданной величины прогиба", r.BreakStressBeforeSet);
     rows.Value("Прогиб при разрушении до достижения заданной величины прогиба", As::WindowStrain,

@@ -12,9 +12,7 @@ namespace {
 void MaxAndBreakRows(const TFTestResult& form, ResultRowWriter& rows)
 {
     const PlasticComprGost4651Result& r = form.testResult.PlasticComprGost4651;
-    long double area = 0;
-    const bool areaOk = form.specimenParams.PlasticCompressionParams.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца F0", As::Area, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца F0", form.specimenParams.PlasticCompressionParams);
     rows.Blank();
     rows.Value("Максимальная нагрузка при сжатии Pmax", As::Force, r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force);
     rows.Value("Максимальное напряжение при сжатии σmax", As::Strength, r.StrengthAtMax);

@@ -12,9 +12,8 @@ void TFTestResult::FillResultRows0(ResultColumn& captions, ResultColumn& values)
     const PlasticTensionResult& r = testResult.PlasticTension;
     const TestPoint_2& max = r.MaxForcePoint.Point;
     const TestPoint_2& brk = testResult.BreakPoint;
-    long double area = 0;
-    const bool areaOk = specimenParams.PlasticTensionParams.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца F0", As::GeneralArea, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца F0", specimenParams.PlasticTensionParams,
+                 As::GeneralArea);
     rows.Blank();
     rows.Value("Максимальная нагрузка при растяжении Pmax", As::Force, r.MaxForcePoint.Valid, max.Force);
     rows.Value("Прочность при растяжении (при максимальной нагрузке) σmax", As::Strength, r.StrengthAtMax);
@@ -46,9 +45,7 @@ void TFTestResult::FillResultRows10(ResultColumn& captions, ResultColumn& values
     const CreepTensionResult& r = testResult.CreepTension;
     const TestPoint_2& brk = testResult.BreakPoint;
     const bool brkOk = testResult.BreakPointSet;
-    long double area = 0;
-    const bool areaOk = specimenParams.PlasticTensionParams.GetArea(area);
-    rows.Value("Начальная площадь поперечного сечения образца", As::GeneralArea, areaOk, area);
+    rows.AreaRow("Начальная площадь поперечного сечения образца", specimenParams.PlasticTensionParams, As::GeneralArea);
     rows.Blank();
     rows.Value("Максимальная нагрузка", As::Force, r.MaxPointValid, r.MaxPoint.Force);
     rows.Value("Удлинение (деформация) при максимальной нагрузке", As::Length,

@@ -22,7 +22,7 @@ void AdhesionAreaRows(ResultRowWriter& w, const char* forceCaption, const char* 
     const AdhesionAreaSpecimenStrParams& s = w.Form.specimenParams.AdhesionAreaParams;
     w.Row("Ширина площади склеивания", w.Typed(s.Width));
     w.Row("Длина площади склеивания", w.Typed(s.Length));
-    w.Row("Площадь склеивания S", w.Area(s, w.Units().Area));
+    w.AreaRow("Площадь склеивания S", s);
     w.Blank();
     MaxForceRow(w, forceCaption);
     StrengthAtMaxRow(w, strengthCaption);
@@ -75,7 +75,7 @@ void TFTestResult::FillResultRowsMasticTensionGost26589(ResultColumn& captions, 
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Толщина образца h", w.Typed(s.Thickness));
     w.Row("Расстояние между установочными метками до испытания l", w.Typed(s.Length));
-    w.Row("Площадь поперечного сечения образца S", w.Area(s, u.Area));
+    w.AreaRow("Площадь поперечного сечения образца S", s);
     w.Blank();
     w.Row("Разрывная сила Pр", w.Force(testResult.BreakPointSet, testResult.BreakPoint.Force, u.Force));
     w.Row("Условная прочность σр", w.Strength(r.StrengthAtBreak, u.Strength));
@@ -97,7 +97,7 @@ void TFTestResult::FillResultRowsAdhesionToBaseGost26589(ResultColumn& captions,
         w.Row("Ширина площади склеивания", w.Typed(s.Width));
         w.Row("Длина площади склеивания", w.Typed(s.Length));
     }
-    w.Row("Площадь склеивания S", w.Area(s, w.Units().Area));
+    w.AreaRow("Площадь склеивания S", s);
     w.Blank();
     MaxForceRow(w, "Максимальное усилие разрыва P");
     StrengthAtMaxRow(w, "Прочность сцепления с основанием Rсц");
@@ -131,7 +131,7 @@ void TFTestResult::FillResultRowsMetalBondGost24025(ResultColumn& captions, Resu
     ResultRowWriter w(*this, captions, values);
     const DiameterSpecimenStrParams& s = specimenParams.DiameterParams;
     w.Row("Диаметр образца d", w.Typed(s.Diameter));
-    w.Row("Площадь образца S", w.Area(s, w.Units().Area));
+    w.AreaRow("Площадь образца S", s);
     w.Blank();
     MaxForceRow(w, "Нагрузка, при которой происходит отрыв, F");
     StrengthAtMaxRow(w, "Прочность связи мастики с металлом при отрыве σ");
@@ -146,7 +146,7 @@ void TFTestResult::FillResultRowsPolymerTensionGost25945(ResultColumn& captions,
     w.Row("Длина образца l", w.Typed(s.Length));
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Расстояние между подложками до испытания h", w.Typed(s.Thickness));
-    w.Row("Площадь поперечного сечения образца S", w.Area(s, u.Area));
+    w.AreaRow("Площадь поперечного сечения образца S", s);
     w.Blank();
     MaxForceRow(w, "Максимальная нагрузка при растяжении P");
     StrengthAtMaxRow(w, "Предел прочности при растяжении Rp");
@@ -206,7 +206,7 @@ void TFTestResult::FillResultRowsAdhesivesShearIso10123(ResultColumn& captions, 
     const AdhesivesShearIso10123SpecimenStrParams& s = specimenParams.AdhesivesShearIso10123Params;
     w.Row("Внутренний диаметр втулки d", w.Typed(s.Diameter));
     w.Row("Высота втулки h", w.Typed(s.Height));
-    w.Row("Площадь склеивания S", w.Area(s, w.Units().Area));
+    w.AreaRow("Площадь склеивания S", s);
     w.Blank();
     MaxForceRow(w, "Максимальная нагрузка F");
     StrengthAtMaxRow(w, "Прочность при сдвиге τ");

@@ -21,7 +21,7 @@ void TFTestResult::FillResultRows29(ResultColumn& captions, ResultColumn& values
     const RubberTensionGost270Result& r = testResult.RubberTensionGost270;
     const PlasticTensionSpecimenStrParams& s = specimenParams.PlasticTensionParams;
     w.Row("Начальная расчетная длина l0", w.Length(s.L0.Valid, s.L0.Value, u.Dimension));
-    w.Row("Начальная площадь поперечного сечения образца F0", w.Area(s));
+    w.AreaRow("Начальная площадь поперечного сечения образца F0", s, ResultRowWriter::As::GeneralArea);
     w.Blank();
     w.Row("Расчетная длина при разрыве lр", w.Length(r.LengthAtMax.Valid, r.LengthAtMax.Value, u.Dimension));
     w.Row("Расчетная длина для сложенных вместе частей разорванного образца l1",
@@ -77,8 +77,8 @@ void TFTestResult::FillResultRows41(ResultColumn& captions, ResultColumn& values
     const TestTypeUnits& u = w.Units();
     const PlasticCutResult& r = testResult.PlasticCut;
     const MetalsCutOst1_90148SpecimenStrParams& s = specimenParams.MetalsCutOst1_90148Params;
-    w.Row("Площадь поперечного сечения образца F", w.Area(s));
-    w.Row("Площадь среза Fср", w.Area(ShearAreaOf{s}));
+    w.AreaRow("Площадь поперечного сечения образца F", s, ResultRowWriter::As::GeneralArea);
+    w.AreaRow("Площадь среза Fср", ShearAreaOf{s}, ResultRowWriter::As::GeneralArea);
     w.Row("Схема испытания", IsTestSchemeValid(41, s.TestScheme) ? TestSchemeName(s.TestScheme) : "");
     w.Blank();
     w.Row("Максимальная нагрузка при срезе Pmax", w.Force(r.MaxForcePoint, u.Force));

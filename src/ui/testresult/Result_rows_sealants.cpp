@@ -38,7 +38,7 @@ void TFTestResult::FillResultRows71(ResultColumn& captions, ResultColumn& values
     w.Row("Начальная толщина образца h", rect ? w.Typed(s.RectShape.Thickness) : w.kNotAvailable);
     w.Row("Начальная ширина образца b", rect ? w.Typed(s.RectShape.Width) : w.kNotAvailable);
     w.Row("Начальная длина рабочего участка (расчетная длина) l0", w.Typed(s.L0));
-    w.Row("Начальная площадь поперечного сечения образца F0", w.Area(s, u.Area));
+    w.AreaRow("Начальная площадь поперечного сечения образца F0", s);
     w.Blank();
     w.Row("Сила, вызывающая разрыв образца, (максимальная сила) Pр",
           w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
@@ -71,7 +71,7 @@ void TFTestResult::FillResultRows84(ResultColumn& captions, ResultColumn& values
     const TestTypeUnits& u = w.Units();
     const CreepTensionResult& r = testResult.CreepTension;
     LwhRows(w);
-    w.Row("Площадь поперечного сечения", w.Area(specimenParams.LwhParams, u.Area));
+    w.AreaRow("Площадь поперечного сечения", specimenParams.LwhParams);
     w.Blank();
     w.Row("Относительная деформация в конце испытания ε", w.Percent(r.BreakRelStrain, u.Percent));
     w.Row("Относительная деформация в интервале поддержания нагрузки εи", w.Percent(r.HoldRelStrain, u.Percent));

@@ -35,9 +35,7 @@ void TFTestResult::FillResultRows53(ResultColumn& captions, ResultColumn& values
     rows.SpecimenText("Ширина нахлестки", s.OverlapWidth);
     rows.SpecimenText("Длина нахлестки", s.OverlapLen);
     rows.SpecimenText("Толщина образца", s.Thickness);
-    long double area = 0;
-    const bool areaOk = s.GetArea(area);
-    rows.Value("Площадь склеивания", As::Area, areaOk, area);
+    rows.AreaRow("Площадь склеивания", s);
     rows.Blank();
     rows.Value("Разрушающая нагрузка при сдвиге P", As::Force, r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force);
     rows.Value("Разрушающее напряжение при сдвиге τ", As::Strength, r.Strength);
@@ -50,9 +48,7 @@ void TFTestResult::FillResultRows54(ResultColumn& captions, ResultColumn& values
     const AdhesiveTensionSpecimenStrParams& s = specimenParams.AdhesiveTensionParams;
     rows.SpecimenText("Диаметр образца", s.Diameter);
     rows.SpecimenText("Толщина клеевого шва", s.Thickness);
-    long double area = 0;
-    const bool areaOk = s.GetArea(area);
-    rows.Value("Площадь склеивания", As::Area, areaOk, area);
+    rows.AreaRow("Площадь склеивания", s);
     rows.Blank();
     rows.Value("Разрушающая (максимальная) нагрузка при отрыве P", As::Force, r.MaxForcePoint.Valid,
                r.MaxForcePoint.Point.Force);

@@ -18,7 +18,7 @@ void WoodShearRows(ResultRowWriter& w, const char* areaCaption)
     const WoodShearSpecimenStrParams& s = w.Form.specimenParams.WoodShearParams;
     w.Row("Ширина площади скалывания b", w.Typed(s.Width));
     w.Row("Длина площади скалывания l", w.Typed(s.Len));
-    w.Row(areaCaption, w.Area(s, w.Units().Area));
+    w.AreaRow(areaCaption, s);
     w.Blank();
     MaxForceRows(w, "Разрушающая (максимальная) нагрузка Pразр", "Предел прочности при скалывании τ");
 }
@@ -39,7 +39,7 @@ void TFTestResult::FillResultRows59(ResultColumn& captions, ResultColumn& values
     const PlasticCutSpecimenStrParams& s = specimenParams.PlasticCutParams;
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Толщина образца s", w.Typed(s.Thickness));
-    w.Row("Площадь поперечного сечения образца F", w.Area(s, w.Units().Area));
+    w.AreaRow("Площадь поперечного сечения образца F", s);
     w.Blank();
     MaxForceRows(w, "Разрушающая (максимальная) нагрузка Pразр", "Предел прочности при растяжении σ");
 }
@@ -72,7 +72,7 @@ void TFTestResult::FillResultRows63(ResultColumn& captions, ResultColumn& values
     ResultRowWriter w(*this, captions, values);
     const TestTypeUnits& u = w.Units();
     const PlasticTensionResult& r = testResult.PlasticTension;
-    w.Row("Начальная площадь поперечного сечения образца F0", w.Area(specimenParams.PlasticTensionParams, u.Area));
+    w.AreaRow("Начальная площадь поперечного сечения образца F0", specimenParams.PlasticTensionParams);
     w.Blank();
     MaxForceRows(w, "Максимальная нагрузка при растяжении Pmax", "Предел прочности при растяжении σmax");
     w.Row("Удлинение при максимальной нагрузке Δlм", w.Strain(r.MaxForcePoint.Valid, r.MaxForcePoint.Point, u.Length));
@@ -92,7 +92,7 @@ void TFTestResult::FillResultRows64(ResultColumn& captions, ResultColumn& values
     w.Row("Ширина образца b", w.Typed(s.Width));
     w.Row("Длина соединения внахлестку l", w.Typed(s.Len));
     w.Row("Толщина слоя клея a", w.Typed(s.Thickness));
-    w.Row("Площадь соединения внахлестку A", w.Area(s, w.Units().Area));
+    w.AreaRow("Площадь соединения внахлестку A", s);
     w.Blank();
     MaxForceRows(w, "Максимальное усилие Fmax", "Прочность склеивания T");
 }

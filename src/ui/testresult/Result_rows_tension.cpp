@@ -9,12 +9,8 @@ void TFTestResult::FillResultRows8(ResultColumn& captions, ResultColumn& values)
     ResultRowWriter rows(*this, captions, values);
     const TestTypeUnits& u = rows.Units();
     const TensionResult& r = testResult.Tension;
-    long double a0 = 0;
-    const bool a0Ok = specimenParams.PlasticTensionParams.GetArea(a0);
-    rows.Value("Начальная площадь поперечного сечения образца F0", As::Area, a0Ok, a0);
-    long double ak = 0;
-    const bool akOk = r.EndSpecimenParams.GetArea(ak);
-    rows.Value("Площадь поперечного сечения образца после разрыва Fк", As::Area, akOk, ak);
+    rows.AreaRow("Начальная площадь поперечного сечения образца F0", specimenParams.PlasticTensionParams);
+    rows.AreaRow("Площадь поперечного сечения образца после разрыва Fк", r.EndSpecimenParams);
     rows.Blank();
     rows.Value("Максимальное усилие при растяжении Pmax", As::Force, r.MaxPointValid, r.MaxPoint.Force);
     rows.Value("Временное сопротивление (предел прочности) σmax", As::Strength, r.StressAtMax);
@@ -58,9 +54,7 @@ void TFTestResult::FillResultRows9(ResultColumn& captions, ResultColumn& values)
 {
     ResultRowWriter rows(*this, captions, values);
     const CompressionResult& r = testResult.Compression;
-    long double a0 = 0;
-    const bool a0Ok = specimenParams.PlasticCompressionParams.GetArea(a0);
-    rows.Value("Начальная площадь поперечного сечения образца F0", As::Area, a0Ok, a0);
+    rows.AreaRow("Начальная площадь поперечного сечения образца F0", specimenParams.PlasticCompressionParams);
     rows.Blank();
     rows.Value("Максимальная нагрузка при сжатии Pmax", As::Force, r.MaxPointValid, r.MaxPoint.Force);
     rows.Value("Предел прочности при сжатии σmax", As::Strength, r.Strength);

@@ -156,7 +156,7 @@ void TFTestResult::FillResultRowsWireTensionGost3241(ResultColumn& captions, Res
     const PlasticTensionResult& r = testResult.PlasticTension;
     const DiameterSpecimenStrParams& s = specimenParams.DiameterParams;
     w.Row("Диаметр d", w.Typed(s.Diameter));
-    w.Row("Площадь поперечного сечения", w.Area(s, u.Area));
+    w.AreaRow("Площадь поперечного сечения", s);
     w.Blank();
     w.Row("Разрывное (максимальное) усилие Pmax", w.Force(r.MaxForcePoint, u.Force));
     w.Row("Временное сопротивление разрыву σв", w.Strength(r.StrengthAtMax, u.Strength));
@@ -171,7 +171,7 @@ void TFTestResult::FillResultRowsWeldMetalTensionIso5178(ResultColumn& captions,
     if (s.SpecimenShape == 1)
         w.Row("Начальный диаметр образца d", w.Typed(s.RoundShape.Diameter));
     w.Row("Начальная расчетная длина l0", w.Typed(s.L0));
-    w.Row("Начальная площадь поперечного сечения образца S0", w.Area(s, u.Area));
+    w.AreaRow("Начальная площадь поперечного сечения образца S0", s);
     w.Blank();
     w.Row("Максимальное усилие Fm", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
     w.Row("Предел прочности Rm", w.Strength(r.StressAtMax, u.Strength));
@@ -191,7 +191,7 @@ void TFTestResult::FillResultRowsMetalsComprGost25_503(ResultColumn& captions, R
     float offset = 0;
     const bool offsetOk = r.GetYieldPlasticOffset(95, offset);
     const std::string offsetText = w.OffsetText(offsetOk, offset);
-    w.Row("Начальная площадь поперечного сечения образца F0", w.Area(specimenParams.PlasticCompressionParams, u.Area));
+    w.AreaRow("Начальная площадь поперечного сечения образца F0", specimenParams.PlasticCompressionParams);
     w.Blank();
     w.Row("Максимальная нагрузка Pmax", w.Force(r.MaxPointValid, r.MaxPoint.Force, u.Force));
     w.Row("Предел прочности σв", w.Strength(r.StressAtMax, u.Strength));
