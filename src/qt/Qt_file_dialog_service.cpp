@@ -33,7 +33,9 @@ QString QtFileDialogService::QtFilter(const std::string& filter)
 
 std::string QtFileDialogService::OpenFile(const void*, const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(mainWindow_, QString(), StartPath(request), QtFilter(request.Filter))
+    return QFileDialog::getOpenFileName(mainWindow_, QString::fromStdString(request.Title), StartPath(request),
+                                        QtFilter(request.Filter), nullptr,
+                                        request.NonNative ? QFileDialog::DontUseNativeDialog : QFileDialog::Options())
         .toStdString();
 }
 
