@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -175,6 +176,15 @@ TEST_F(TestResultDialogTest, TheReportButtonMakesTheReportWithItsPicture)
         EXPECT_TRUE(units->isChecked());
         pictures->trigger();
         EXPECT_TRUE(pictures->isChecked());
+        QApplication::processEvents();
+        TestResultDialogTest_Save(dialog, "test_result_report_button.png");
+        for (QAction* item : {dialog.findChild<QAction*>("miReport"), pictures}) {
+            auto* menu = qobject_cast<QMenu*>(item->parent());
+            menu->popup(dialog.mapToGlobal(QPoint(10, 30)));
+            QApplication::processEvents();
+            TestResultDialogTest_Save(*menu, item == pictures ? "test_result_view_menu.png" : "test_result_file_menu.png");
+            menu->hide();
+        }
         button->click();
         dialog.findChild<QPushButton*>("btCancel")->click();
     });
