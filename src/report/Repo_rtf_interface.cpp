@@ -238,7 +238,8 @@ std::string RepoRTF_interface::FieldPass(std::string text, bool enableBlocks) co
                 if (number >= 1)
                     result = BlockMarker(number);
                 if (RtfMode) {
-                    // The rest of the block field's paragraph goes, braces kept balanced.
+                    // The rest of the block field's paragraph goes, braces kept balanced; a brace
+                    // right after the field goes only when another one follows.
                     std::size_t from = after;
                     if (from < text.size() && text[from] == '}')
                         ++from;
@@ -246,8 +247,6 @@ std::string RepoRTF_interface::FieldPass(std::string text, bool enableBlocks) co
                     if (brace != std::string::npos) {
                         const std::size_t next = text.find(marker, from);
                         after = next != std::string::npos && next < brace ? next : brace;
-                    } else {
-                        after = from;
                     }
                 }
             } else if (cleaned == "DATE" || cleaned == "TIME") {

@@ -122,6 +122,7 @@ TEST(RepoRtfBlocks, RepeatBlocks)
         {"rtf brace right after the field", kRtf + "{#1#}x}y}", "", kRtf + "{}y}", false},
         {"rtf marker before the brace", kRtf + "#1#ab#F#c}", "|0:F:1\r\n", kRtf + "1c}", false},
         {"rtf no brace after", kRtf.substr(0, 6) + "#1#ab", "", kRtf.substr(0, 6) + "ab", false},
+        {"rtf only the brace after", "{\\rtf1 {#1#}ab", "", "{\\rtf1 {}ab", false},
     });
 }
 
