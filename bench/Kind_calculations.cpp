@@ -17,37 +17,10 @@
 #include "measure/Test_data.h"
 #include "results/calc_params/Calc_params.h"
 #include "results/specimen/All_specimen_params.h"
+#include "Kind_bench_support.h"
 #include "support/Test_curves.h"
 
 namespace {
-
-// A curve of n points, one tick each: a straight elastic rise to a knee at a tenth of the points,
-// then a plateau of saw teeth with noise; travel and deformation rise steadily.
-const TestData& Curve(int64_t n)
-{
-    static std::map<int64_t, TestData> curves;
-    auto it = curves.find(n);
-    if (it != curves.end())
-        return it->second;
-    TestData& c = curves[n];
-    c.RecordPeriod = 100;
-    c.MeasurePeriod = 100;
-    FixedNoise noise(12345);
-    const double knee = 0.1 * static_cast<double>(n);
-    for (int64_t i = 0; i < n; ++i) {
-        const float x = static_cast<float>(10.0 * static_cast<double>(i) / static_cast<double>(n));
-        const double rise = i <= knee ? 1000.0 * i / knee : 1000.0 + 200.0 * std::sin(i * 0.05);
-        c.AddPoint(TestPoint_2{static_cast<uint32_t>(i), static_cast<float>(rise) + noise.Next(5.0f), x, x * 0.1f});
-    }
-    return c;
-}
-
-void PerPoint(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 StartTestConfig Config(int testTypeId)
 {
@@ -72,7 +45,7 @@ void SetSearch(P& p)
 template <class Calc>
 void RunToEnd(benchmark::State& state, int testTypeId, const AllSpecimenParams& specimen, const CalcParams& params)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 12345);
     const StartTestConfig config = Config(testTypeId);
     const TestPoint_2 brk = curve.GetPoints().back();
     Calc calc;
@@ -85,19 +58,6 @@ void RunToEnd(benchmark::State& state, int testTypeId, const AllSpecimenParams& 
         calc.PrepareParams();
         calc.Calculate();
         benchmark::DoNotOptimize(calc.GetWorkingResult());
-    }
-    PerPoint(state);
-}
-
-void BM_PlainMaxElement(benchmark::State& state)
-{
-    const TestData& curve = Curve(state.range(0));
-    for (auto _ : state) {
-        const auto& points = curve.GetPoints();
-        benchmark::DoNotOptimize(std::max_element(points.begin(), points.end(),
-                                                  [](const TestPoint_2& a, const TestPoint_2& b) {
-                                                      return a.Force < b.Force;
-                                                  }));
     }
     PerPoint(state);
 }
@@ -180,9 +140,13 @@ void BM_PeelResistanceGost32315_1(benchmark::State& state)
     RunToEnd<PeelResistanceGost32315_1Calc>(state, 101, specimen, params);
 }
 
+void BM_PlainMaxElement(benchmark::State& state)
+{
+    PlainMaxPass(state, PlateauCurve(state.range(0), 12345));
+}
+
 }  // namespace
 
-#define CURVE_SIZES ->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_PlainMaxElement) CURVE_SIZES;
 BENCHMARK(BM_PlasticComprGost4651) CURVE_SIZES;
 BENCHMARK(BM_PlasticBendingGost4648) CURVE_SIZES;

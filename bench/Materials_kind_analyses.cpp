@@ -20,30 +20,10 @@
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/specimen/All_specimen_params.h"
+#include "Kind_bench_support.h"
 #include "support/Test_curves.h"
 
 namespace {
-
-// A curve of n points, one tick each: a straight rise to 1000 N over the first tenth, then a wavy
-// plateau with noise; the position runs 0..10 mm and the deflection 0..10 mm steadily.
-const TestData& Curve(int64_t n)
-{
-    static std::map<int64_t, TestData> curves;
-    auto it = curves.find(n);
-    if (it != curves.end())
-        return it->second;
-    TestData& c = curves[n];
-    c.RecordPeriod = 100;
-    c.MeasurePeriod = 100;
-    FixedNoise noise(24680);
-    const double knee = 0.1 * static_cast<double>(n);
-    for (int64_t i = 0; i < n; ++i) {
-        const float x = static_cast<float>(10.0 * static_cast<double>(i) / static_cast<double>(n));
-        const double rise = i <= knee ? 1000.0 * i / knee : 1000.0 + 200.0 * std::sin(i * 0.05);
-        c.AddPoint(TestPoint_2{static_cast<uint32_t>(i), static_cast<float>(rise) + noise.Next(5.0f), x, x});
-    }
-    return c;
-}
 
 StartTestConfig Config(int testType)
 {
@@ -55,30 +35,10 @@ StartTestConfig Config(int testType)
     return config;
 }
 
-void PerPoint(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void BM_PlainMaxElement(benchmark::State& state)
-{
-    const TestData& curve = Curve(state.range(0));
-    for (auto _ : state) {
-        const auto& points = curve.GetPoints();
-        benchmark::DoNotOptimize(std::max_element(points.begin(), points.end(),
-                                                  [](const TestPoint_2& a, const TestPoint_2& b) {
-                                                      return a.Force < b.Force;
-                                                  }));
-    }
-    PerPoint(state);
-}
-
 // Laminated wood: the maximum searched again, then the first crossings of 10 % and 40 % of it.
 void BM_LaminatedWood(benchmark::State& state)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 24680, 1.0f);
     const StartTestConfig config = Config(86);
     AllSpecimenParams specimen;
     auto& s = specimen.LaminatedWoodBendingParams;
@@ -105,7 +65,7 @@ void BM_LaminatedWood(benchmark::State& state)
 // evenly spaced in force (range 1 = 0) or over every point of the interval (1).
 void BM_ParticleBoards(benchmark::State& state)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 24680, 1.0f);
     const StartTestConfig config = Config(113);
     AllSpecimenParams specimen;
     auto& s = specimen.BendingParams;
@@ -134,7 +94,7 @@ void BM_ParticleBoards(benchmark::State& state)
 // Withdrawal and adhesive shear: the maximum searched again, then one quotient each.
 void BM_WithdrawalAndAdhesives(benchmark::State& state)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 24680, 1.0f);
     const StartTestConfig nail = Config(77);
     const StartTestConfig glue = Config(53);
     AllSpecimenParams specimen;
@@ -168,7 +128,7 @@ void BM_WithdrawalAndAdhesives(benchmark::State& state)
 // GOST 23206 compression and the belt at its target force.
 void BM_LiveOnlyKinds(benchmark::State& state)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 24680, 1.0f);
     const StartTestConfig bending = Config(2);
     const StartTestConfig compression = Config(12);
     const StartTestConfig belt = Config(31);
@@ -212,9 +172,13 @@ void BM_LiveOnlyKinds(benchmark::State& state)
     PerPoint(state);
 }
 
+void BM_PlainMaxElement(benchmark::State& state)
+{
+    PlainMaxPass(state, PlateauCurve(state.range(0), 24680, 1.0f));
+}
+
 }  // namespace
 
-#define CURVE_SIZES ->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_PlainMaxElement) CURVE_SIZES;
 BENCHMARK(BM_LaminatedWood) CURVE_SIZES;
 BENCHMARK(BM_ParticleBoards)

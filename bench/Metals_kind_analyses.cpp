@@ -18,30 +18,10 @@
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/specimen/All_specimen_params.h"
+#include "Kind_bench_support.h"
 #include "support/Test_curves.h"
 
 namespace {
-
-// A curve of n points, one tick each: a straight rise to 1000 N over the first tenth, then a wavy
-// plateau with noise; the position runs 0..10 mm and the strain 0..1 mm steadily.
-const TestData& Curve(int64_t n)
-{
-    static std::map<int64_t, TestData> curves;
-    auto it = curves.find(n);
-    if (it != curves.end())
-        return it->second;
-    TestData& c = curves[n];
-    c.RecordPeriod = 100;
-    c.MeasurePeriod = 100;
-    FixedNoise noise(54321);
-    const double knee = 0.1 * static_cast<double>(n);
-    for (int64_t i = 0; i < n; ++i) {
-        const float x = static_cast<float>(10.0 * static_cast<double>(i) / static_cast<double>(n));
-        const double rise = i <= knee ? 1000.0 * i / knee : 1000.0 + 200.0 * std::sin(i * 0.05);
-        c.AddPoint(TestPoint_2{static_cast<uint32_t>(i), static_cast<float>(rise) + noise.Next(5.0f), x, x * 0.1f});
-    }
-    return c;
-}
 
 TestPoint_2 At(const TestData& curve, double share)
 {
@@ -60,30 +40,10 @@ StartTestConfig Config(int testType)
     return config;
 }
 
-void PerPoint(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void BM_PlainMaxElement(benchmark::State& state)
-{
-    const TestData& curve = Curve(state.range(0));
-    for (auto _ : state) {
-        const auto& points = curve.GetPoints();
-        benchmark::DoNotOptimize(std::max_element(points.begin(), points.end(),
-                                                  [](const TestPoint_2& a, const TestPoint_2& b) {
-                                                      return a.Force < b.Force;
-                                                  }));
-    }
-    PerPoint(state);
-}
-
 // Compression and bending: the maximum searched again up to the break, then the values at it.
 void BM_CompressionAndBending(benchmark::State& state)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 54321);
     const StartTestConfig compression = Config(9);
     const StartTestConfig bending = Config(16);
     AllSpecimenParams specimen;
@@ -119,7 +79,7 @@ void BM_CompressionAndBending(benchmark::State& state)
 // over position to the maximum and to the break.
 void BM_CrackedBeam(benchmark::State& state)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 54321);
     const StartTestConfig config = Config(38);
     AllSpecimenParams specimen;
     auto& s = specimen.NerithBendingParams;
@@ -150,7 +110,7 @@ void BM_CrackedBeam(benchmark::State& state)
 // Creep: the maximum again, then the mean force of a hold over the last nine tenths.
 void BM_CreepHold(benchmark::State& state)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 54321);
     const StartTestConfig config = Config(84);
     AllSpecimenParams specimen;
     auto& lwh = specimen.LwhParams;
@@ -176,7 +136,7 @@ void BM_CreepHold(benchmark::State& state)
 // Shock absorber: the maximum of the whole last loading and its two force levels.
 void BM_ShockAbsorber(benchmark::State& state)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 54321);
     const StartTestConfig config = Config(47);
     AllSpecimenParams specimen;
     ComprGost17053_1Result stored;
@@ -199,7 +159,7 @@ void BM_ShockAbsorber(benchmark::State& state)
 // Springs: five stages by deflection spread over the curve, each searched from the start.
 void BM_SpringStages(benchmark::State& state)
 {
-    const TestData& curve = Curve(state.range(0));
+    const TestData& curve = PlateauCurve(state.range(0), 54321);
     const StartTestConfig config = Config(97);
     AllSpecimenParams specimen;
     specimen.SpringsGost16118Params.Height.Text = "50";
@@ -226,9 +186,13 @@ void BM_SpringStages(benchmark::State& state)
     PerPoint(state);
 }
 
+void BM_PlainMaxElement(benchmark::State& state)
+{
+    PlainMaxPass(state, PlateauCurve(state.range(0), 54321));
+}
+
 }  // namespace
 
-#define CURVE_SIZES ->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_PlainMaxElement) CURVE_SIZES;
 BENCHMARK(BM_CompressionAndBending) CURVE_SIZES;
 BENCHMARK(BM_CrackedBeam) CURVE_SIZES;

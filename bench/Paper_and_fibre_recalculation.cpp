@@ -16,6 +16,7 @@
 #include "measure/Test_data.h"
 #include "results/calc_params/Calc_params.h"
 #include "results/specimen/All_specimen_params.h"
+#include "Kind_bench_support.h"
 #include "support/Test_curves.h"
 
 namespace {
@@ -40,32 +41,12 @@ const TestData& Curve(int64_t n)
     return c;
 }
 
-void PerPoint(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 StartTestConfig Config(int testType)
 {
     StartTestConfig config;
     config.TestTypeId = testType;
     config.StrainMeasMode = 1;
     return config;
-}
-
-void BM_PlainMaxElement(benchmark::State& state)
-{
-    const TestData& curve = Curve(state.range(0));
-    for (auto _ : state) {
-        const auto& points = curve.GetPoints();
-        benchmark::DoNotOptimize(std::max_element(points.begin(), points.end(),
-                                                  [](const TestPoint_2& a, const TestPoint_2& b) {
-                                                      return a.Force < b.Force;
-                                                  }));
-    }
-    PerPoint(state);
 }
 
 // ISO 1924-2 with a slope window of 10 points: the steepest window up to the maximum, the zero
@@ -166,9 +147,13 @@ void BM_FibreTensionRecalculation(benchmark::State& state)
     PerPoint(state);
 }
 
+void BM_PlainMaxElement(benchmark::State& state)
+{
+    PlainMaxPass(state, Curve(state.range(0)));
+}
+
 }  // namespace
 
-#define CURVE_SIZES ->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_PlainMaxElement) CURVE_SIZES;
 BENCHMARK(BM_Iso1924SlopeWindowAndWork) CURVE_SIZES;
 BENCHMARK(BM_NonwovensRecalculation) CURVE_SIZES;

@@ -12,6 +12,7 @@
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/specimen/All_specimen_params.h"
+#include "Kind_bench_support.h"
 #include "support/Test_curves.h"
 
 namespace {
@@ -34,26 +35,6 @@ const TestData& Curve(int64_t n)
         c.AddPoint(TestPoint_2{static_cast<uint32_t>(i), static_cast<float>(force) + noise.Next(1.0f), 2 * x, x});
     }
     return c;
-}
-
-void PerPoint(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void BM_PlainMaxElement(benchmark::State& state)
-{
-    const TestData& curve = Curve(state.range(0));
-    for (auto _ : state) {
-        const auto& points = curve.GetPoints();
-        benchmark::DoNotOptimize(std::max_element(points.begin(), points.end(),
-                                                  [](const TestPoint_2& a, const TestPoint_2& b) {
-                                                      return a.Force < b.Force;
-                                                  }));
-    }
-    PerPoint(state);
 }
 
 // LoadResult with the curve: the rescan up to the break point, then the values.
@@ -83,8 +64,12 @@ void BM_PlasticTensionRecalculation(benchmark::State& state)
     PerPoint(state);
 }
 
+void BM_PlainMaxElement(benchmark::State& state)
+{
+    PlainMaxPass(state, Curve(state.range(0)));
+}
+
 }  // namespace
 
-#define CURVE_SIZES ->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_PlainMaxElement) CURVE_SIZES;
 BENCHMARK(BM_PlasticTensionRecalculation) CURVE_SIZES;

@@ -2,18 +2,25 @@
 
 #include "foundation/Ini_file.h"
 
-namespace {
-const char* const Section = "ReportParams";
+void ReportParams::Reset()
+{
+    MachName.clear();
+    Company.clear();
 }
 
-void ReportParams::Load(const IniFile& ini)
+void ReportParams::Load(const IniFile* ini, const std::string& section)
 {
-    MachName = ini.ReadString(Section, "MachName", "");
-    Company = ini.ReadString(Section, "Company", "");
+    Reset();
+    if (ini == nullptr)
+        return;
+    MachName = ini->ReadString(section, "MachName", "");
+    Company = ini->ReadString(section, "Company", "");
 }
 
-void ReportParams::Save(IniFile& ini) const
+void ReportParams::Save(IniFile* ini, const std::string& section) const
 {
-    ini.WriteString(Section, "MachName", MachName);
-    ini.WriteString(Section, "Company", Company);
+    if (ini == nullptr)
+        return;
+    ini->WriteString(section, "MachName", MachName);
+    ini->WriteString(section, "Company", Company);
 }

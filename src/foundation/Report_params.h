@@ -3,12 +3,14 @@
 
 class IniFile;
 
-// The machine name and the company that the reports carry (section "ReportParams").
+// The machine name and the company that the reports carry.
 struct ReportParams {
     std::string MachName;
     std::string Company;
 
-    // Missing keys read as empty texts.
-    void Load(const IniFile& ini);
-    void Save(IniFile& ini) const;
+    void Reset();
+    // Resets first; without an INI object nothing more. Missing keys read as empty texts.
+    void Load(const IniFile* ini, const std::string& section);
+    // Without an INI object nothing is written.
+    void Save(IniFile* ini, const std::string& section) const;
 };

@@ -278,6 +278,8 @@ public:
     // Calculation parameters of every user test type through the dialog and the working-copy
     // sections; true when the dialog closed with OK.
     void miCalcParamsClick();
+    // "Параметры для протоколов...": the texts reach the file with the next configuration save.
+    void miReportParamsClick();
     bool ReadWriteCalcParams(bool validateOnShow);
     // The speed, deceleration and preset dialogs over copies of the window's objects.
     void ShowSpeedDialog();

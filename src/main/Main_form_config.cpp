@@ -130,8 +130,8 @@ void TFMainKestrovaleMorvane::BuildConfigSteps()
              for (int i = 0; i < static_cast<int>(RememberedLists.size()); ++i)
                  RememberedLists[i].Save(ini, StrParamList::SectionName(i + 1));
          }},
-        {"ReportParams", [this](IniFile& ini) { ReportParams.Load(ini); },
-         [this](IniFile& ini) { ReportParams.Save(ini); }},
+        {"ReportParams", [this](IniFile& ini) { ReportParams.Load(&ini, "ReportParams"); },
+         [this](IniFile& ini) { ReportParams.Save(&ini, "ReportParams"); }},
         // This build keeps the display units out of the file: they start at their defaults.
         {"Units",
          [this](IniFile& ini) {

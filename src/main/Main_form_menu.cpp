@@ -32,6 +32,13 @@ void TFMainKestrovaleMorvane::UpdateMenuItems()
     }
 }
 
+void TFMainKestrovaleMorvane::miReportParamsClick()
+{
+    ::ReportParams copy = ReportParams;
+    if (Dialogs && Dialogs->EditReportParams(copy))
+        ReportParams = copy;
+}
+
 void TFMainKestrovaleMorvane::miEnableConfigClick()
 {
     if (SettingsUnlocked || !Dialogs || !Dialogs->EnterAccessCode(SettingsAccessCode))

@@ -8,6 +8,7 @@
 class CZoneList;
 class Deceleration;
 class IniFile;
+struct ReportParams;
 class SpeedList;
 class SpeedRangeList;
 class TestConfigPresetsList;
@@ -58,4 +59,6 @@ public:
     virtual bool EditStrParams(int kind, StrParamList& list) = 0;
     // The access-code dialog; true when the code was typed as given.
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
+    // "Параметры для протоколов" over a copy; true for OK.
+    virtual bool EditReportParams(ReportParams& params) = 0;
 };

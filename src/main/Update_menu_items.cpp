@@ -6,7 +6,7 @@
 namespace {
 
 // Enabled while idle.
-const char* const IdleItems[] = {"miSaveAsConfig", "miTestResult", "miConfig"};
+const char* const IdleItems[] = {"miSaveAsConfig", "miTestResult", "miConfig", "miReportParams"};
 
 // Enabled while idle with the lock open.
 const char* const LockedItems[] = {
@@ -25,7 +25,7 @@ const char* const PendingItems[] = {
     "miDrive",        "miForce",       "miElong",         "miStrain",            "miSpecimenTypeDescr",
     "miMaterial",     "miMaterialMark", "miSpecimenTitle", "miOperator",          "miEnvDescr",
     "miClient",       "miTestName",    "miNormDoc",       "miComment",           "miConclusion",
-    "miReportParams", "miAbout",       "miAboutDevice",
+    "miAbout",        "miAboutDevice",
 };
 
 bool Pending(const std::string& name)

@@ -8,8 +8,11 @@ struct FileDialogRequest {
     std::string Filter;
     std::string Folder;
     std::string FileName;
+    // Empty: the dialog's own title.
     std::string Title;
     std::string DefaultExt;
+    // The toolkit's own dialog, whose filter patterns are taken as written.
+    bool NonNative = false;
 };
 
 // The open and save dialogs for files. The program installs its window's dialogs; tests install

@@ -9,13 +9,17 @@ extern char** environ;
 
 namespace {
 
-// Starts "xdg-open <path>" through a short-lived child, so the opened program is not our child
-// and leaves no zombie behind.
+// Starts "xdg-open <path>" through a short-lived shell, so the opened program is not our child
+// and leaves no zombie behind. The shell waits up to about 2 s: an opener that ends by then
+// reports its own exit status; one still running has found a program and counts as started.
 class XdgOpen : public IDocumentOpener {
 public:
     bool Open(const std::string& path) override
     {
-        std::string command = "xdg-open \"$0\" >/dev/null 2>&1 &";
+        std::string command =
+            "xdg-open \"$0\" >/dev/null 2>&1 & p=$!; i=0; "
+            "while [ $i -lt 20 ]; do kill -0 $p 2>/dev/null || { wait $p; exit $?; }; sleep 0.1; i=$((i+1)); done; "
+            "exit 0";
         std::string shell = "/bin/sh";
         std::string dashC = "-c";
         std::string arg = path;

@@ -97,7 +97,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     b->Item(descr, "miComment", QStringLiteral("Примечание..."));
     b->Item(descr, "miConclusion", QStringLiteral("Заключение..."));
     config->addMenu(descr);
-    b->Item(config, "miReportParams", QStringLiteral("Параметры для протоколов..."));
+    b->Item(config, "miReportParams", QStringLiteral("Параметры для протоколов..."), &F::miReportParamsClick);
     b->Item(config, "miUnits", QStringLiteral("Единицы измерения..."));
     config->addSeparator();
     b->Item(config, "miAddNewTestType", QStringLiteral("Добавить новый вид испытания..."), &F::miAddNewTestTypeClick);

@@ -39,6 +39,8 @@ std::string QtFileDialogService::Run(const FileDialogRequest& request, bool save
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
+    if (request.NonNative)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The replace question is the caller's.
     if (save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);

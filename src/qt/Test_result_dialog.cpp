@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -19,6 +21,8 @@
 #include <exception>
 
 #include "foundation/Msg_box.h"
+#include "measure/Chart.h"
+#include "qt/Chart_widget.h"
 #include "results/specimen/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
 #include "ui/testresult/Test_result_form.h"
@@ -68,6 +72,7 @@ TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* owner)
     layout->addWidget(pages, 1);
     layout->addWidget(BuildBottomPanel());
     logic_.View = this;
+    logic_.renderReportPicture = [this](RgbImage& image) { return RenderReportPicture(image); };
     store_.SetListener(this);
 }
 
@@ -76,6 +81,7 @@ TestResultDialog::~TestResultDialog()
     store_.SetListener(nullptr);
     if (logic_.View == this)
         logic_.View = nullptr;
+    logic_.renderReportPicture = nullptr;
 }
 
 void TestResultDialog::BuildMenu()
@@ -85,6 +91,7 @@ void TestResultDialog::BuildMenu()
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
     QAction* save = file->addAction(QStringLiteral("Сохранить"), [this] { Run([this] { logic_.SaveClick(); }); });
     save->setObjectName("miSave");
+    BuildReportMenuItems(file);
     QAction* cancel = file->addAction(QStringLiteral("Отмена"), [this] { done(mrCancel); });
     cancel->setObjectName("miCancel");
     QMenu* calc = bar->addMenu(QStringLiteral("Расчет"));
@@ -94,6 +101,65 @@ void TestResultDialog::BuildMenu()
     QAction* elastic = calc->addAction(QStringLiteral("Найти участок упругой деформации"),
                                        [this] { Run([this] { logic_.miFindElasticRegionClick(); }); });
     elastic->setObjectName("miFindElasticRegion");
+    BuildReportViewItems(bar->addMenu(QStringLiteral("Вид")));
+}
+
+// Reports: the two "Файл" items and the two "Вид" switches.
+void TestResultDialog::BuildReportMenuItems(QMenu* file)
+{
+    file->addSeparator();
+    QAction* report = file->addAction(QStringLiteral("Протокол испытания"), [this] { Run([this] { logic_.btReportClick(); }); });
+    report->setObjectName("miReport");
+    QAction* byTemplate = file->addAction(QStringLiteral("Протокол испытания по шаблону..."),
+                                          [this] { Run([this] { logic_.miReportByTemplateClick(); }); });
+    byTemplate->setObjectName("miReportByTemplate");
+    file->addSeparator();
+}
+
+void TestResultDialog::BuildReportViewItems(QMenu* view)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TFTestResult::*handler)();
+    } items[] = {{"miReportWithPicture", "Протоколы с рисунками", &TFTestResult::miReportWithPictureClick},
+                 {"miUnitsInReport", "Единицы измерения в протоколе", &TFTestResult::miUnitsInReportClick}};
+    for (const auto& item : items) {
+        QAction* action = view->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(item.name);
+        action->setCheckable(true);
+        const auto handler = item.handler;
+        QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+    }
+}
+
+// The test's load curve on white until the window draws its own chart.
+bool TestResultDialog::RenderReportPicture(RgbImage& image)
+{
+    if (logic_.shownData == nullptr || logic_.shownData->GetPointCount() == 0)
+        return false;
+    Chart chart;
+    ChartSeries& curve = chart.AddSeries();
+    curve.Color = 0x00C00000;
+    chart.BottomAxis.Title = "Перемещение, мм";
+    chart.LeftAxis.Title = "Нагрузка, Н";
+    for (const TestPoint_2& p : logic_.shownData->GetPoints())
+        curve.AddXY(p.Position, p.Force);
+    QImage picture(800, 560, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    ChartWidget::Paint(chart, painter, picture.size());
+    painter.end();
+    image.Width = picture.width();
+    image.Height = picture.height();
+    image.Pixels.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
+    for (int y = 0; y < image.Height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < image.Width; ++x)
+            image.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)] =
+                line[x] & 0xFFFFFFu;
+    }
+    return true;
 }
 
 QTabWidget* TestResultDialog::Pages(const char* name)
@@ -397,6 +463,12 @@ QWidget* TestResultDialog::BuildBottomPanel()
     Register(fullName);
     QObject::connect(fullName, &QPushButton::clicked, [this] { Run([this] { logic_.btFullNameClick(); }); });
     layout->addWidget(fullName);
+    auto* report = new QPushButton(QStringLiteral("Протокол"));
+    report->setObjectName("btReport");
+    report->setToolTip(QStringLiteral("Создать протокол испытания"));
+    Register(report);
+    QObject::connect(report, &QPushButton::clicked, [this] { Run([this] { logic_.btReportClick(); }); });
+    layout->addWidget(report);
     auto* save = new QPushButton(QStringLiteral("Сохранить"));
     save->setObjectName("btSave");
     save->setToolTip(QStringLiteral("Сохранить параметры и закрыть окно"));
@@ -469,6 +541,8 @@ void TestResultDialog::ControlChanged(const std::string& control)
         const ControlState& state = store_.Get(control);
         action->setEnabled(state.Enabled);
         action->setVisible(state.Visible);
+        if (action->isCheckable())
+            action->setChecked(state.Checked);
         return;
     }
     Apply(control);

@@ -9,6 +9,8 @@
 #include "ui/testresult/Test_result_view.h"
 
 class QFormLayout;
+class QMenu;
+struct RgbImage;
 class QLineEdit;
 class QTabWidget;
 class QTableView;
@@ -47,6 +49,9 @@ private:
     QWidget* BuildDescriptionPage();
     QWidget* BuildBottomPanel();
     void BuildMenu();
+    void BuildReportMenuItems(QMenu* file);
+    void BuildReportViewItems(QMenu* view);
+    bool RenderReportPicture(RgbImage& image);
 
     QTabWidget* Pages(const char* name);
     QLineEdit* NewEdit(const char* name, bool readOnly = false);

@@ -25,7 +25,7 @@ std::map<std::string, MenuItemState> StatesOf(int runState, bool unlocked, MenuB
 TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
 {
     // I: enabled while idle; L: while idle and unlocked; E/D: the two lock items.
-    const char* const idle[] = {"miSaveAsConfig", "miTestResult", "miConfig"};
+    const char* const idle[] = {"miSaveAsConfig", "miTestResult", "miConfig", "miReportParams"};
     const char* const locked[] = {"miLoadConfig",     "miAddNewTestType",  "miSaveTestTypeParams", "miTestTypeConfig",
                                   "miTestTypeList",   "miGroupByProdDate", "miWriteIdenticalTp",   "miShift"};
     struct Case {
@@ -181,4 +181,26 @@ TEST_F(MainMenuTest, NamesThatDifferOnlyInLetterCaseLoadWithAWord)
     EXPECT_EQ(view.DiagLines, (std::vector<std::string>{
                                   "Имена видов испытания \"Сталь\" и \"СТАЛЬ\" различаются только регистром букв: их "
                                   "параметры хранятся в одних и тех же разделах файла конфигурации."}));
+}
+
+TEST_F(MainMenuTest, ReportParamsChangeOnlyOnSaveAndReachTheFileWithTheConfiguration)
+{
+    Logic().ReportParams = {"Машина", "Завод"};
+    dialogs.editReportParams = [](ReportParams& p) {
+        p.MachName = "Другая";
+        return false;  // Cancel after editing
+    };
+    Logic().miReportParamsClick();
+    EXPECT_EQ(Logic().ReportParams.MachName, "Машина");
+
+    dialogs.editReportParams = [](ReportParams& p) {
+        EXPECT_EQ(p.Company, "Завод");
+        p.MachName = "УММ-10";
+        return true;
+    };
+    Logic().miReportParamsClick();
+    EXPECT_EQ(Logic().ReportParams.MachName, "УММ-10");
+    EXPECT_EQ(IniFile(ConfigPath()).ReadString("ReportParams", "MachName", ""), "");
+    ASSERT_TRUE(Logic().SaveConfig());
+    EXPECT_EQ(IniFile(ConfigPath()).ReadString("ReportParams", "MachName", ""), "УММ-10");
 }

@@ -29,6 +29,7 @@ struct TypeDialogs : IParamPageDialogs {
     }
     bool EditStrParams(int, StrParamList&) override { return false; }
     bool EnterAccessCode(const std::string&) override { return false; }
+    bool EditReportParams(ReportParams&) override { return false; }
 
     int source = -1;
     int renameIndex = 0;

@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -122,4 +125,29 @@ TEST(PswFormDialog, AWrongCodeStaysAndTheFieldIsEmptiedOnShow)
     EXPECT_EQ(field->text(), "");
     dialog.findChild<QPushButton*>("btCancel")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(MainMenuWindowTest, ReportParamsDialogEditsTheTexts)
+{
+    window->Start();
+    window->Logic().ReportParams = {"Машина", "Завод"};
+    ASSERT_TRUE(Item("miReportParams")->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Параметры для протоколов"));
+        auto* machine = dialog->findChild<QLineEdit*>("edMachName");
+        EXPECT_EQ(machine->text(), QStringLiteral("Машина"));
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("edCompany")->text(), QStringLiteral("Завод"));
+        machine->setText(QStringLiteral("  УММ-10\t"));
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/report_params.png");
+        dialog->findChild<QPushButton*>("btSave")->click();
+    });
+    Item("miReportParams")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window->Logic().ReportParams.MachName, "УММ-10");
+    EXPECT_EQ(window->Logic().ReportParams.Company, "Завод");
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -21,6 +22,8 @@
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
 #include "results/files/Test_data_file.h"
+#include "support/File_bytes.h"
+#include "support/Recording_document_opener.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Scripted_param_page_dialogs.h"
 #include "support/Temp_dir.h"
@@ -146,6 +149,50 @@ TEST_F(TestResultDialogTest, SaveAsksToCloseAndABadSizeKeepsTheWindowOpen)
         dialog.findChild<QPushButton*>("btSave")->click();
     });
     EXPECT_EQ(window->Logic().AllSpecimenParams.Common.SpecimenNum.Value, 4);
+}
+
+TEST_F(TestResultDialogTest, TheReportButtonMakesTheReportWithItsPicture)
+{
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.StartTestConfig.Name = "Растяжение";
+    logic.TestConfig.TemplateSubDir = "Template";
+    logic.TestConfig.TemplateWithPictureSubDir = "Template\\с рисунками испытаний";
+    logic.TestConfig.ReportWithPicture = false;
+    std::filesystem::create_directories(dir.Path() / "Template" / "с рисунками испытаний");
+    WriteFileBytes(dir.File("Template/с рисунками испытаний/Растяжение.rtf"), "{\\rtf1 #SpNum##Diag#}");
+    RecordingDocumentOpener opener;
+    window->show();
+    OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
+        auto* button = dialog.findChild<QPushButton*>("btReport");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), "Протокол");
+        EXPECT_EQ(button->toolTip(), "Создать протокол испытания");
+        EXPECT_EQ(dialog.findChild<QAction*>("miReport")->text(), "Протокол испытания");
+        EXPECT_EQ(dialog.findChild<QAction*>("miReportByTemplate")->text(), "Протокол испытания по шаблону...");
+        auto* pictures = dialog.findChild<QAction*>("miReportWithPicture");
+        auto* units = dialog.findChild<QAction*>("miUnitsInReport");
+        EXPECT_EQ(pictures->text(), "Протоколы с рисунками");
+        EXPECT_FALSE(pictures->isChecked());
+        EXPECT_TRUE(units->isChecked());
+        pictures->trigger();
+        EXPECT_TRUE(pictures->isChecked());
+        QApplication::processEvents();
+        TestResultDialogTest_Save(dialog, "test_result_report_button.png");
+        for (QAction* item : {dialog.findChild<QAction*>("miReport"), pictures}) {
+            auto* menu = qobject_cast<QMenu*>(item->parent());
+            menu->popup(dialog.mapToGlobal(QPoint(10, 30)));
+            QApplication::processEvents();
+            TestResultDialogTest_Save(*menu, item == pictures ? "test_result_view_menu.png" : "test_result_file_menu.png");
+            menu->hide();
+        }
+        button->click();
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
+    EXPECT_EQ(opener.opened, std::vector<std::string>{dir.File("test.rtf")});
+    EXPECT_EQ(ReadFileBytes(dir.File("test.rtf")).substr(0, 8), "{\\rtf1 3");
+    const std::string picture = ReadFileBytes(dir.File("test_report.emf"));
+    ASSERT_GT(picture.size(), 100u);
+    EXPECT_EQ(picture.substr(40, 4), " EMF");
 }
 
 TEST_F(TestResultDialogTest, BothCommandsFollowTheRunState)

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Report_params.h"
 #include "main/Param_page_dialogs.h"
 
 // The parameter pages' dialogs for tests: the start confirmation is answered as told and what it
@@ -43,6 +44,10 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         ++codeRequests;
         return typedCode == code;
     }
+    bool EditReportParams(ReportParams& params) override
+    {
+        return editReportParams ? editReportParams(params) : false;
+    }
 
     bool answer = true;
     int confirmations = 0;
@@ -56,6 +61,8 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::function<bool(TestConfigPresetsList&)> editPresets;
     // What the operator types into the access-code dialog (empty: Cancel).
     std::string typedCode;
+    // What the report parameters dialog does to its copy; none: it is cancelled.
+    std::function<bool(ReportParams&)> editReportParams;
     int codeRequests = 0;
     StartConfirmationTexts shown;
 };

@@ -19,6 +19,9 @@
 #include "measure/Ext_analyzer_params.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
+#include "platform/Emf_file.h"
+#include "platform/File_dialog_service.h"
+#include "report/Repo_rtf_interface.h"
 #include "results/calc_params/Calc_params.h"
 #include "results/records/Test_result.h"
 #include "results/specimen/All_specimen_params.h"
@@ -254,6 +257,29 @@ public:
     void FillResultRowsSealantTensionGost30740(ResultColumn& captions, ResultColumn& values) const;
     void FillResultRowsParticleBoardsBendingGost10635(ResultColumn& captions, ResultColumn& values) const;
     void FillResultRowsAdhesivesShearIso10123(ResultColumn& captions, ResultColumn& values) const;
+    // Reports of the shown test.
+    void btReportClick();
+    void miReportByTemplateClick();
+    void miReportWithPictureClick();
+    void miUnitsInReportClick();
+    // The standard template's name without folder; false when there is none.
+    bool GetReportTemplateName(std::string& name) const;
+    void MakeTestReport(const std::string& templateFile);
+    // True when the data file exists afterwards.
+    bool WriteReportData(const std::string& dataFile, int testTypeId);
+    void WriteReportResultKeys(int testTypeId, std::string& text) const;
+    // True when the picture file exists afterwards.
+    bool SaveReportPicture();
+    std::string ReportPictureFileName() const;
+    bool OpenWithViewer(const std::string& fileName);
+    // The template dialog's start from the remembered template.
+    FileDialogRequest PrepareTemplateDialog(const std::string& rememberedTemplate) const;
+    // "TemplateFileName" and "UnitsInReport" of section "TestResultForm".
+    void LoadReportSettings();
+    void SaveReportSettings() const;
+    // Draws the chart on white for the report picture; unset or false: no picture.
+    std::function<bool(RgbImage& image)> renderReportPicture;
+    RepoRTF_interface reportEngine;
 
     ITestResultView* View;
     ControlStateStore Controls;
@@ -283,7 +309,7 @@ public:
     std::string templateFileName;
     bool reportWithPicture = false;
     bool seriesReportWithPicture = false;
-    bool unitsInReport = false;
+    bool unitsInReport = true;
     // The View menu's marker switches in their menu order.
     enum Marker : int {
         ShowElasticRegion, ShowModule, ShowOffsetYieldLimit, ShowYieldLimit, ShowUpYieldLimit,

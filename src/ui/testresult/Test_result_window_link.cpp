@@ -24,8 +24,10 @@ void TestResultWindowLink::HandOver()
     w.templatePictureSubDir = m.TestConfig.TemplateWithPictureSubDir;
     w.reportWithPicture = m.TestConfig.ReportWithPicture;
     w.seriesReportWithPicture = m.TestConfig.SeriesReportWithPicture;
-    if (w.programDir.empty())
+    if (w.programDir.empty()) {
         w.programDir = m.ProgramFolder;
+        w.LoadReportSettings();
+    }
     w.inMemoryTest = true;
     w.MeasureDataFile();
     w.resultUnits.ApplyUnits(m.Units);
@@ -42,6 +44,7 @@ void TestResultWindowLink::TakeBack()
     main_.TestConfig.ReportWithPicture = window_.reportWithPicture;
     main_.TestConfig.SeriesReportWithPicture = window_.seriesReportWithPicture;
     main_.RememberedLists = window_.rememberedLists;
+    window_.SaveReportSettings();
 }
 
 int TestResultWindowLink::ShowCurrentTest()

@@ -170,3 +170,27 @@ TEST_F(HandOverTest, NoHandOverWhileATestRuns)
     main->TestData.RunState = 0;
     EXPECT_TRUE(main->IsTestResultEnabled());
 }
+
+TEST_F(HandOverTest, ReportSettingsAndParamsAtEachHandOver)
+{
+    main->Config.WriteString("TestResultForm", "TemplateFileName", "/t/a.rtf");
+    main->Config.WriteBool("TestResultForm", "UnitsInReport", false);
+    main->ReportParams = {"Машина", "Завод"};
+    view.whileOpen = [&] {
+        EXPECT_EQ(window.templateFileName, "/t/a.rtf");
+        EXPECT_FALSE(window.unitsInReport);
+        EXPECT_EQ(window.reportParams.MachName, "Машина");
+        window.reportParams.MachName = "в окне";
+        window.unitsInReport = true;
+    };
+    main->bbTestResultClick();
+    EXPECT_EQ(main->ReportParams.MachName, "Машина");
+    EXPECT_TRUE(main->Config.ReadBool("TestResultForm", "UnitsInReport", false));
+
+    main->ReportParams.MachName = "Новая";
+    view.whileOpen = [&] {
+        EXPECT_EQ(window.reportParams.MachName, "Новая");
+        EXPECT_TRUE(window.unitsInReport);
+    };
+    main->bbTestResultClick();
+}

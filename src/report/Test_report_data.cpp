@@ -1,0 +1,144 @@
+#include "report/Test_report_data.h"
+
+#include "foundation/Control_state_store.h"
+#include "foundation/File_name.h"
+#include "foundation/Num_converter.h"
+#include "foundation/Report_params.h"
+#include "measure/Start_test_config.h"
+#include "platform/Cp1251.h"
+#include "report/Repo_rtf_interface.h"
+#include "results/specimen/All_specimen_params.h"
+
+namespace {
+
+// Keys that are a control's text as shown, in their place among the common keys.
+struct FieldKey {
+    const char* Key;
+    const char* Control;
+};
+
+const FieldKey kDescriptionKeys[] = {
+    {"SpNum", "edSpecimenNum"},         {"SerNum", "edSeriesNum"},
+    {"ProductName", "cbSpecimenTitle"}, {"Material", "cbMaterial"},
+    {"Operator", "cbOperator"},
+};
+
+const FieldKey kTestDescriptionKeys[] = {
+    {"Env", "cbEnvironment"},
+    {"MachNum", "edMachineNum"},
+    {"SpMark", "edSpecimenMark"},
+    {"MaterialMark", "cbMaterialMark"},
+    {"EnvDescr", "cbEnvDescr"},
+    {"Client", "cbClient"},
+    {"OrderNum", "edOrderNum"},
+    {"SpTypeDescr", "cbSpecimenTypeDescr"},
+    {"TestName", "cbTestName"},
+    {"NormDoc", "cbNormDoc"},
+    {"Conclusion", "cbConclusion"},
+    {"SpDir", "cbSpecimenDir"},
+    {"SpPos", "cbSpecimenPos"},
+    {"ProdDate", "edProdDate"},
+};
+
+std::string EnvironmentIndexText(int index)
+{
+    return index == 0 ? "c" : index == 1 ? "scc" : "";
+}
+
+}  // namespace
+
+void TestReportData::AddLine(std::string& text, const std::string& key, const std::string& value)
+{
+    text += "|0:" + key + ":";
+    std::size_t pos = 0;
+    while (pos < value.size()) {
+        const std::size_t start = pos;
+        const long code = DecodeUtf8Char(value, pos);
+        const std::string encoded = Utf8ToCp1251(value.substr(start, pos - start));
+        if (code == '\\' || code == '{' || code == '}' ||
+            (encoded == "?" && code != '?' && code > 0 && code <= 65535))
+            text += RepoRTF_interface::MakeUnicodeToken(static_cast<int>(code));
+        else
+            text += encoded;
+    }
+    text += "\r\n";
+}
+
+std::string TestReportData::EmfFileOf(const std::string& dataFileName)
+{
+    return CFileName(dataFileName).NameWithoutExt() + "_report";
+}
+
+std::string TestReportData::PictureField(const std::string& emfFile)
+{
+    // The name goes into the RTF as it is, so its own RTF specials are escaped here.
+    std::string name;
+    for (char c : Utf8ToCp1251(emfFile + ".emf")) {
+        if (c == '\\' || c == '{' || c == '}') {
+            static const char* const hex = "0123456789ABCDEF";
+            name += std::string("\\'") + hex[(c >> 4) & 15] + hex[c & 15];
+        } else {
+            name += c;
+        }
+    }
+    return "{\\field{\\*\\fldinst {INCLUDEPICTURE \"" + name + "\" \\\\* MERGEFORMAT \\\\d }}}";
+}
+
+std::string TestReportData::Field(const char* control) const
+{
+    return Source.Controls.Text(control);
+}
+
+std::string TestReportData::WithUnit(const std::string& value, const char* unit) const
+{
+    return Source.UnitsInReport ? value + " " + unit : value;
+}
+
+void TestReportData::WriteReportResultKeys(int /*testTypeId*/, std::string& text) const
+{
+    WriteReportCommonKeys(text);
+}
+
+void TestReportData::WriteReportCommonKeys(std::string& text) const
+{
+    const StartTestConfig& c = Source.StartConfig;
+    text.clear();
+    AddLine(text, "TestType", Field("edTest"));
+    AddLine(text, "TestScheme", Field("cbTestScheme"));
+    AddLine(text, "Speed", WithUnit(Field("edWorkSpeed"), "мм/мин"));
+    AddLine(text, "GrDist", c.GrDistValid ? WithUnit(Field("edGrDist"), "мм") : std::string());
+    AddLine(text, "StartDateTime", Field("edStartTime"));
+    AddLine(text, "StartDate", DateToText(c.StartTime));
+    AddLine(text, "StartTime", TimeToText(c.StartTime));
+    AddLine(text, "Date", DateToText(c.StartTime));
+    AddLine(text, "Time", TimeToText(c.StartTime));
+    AddLine(text, "StopDateTime", Field("edStopTime"));
+    AddLine(text, "StopDate", DateToText(c.EndTime));
+    AddLine(text, "StopTime", TimeToText(c.EndTime));
+    AddLine(text, "Duration", Field("edDuration"));
+    for (const FieldKey& k : kDescriptionKeys)
+        AddLine(text, k.Key, Field(k.Control));
+    const std::string temperature = Field("edTemperature");
+    AddLine(text, "Temperature",
+            temperature.find_first_not_of(' ') == std::string::npos ? std::string()
+                                                                    : WithUnit(temperature, "°C"));
+    AddLine(text, "Comment", Field("cbComment"));
+    for (const FieldKey& k : kTestDescriptionKeys)
+        AddLine(text, k.Key, Field(k.Control));
+    AddLine(text, "env", EnvironmentIndexText(Source.SpecimenParams.Common.Environment));
+    AddLine(text, "EndCondition", Field("edEndCondition"));
+    AddLine(text, "DataFile", Source.DataFileName);
+    AddLine(text, "DataFileName", CFileName(Source.DataFileName).GetName());
+    const std::string emfFile = EmfFileOf(Source.DataFileName);
+    AddLine(text, "EmfFile", emfFile);
+    const std::string picture = Source.ReportWithPicture ? PictureField(emfFile) : std::string();
+    for (const char* key : {"Diag", "Diag2"})
+        text += "|0:" + std::string(key) + ":" + picture + "\r\n";
+    WriteReportParamsKeys(text);
+}
+
+void TestReportData::WriteReportParamsKeys(std::string& text) const
+{
+    AddLine(text, "MachName", Source.Params.MachName);
+    AddLine(text, "Company", Source.Params.Company);
+}

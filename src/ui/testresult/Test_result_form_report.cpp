@@ -1,0 +1,252 @@
+#include "ui/testresult/Test_result_form.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "foundation/Const.h"
+#include "foundation/File_name.h"
+#include "foundation/Text_case.h"
+#include "platform/Atomic_file.h"
+#include "platform/Message_box_service.h"
+#include "platform/Open_document.h"
+#include "report/Test_report_data.h"
+
+namespace {
+
+const char* const kSettingsSection = "TestResultForm";
+
+const char* const kReportExistsTail =
+    " был создан ранее.\r\n"
+    "\r\n"
+    "Нажмите кнопку \"Да\", чтобы удалить существующий и создать новый протокол испытания.\r\n"
+    "Нажмите кнопку \"Нет\", чтобы открыть созданный ранее протокол испытания (новый протокол не создается).\r\n"
+    "Нажмите кнопку \"Отмена\", чтобы не создавать и не открывать протокол испытания.\r\n";
+
+bool IsFolder(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+// A file that cannot be replaced: its folder is closed to writing, or an office program holds it
+// (it leaves ".~lock.<name>#" beside the file while it has it open).
+bool FileInUse(const CFileName& file)
+{
+    const CFileName lock(file.GetPath(), ".~lock." + file.GetName() + "#");
+    return lock.FileExists() || access(file.PathWithoutSeparator().c_str(), W_OK) != 0;
+}
+
+// A template name that differs from the file in its folder only in letter case finds that file.
+std::string ExistingTemplate(const std::string& path)
+{
+    const CFileName name(path);
+    if (name.FileExists() || !IsFolder(name.PathWithoutSeparator()))
+        return path;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(name.PathWithoutSeparator(), ec)) {
+        const std::string candidate = entry.path().filename().string();
+        if (SameText(candidate, name.GetName()) && entry.is_regular_file(ec))
+            return CFileName(name.GetPath(), candidate).FullName();
+    }
+    return path;
+}
+
+}  // namespace
+
+void TFTestResult::LoadReportSettings()
+{
+    if (iniFile == nullptr)
+        return;
+    templateFileName = iniFile->ReadString(kSettingsSection, "TemplateFileName", "");
+    unitsInReport = iniFile->ReadBool(kSettingsSection, "UnitsInReport", true);
+}
+
+void TFTestResult::SaveReportSettings() const
+{
+    if (iniFile == nullptr)
+        return;
+    iniFile->WriteString(kSettingsSection, "TemplateFileName", templateFileName);
+    iniFile->WriteBool(kSettingsSection, "UnitsInReport", unitsInReport);
+}
+
+void TFTestResult::miReportWithPictureClick()
+{
+    reportWithPicture = !reportWithPicture;
+    UpdateViewMenu();
+}
+
+void TFTestResult::miUnitsInReportClick()
+{
+    unitsInReport = !unitsInReport;
+    UpdateViewMenu();
+}
+
+bool TFTestResult::GetReportTemplateName(std::string& name) const
+{
+    if (userTestTypes != nullptr) {
+        const UserTestType3* type = userTestTypes->At(userTestTypes->IndexOfName(startConfig.Name));
+        if (type != nullptr && type->TestTypeId == startConfig.TestTypeId &&
+            type->ModelIndex == startConfig.ModelIndex && !type->TemplateFileName.empty()) {
+            name = type->TemplateFileName;
+            return true;
+        }
+    }
+    std::string testName = startConfig.GetTestName();
+    if (testName.empty())
+        return false;
+    testName += ".rtf";
+    SanitizeFileName(testName);
+    name = testName;
+    return true;
+}
+
+void TFTestResult::btReportClick()
+{
+    std::string name;
+    if (!GetReportTemplateName(name)) {
+        ShowErrorBox(msgOwner, "Не удалось определить имя шаблона протокола испытания.");
+        return;
+    }
+    CFileName templ(programDir, name);
+    templ.AppendFolder(reportWithPicture ? templatePictureSubDir : templateSubDir);
+    MakeTestReport(templ.FullName());
+}
+
+FileDialogRequest TFTestResult::PrepareTemplateDialog(const std::string& rememberedTemplate) const
+{
+    FileDialogRequest request;
+    request.Title = "Выбрать шаблон для протокола испытания";
+    request.Filter = "Шаблон в формате RTF (*.rtf *.RTF)|*.rtf *.RTF|Все файлы|*.*";
+    request.NonNative = true;
+    const CFileName remembered(rememberedTemplate);
+    CFileName templates(programDir, "");
+    templates.AppendFolder(templateSubDir);
+    if (!rememberedTemplate.empty() && IsFolder(remembered.PathWithoutSeparator())) {
+        request.Folder = remembered.GetPath();
+        if (remembered.FileExists())
+            request.FileName = remembered.GetName();
+    } else if (IsFolder(templates.PathWithoutSeparator())) {
+        request.Folder = templates.GetPath();
+    } else {
+        request.Folder = programDir;
+    }
+    return request;
+}
+
+void TFTestResult::miReportByTemplateClick()
+{
+    const std::string chosen = GetFileDialogService()->OpenFile(this, PrepareTemplateDialog(templateFileName));
+    if (chosen.empty())
+        return;
+    templateFileName = chosen;
+    SaveReportSettings();
+    MakeTestReport(chosen);
+}
+
+std::string TFTestResult::ReportPictureFileName() const
+{
+    const CFileName data(dataFileName);
+    return data.GetPath() + data.NameWithoutExt() + "_report.emf";
+}
+
+bool TFTestResult::OpenWithViewer(const std::string& fileName)
+{
+    if (OpenDocument(fileName))
+        return true;
+    ShowErrorBox(msgOwner, "Ошибка при вызове программы для просмотра файла\r\n" + QuoteTextDouble(fileName));
+    return false;
+}
+
+void TFTestResult::WriteReportResultKeys(int testTypeId, std::string& text) const
+{
+    const TestReportSource source{Controls,     startConfig,   specimenParams,   reportParams,
+                                  dataFileName, unitsInReport, reportWithPicture};
+    TestReportData(source).WriteReportResultKeys(testTypeId, text);
+}
+
+bool TFTestResult::WriteReportData(const std::string& dataFile, int testTypeId)
+{
+    const CFileName file(dataFile);
+    if (file.FileExists() && FileInUse(file)) {
+        ShowErrorBox(msgOwner,
+                     "Не удалось удалить созданный ранее файл данных для протокола\r\n" + QuoteTextDouble(dataFile) + ".");
+        return false;
+    }
+    std::string text;
+    try {
+        WriteReportResultKeys(testTypeId, text);
+    } catch (...) {
+        text.clear();
+    }
+    if (text.empty() || !WriteFileAtomically(dataFile, text)) {
+        ShowErrorBox(msgOwner, "Исключение при создании файла данных для протокола.");
+        return false;
+    }
+    return file.FileExists();
+}
+
+bool TFTestResult::SaveReportPicture()
+{
+    const std::string picture = ReportPictureFileName();
+    RgbImage image;
+    if (!renderReportPicture || !renderReportPicture(image) || !WriteEmfFile(picture, image)) {
+        ShowErrorBox(msgOwner, "Не удалось сохранить рисунок испытания для протокола\r\n" + QuoteTextDouble(picture) + ".");
+        return false;
+    }
+    return CFileName(picture).FileExists();
+}
+
+void TFTestResult::MakeTestReport(const std::string& templateFile)
+{
+    try {
+        CFileName report(dataFileName);
+        report.ChangeExt("rtf");
+        if (report.FileExists()) {
+            const int answer = AskWarningYesNoCancel(
+                msgOwner, "Протокол испытания " + QuoteTextDouble(report.GetName()) + kReportExistsTail);
+            if (answer == IDNO) {
+                OpenWithViewer(report.FullName());
+                return;
+            }
+            if (answer != IDYES)
+                return;
+            // The old report is replaced only by a complete new one; here it must be replaceable.
+            if (FileInUse(report)) {
+                ShowErrorBox(msgOwner, "Не удалось удалить созданный ранее протокол испытания\r\n" +
+                                           QuoteTextDouble(report.FullName()) +
+                                           ".\r\nВозможно сейчас он используется программой для просмотра.");
+                return;
+            }
+        }
+        if (!report.MakePath()) {
+            ShowErrorBox(msgOwner, "Не удалось создать отсутствующий каталог для протоколов испытаний\r\n" +
+                                       QuoteTextDouble(report.PathWithoutSeparator()) + ".");
+            return;
+        }
+        CFileName data(programDir, CFileName(dataFileName).GetName());
+        data.AppendFolder("txt");
+        data.ChangeExt("txt");
+        if (!data.MakePath()) {
+            ShowErrorBox(msgOwner, "Не удалось создать отсутствующий каталог для данных протоколов испытаний\r\n" +
+                                       QuoteTextDouble(data.PathWithoutSeparator()) + ".");
+            return;
+        }
+        const std::string templ = ExistingTemplate(templateFile);
+        if (!CFileName(templ).FileExists()) {
+            ShowErrorBox(msgOwner, "Не найден шаблон протокола испытания " + QuoteTextDouble(templateFile) + ".");
+            return;
+        }
+        if (!WriteReportData(data.FullName(), startConfig.TestTypeId))
+            return;
+        if (reportWithPicture)
+            SaveReportPicture();
+        int errorCode = 0;
+        reportEngine.MakeReport(data.FullName(), templ, report.FullName(), false, errorCode);
+        OpenWithViewer(report.FullName());
+    } catch (const RepoRTF_interface::RepoRTF_Error& e) {
+        ShowErrorBox(msgOwner, std::string("Исключение при создании протокола испытания.\r\n") + e.Message);
+    } catch (...) {
+        ShowErrorBox(msgOwner, "Исключение при создании протокола испытания.");
+    }
+}
