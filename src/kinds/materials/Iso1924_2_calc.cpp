@@ -64,9 +64,9 @@ void Iso1924_2Calc::Calculate()
         }
     }
     if (strainMeasured && curve != nullptr) {
-        Iso1924CurveSteps::AddWork(*curve, result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, work);
+        curve->AddAreaPoints(result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, true, work);
         if (!work.IsEmpty())
-            result.Work.SetIfFinite(work.GetWork());
+            result.Work.SetIfFinite(work.GetArea());
     }
     if (result.Work.Valid) {
         const float joules = static_cast<float>(EnergyFromNmm(result.Work.Value, kJoules));

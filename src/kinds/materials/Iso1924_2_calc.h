@@ -1,6 +1,6 @@
 #pragma once
+#include "foundation/Chart_area.h"
 #include "kinds/Kind_calc_stand_in.h"
-#include "kinds/materials/Curve_work.h"
 #include "results/records/Iso1924_2_result.h"
 
 // Paper and board tension by ISO 1924-2 (calculation kind 23): the ISO 1924-1 values at the maximum
@@ -17,5 +17,6 @@ public:
     void LoadResult(const Iso1924_2Result& stored);
 
 private:
-    CurveWork work;
+    // The work from the zero point up to the maximum, a step back of the deformation taken off.
+    ChartArea work{ChartArea::Rule::Signed};
 };

@@ -61,9 +61,9 @@ void Iso1924_3Calc::Calculate()
         }
     }
     if (strainMeasured && curve != nullptr) {
-        Iso1924CurveSteps::AddWork(*curve, result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, work);
+        curve->AddAreaPoints(result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, true, work);
         if (!work.IsEmpty())
-            result.Work.SetIfFinite(work.GetWork());
+            result.Work.SetIfFinite(work.GetArea());
     }
     // The work as stored, in N·mm: N·mm × 1000 / mm / mm gives J/m².
     if (result.Work.Valid && width && length)

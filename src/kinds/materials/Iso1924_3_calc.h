@@ -1,6 +1,6 @@
 #pragma once
+#include "foundation/Chart_area.h"
 #include "kinds/Kind_calc_stand_in.h"
-#include "kinds/materials/Curve_work.h"
 #include "results/records/Iso1924_3_result.h"
 
 // Paper and board tension by ISO 1924-3 (calculation kind 24): as ISO 1924-2, with the tensile
@@ -16,5 +16,6 @@ public:
     void LoadResult(const Iso1924_3Result& stored);
 
 private:
-    CurveWork work;
+    // The work from the zero point up to the maximum, a step back of the deformation taken off.
+    ChartArea work{ChartArea::Rule::Signed};
 };

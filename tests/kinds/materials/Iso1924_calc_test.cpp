@@ -391,6 +391,15 @@ TEST(Iso1924_2Calc, AWorkWalkStepsBackSigned)
         calc.AddPoint(p);
     calc.Calculate();
     EXPECT_EQ(calc.GetWorkingResult().Work.Value, 75.0f);
+    // ISO 1924-3 walks the same way.
+    const StartTestConfig config3 = Config(37);
+    Iso1924_3Calc calc3;
+    calc3.Init(&s, &config3);
+    calc3.SetData(nullptr, &b.Data());
+    for (const TestPoint_2& p : b.Data().GetPoints())
+        calc3.AddPoint(p);
+    calc3.Calculate();
+    EXPECT_EQ(calc3.GetWorkingResult().Work.Value, 75.0f);
 }
 
 TEST(Iso1924_3Calc, StiffnessAndTheIndexFromTheStoredStrength)

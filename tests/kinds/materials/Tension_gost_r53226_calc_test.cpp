@@ -161,6 +161,23 @@ TEST(TensionGostR53226Calc, UnusableDivisorsLeaveTheirValuesInvalid)
     EXPECT_FALSE(calc.GetWorkingResult().BreakWork.Valid);
 }
 
+TEST(TensionGostR53226Calc, AStepBackOfTheDeformationTakesWorkOff)
+{
+    // (0, 0) -> (10, 200): 1000; back to (9, 200): -200; on to (12, 150): (200 + 150) / 2 x 3 = 525.
+    // 1325 N·mm, where every trapezoid taken as positive would give 1725.
+    AllSpecimenParams s;
+    Fabric(s, 1);
+    const StartTestConfig config = Config();
+    TensionGostR53226Calc calc;
+    calc.Init(&s, &config);
+    const TestPoint_2 points[] = {{0, 0, 0, 0}, {1, 200, 20, 10}, {2, 200, 18, 9}, {3, 150, 24, 12}};
+    for (const TestPoint_2& p : points)
+        calc.AddPoint(p);
+    calc.SetBreakPoint(&points[3]);
+    calc.Calculate();
+    EXPECT_EQ(calc.GetWorkingResult().BreakWork.Value, 1325.0f);
+}
+
 TEST(TensionGostR53226MainRoad, RecalculatedFromItsFileOrFromTheStoredRecord)
 {
     TempDir dir;
