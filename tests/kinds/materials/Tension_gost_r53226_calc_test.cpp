@@ -127,20 +127,22 @@ TEST(TensionGostR53226Calc, UnusableDivisorsLeaveTheirValuesInvalid)
     struct Case {
         const char* name;
         int densityType;
+        const char* k;
         const char* width;
         const char* fibers;
         bool perWidth, specific;
     };
     const Case cases[] = {
-        {"width 0", 1, "0", "5", false, false},
-        {"width blank, linear density", 2, "", "5", false, true},
-        {"no threads", 2, "50", "0", true, false},
-        {"threads unparsed", 2, "50", "12,5", true, false},
+        {"width 0", 1, "1", "0", "5", false, false},
+        {"width blank, linear density", 2, "1", "", "5", false, true},
+        {"no threads", 2, "1", "50", "0", true, false},
+        {"threads unparsed", 2, "1", "50", "12,5", true, false},
+        {"K blank", 1, "", "50", "5", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AllSpecimenParams s;
-        Fabric(s, c.densityType, "1", c.width, c.fibers);
+        Fabric(s, c.densityType, c.k, c.width, c.fibers);
         const TensionGostR53226Result r = Live(s, Config());
         EXPECT_EQ(r.BreakLoadPerWidth.Valid, c.perWidth);
         EXPECT_EQ(r.SpecificBreakLoad.Valid, c.specific);
@@ -176,6 +178,37 @@ TEST(TensionGostR53226Calc, AStepBackOfTheDeformationTakesWorkOff)
     calc.SetBreakPoint(&points[3]);
     calc.Calculate();
     EXPECT_EQ(calc.GetWorkingResult().BreakWork.Value, 1325.0f);
+}
+
+TEST(TensionGostR53226Calc, RecalculationWithTheCurveStopsAtTheBreak)
+{
+    // The fabric curve with its spike of 300 N at tick 13 after the break at 12. Up to the break:
+    // the maximum 200 N at tick 10 and R = 1350 N·mm. Without a break point the spike counts:
+    // 300 N at tick 13 and R = 1350 + (150 + 300) / 2 x 0.5 = 1462.5.
+    const TensionCurveBuilder curve = FabricCurve();
+    AllSpecimenParams s;
+    Fabric(s, 1);
+    const StartTestConfig config = Config();
+    TensionGostR53226Result stored;
+    stored.MaxForcePoint.Set({5, 500, 0, 0});
+    stored.BreakWork.Set(9);
+    const TestPoint_2 brk = curve.Point(kBreakTick);
+    struct Case {
+        const TestPoint_2* brk;
+        uint32_t tick;
+        float work;
+    };
+    const Case cases[] = {{&brk, 10, 1350}, {nullptr, 13, 1462.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick);
+        TensionGostR53226Calc calc;
+        calc.Init(&s, &config);
+        calc.SetData(nullptr, &curve.Data());
+        calc.SetBreakPoint(c.brk);
+        calc.LoadResult(stored);
+        EXPECT_EQ(calc.GetWorkingResult().MaxForcePoint.Point.Tick, c.tick);
+        EXPECT_EQ(calc.GetWorkingResult().BreakWork.Value, c.work);
+    }
 }
 
 TEST(TensionGostR53226MainRoad, RecalculatedFromItsFileOrFromTheStoredRecord)
