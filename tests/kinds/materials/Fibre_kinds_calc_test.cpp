@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "kinds/materials/Delamination_gost_r53226_calc.h"
@@ -135,6 +137,19 @@ TEST(FiberFixingGostR53226Calc, TheBundleAndOneFibre)
             EXPECT_EQ(r.FiberFixingStrength.Value, 0.3f);
         }  // 12 / 40
     }
+    // A force that is no finite number, as a damaged file may hold it: neither strength.
+    AllSpecimenParams forty;
+    forty.NumOfFibersParams.NumOfFibers.Valid = true;
+    forty.NumOfFibersParams.NumOfFibers.Value = 40;
+    const StartTestConfig fixing = Config(27);
+    FiberFixingGostR53226Calc infinite;
+    infinite.Init(&forty, &fixing);
+    infinite.AddPoint({1, std::numeric_limits<float>::infinity(), 0, 0});
+    infinite.Calculate();
+    EXPECT_TRUE(infinite.GetWorkingResult().MaxForcePoint.Valid);
+    EXPECT_FALSE(infinite.GetWorkingResult().BundleFixingStrength.Valid);
+    EXPECT_FALSE(infinite.GetWorkingResult().FiberFixingStrength.Valid);
+
     FiberFixingGostR53226Calc none;
     const AllSpecimenParams s;
     const StartTestConfig config = Config(27);
