@@ -93,6 +93,20 @@ TEST(TensionGostR53226Calc, ValuesOfAFabricWithEachDensity)
     }
 }
 
+TEST(TensionGostR53226Calc, TheSpecificLoadTakesTheDensityAsTheFileKeepsIt)
+{
+    // Width 15 mm, surface density 0,3 g/m²: as a 32-bit float 0.3 is 0.300000011920929, so
+    // 200 / 0.300000011920929 / 15 x 1000 = 44444.44268, the float 44444.4414; the density taken
+    // as typed would give 44444.44444, the float 44444.4453. The recalculation from the file reads
+    // the float, so the live value agrees with it.
+    AllSpecimenParams s;
+    Fabric(s, 1, "1", "15");
+    s.TensionGostR53226Params.SurfDensity.Text = "0,3";
+    s.TensionGostR53226Params.Parse();
+    const TensionGostR53226Result r = Live(s, Config());
+    EXPECT_EQ(r.SpecificBreakLoad.Value, 44444.4414f);
+}
+
 TEST(TensionGostR53226Calc, ElongationsNeedStrainUpToTheStrainStop)
 {
     const TensionCurveBuilder curve = FabricCurve();
