@@ -56,7 +56,8 @@ void Iso1924_2Calc::Calculate()
         if (zeroOffset && Iso1924CurveSteps::FindZeroPoint(curve, x0, zero))
             result.ZeroPoint.Set(zero);
     }
-    if (strainMeasured && length) {
+    // The deformation is frozen after the strain stop.
+    if (strainMeasured && length && IsBeforeStrainStop(max)) {
         const long double elongation = static_cast<long double>(max.Strain) - (zeroOffset ? x0 : 0);
         if (elongation >= 0) {
             SetNonNegative(result.Elongation, elongation);

@@ -10,7 +10,8 @@ public:
     // Also forgets the parameters and the curve and empties the work.
     void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
     // One Calculate per Init: the work is counted into the accumulator Init emptied. Each value
-    // only when its own inputs are valid and its result is finite.
+    // only when its own inputs are valid and its result is finite; the elongation only at a maximum
+    // up to the strain stop.
     void Calculate();
     // The stored maximum (the curve is never scanned again), then Calculate.
     void LoadResult(const Iso1924_3Result& stored);

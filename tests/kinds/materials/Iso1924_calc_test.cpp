@@ -402,6 +402,45 @@ TEST(Iso1924_2Calc, AWorkWalkStepsBackSigned)
     EXPECT_EQ(calc3.GetWorkingResult().Work.Value, 75.0f);
 }
 
+TEST(Iso1924_2And3Calc, ElongationOnlyUpToTheStrainStop)
+{
+    // The paper curve without a slope window: Δl = 1.5 mm at the maximum (tick 50), 1.5 % of
+    // 100 mm. A strain stop before the maximum freezes the deformation: no elongation, no stretch;
+    // the strength and the work stay.
+    const TensionCurveBuilder curve = PaperCurve();
+    AllSpecimenParams s;
+    Paper(s);
+    struct Case {
+        const char* name;
+        int stopTick;  // -1: none
+        bool elongation;
+    };
+    const Case cases[] = {{"no strain stop", -1, true}, {"strain stop at the maximum", 50, true},
+                          {"strain stop before the maximum", 40, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestPoint_2 stop = curve.Point(c.stopTick < 0 ? 0 : static_cast<uint32_t>(c.stopTick));
+        const TestPoint_2* stopPoint = c.stopTick < 0 ? nullptr : &stop;
+        Iso1924_2Calc calc2;
+        const Iso1924_2Result r2 =
+            Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Config(36), &curve.Data(), nullptr, stopPoint);
+        Iso1924_3Calc calc3;
+        const Iso1924_3Result r3 =
+            Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Config(37), &curve.Data(), nullptr, stopPoint);
+        EXPECT_EQ(r2.Elongation.Valid, c.elongation);
+        EXPECT_EQ(r2.Stretch.Valid, c.elongation);
+        EXPECT_EQ(r3.Elongation.Valid, c.elongation);
+        EXPECT_EQ(r3.Stretch.Valid, c.elongation);
+        if (c.elongation) {
+            EXPECT_EQ(r2.Elongation.Value, 1.5f);
+            EXPECT_EQ(r3.Stretch.Value, 1.5f);
+        }
+        EXPECT_TRUE(r2.TensileStrength.Valid);
+        EXPECT_TRUE(r2.Work.Valid);
+        EXPECT_TRUE(r3.Work.Valid);
+    }
+}
+
 TEST(Iso1924SlopeWindow, TheSlopeValuesNeedMeasuredStrainAndTheirOwnSizes)
 {
     // The paper curve with a window of 5: k = 200 when a line results. Kind 23: E* = L k / b / d;
