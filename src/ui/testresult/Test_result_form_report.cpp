@@ -189,12 +189,19 @@ bool TFTestResult::WriteReportData(const std::string& dataFile, int testTypeId)
 bool TFTestResult::SaveReportPicture()
 {
     const std::string picture = ReportPictureFileName();
+    const CFileName pictureFile(picture);
+    if (pictureFile.FileExists() && FileInUse(pictureFile)) {
+        ShowErrorBox(msgOwner, "Не удалось удалить созданный ранее рисунок испытания для протокола\r\n" +
+                                   QuoteTextDouble(picture) +
+                                   ".\r\nВозможно сейчас он используется программой для просмотра.");
+        return false;
+    }
     RgbImage image;
     if (!renderReportPicture || !renderReportPicture(image) || !WriteEmfFile(picture, image)) {
         ShowErrorBox(msgOwner, "Не удалось сохранить рисунок испытания для протокола\r\n" + QuoteTextDouble(picture) + ".");
         return false;
     }
-    return CFileName(picture).FileExists();
+    return pictureFile.FileExists();
 }
 
 void TFTestResult::MakeTestReport(const std::string& templateFile)

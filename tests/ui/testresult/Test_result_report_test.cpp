@@ -88,6 +88,22 @@ TEST_F(TestReportFlow, PicturesComeFromTheirFolderAndTheWindowsPicture)
     EXPECT_TRUE(fs::exists(Report()));
 }
 
+TEST_F(TestReportFlow, AnOldPictureThatCannotBeReplacedIsReportedAndTheReportIsStillMade)
+{
+    w.reportWithPicture = true;
+    Template("Template/с рисунками испытаний/", "Сжатие_пластмасс.rtf", "{\\rtf1 #Material#}");
+    WriteFileBytes(dir.File("tests/t1_report.emf"), "old");
+    WriteFileBytes(dir.File("tests/.~lock.t1_report.emf#"), "");
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Ошибка", "Не удалось удалить созданный ранее рисунок испытания для протокола\r\n\"" +
+                                   dir.File("tests/t1_report.emf") +
+                                   "\".\r\nВозможно сейчас он используется программой для просмотра.");
+    w.btReportClick();
+    EXPECT_EQ(ReadFileBytes(dir.File("tests/t1_report.emf")), "old");
+    EXPECT_EQ(ReadFileBytes(Report()), Utf8ToCp1251("{\\rtf1 Сталь}"));
+    EXPECT_EQ(opener.opened, std::vector<std::string>{Report()});
+}
+
 TEST_F(TestReportFlow, UserTestTypeTemplateOnlyWhenNameAndTypeMatch)
 {
     UserTestTypeList types;
