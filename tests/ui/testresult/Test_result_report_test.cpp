@@ -76,7 +76,8 @@ TEST_F(TestReportFlow, PicturesComeFromTheirFolderAndTheWindowsPicture)
     Template("Template/с рисунками испытаний/", "Сжатие_пластмасс.rtf", "{\\rtf1 #Diag#}");
     w.btReportClick();
     EXPECT_EQ(ReadFileBytes(Report()),
-              "{\\rtf1 {\\field{\\*\\fldinst {INCLUDEPICTURE \"t1_report.emf\" \\\\* MERGEFORMAT \\\\d }}}}");
+              "{\\rtf1 {\\field{\\*\\fldinst {INCLUDEPICTURE \"t1_report.emf\" \\\\* MERGEFORMAT \\\\d }}"
+              "{\\fldrslt \\picwgoal9000\\pichgoal6300 }}}");
     EXPECT_EQ(ReadFileBytes(dir.File("tests/t1_report.emf")).substr(40, 4), " EMF");
 
     // A picture that cannot be drawn is reported, and the report is still made.
