@@ -118,6 +118,7 @@ FileDialogRequest TFTestResult::PrepareTemplateDialog(const std::string& remembe
     FileDialogRequest request;
     request.Title = "Выбрать шаблон для протокола испытания";
     request.Filter = "Шаблон в формате RTF (*.rtf *.RTF)|*.rtf *.RTF|Все файлы|*.*";
+    request.DefaultExt = "rtf";
     request.NonNative = true;
     const CFileName remembered(rememberedTemplate);
     CFileName templates(programDir, "");
