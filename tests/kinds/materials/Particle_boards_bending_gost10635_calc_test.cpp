@@ -87,6 +87,27 @@ TEST_F(ParticleBoardsBendingCalcTest, StrengthIntervalLineAndModulus)
     }
 }
 
+// A strain stop at [20] (2 mm, 400 N): the fit walks only up to it, so its maximum is 400 N and the
+// interval 10..40 % runs from 40 N [2] to 160 N [8]; the slope there is still 200 N/mm, so
+// E = 8000 МПа, and the strength keeps the maximum of the whole curve, 800 N: 30 МПа.
+TEST_F(ParticleBoardsBendingCalcTest, AnEarlyStrainStopTakesTheIntervalFromThePartBeforeIt)
+{
+    const TestPoint_2 stop = curve.Data().GetPoints()[20];
+    calc.SetStrainStopPoint(&stop);
+    const ParticleBoardsBendingGost10635Result r = Live();
+    EXPECT_FLOAT_EQ(r.BendingStrength.Value, 30);
+    ASSERT_TRUE(r.ModulusFit.MaxForcePoint.Valid);
+    EXPECT_FLOAT_EQ(r.ModulusFit.MaxForcePoint.Point.Force, 400);
+    ASSERT_TRUE(r.ModulusPoint1.Valid);
+    ASSERT_TRUE(r.ModulusPoint2.Valid);
+    EXPECT_FLOAT_EQ(r.ModulusPoint1.Point.Force, 40);
+    EXPECT_FLOAT_EQ(r.ModulusPoint2.Point.Force, 160);
+    EXPECT_NEAR(r.ModulusPoint1.Point.Tick, 2, 1e-9);
+    EXPECT_NEAR(r.ModulusPoint2.Point.Tick, 8, 1e-9);
+    ASSERT_TRUE(r.Modulus.Valid);
+    EXPECT_NEAR(r.Modulus.Value, 8000, 0.5);
+}
+
 TEST_F(ParticleBoardsBendingCalcTest, WithoutSettingsOrDeflectionOnlyTheStrength)
 {
     struct Case {
