@@ -68,6 +68,8 @@ TEST(NailWithdrawalCalc, TheFastenerChoosesTheFormula)
         // 1500 / 20 = 75 N/mm; the nail sizes are there but not used.
         {"screw", 1, "2,5", "40", "20", false, true, 75},
         {"no fastener", -1, "2,5", "40", "20", false, false, 0},
+        // A fastener not set is stored as the byte 255 and read back so.
+        {"fastener 255 read from a file", 255, "2,5", "40", "20", false, false, 0},
         {"nail of length 0", 0, "2,5", "0", "", false, false, 0},
         {"nail without diameter", 0, "", "40", "", false, false, 0},
         {"screw of negative length", 1, "", "", "-20", false, false, 0},
