@@ -1,6 +1,7 @@
 #include "kinds/materials/Nail_withdrawal_gost10637_calc.h"
 
 #include <array>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,24 @@ NailWithdrawalGost10637Result Live(const AllSpecimenParams& specimen)
     NailWithdrawalGost10637Result r;
     calc.GetResult(r);
     return r;
+}
+
+// A float read from a damaged file may be infinite: the resistance over it would be a finite 0,
+// but a size that is not finite gives none.
+TEST(NailWithdrawalCalc, AnInfiniteSizeGivesNoResistance)
+{
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    for (int slot : {0, 1, 2}) {
+        SCOPED_TRACE(slot);
+        AllSpecimenParams specimen;
+        Fastener(specimen, slot == 2 ? 1 : 0, "2,5", "40", "20");
+        NailWithdrawalGost10637SpecimenStrParams& p = specimen.NailWithdrawalGost10637Params;
+        (slot == 0 ? p.NailDiameter : slot == 1 ? p.NailLength : p.WoodScrewLength).Value = inf;
+        const NailWithdrawalGost10637Result r = Live(specimen);
+        EXPECT_TRUE(r.MaxForcePoint.Valid);
+        EXPECT_FALSE(r.NailResistance.Valid);
+        EXPECT_FALSE(r.ScrewResistance.Valid);
+    }
 }
 
 TEST(NailWithdrawalCalc, TheFastenerChoosesTheFormula)
