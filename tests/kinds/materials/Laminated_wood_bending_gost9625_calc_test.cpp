@@ -1,5 +1,7 @@
 #include "kinds/materials/Laminated_wood_bending_gost9625_calc.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "measure/Start_test_config.h"
@@ -171,6 +173,17 @@ TEST_F(LaminatedWoodBendingCalcTest, EachValueNeedsOnlyItsOwnSizes)
     r = Live();
     EXPECT_FALSE(r.BendingStrength.Valid);
     EXPECT_FALSE(r.Modulus.Valid);
+    // Nor does an infinite width or thickness read from a damaged file (σ and E would be a finite 0).
+    for (bool width : {true, false}) {
+        SCOPED_TRACE(width);
+        Fill(specimen.LaminatedWoodBendingParams, "20", "10", "200", "");
+        LaminatedWoodBendingSpecimenStrParams& s = specimen.LaminatedWoodBendingParams;
+        (width ? s.Width : s.Thickness).Value = std::numeric_limits<long double>::infinity();
+        r = Live();
+        EXPECT_FALSE(r.BendingStrength.Valid);
+        EXPECT_TRUE(r.ModulusPoint2.Valid);
+        EXPECT_FALSE(r.Modulus.Valid);
+    }
 }
 
 TEST_F(LaminatedWoodBendingCalcTest, ARecalculationWithoutTheCurveKeepsTheStoredPoints)

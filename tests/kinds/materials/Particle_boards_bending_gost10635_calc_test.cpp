@@ -1,5 +1,7 @@
 #include "kinds/materials/Particle_boards_bending_gost10635_calc.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "measure/Start_test_config.h"
@@ -135,10 +137,21 @@ TEST_F(ParticleBoardsBendingCalcTest, WithoutSettingsOrDeflectionOnlyTheStrength
 TEST_F(ParticleBoardsBendingCalcTest, EachValueNeedsOnlyItsOwnSizes)
 {
     Fill(specimen.BendingParams, "50", "0", "320");
-    const ParticleBoardsBendingGost10635Result r = Live();
+    ParticleBoardsBendingGost10635Result r = Live();
     EXPECT_FALSE(r.BendingStrength.Valid);
     EXPECT_FALSE(r.Modulus.Valid);
     EXPECT_TRUE(r.ModulusLine.Valid);  // the fit needs no size
+    // Nor does an infinite width or thickness read from a damaged file (σ and E would be a finite 0).
+    for (bool width : {true, false}) {
+        SCOPED_TRACE(width);
+        Fill(specimen.BendingParams, "50", "16", "320");
+        (width ? specimen.BendingParams.Width : specimen.BendingParams.Thickness).Value =
+            std::numeric_limits<long double>::infinity();
+        r = Live();
+        EXPECT_FALSE(r.BendingStrength.Valid);
+        EXPECT_FALSE(r.Modulus.Valid);
+        EXPECT_TRUE(r.ModulusLine.Valid);
+    }
 }
 
 TEST_F(ParticleBoardsBendingCalcTest, ARecalculationWithoutTheCurveKeepsTheStoredIntervalAndLine)
