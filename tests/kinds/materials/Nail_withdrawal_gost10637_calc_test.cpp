@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,34 @@ TEST(NailWithdrawalSeries, RowsAsTexts)
     EXPECT_EQ(lists[4][1], "35,4");
     EXPECT_EQ(lists[5][1], "");
     EXPECT_EQ(lists[0][2], "Коэф. вариации СЗ, %");
+}
+
+// Two screw tests with qш 1,2 and 1,2691 N/mm: the mean 1,23455 N/mm in the force-per-length format
+// of the test type (4 significant digits, at most 2 decimals): 1,23 Н/мм; the qг column stays empty.
+TEST(NailWithdrawalSeries, TheScrewColumnInTheForcePerLengthFormat)
+{
+    RegisterStatisticsFamilies();
+    TestResultList list;
+    for (const auto& [name, q] : {std::pair{"a.dat", 1.2f}, std::pair{"b.dat", 1.2691f}}) {
+        TestResult_2 t = Pulled(name, 1000, 0);
+        t.StartConfig.TestTypeId = 78;
+        t.Result.NailWithdrawalGost10637.NailResistance = OptionalValue();
+        t.Result.NailWithdrawalGost10637.ScrewResistance.Set(q);
+        list.Add(t);
+    }
+    TestResultStatistics statistics;
+    statistics.Calculate(&list, 78);
+    TestResultStringsPtr columns;
+    columns.TestTypeId = 78;
+    std::array<StringList, 6> lists;
+    for (int i = 0; i < 6; ++i)
+        columns.ForCalcKind(35)->Bind(i, &lists[static_cast<std::size_t>(i)]);
+    const TestResultUnits units;
+    TestPointRound force;
+    force.SetForceRange(10000);
+    statistics.WriteStatisticRow(&columns, 78, 0, &units, &force, true);
+    EXPECT_EQ(lists[4][0], "");
+    EXPECT_EQ(lists[5][0], "1,23 Н/мм");
 }
 
 }  // namespace
