@@ -172,6 +172,22 @@ TEST_F(ParticleBoardsBendingCalcTest, ARecalculationWithoutTheCurveKeepsTheStore
     EXPECT_EQ(r.ModulusFit.GetPointCount(), 0);
 }
 
+// The modulus needs measured deflection even from a stored line: a start configuration without a
+// deformation channel leaves it invalid, while the strength is still 30 МПа.
+TEST_F(ParticleBoardsBendingCalcTest, TheModulusFromAStoredLineNeedsMeasuredDeflection)
+{
+    ParticleBoardsBendingGost10635Result stored = Live();
+    ASSERT_TRUE(stored.ModulusLine.Valid);
+    config.StrainMeasMode = 0;
+    ParticleBoardsBendingGost10635Calc again;
+    again.Init(&specimen, &config);
+    again.LoadResult(stored);
+    ParticleBoardsBendingGost10635Result r;
+    again.GetResult(r);
+    EXPECT_FLOAT_EQ(r.BendingStrength.Value, 30);
+    EXPECT_FALSE(r.Modulus.Valid);
+}
+
 TEST(ParticleBoardsBendingMainRoad, RecalculatedFromItsFileWithTheFitPointsBack)
 {
     TempDir dir;
