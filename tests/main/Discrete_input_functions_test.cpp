@@ -63,6 +63,26 @@ TEST_F(DiscreteInputFunctionsTest, AStopInputActsOnItsEdgeAndHoldingItStopsNoSec
     EXPECT_TRUE(Moving());
 }
 
+TEST_F(DiscreteInputFunctionsTest, TheStopFunctionsActOnTheEdgeOnlyWhileTheirInputIsHeld)
+{
+    for (const int function : {DiscrInputFuncStopMotion, DiscrInputFuncStop}) {
+        Assign(5, true, function);
+        Tick(0);
+        Form().sbUpClick();
+        Tick(Di(5));
+        EXPECT_FALSE(Moving()) << function;
+        Tick(0);  // a jog held back by the stop acts again once released
+        Form().sbUpClick();
+        Tick(Di(5));
+        EXPECT_FALSE(Moving()) << function;
+        // Held on: the crosshead started now is not stopped again.
+        Form().sbUpClick();
+        Tick(Di(5));
+        EXPECT_TRUE(Moving()) << function;
+        Form().sbStopClick();
+    }
+}
+
 TEST_F(DiscreteInputFunctionsTest, TheEmergencyInputStopsAndAnOffStateFunctionActsWhenItsInputFallsOff)
 {
     Assign(7, false, DiscrInputFuncStopMotion);

@@ -47,9 +47,13 @@ TEST_F(TraverseCommandTest, APositioningHandsTheWholeCommandToTheWorkThreadAndAd
     Form().TestData.StartSample.SetCounter(0, 777);
     Form().TestConfig.AutoReturn = 1;
     Type("edAbsPosition", "12,5");
+    Form().Traverse.Stop();  // a write still waiting in the window's crosshead
+    ASSERT_TRUE(Form().Traverse.GetDrive().IsWritePending());
     Form().btAbsPosClick();
 
     EXPECT_EQ(Form().TestData.RunState, 4u);
+    // The crosshead's state went with the command: nothing waits for the next exchange.
+    EXPECT_FALSE(Form().Traverse.GetDrive().IsWritePending());
     EXPECT_EQ(Block().TestData.RunState, 4u);
     EXPECT_EQ(Block().TestData.StartSample.GetCounter(0), 777u);
     EXPECT_EQ(Block().TestConfig.ReturnTarget, 12.5L);
