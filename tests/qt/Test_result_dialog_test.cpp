@@ -125,7 +125,7 @@ TEST_F(TestResultDialogTest, TheMenuItemOpensTheTestAndItsResultTable)
         TestResultDialogTest_Save(dialog, "test_result_table.png");
         dialog.findChild<QPushButton*>("btCancel")->click();
     });
-    EXPECT_FALSE(window->Logic().TestResultWindowOpen);
+    EXPECT_FALSE(window->Logic().Windows.IsOpen("FTestResult"));
 }
 
 TEST_F(TestResultDialogTest, SaveAsksToCloseAndABadSizeKeepsTheWindowOpen)
