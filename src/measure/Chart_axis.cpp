@@ -46,7 +46,11 @@ std::string ChartAxis::FormatLabel(double value, double step) const
     std::size_t end = begin;
     while (end < text.size() && text[end] >= '0' && text[end] <= '9')
         ++end;
-    for (std::size_t at = end; at > begin + 3; at -= 3)
-        text.insert(at - 3, " ");
-    return text;
+    std::string grouped = text.substr(0, begin);
+    for (std::size_t i = begin; i < end; ++i) {
+        if (i > begin && (end - i) % 3 == 0)
+            grouped += ' ';
+        grouped += text[i];
+    }
+    return grouped + text.substr(end);
 }

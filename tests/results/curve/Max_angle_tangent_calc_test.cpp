@@ -322,8 +322,9 @@ TEST(MaxAngleTangentCalc, TheSearchChoosesTheWindowThatOwnFitsOfEveryWindowChoos
             MaxAngleTangentCalc calc(MaxAngleTangentCalcParams{window});
             const int expected = SteepestByOwnFits(calc, curve);
             ASSERT_EQ(calc.Calculate(&curve, true, nullptr), expected >= 0) << what << " " << window;
-            if (expected >= 0)
+            if (expected >= 0) {
                 EXPECT_EQ(calc.Result.FirstIndex, expected) << what << " " << window;
+            }
         }
     }
 }
