@@ -430,6 +430,8 @@ public:
     void SelectChartView();
     int GetSelectedChartView() const;
     void cbViewSelect();
+    // "Установка масштабов диаграммы" over a copy of Scale; OK applies the ranges to the diagram.
+    void bbScaleClick();
     // The chart's events: a time label in seconds shown as minutes and seconds, or hours and
     // minutes after the first hour; the zero lines drawn over the curves.
     void Chart1GetAxisLabel(const ChartAxis& axis, std::string& label) const;

@@ -54,6 +54,15 @@ void TFMainKestrovaleMorvane::cbViewSelect()
     View.RedrawChart();
 }
 
+void TFMainKestrovaleMorvane::bbScaleClick()
+{
+    ScaleParams copy = Scale;
+    if (Dialogs == nullptr || !Dialogs->EditScale(copy))
+        return;
+    Scale = copy;
+    SetupChartAxes();
+}
+
 void TFMainKestrovaleMorvane::SetChartAxisTitles()
 {
     SetTestChartAxisTitles(Chart1, TestConfig.ChartView, Units, TimeAxisInSeconds);

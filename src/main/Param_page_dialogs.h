@@ -8,6 +8,7 @@
 class CZoneList;
 class Deceleration;
 class IniFile;
+class ScaleParams;
 class SpeedList;
 class SpeedRangeList;
 class TestConfigPresetsList;
@@ -58,4 +59,7 @@ public:
     virtual bool EditStrParams(int kind, StrParamList& list) = 0;
     // The access-code dialog; true when the code was typed as given.
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
+    // The diagram's axis ranges, edited in place; true for OK. Dialog sets without it change
+    // nothing.
+    virtual bool EditScale(ScaleParams& /*params*/) { return false; }
 };

@@ -13,6 +13,7 @@
 #include "qt/Add_new_test_type_dialog.h"
 #include "qt/Calc_params_dialog.h"
 #include "qt/Psw_form_dialog.h"
+#include "qt/Scale_dialog.h"
 #include "qt/Str_params_dialog.h"
 #include "qt/Test_type_config_dialog.h"
 #include "qt/Test_type_list_dialog.h"
@@ -67,6 +68,16 @@ bool QtParamPageDialogs::EnterAccessCode(const std::string& accessCode)
 {
     PswFormDialog dialog(parent_, accessCode);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtParamPageDialogs::EditScale(ScaleParams& params)
+{
+    ScaleDialog dialog(parent_);
+    dialog.Form().Params = params;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    params = dialog.Form().Params;
+    return true;
 }
 
 bool QtParamPageDialogs::EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,

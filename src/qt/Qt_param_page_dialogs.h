@@ -35,6 +35,7 @@ public:
     }
     bool EditStrParams(int kind, StrParamList& list) override;
     bool EnterAccessCode(const std::string& accessCode) override;
+    bool EditScale(ScaleParams& params) override;
 
 private:
     QWidget* parent_;
