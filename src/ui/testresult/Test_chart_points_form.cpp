@@ -324,7 +324,7 @@ void TFTestChartPoints::ElasticRegionButtonClick(const char* button, bool start)
 void TFTestChartPoints::SendYieldPoints()
 {
     if (owner_ != nullptr)
-        owner_->SetManualYieldPoints(UpYieldSet, UpYieldPoint, UpYieldMark, LowYieldSet, LowYieldPoint, LowYieldMark);
+        owner_->SetManualYieldPoints(UpYieldSet, UpYieldPoint, UpYieldAuto, LowYieldSet, LowYieldPoint, LowYieldAuto);
 }
 
 void TFTestChartPoints::btUpYieldPointClick()
@@ -332,7 +332,7 @@ void TFTestChartPoints::btUpYieldPointClick()
     if (!IsUpYieldEditable())
         return;
     UpYieldSet = TakeSelected("btUpYieldPoint", "lblUpYieldPointInfo", UpYieldPoint);
-    UpYieldMark = false;
+    UpYieldAuto = false;  // the operator placed it
     SendYieldPoints();
 }
 
@@ -341,7 +341,7 @@ void TFTestChartPoints::btLowYieldPointClick()
     if (!IsLowYieldEditable())
         return;
     LowYieldSet = TakeSelected("btLowYieldPoint", "lblLowYieldPointInfo", LowYieldPoint);
-    LowYieldMark = false;
+    LowYieldAuto = false;
     SendYieldPoints();
 }
 

@@ -30,10 +30,10 @@ public:
     TangentLine ElasticRegion;
     bool UpYieldSet = false;
     TestPoint_2 UpYieldPoint;
-    bool UpYieldMark = false;
+    bool UpYieldAuto = false;  // true: placed by the calculation
     bool LowYieldSet = false;
     TestPoint_2 LowYieldPoint;
-    bool LowYieldMark = false;
+    bool LowYieldAuto = false;
     bool BreakSet = false;
     TestPoint_2 BreakPoint;
     bool StrainStopSet = false;

@@ -10,8 +10,8 @@ public:
     // Null: no point is highlighted.
     virtual void SetSelectedPoint(const TestPoint_2* point) = 0;
     virtual void SetManualElasticRegion(const TangentLine& region) = 0;
-    virtual void SetManualYieldPoints(bool upSet, const TestPoint_2& up, bool upMark, bool lowSet,
-                                      const TestPoint_2& low, bool lowMark) = 0;
+    virtual void SetManualYieldPoints(bool upSet, const TestPoint_2& up, bool upAuto, bool lowSet,
+                                      const TestPoint_2& low, bool lowAuto) = 0;
     virtual void SetBreakPoint(bool set, const TestPoint_2& point) = 0;
 
 protected:

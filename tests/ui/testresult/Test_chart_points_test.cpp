@@ -16,18 +16,18 @@ class Owner final : public ITestChartPointsOwner {
 public:
     void SetSelectedPoint(const TestPoint_2* point) override { selected.push_back(point ? int(point->Tick) : -1); }
     void SetManualElasticRegion(const TangentLine& region) override { regions.push_back(region); }
-    void SetManualYieldPoints(bool upSet, const TestPoint_2& up, bool upMark, bool, const TestPoint_2&,
+    void SetManualYieldPoints(bool upSet, const TestPoint_2& up, bool upAuto, bool, const TestPoint_2&,
                               bool) override
     {
         yields.push_back(upSet ? int(up.Tick) : -1);
-        marks.push_back(upMark);
+        autos.push_back(upAuto);
     }
     void SetBreakPoint(bool set, const TestPoint_2& point) override { breaks.push_back(set ? int(point.Tick) : -1); }
 
     std::vector<int> selected;
     std::vector<TangentLine> regions;
     std::vector<int> yields;
-    std::vector<bool> marks;
+    std::vector<bool> autos;
     std::vector<int> breaks;
 };
 
@@ -115,13 +115,13 @@ TEST_F(TestChartPointsTest, YieldButtonTakesTheSelectedPointOrUndoesItself)
 {
     form.Refresh();
     EXPECT_TRUE(form.Controls.Enabled("btUpYieldPoint"));
-    form.UpYieldMark = true;
+    form.UpYieldAuto = true;
     form.dgPointsClick(7);  // point 5
     form.Controls.SetChecked("btUpYieldPoint", true);
     form.btUpYieldPointClick();
     EXPECT_TRUE(form.UpYieldSet);
     EXPECT_EQ(owner.yields, (std::vector<int>{500}));
-    EXPECT_EQ(owner.marks, (std::vector<bool>{false}));
+    EXPECT_EQ(owner.autos, (std::vector<bool>{false}));
     EXPECT_NE(form.Controls.Get("lblUpYieldPointInfo").Caption.find("P = 50,0 Н"), std::string::npos);
     form.Controls.SetChecked("btUpYieldPoint", false);
     form.btUpYieldPointClick();
