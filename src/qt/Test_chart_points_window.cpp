@@ -1,5 +1,7 @@
 #include "qt/Test_chart_points_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -128,9 +130,22 @@ void TestChartPointsWindow::Refresh()
 {
     form_.Refresh();
     model_.Reset();
+    int width = 35;
+    for (int col = 0; col < model_.columnCount(); ++col)
+        width += dgPoints_->columnWidth(col);
+    resize(std::clamp(width, minimumWidth(), maximumWidth()), height());
     const int selected = form_.GetSelectedIndex() + 2;
     if (selected < model_.rowCount())
         dgPoints_->selectRow(selected);
+    ShowControls();
+}
+
+void TestChartPointsWindow::SelectPoint(int index)
+{
+    const int before = form_.GetSelectedIndex();
+    form_.SelectPoint(index);
+    if (form_.GetSelectedIndex() != before)
+        dgPoints_->selectRow(form_.GetSelectedIndex() + 2);  // the grid's row change tells the owner
     ShowControls();
 }
 

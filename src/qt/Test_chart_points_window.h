@@ -17,6 +17,8 @@ public:
     TFTestChartPoints& Form() { return form_; }
     // After the owner filled the form's members.
     void Refresh();
+    // Selects the point's row in the grid; the same row again tells the owner again.
+    void SelectPoint(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
