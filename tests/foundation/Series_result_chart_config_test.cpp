@@ -61,8 +61,9 @@ TEST(ColorsList, IniCountClampedBadEntriesSkippedStaleKeysKept)
         ColorsList list;
         list.ReadIni(ini, "C");
         EXPECT_EQ(list.GetCount(), c.colors) << c.count;
-        if (c.colors >= 2)
+        if (c.colors >= 2) {
             EXPECT_EQ(list.Get(1), 65280u);
+        }
     }
     IniFile ini("");
     ColorsList list;
