@@ -22,6 +22,7 @@ void TextGrid::SetColCount(int count)
 void TextGrid::SetRowCount(int count)
 {
     rowCount_ = std::max(count, 0);
+    heights_.resize(static_cast<std::size_t>(rowCount_), DefaultRowHeight);
     for (auto& column : cells_)
         column.resize(static_cast<std::size_t>(rowCount_));
 }
@@ -73,4 +74,18 @@ void TextGrid::SetColWidth(int col, int width)
     if (col < 0 || col >= ColCount())
         return;
     widths_[static_cast<std::size_t>(col)] = width;
+}
+
+int TextGrid::RowHeight(int row) const
+{
+    if (row < 0 || row >= rowCount_)
+        return 0;
+    return heights_[static_cast<std::size_t>(row)];
+}
+
+void TextGrid::SetRowHeight(int row, int height)
+{
+    if (row < 0 || row >= rowCount_)
+        return;
+    heights_[static_cast<std::size_t>(row)] = height;
 }

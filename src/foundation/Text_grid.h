@@ -9,6 +9,7 @@
 class TextGrid {
 public:
     static constexpr int kDefaultColWidth = 64;
+    static constexpr int kDefaultRowHeight = 24;
 
     TextGrid(int colCount = 5, int rowCount = 5);
 
@@ -19,6 +20,7 @@ public:
     void SetRowCount(int count);
     int FixedRows = 0;
     int DefaultColWidth = kDefaultColWidth;
+    int DefaultRowHeight = kDefaultRowHeight;
 
     // "" outside the grid.
     const std::string& Cell(int col, int row) const;
@@ -32,6 +34,9 @@ public:
     // Pixel widths; a new column takes DefaultColWidth.
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
+    // Pixel heights; a new row takes DefaultRowHeight.
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int height);
 
     // One column as the fillers see it: they only append.
     class Column {
@@ -49,5 +54,6 @@ public:
 private:
     std::vector<std::vector<std::string>> cells_;
     std::vector<int> widths_;
+    std::vector<int> heights_;
     int rowCount_ = 0;
 };

@@ -30,6 +30,7 @@
 #include "drive/procedures/Springs_gost16118_result.h"
 #include "drive/procedures/Springs_tension_gost16118_result.h"
 #include "drive/procedures/Springs_tension_gost16118_test_str_params.h"
+#include "foundation/Chart_view_list.h"
 #include "foundation/Av_list_flags.h"
 #include "foundation/Control_state_store.h"
 #include "foundation/Enabled_test_config.h"
@@ -431,6 +432,8 @@ public:
     void SelectChartView();
     int GetSelectedChartView() const;
     void cbViewSelect();
+    // "Установка масштабов диаграммы" over a copy of Scale; OK applies the ranges to the diagram.
+    void bbScaleClick();
     // The chart's events: a time label in seconds shown as minutes and seconds, or hours and
     // minutes after the first hour; the zero lines drawn over the curves.
     void Chart1GetAxisLabel(const ChartAxis& axis, std::string& label) const;
@@ -643,7 +646,7 @@ private:
     const CreepTestStrParams& CreepParamsOf(int testType) const;
     bool MergeProcedureResults();
     static void MergeSpringsValues(const SpringsGost16118ResultBase& received, SpringsGost16118ResultBase& result);
-    std::vector<int> OfferedChartViews() const;
+    ChartViewList OfferedChartViews() const;
     bool ChartXY(const TestPoint_2& point, int view, double& x, double& y) const;
     // The view a series draws in the current view (-1: none), and its point for the window's
     // point at an index.

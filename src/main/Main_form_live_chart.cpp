@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/Chart_view_list.h"
 #include "foundation/Const.h"
 #include "foundation/Num_converter.h"
 #include "foundation/Units_of_measurement.h"
@@ -11,52 +12,34 @@
 
 namespace {
 
-const std::array<const char*, 15> ViewNames = {"P(L)", "P(l)", "P(t)",  "P(L),P(l)", "L(t)", "l(t)", "l(L)", "P(ε)",
-                                               "σ(ε)", "",     "P(f)", "σ(f)",      "KQ(f)", "f(t)", "D(t)"};
-
 // The views whose deformation values end at the strain stop.
 bool StopsAtStrainStop(int view) { return view == 1 || view == 5 || view == 6 || view == 7 || view == 8; }
 
 }  // namespace
 
-std::vector<int> TFMainKestrovaleMorvane::OfferedChartViews() const
+ChartViewList TFMainKestrovaleMorvane::OfferedChartViews() const
 {
-    const bool strain = Strain.StrainMeasMode >= 1 && Strain.StrainMeasMode <= 3;
-    if (TestConfig.TestType == 38) {
-        std::vector<int> views = {10, 11, 12, 2, 13};
-        if (strain)
-            views.push_back(14);
-        return views;
-    }
-    if (strain)
-        return {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    return {0, 2, 4};
+    return ChartViewList(TestConfig.TestType, Strain.StrainMeasMode);
 }
 
 void TFMainKestrovaleMorvane::FillChartViewList()
 {
     StringList names;
-    for (int view : OfferedChartViews())
-        names.Add(ViewNames[static_cast<std::size_t>(view)]);
+    OfferedChartViews().FillStrings(&names);
     View.SetItems("cbView", names);
 }
 
 void TFMainKestrovaleMorvane::SelectChartView()
 {
-    const std::vector<int> views = OfferedChartViews();
-    int index = 0;
-    for (std::size_t i = 0; i < views.size(); ++i)
-        if (views[i] == TestConfig.ChartView)
-            index = static_cast<int>(i);
-    TestConfig.ChartView = views[static_cast<std::size_t>(index)];
-    View.SetText("cbView", ViewNames[static_cast<std::size_t>(TestConfig.ChartView)]);
+    TestConfig.ChartView = OfferedChartViews().Validate(TestConfig.ChartView);
+    View.SetText("cbView", ChartViewList::GetName(TestConfig.ChartView));
 }
 
 int TFMainKestrovaleMorvane::GetSelectedChartView() const
 {
     const std::string selected = View.GetText("cbView");
-    for (int view : OfferedChartViews())
-        if (selected == ViewNames[static_cast<std::size_t>(view)])
+    for (int view : OfferedChartViews().GetCodes())
+        if (selected == ChartViewList::GetName(view))
             return view;
     return -1;
 }
@@ -69,6 +52,15 @@ void TFMainKestrovaleMorvane::cbViewSelect()
     SetupChartAxes();
     AddPointsToChart(0);
     View.RedrawChart();
+}
+
+void TFMainKestrovaleMorvane::bbScaleClick()
+{
+    ScaleParams copy = Scale;
+    if (Dialogs == nullptr || !Dialogs->EditScale(copy))
+        return;
+    Scale = copy;
+    SetupChartAxes();
 }
 
 void TFMainKestrovaleMorvane::SetChartAxisTitles()

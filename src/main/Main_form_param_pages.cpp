@@ -8,7 +8,7 @@
 #include "main/Main_form.h"
 #include "main/Main_view.h"
 #include "results/specimen/Record_of_specimen_kind.h"
-#include "results/specimen/Test_scheme_combo.h"
+#include "results/specimen/Test_scheme_combo_box.h"
 
 namespace {
 
@@ -180,8 +180,7 @@ void TFMainKestrovaleMorvane::FillTestTypePages()
     Controls.SetVisible("cbReversor", IsCompressionTestType(type));
     ShowCreepParams();
     DimSheets().ShowAll();
-    FillTestSchemeCombo(type, Controls, "cbTestScheme",
-                        SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, TestTypeToSpecimenParamsKind(type)));
+    TestSchemeComboBox::FillFromParams(type, Controls, "cbTestScheme", SpecimenParams, &UserTestTypes);
     ShowTestTypePages();
     SelectSpecimenDimSheet();
 }
@@ -191,8 +190,7 @@ void TFMainKestrovaleMorvane::ReadTestTypePages()
     ReadCreepParams();
     DimSheets().ReadAll();
     const int type = TestConfig.TestType;
-    ReadTestSchemeCombo(type, Controls, "cbTestScheme",
-                        SpecimenRecordOfKind(SpecimenParams, &UserTestTypes, TestTypeToSpecimenParamsKind(type)));
+    TestSchemeComboBox::StoreToParams(type, Controls, "cbTestScheme", SpecimenParams, &UserTestTypes);
 }
 
 void TFMainKestrovaleMorvane::SelectSpecimenDimSheet()

@@ -9,6 +9,7 @@ class CZoneList;
 class Deceleration;
 class IniFile;
 struct ReportParams;
+class ScaleParams;
 class SpeedList;
 class SpeedRangeList;
 class TestConfigPresetsList;
@@ -61,4 +62,7 @@ public:
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
     // "Параметры для протоколов" over a copy; true for OK.
     virtual bool EditReportParams(ReportParams& params) = 0;
+    // The diagram's axis ranges, edited in place; true for OK. Dialog sets without it change
+    // nothing.
+    virtual bool EditScale(ScaleParams& /*params*/) { return false; }
 };

@@ -1,5 +1,6 @@
 #include "measure/Chart_draw.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -229,11 +230,39 @@ void ChartDraw::DrawClippedSegment(int x1, int y1, int x2, int y2)
         if (ClipSegmentEnd(x2, y2, x1, y1))
             chart_->Canvas.Line(x1, y1, x2, y2);
     } else {
-        TangentLine line;
-        if (line.SetThroughPoints(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                                  static_cast<float>(y2)))
-            DrawPixelLine(line);
+        DrawOutsideSegment(x1, y1, x2, y2);
     }
+}
+
+// Both ends outside: only the part of the segment itself that crosses the plot, never the chord
+// of its whole line (which drew stray lines across a zoomed chart).
+void ChartDraw::DrawOutsideSegment(int x1, int y1, int x2, int y2)
+{
+    const Chart::Rect& r = chart_->PlotRect();
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    double t0 = 0;
+    double t1 = 1;
+    // Each border as p·t <= q for the points inside it.
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(x1) - r.Left, static_cast<double>(r.Right) - x1,
+                         static_cast<double>(y1) - r.Top, static_cast<double>(r.Bottom) - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return;
+    }
+    chart_->Canvas.Line(static_cast<int>(std::lround(x1 + t0 * dx)), static_cast<int>(std::lround(y1 + t0 * dy)),
+                        static_cast<int>(std::lround(x1 + t1 * dx)), static_cast<int>(std::lround(y1 + t1 * dy)));
 }
 
 void ChartDraw::DrawClippedSegment(int x1, int y1, int x2, int y2, uint32_t color, int style)

@@ -43,6 +43,7 @@ private:
     void SetPen(uint32_t color, int style);
     // Draws between the first usable pair of border crossings.
     void DrawAcross(const Crossings& c);
+    void DrawOutsideSegment(int x1, int y1, int x2, int y2);
 
     Chart* chart_;
 };

@@ -142,6 +142,10 @@ void MainWindow::BuildControls()
     views->setObjectName("cbView");
     QObject::connect(views, &QComboBox::activated, [this](int) { Guarded([this] { logic_->cbViewSelect(); }); });
     viewRow->addWidget(views);
+    auto* scale = new QPushButton(QStringLiteral("Масштаб..."));
+    scale->setObjectName("bbScale");
+    QObject::connect(scale, &QPushButton::clicked, [this] { Guarded([this] { logic_->bbScaleClick(); }); });
+    viewRow->addWidget(scale);
     viewRow->addStretch(1);
     chartLayout->addLayout(viewRow);
     auto* chart = new ChartWidget(logic_->Chart1);

@@ -14,6 +14,7 @@
 #include "qt/Calc_params_dialog.h"
 #include "qt/Psw_form_dialog.h"
 #include "qt/Report_params_form_dialog.h"
+#include "qt/Scale_dialog.h"
 #include "qt/Str_params_dialog.h"
 #include "qt/Test_type_config_dialog.h"
 #include "qt/Test_type_list_dialog.h"
@@ -76,6 +77,16 @@ bool QtParamPageDialogs::EditReportParams(ReportParams& params)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     params = dialog.Form().params;
+    return true;
+}
+
+bool QtParamPageDialogs::EditScale(ScaleParams& params)
+{
+    ScaleDialog dialog(parent_);
+    dialog.Form().Params = params;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    params = dialog.Form().Params;
     return true;
 }
 

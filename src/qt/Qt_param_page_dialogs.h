@@ -36,6 +36,7 @@ public:
     bool EditStrParams(int kind, StrParamList& list) override;
     bool EnterAccessCode(const std::string& accessCode) override;
     bool EditReportParams(ReportParams& params) override;
+    bool EditScale(ScaleParams& params) override;
 
 private:
     QWidget* parent_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Main_form_fixture.h"
+#include "support/Scripted_param_page_dialogs.h"
 
 // The live chart of the window: which views it offers, what each draws, the strain stop, a change
 // of view and the time axis after one hour.
@@ -189,3 +190,25 @@ TEST_F(LiveChartTest, EveryPaintDrawsTheZeroLinesOfTheFirstCurveOnce)
 }
 
 }  // namespace
+
+TEST_F(LiveChartTest, TheScaleDialogSetsTheForceAxis)
+{
+    ScriptedParamPageDialogs dialogs;
+    Form().Dialogs = &dialogs;
+    Form().TestConfig.ChartView = 0;
+    const ScaleParams before = Form().Scale;
+    dialogs.editScale = [](ScaleParams&) { return false; };  // "Отмена"
+    Form().bbScaleClick();
+    EXPECT_EQ(Form().Scale, before);
+
+    dialogs.editScale = [](ScaleParams& p) {
+        p.PowerAuto = 0;
+        p.PowerMin = {"2", 2};
+        p.PowerMax = {"10", 10};
+        return true;
+    };
+    Form().bbScaleClick();
+    EXPECT_EQ(Form().Scale.PowerMax.Text, "10");
+    EXPECT_FALSE(Form().Chart1.LeftAxis.Automatic);
+    EXPECT_EQ(Form().Chart1.LeftAxis.Minimum, 2);
+}

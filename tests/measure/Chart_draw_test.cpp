@@ -89,8 +89,12 @@ TEST_F(ChartDrawTest, SegmentsAreClippedToThePlot)
         {"from beyond the left border", 0, 100, 20, 120, {Line(10, 110, 20, 120)}},
         {"vertical to below the plot", 60, 120, 60, 300, {Line(60, 120, 60, 220)}},
         {"horizontal to beyond the left border", 60, 120, -5, 120, {Line(60, 120, 10, 120)}},
-        {"both ends left, the extension crosses", 0, 100, 5, 110, {Line(10, 120, 60, 220)}},
-        {"both ends outside, vertical", 0, 0, 0, 300, {}},
+        {"both ends left, only the extension crosses", 0, 100, 5, 110, {}},
+        {"both ends outside, crossing the plot", 0, 100, 120, 160, {Line(10, 105, 110, 155)}},
+        {"both ends outside, crossing a corner region", 0, 60, 80, 0, {Line(10, 53, 53, 20)}},
+        {"both ends outside, vertical across", 60, 0, 60, 300, {Line(60, 20, 60, 220)}},
+        {"both ends outside, vertical beside", 0, 0, 0, 300, {}},
+        {"both ends outside, the same point", 0, 0, 0, 0, {}},
     };
     for (const Case& c : cases) {
         chart.Canvas.Clear();

@@ -48,6 +48,7 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         return editReportParams ? editReportParams(params) : false;
     }
+    bool EditScale(ScaleParams& params) override { return editScale ? editScale(params) : false; }
 
     bool answer = true;
     int confirmations = 0;
@@ -57,6 +58,7 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::function<bool(IniFile& ini, UserTestTypeList& list)> editCalcParams;
     // What the speed, deceleration and preset dialogs do; none: they are cancelled.
     std::function<bool(SpeedList&, SpeedRangeList&)> editSpeeds;
+    std::function<bool(ScaleParams&)> editScale;
     std::function<bool(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&)> editDeceleration;
     std::function<bool(TestConfigPresetsList&)> editPresets;
     // What the operator types into the access-code dialog (empty: Cancel).

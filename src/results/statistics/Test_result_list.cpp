@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
+#include "foundation/Const.h"
 #include "foundation/File_name.h"
 #include "foundation/Trim_blanks.h"
 
@@ -27,23 +29,32 @@ std::list<TestResult_2>::iterator TestResultList::Find(const std::string& fileNa
                         [&](const TestResult_2& item) { return item.FileName == fileName; });
 }
 
-void TestResultList::RelocateMissingFiles(const std::string& folder)
+std::vector<std::string> TestResultList::RelocateMissingFiles(const std::string& folder)
 {
+    std::vector<std::string> diagnostics;
     std::string path = TrimBlanks(folder);
     if (!path.empty() && path.back() != '\\' && path.back() != '/')
         path += '\\';
     const CFileName inFolder(path, "");
     if (!inFolder.PathExists())
-        return;
+        return diagnostics;
     for (TestResult_2& item : items_) {
         if (CFileName(item.FileName).FileExists())
             continue;
         const std::size_t cut = item.FileName.find_last_of("\\/:");
         const std::string name = TrimBlanks(cut == std::string::npos ? item.FileName : item.FileName.substr(cut + 1));
         const CFileName candidate(path, name);
-        if (!name.empty() && candidate.FileExists())
-            item.FileName = candidate.FullName();
+        if (name.empty() || !candidate.FileExists())
+            continue;
+        const std::string relocated = candidate.FullName();
+        if (Find(relocated) != items_.end()) {
+            diagnostics.push_back("Файл испытания \"" + item.FileName + "\" не заменен на \"" + relocated +
+                                  "\": это имя уже есть в серии");
+            continue;
+        }
+        item.FileName = relocated;
     }
+    return diagnostics;
 }
 
 bool TestResultList::Contains(const TestResult_2& test) const
@@ -58,6 +69,67 @@ int TestResultList::Add(const TestResult_2& test)
         return -1;
     items_.push_back(test);
     return GetCount() - 1;
+}
+
+template <class Key>
+int TestResultList::InsertSorted(const TestResult_2& test, Key key)
+{
+    if (Contains(test))
+        return -1;
+    const auto greater = std::find_if(items_.begin(), items_.end(),
+                                      [&](const TestResult_2& item) { return key(item) > key(test); });
+    const int position = static_cast<int>(std::distance(items_.begin(), greater));
+    items_.insert(greater, test);
+    RestartEnum();
+    return position;
+}
+
+static int SpecimenNumKey(const TestResult_2& test)
+{
+    return test.GetSpecimenNum();
+}
+
+static double StartTimeKey(const TestResult_2& test)
+{
+    return test.StartConfig.StartTime;
+}
+
+int TestResultList::InsertBySpecimenNum(const TestResult_2& test)
+{
+    return InsertSorted(test, SpecimenNumKey);
+}
+
+int TestResultList::InsertByStartTime(const TestResult_2& test)
+{
+    return InsertSorted(test, StartTimeKey);
+}
+
+template <class Key>
+bool TestResultList::SortBy(Key key)
+{
+    if (GetCount() < 2)
+        return true;
+    TestResultList sorted;
+    try {
+        for (const TestResult_2& item : items_)
+            if (sorted.InsertSorted(item, key) < 0)
+                return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    items_.swap(sorted.items_);
+    RestartEnum();
+    return true;
+}
+
+bool TestResultList::SortBySpecimenNum()
+{
+    return SortBy(SpecimenNumKey);
+}
+
+bool TestResultList::SortByStartTime()
+{
+    return SortBy(StartTimeKey);
 }
 
 bool TestResultList::Update(const TestResult_2& test)
@@ -89,6 +161,12 @@ bool TestResultList::SetExcluded(int i, bool excluded)
     return true;
 }
 
+void TestResultList::SetAllExcluded(bool excluded)
+{
+    for (TestResult_2& item : items_)
+        item.Excluded = excluded;
+}
+
 void TestResultList::Clear()
 {
     items_.clear();
@@ -108,6 +186,18 @@ const TestResult_2* TestResultList::Get(int i) const
 int TestResultList::GetIncludedCount() const
 {
     return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const TestResult_2& t) { return !t.Excluded; }));
+}
+
+int TestResultList::GetExcludedCount() const
+{
+    return GetCount() - GetIncludedCount();
+}
+
+bool TestResultList::HasStrainData() const
+{
+    return std::any_of(items_.begin(), items_.end(), [](const TestResult_2& t) {
+        return !t.Excluded && IsStrainMeasured(t.StartConfig.StrainMeasMode);
+    });
 }
 
 long double TestResultList::GetMinForceRange() const

@@ -2,6 +2,7 @@
 #include <list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "results/statistics/List_element_enum.h"
 #include "results/records/Test_result_2.h"
@@ -22,10 +23,16 @@ public:
     // A test with the same data-file name is in the list.
     bool Contains(const TestResult_2& test) const;
     // Every record whose data file is missing at its stored name but whose file name lies in the
-    // folder is re-pointed there; a folder that does not exist changes nothing.
-    void RelocateMissingFiles(const std::string& folder);
+    // folder is re-pointed there; a folder that does not exist changes nothing. A record is not
+    // re-pointed to a name that another record has or already received (the series would lose one
+    // of the two tests): such records keep their names, one returned diagnostic line each.
+    std::vector<std::string> RelocateMissingFiles(const std::string& folder);
     // Appends a copy; its position, or -1 (nothing added) when the list contains the test.
     int Add(const TestResult_2& test);
+    // Insert a copy behind every record whose key is not greater (specimen number, invalid
+    // counting as 0; start date-time); its position, or -1 when the list contains the test.
+    int InsertBySpecimenNum(const TestResult_2& test);
+    int InsertByStartTime(const TestResult_2& test);
     // Appends the record even when its data-file name is in the list already: a series file taken
     // as it is stored, to be written back whole.
     void AddAsStored(TestResult_2 test) { items_.push_back(std::move(test)); }
@@ -34,13 +41,20 @@ public:
     bool Update(const TestResult_2& test);
     bool Delete(int i);
     bool SetExcluded(int i, bool excluded);
+    void SetAllExcluded(bool excluded);
     void Clear();
     // Null when i is out of range.
     TestResult_2* Get(int i);
     const TestResult_2* Get(int i) const;
     int GetIncludedCount() const;
+    int GetExcludedCount() const;
     // The smallest force-sensor nominal of the included tests; 0 when none is included.
     long double GetMinForceRange() const;
+    // Some included test measured strain.
+    bool HasStrainData() const;
+    // Stable re-sorts; false, the list unchanged, when two records share a data-file name.
+    bool SortBySpecimenNum();
+    bool SortByStartTime();
 
     // Not owned; null: no filter.
     const ITestResultFilter* Filter = nullptr;
@@ -53,6 +67,10 @@ protected:
 
 private:
     std::list<TestResult_2>::iterator Find(const std::string& fileName);
+    template <class Key>
+    int InsertSorted(const TestResult_2& test, Key key);
+    template <class Key>
+    bool SortBy(Key key);
 
     std::list<TestResult_2> items_;
 };

@@ -4,7 +4,7 @@
 #include "foundation/File_name.h"
 #include "foundation/String_grid_ext.h"
 #include "platform/Date_time.h"
-#include "results/specimen/Test_scheme_combo.h"
+#include "results/specimen/Test_scheme_combo_box.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ void TFTestResult::ShowTestInfo()
     Controls.SetText("edStartTime", DateTimeText(c.StartTime));
     Controls.SetText("edStopTime", DateTimeText(c.EndTime));
     Controls.SetText("edEndCondition", TestEndReasonName(c.EndReason));
-    FillTestSchemeCombo(c.TestTypeId, Controls, "cbTestScheme", SpecimenBlock(TestTypeToSpecimenParamsKind(c.TestTypeId)));
+    TestSchemeComboBox::FillFromAll(c.TestTypeId, Controls, "cbTestScheme", specimenParams);
 }
 
 void TFTestResult::ClearTestInfo()

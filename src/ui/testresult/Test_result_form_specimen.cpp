@@ -3,7 +3,7 @@
 #include "foundation/Const.h"
 #include "foundation/Trim_blanks.h"
 #include "main/Start_specimen_messages.h"
-#include "results/specimen/Test_scheme_combo.h"
+#include "results/specimen/Test_scheme_combo_box.h"
 #include "ui/testresult/Test_result_form.h"
 
 namespace {
@@ -165,7 +165,7 @@ void TFTestResult::ReadSpecimenParams()
         c.*row.Field = Controls.ItemIndex(row.Control);
     DimSheets(false).ReadAll();
     const int id = startConfig.TestTypeId;
-    ReadTestSchemeCombo(id, Controls, "cbTestScheme", SpecimenBlock(TestTypeToSpecimenParamsKind(id)));
+    TestSchemeComboBox::StoreToAll(id, Controls, "cbTestScheme", specimenParams);
     ReadEndSpecimenParams();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "results/statistics/Base_stat_data.h"
 #include "results/statistics/Test_result_filter.h"
@@ -164,13 +166,126 @@ TEST(TestResultList, MissingDataFilesAreTakenFromTheFolder)
     add("D:\\Tests\\moved.dat");          // missing: found in the folder
     add("D:\\Tests\\lost.dat");           // missing in both places
     add(dir.File("here.dat"));            // present: never changed
-    add("C:moved.dat");                   // a drive-relative name counts up to its colon
-    list.RelocateMissingFiles("/no/such/folder");
+    add("C:here.dat");                    // a drive-relative name counts up to its colon
+    add("C:moved.dat");                   // would take the name the first record received
+    add("E:/old/" "here.dat");            // would take the name of a present record
+    EXPECT_TRUE(list.RelocateMissingFiles("/no/such/folder").empty());
     EXPECT_EQ(list.Get(0)->FileName, "D:\\Tests\\moved.dat");
-    list.RelocateMissingFiles(" " + dir.Path().string() + " ");
+    const std::vector<std::string> refused = list.RelocateMissingFiles(" " + dir.Path().string() + " ");
     EXPECT_EQ(list.Get(0)->FileName, dir.File("moved.dat"));
     EXPECT_EQ(list.Get(1)->FileName, "D:\\Tests\\lost.dat");
     EXPECT_EQ(list.Get(2)->FileName, dir.File("here.dat"));
-    EXPECT_EQ(list.Get(3)->FileName, dir.File("moved.dat"));
-    EXPECT_EQ(list.GetCount(), 4);  // stored repeats stay
+    EXPECT_EQ(list.Get(3)->FileName, "C:here.dat");
+    EXPECT_EQ(list.Get(4)->FileName, "C:moved.dat");
+    EXPECT_EQ(list.Get(5)->FileName, "E:/old/here.dat");
+    ASSERT_EQ(refused.size(), 3u);
+    EXPECT_NE(refused[1].find("C:moved.dat"), std::string::npos);
+    EXPECT_TRUE(list.SortByStartTime());  // every name still unique
+}
+
+TEST(TestResultList, RelocationUnderAFolderWithASeparator)
+{
+    TempDir dir;
+    std::ofstream(dir.File("a.dat")) << "x";
+    TestResultList list;
+    list.Add(Entry("X:\\s\\a.dat", 1));
+    EXPECT_TRUE(list.RelocateMissingFiles(dir.Path().string() + "/").empty());
+    EXPECT_EQ(list.Get(0)->FileName, dir.File("a.dat"));
+}
+
+namespace {
+
+TestResult_2 Numbered(const std::string& name, int num, bool valid = true, double start = 0)
+{
+    TestResult_2 t = Entry(name, 1);
+    t.SpecimenParams.Common.SpecimenNum.Valid = valid;
+    t.SpecimenParams.Common.SpecimenNum.Value = num;
+    t.StartConfig.StartTime = start;
+    return t;
+}
+
+std::vector<std::string> Names(const TestResultList& list)
+{
+    std::vector<std::string> names;
+    for (const TestResult_2& t : list)
+        names.push_back(t.FileName);
+    return names;
+}
+
+}  // namespace
+
+TEST(TestResultList, SortedInsertionGoesBehindEqualKeys)
+{
+    TestResultList list;
+    for (auto [name, num] : std::vector<std::pair<std::string, int>>{{"a", 3}, {"b", 5}, {"c", 5}, {"d", 7}})
+        list.Add(Numbered(name, num));
+    EXPECT_EQ(list.InsertBySpecimenNum(Numbered("e", 5)), 3);
+    EXPECT_EQ(list.InsertBySpecimenNum(Numbered("f", 9, false)), 0);  // invalid counts as 0
+    EXPECT_EQ(list.InsertBySpecimenNum(Numbered("g", -2)), 0);
+    EXPECT_EQ(list.InsertBySpecimenNum(Numbered("h", 8)), 7);
+    EXPECT_EQ(list.InsertBySpecimenNum(Numbered("e", 1)), -1);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"g", "f", "a", "b", "c", "e", "d", "h"}));
+
+    TestResultList byTime;
+    EXPECT_EQ(byTime.InsertByStartTime(Numbered("x", 0, true, 2.5)), 0);
+    EXPECT_EQ(byTime.InsertByStartTime(Numbered("y", 0, true, 1.5)), 0);
+    EXPECT_EQ(byTime.InsertByStartTime(Numbered("z", 0, true, 2.5)), 2);
+    EXPECT_EQ(byTime.InsertByStartTime(Numbered("x", 0, true, 0)), -1);
+    EXPECT_EQ(Names(byTime), (std::vector<std::string>{"y", "x", "z"}));
+}
+
+TEST(TestResultList, SortsAreStableAndRefuseRepeatedNames)
+{
+    TestResultList list;
+    list.Add(Numbered("a", 2, true, 3));
+    list.Add(Numbered("b", 1, true, 3));
+    list.Add(Numbered("c", 2, true, 1));
+    list.SetExcluded(1, true);
+    EXPECT_TRUE(list.SortBySpecimenNum());
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_TRUE(list.Get(0)->Excluded);
+    EXPECT_TRUE(list.SortByStartTime());
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(list.First()->FileName, "c");
+
+    TestResultList repeated;
+    repeated.AddAsStored(Numbered("r", 2));
+    repeated.AddAsStored(Numbered("r", 1));
+    EXPECT_FALSE(repeated.SortBySpecimenNum());
+    EXPECT_FALSE(repeated.SortByStartTime());
+    EXPECT_EQ(repeated.Get(0)->GetSpecimenNum(), 2);
+
+    TestResultList empty;
+    EXPECT_TRUE(empty.SortBySpecimenNum());
+    TestResultList one;
+    one.AddAsStored(Numbered("r", 2));
+    EXPECT_TRUE(one.SortByStartTime());
+}
+
+TEST(TestResultList, ExclusionCountsAndStrainData)
+{
+    TestResultList list = ListOf({Entry("a", 1), Entry("b", 2, 1000, true), Entry("c", 3)});
+    EXPECT_EQ(list.GetIncludedCount(), 2);
+    EXPECT_EQ(list.GetExcludedCount(), 1);
+    list.SetAllExcluded(true);
+    EXPECT_EQ(list.GetExcludedCount(), 3);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"a", "b", "c"}));
+    list.SetAllExcluded(false);
+    EXPECT_EQ(list.GetIncludedCount(), 3);
+
+    EXPECT_FALSE(TestResultList().HasStrainData());
+    // (mode, excluded) -> strain data; the unset mode -1 is no strain
+    const struct {
+        int mode;
+        bool excluded;
+        bool strain;
+    } cases[] = {{-1, false, false}, {0, false, false}, {1, false, true}, {3, false, true}, {4, false, false},
+                 {2, true, false}};
+    for (const auto& c : cases) {
+        TestResult_2 t = Entry("s", 1, 1000, c.excluded);
+        t.StartConfig.StrainMeasMode = c.mode;
+        TestResultList one = ListOf({Entry("plain", 1), t});
+        one.Get(0)->StartConfig.StrainMeasMode = 0;
+        EXPECT_EQ(one.HasStrainData(), c.strain) << c.mode;
+    }
 }
