@@ -1,18 +1,82 @@
 #pragma once
 #include <string>
 
+#include "foundation/Test_type_units.h"
 #include "report/Test_report_source.h"
+
+class PlasticTensionSpecimenStrParams;
+class PlasticBendingSpecimenStrParams;
 
 // The report data text of one test: Windows-1251 lines "|0:" + key + ":" + value + CR LF.
 class TestReportData {
 public:
     explicit TestReportData(const TestReportSource& source) : Source(source) {}
 
-    // The key set of a test type; every id gets at least the common keys.
+    // A key set: the whole data text of the test types it serves.
+    using KeySet = void (TestReportData::*)(std::string& text) const;
+
+    // The key set of a test type; ids without one leave the text empty.
     void WriteReportResultKeys(int testTypeId, std::string& text) const;
+    static KeySet KeySetOf(int testTypeId);
     // Empties the text and writes the common keys.
     void WriteReportCommonKeys(std::string& text) const;
     void WriteReportParamsKeys(std::string& text) const;
+
+    // Specimen dimensions: the writer of the shown test type's specimen kind, and the writers that
+    // key sets call directly.
+    void WriteReportSpecimenKeys(std::string& text) const;
+    void WriteReportTensionSpecimenKeys(std::string& text) const;
+    // The 14 shape keys of a tension record, each key followed by the suffix when one is given.
+    void WriteReportTensionShapeKeys(std::string& text, const PlasticTensionSpecimenStrParams& record,
+                                     const char* suffix) const;
+    void WriteReportCompressionShapeKeys(std::string& text) const;
+    void WriteReportSheetWidthKeys(std::string& text) const;
+    // " мм" and the token of "²", whatever UnitsInReport says.
+    static std::string ReportAreaUnit();
+    static std::string GetPlasticBendingDescription(const PlasticBendingSpecimenStrParams& record);
+    void WriteReportPlasticBendingSpecimenKeys(std::string& text) const;
+    void WriteReportAdhesiveShearSpecimenKeys(std::string& text) const;
+    void WriteReportAdhesiveTensionSpecimenKeys(std::string& text) const;
+    void WriteReportPlasticCutSpecimenKeys(std::string& text) const;
+    void WriteReportBendingSpecimenKeys(std::string& text) const;
+    void WriteReportTensionGostR53226SpecimenKeys(std::string& text) const;
+    void WriteReportWidthSpecimenKeys(std::string& text) const;
+    void WriteReportNumOfFibersSpecimenKeys(std::string& text) const;
+    void WriteReportWLenSpecimenKeys(std::string& text) const;
+    void WriteReportSheetSpecimenKeys(std::string& text) const;
+    void WriteReportBeltTension10Gost20_85SpecimenKeys(std::string& text) const;
+    void WriteReportNerithBendingSpecimenKeys(std::string& text) const;
+    void WriteReportIso1924SpecimenKeys(std::string& text) const;
+    void WriteReportMetalsCutOst1_90148SpecimenKeys(std::string& text) const;
+    void WriteReportPlasticMethod24prSpecimenKeys(std::string& text) const;
+    void WriteReportThicknessSpecimenKeys(std::string& text) const;
+    void WriteReportWoodShearSpecimenKeys(std::string& text) const;
+    void WriteReportEn205SpecimenKeys(std::string& text) const;
+    void WriteReportFiberTensionSpecimenKeys(std::string& text) const;
+    void WriteReportDiameterSpecimenKeys(std::string& text) const;
+    void WriteReportWidthLengthSpecimenKeys(std::string& text) const;
+    void WriteReportNailWithdrawalGost10637SpecimenKeys(std::string& text) const;
+    void WriteReportLwhSpecimenKeys(std::string& text) const;
+    void WriteReportLaminatedWoodBendingSpecimenKeys(std::string& text) const;
+    void WriteReportLaminatedWoodShearSpecimenKeys(std::string& text) const;
+    void WriteReportWtSpecimenKeys(std::string& text) const;
+    void WriteReportSpringsGost16118SpecimenKeys(std::string& text) const;
+    void WriteReportShearResistanceGost32316_1SpecimenKeys(std::string& text) const;
+    void WriteReportAdhesionToBaseGost26589SpecimenKeys(std::string& text) const;
+    void WriteReportAdhesionAreaSpecimenKeys(std::string& text) const;
+    void WriteReportWlSpecimenKeys(std::string& text) const;
+    void WriteReportWtlSpecimenKeys(std::string& text) const;
+    void WriteReportLenSpecimenKeys(std::string& text) const;
+    void WriteReportAdhesivesShearIso10123SpecimenKeys(std::string& text) const;
+
+    // Names of the units the values of a descriptor are written in.
+    void WriteReportUnitKeys(std::string& text, const TestTypeUnits& units) const;
+    void WriteReportRubberTensionUnitKeys(std::string& text, const RubberTensionTestUnits& units) const;
+    void WriteReportFiberTensionUnitKeys(std::string& text, const FiberTensionTestUnits& units) const;
+    void WriteReportIso1924UnitKeys(std::string& text, const Iso1924_1TestUnits& units) const;
+    void WriteReportNonwovenTensionUnitKeys(std::string& text) const;
+    void WriteReportDelaminationUnitKeys(std::string& text, const DelaminationTestUnits& units) const;
+    void WriteReportFiberFixingUnitKeys(std::string& text) const;
 
     // One line from a UTF-8 value: characters without a Windows-1251 form and the RTF
     // specials "\", "{" and "}" become "Unicode(" tokens, so no value carries raw RTF.
