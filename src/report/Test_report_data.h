@@ -78,6 +78,25 @@ public:
     void WriteReportDelaminationUnitKeys(std::string& text, const DelaminationTestUnits& units) const;
     void WriteReportFiberFixingUnitKeys(std::string& text) const;
 
+    // Key sets of the tension record.
+    void WriteReportTensionKeys(std::string& text) const;
+    void WriteReportMetalsComprGost25_503Keys(std::string& text) const;
+    void WriteReportSealantTensionKeys(std::string& text) const;
+    void WriteReportMasticShearGost26589Keys(std::string& text) const;
+    void WriteReportNonwovenTearKeys(std::string& text) const;
+    void WriteReportGasketStripKeys(std::string& text) const;
+    void WriteReportBreakingElongationKeys(std::string& text) const;
+    void WriteReportTensileStrengthKeys(std::string& text) const;
+    void WriteReportBreakingLoadKeys(std::string& text) const;
+
+    // The generic evaluation and the plastics sets that follow the descriptor.
+    void WriteReportPlasticTensionKeys(std::string& text) const;
+    void WriteReportPlasticTensionElongationKeys(std::string& text) const;
+    void WriteReportMetalsCutOst1_90148Keys(std::string& text) const;
+    void WriteReportPlasticComprGost4651Keys(std::string& text) const;
+    void WriteReportPlasticBendingGost4648Keys(std::string& text) const;
+    void WriteReportPlasticMethod24prKeys(std::string& text) const;
+
     // One line from a UTF-8 value: characters without a Windows-1251 form and the RTF
     // specials "\", "{" and "}" become "Unicode(" tokens, so no value carries raw RTF.
     static void AddLine(std::string& text, const std::string& key, const std::string& value);

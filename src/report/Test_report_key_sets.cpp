@@ -15,6 +15,27 @@ std::array<TestReportData::KeySet, kTestTypeCount> BuildKeySets()
     k.fill(&T::WriteReportCommonKeys);
     for (int id : {18, 19, 20, 65, 66, 67, 68, 69, 70})
         k[static_cast<std::size_t>(id)] = nullptr;
+    const auto set = [&k](std::initializer_list<int> ids, TestReportData::KeySet keySet) {
+        for (int id : ids)
+            k[static_cast<std::size_t>(id)] = keySet;
+    };
+    set({8, 39, 40, 42, 43, 44, 45, 49, 71, 81, 82, 94}, &T::WriteReportTensionKeys);
+    set({95}, &T::WriteReportMetalsComprGost25_503Keys);
+    set({83}, &T::WriteReportSealantTensionKeys);
+    set({106}, &T::WriteReportMasticShearGost26589Keys);
+    set({26}, &T::WriteReportNonwovenTearKeys);
+    set({30}, &T::WriteReportGasketStripKeys);
+    set({28}, &T::WriteReportBreakingElongationKeys);
+    set({17}, &T::WriteReportTensileStrengthKeys);
+    set({22}, &T::WriteReportBreakingLoadKeys);
+    set({0, 33, 58, 59, 60, 61, 62, 63, 64, 76, 79, 87, 88, 91, 92, 98, 99, 100, 102, 103, 104, 105, 108, 109, 110,
+         112, 114},
+        &T::WriteReportPlasticTensionKeys);
+    set({21}, &T::WriteReportPlasticTensionElongationKeys);
+    set({41}, &T::WriteReportMetalsCutOst1_90148Keys);
+    set({46, 50}, &T::WriteReportPlasticComprGost4651Keys);
+    set({51}, &T::WriteReportPlasticBendingGost4648Keys);
+    set({52}, &T::WriteReportPlasticMethod24prKeys);
     return k;
 }
 

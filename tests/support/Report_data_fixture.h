@@ -98,6 +98,19 @@ inline std::vector<std::string> KeysOf(const std::string& text)
     return keys;
 }
 
+// The value of the first line of a key, in UTF-8; "<none>" when no line has it.
+inline std::string ValueOf(const std::string& text, const std::string& key)
+{
+    const std::string head = "|0:" + key + ":";
+    std::string::size_type pos = text.find(head);
+    if (pos != 0)
+        pos = text.find("\n" + head) == std::string::npos ? std::string::npos : text.find("\n" + head) + 1;
+    if (pos == std::string::npos)
+        return "<none>";
+    pos += head.size();
+    return Cp1251ToUtf8(text.substr(pos, text.find('\r', pos) - pos));
+}
+
 // A specimen slot as the operator typed it.
 template <class Slot>
 void Type(Slot& slot, const char* text)
