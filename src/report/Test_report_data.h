@@ -97,6 +97,21 @@ public:
     void WriteReportPlasticBendingGost4648Keys(std::string& text) const;
     void WriteReportPlasticMethod24prKeys(std::string& text) const;
 
+    // Compression, creep, bending, cracked beams, shock absorbers and springs.
+    void WriteReportCompressionKeys(std::string& text) const;
+    void WriteReportCompressionStrengthKeys(std::string& text) const;
+    void WriteReportCompressionConstantLoadKeys(std::string& text) const;
+    void WriteReportCompressionGostR53226Keys(std::string& text) const;
+    void WriteReportCompression10Keys(std::string& text) const;
+    void WriteReportCreepTensionKeys(std::string& text) const;
+    void WriteReportBendingKeys(std::string& text) const;
+    void WriteReportBendingGost19592Keys(std::string& text) const;
+    void WriteReportNerithBendingKeys(std::string& text) const;
+    void WriteReportComprGost17053_1Keys(std::string& text) const;
+    void WriteReportCreepComprGost17053_1Keys(std::string& text) const;
+    void WriteReportSpringsGost16118Keys(std::string& text) const;
+    void WriteReportSpringsTensionGost16118Keys(std::string& text) const;
+
     // One line from a UTF-8 value: characters without a Windows-1251 form and the RTF
     // specials "\", "{" and "}" become "Unicode(" tokens, so no value carries raw RTF.
     static void AddLine(std::string& text, const std::string& key, const std::string& value);

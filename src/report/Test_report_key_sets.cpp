@@ -36,6 +36,19 @@ std::array<TestReportData::KeySet, kTestTypeCount> BuildKeySets()
     set({46, 50}, &T::WriteReportPlasticComprGost4651Keys);
     set({51}, &T::WriteReportPlasticBendingGost4648Keys);
     set({52}, &T::WriteReportPlasticMethod24prKeys);
+    set({9, 73}, &T::WriteReportCompressionKeys);
+    set({15}, &T::WriteReportCompressionStrengthKeys);
+    set({11}, &T::WriteReportCompressionConstantLoadKeys);
+    set({24}, &T::WriteReportCompressionGostR53226Keys);
+    set({14}, &T::WriteReportCompression10Keys);
+    set({10, 84}, &T::WriteReportCreepTensionKeys);
+    set({16}, &T::WriteReportBendingKeys);
+    set({89}, &T::WriteReportBendingGost19592Keys);
+    set({38}, &T::WriteReportNerithBendingKeys);
+    set({47}, &T::WriteReportComprGost17053_1Keys);
+    set({48}, &T::WriteReportCreepComprGost17053_1Keys);
+    set({97}, &T::WriteReportSpringsGost16118Keys);
+    set({96}, &T::WriteReportSpringsTensionGost16118Keys);
     return k;
 }
 
