@@ -112,6 +112,18 @@ public:
     void WriteReportSpringsGost16118Keys(std::string& text) const;
     void WriteReportSpringsTensionGost16118Keys(std::string& text) const;
 
+    // Plastics in fixed units; 5 and 7 choose their variant by the specimen's scheme.
+    void WriteReportPlasticCompressionKeys(std::string& text) const;
+    void WriteReportPlasticBendingKeys(std::string& text) const;
+    void WriteReportPlasticShearKeys(std::string& text) const;
+    void WriteReportPlasticShearAKeys(std::string& text) const;
+    void WriteReportPlasticShearBKeys(std::string& text) const;
+    void WriteReportPlasticCutKeys(std::string& text) const;
+    void WriteReportPlasticBearingKeys(std::string& text) const;
+    void WriteReportPlasticBearingAKeys(std::string& text) const;
+    void WriteReportPlasticBearingBKeys(std::string& text) const;
+    void WriteReportPlasticComprGost23206Keys(std::string& text) const;
+
     // One line from a UTF-8 value: characters without a Windows-1251 form and the RTF
     // specials "\", "{" and "}" become "Unicode(" tokens, so no value carries raw RTF.
     static void AddLine(std::string& text, const std::string& key, const std::string& value);

@@ -49,6 +49,12 @@ std::array<TestReportData::KeySet, kTestTypeCount> BuildKeySets()
     set({48}, &T::WriteReportCreepComprGost17053_1Keys);
     set({97}, &T::WriteReportSpringsGost16118Keys);
     set({96}, &T::WriteReportSpringsTensionGost16118Keys);
+    set({1}, &T::WriteReportPlasticCompressionKeys);
+    set({2}, &T::WriteReportPlasticBendingKeys);
+    set({5}, &T::WriteReportPlasticShearKeys);
+    set({6}, &T::WriteReportPlasticCutKeys);
+    set({7}, &T::WriteReportPlasticBearingKeys);
+    set({12}, &T::WriteReportPlasticComprGost23206Keys);
     return k;
 }
 
