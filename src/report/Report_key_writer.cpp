@@ -2,6 +2,7 @@
 
 #include "foundation/Const.h"
 #include "foundation/Test_result_units.h"
+#include "foundation/Units_of_measurement.h"
 #include "link/Value_texts.h"
 #include "measure/Start_test_config.h"
 #include "report/Test_report_data.h"
@@ -49,11 +50,19 @@ std::string ReportKeyWriter::GeneralArea(bool ok, long double area) const
     return Available(ok, area) ? AreaToText(area, Conv, WithUnit) : kNotAvailable;
 }
 
-std::string ReportKeyWriter::Force(bool valid, long double newtons, const UnitFormat& entry) const
+std::string ReportKeyWriter::Force(bool valid, long double newtons, const UnitFormat& entry, bool withUnit) const
 {
     return Available(valid, newtons)
-               ? ForceToText(newtons, Conv, Source.PointRound, entry.Format, entry.Unit, WithUnit)
+               ? ForceToText(newtons, Conv, Source.PointRound, entry.Format, entry.Unit, WithUnit && withUnit)
                : kNotAvailable;
+}
+
+std::string ReportKeyWriter::BreakingLength(const OptionalValue& v, const Iso1924_1TestUnits& u) const
+{
+    if (!Available(v.Valid, v.Value))
+        return kNotAvailable;
+    const long double shown = ConvertLength(v.Value, u.BreakingLengthStoredUnit, u.BreakingLength.Unit);
+    return LengthToText(shown, Conv, u.BreakingLength.Format, u.BreakingLength.Unit, WithUnit, false);
 }
 
 std::string ReportKeyWriter::Strength(bool valid, long double mpa, const UnitFormat& entry) const

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/Num_converter.h"
+#include "foundation/Optional_int.h"
 #include "foundation/Optional_value.h"
 #include "foundation/Str_param_slot.h"
 #include "foundation/Test_point_2.h"
@@ -61,7 +62,8 @@ public:
     static std::string Name(const std::string& name) { return name.empty() ? kNotAvailable : name; }
 
     // Result values in the unit and format of a descriptor entry.
-    std::string Force(bool valid, long double newtons, const UnitFormat& entry) const;
+    // withUnit off drops the unit whatever UnitsInReport says.
+    std::string Force(bool valid, long double newtons, const UnitFormat& entry, bool withUnit = true) const;
     std::string Force(const OptionalValue& v, const UnitFormat& entry) const { return Force(v.Valid, v.Value, entry); }
     std::string Strength(bool valid, long double mpa, const UnitFormat& entry) const;
     std::string Strength(const OptionalValue& v, const UnitFormat& entry) const
@@ -84,12 +86,16 @@ public:
     std::string Moment(const OptionalValue& v, const UnitFormat& entry) const;
     std::string LinearDensity(const OptionalValue& v, const UnitFormat& entry) const;
     std::string Seconds(const OptionalValue& v, const NumFormat& format) const;
+    // A breaking length held in the stored unit, written in the shown one.
+    std::string BreakingLength(const OptionalValue& v, const Iso1924_1TestUnits& u) const;
     // The number and the entry's fixed unit text, no conversion.
     std::string Index(const OptionalValue& v, const TextUnitFormat& entry) const;
     // 4 significant digits, at most 4 decimals: with " %" while units are on (and withUnit), or
     // the bare number.
     std::string FinePercent(bool valid, long double value, bool withUnit = true) const;
     std::string FineNumber(const OptionalValue& v) const;
+    // An integer in decimal, no unit.
+    static std::string Count(const OptionalInt& v) { return v.Valid ? std::to_string(v.Value) : kNotAvailable; }
     // 3 significant digits, at most 3 decimals, " %" while units are on.
     std::string PlainPercent(const OptionalValue& v) const;
     // Newtons with the force range's decimals, " Н" while units are on.

@@ -124,6 +124,33 @@ public:
     void WriteReportPlasticBearingBKeys(std::string& text) const;
     void WriteReportPlasticComprGost23206Keys(std::string& text) const;
 
+    // Adhesives, nonwovens, fibres, rubber, belts and fasteners.
+    void WriteReportAdhesiveShearKeys(std::string& text) const;
+    void WriteReportAdhesiveTensionKeys(std::string& text) const;
+    void WriteReportAxialShearGost30732Keys(std::string& text) const;
+    void WriteReportTensionGostR53226Keys(std::string& text) const;
+    void WriteReportDelaminationGostR53226Keys(std::string& text) const;
+    void WriteReportFiberFixingGostR53226Keys(std::string& text) const;
+    void WriteReportRubberTensionGost270Keys(std::string& text) const;
+    void WriteReportForce10PctKeys(std::string& text) const;
+    void WriteReportAdhesiveShearGost14759Keys(std::string& text) const;
+    void WriteReportAdhesiveTensionGost14760Keys(std::string& text) const;
+    void WriteReportRubberSeparationGost6768Keys(std::string& text) const;
+    void WriteReportFiberTensionKeys(std::string& text) const;
+    void WriteReportNailWithdrawalGost10637Keys(std::string& text) const;
+
+    // Label peel and paper tension.
+    void WriteReportFinat10Keys(std::string& text) const;
+    void WriteReportIso1924_1Keys(std::string& text) const;
+    void WriteReportIso1924_1Gost13525Keys(std::string& text) const;
+    void WriteReportIso1924_2Keys(std::string& text) const;
+    void WriteReportIso1924_3Keys(std::string& text) const;
+
+    // Laminated wood and particle board bending, peel.
+    void WriteReportLaminatedWoodBendingGost9625Keys(std::string& text) const;
+    void WriteReportParticleBoardsBendingGost10635Keys(std::string& text) const;
+    void WriteReportPeelResistanceGost32315_1Keys(std::string& text) const;
+
     // One line from a UTF-8 value: characters without a Windows-1251 form and the RTF
     // specials "\", "{" and "}" become "Unicode(" tokens, so no value carries raw RTF.
     static void AddLine(std::string& text, const std::string& key, const std::string& value);

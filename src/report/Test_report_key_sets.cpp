@@ -12,9 +12,6 @@ std::array<TestReportData::KeySet, kTestTypeCount> BuildKeySets()
 {
     using T = TestReportData;
     std::array<TestReportData::KeySet, kTestTypeCount> k{};
-    k.fill(&T::WriteReportCommonKeys);
-    for (int id : {18, 19, 20, 65, 66, 67, 68, 69, 70})
-        k[static_cast<std::size_t>(id)] = nullptr;
     const auto set = [&k](std::initializer_list<int> ids, TestReportData::KeySet keySet) {
         for (int id : ids)
             k[static_cast<std::size_t>(id)] = keySet;
@@ -55,6 +52,27 @@ std::array<TestReportData::KeySet, kTestTypeCount> BuildKeySets()
     set({6}, &T::WriteReportPlasticCutKeys);
     set({7}, &T::WriteReportPlasticBearingKeys);
     set({12}, &T::WriteReportPlasticComprGost23206Keys);
+    set({3}, &T::WriteReportAdhesiveShearKeys);
+    set({4}, &T::WriteReportAdhesiveTensionKeys);
+    set({13}, &T::WriteReportAxialShearGost30732Keys);
+    set({23}, &T::WriteReportTensionGostR53226Keys);
+    set({25, 32}, &T::WriteReportDelaminationGostR53226Keys);
+    set({27}, &T::WriteReportFiberFixingGostR53226Keys);
+    set({29}, &T::WriteReportRubberTensionGost270Keys);
+    set({31}, &T::WriteReportForce10PctKeys);
+    set({53}, &T::WriteReportAdhesiveShearGost14759Keys);
+    set({54}, &T::WriteReportAdhesiveTensionGost14760Keys);
+    set({55, 56, 57, 72, 85, 93}, &T::WriteReportRubberSeparationGost6768Keys);
+    set({74, 75}, &T::WriteReportFiberTensionKeys);
+    set({77, 78}, &T::WriteReportNailWithdrawalGost10637Keys);
+    set({34}, &T::WriteReportFinat10Keys);
+    set({35}, &T::WriteReportIso1924_1Keys);
+    set({80}, &T::WriteReportIso1924_1Gost13525Keys);
+    set({36}, &T::WriteReportIso1924_2Keys);
+    set({37}, &T::WriteReportIso1924_3Keys);
+    set({86, 90}, &T::WriteReportLaminatedWoodBendingGost9625Keys);
+    set({113}, &T::WriteReportParticleBoardsBendingGost10635Keys);
+    set({101, 107, 111}, &T::WriteReportPeelResistanceGost32315_1Keys);
     return k;
 }
 
