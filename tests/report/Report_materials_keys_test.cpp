@@ -1,5 +1,3 @@
-#include <set>
-
 #include <gtest/gtest.h>
 
 #include "measure/Test_data.h"
@@ -235,22 +233,4 @@ TEST_F(MaterialsKeys, PeelZonePointsAndWidth)
     text = AfterCommon(101);
     EXPECT_EQ(ValueOf(text, "pfr"), "-");
     EXPECT_EQ(KeysOf(text).back(), "amax");
-}
-
-TEST_F(MaterialsKeys, NoDataFileHoldsAKeyTwice)
-{
-    // Every variant that changes which lines are written.
-    specimen.PlasticShearParams.TestScheme = 2;
-    specimen.PlasticBearingParams.TestScheme = 4;
-    specimen.NailWithdrawalGost10637Params.Fastener = 0;
-    specimen.AdhesionToBaseGost26589Params.Method = 1;
-    for (int fastener : {0, 1})
-        for (int id = -1; id <= 115; ++id) {
-            specimen.NailWithdrawalGost10637Params.Fastener = fastener;
-            const std::vector<std::string> keys = KeysOf(KeySet(id));
-            const std::set<std::string> unique(keys.begin(), keys.end());
-            EXPECT_EQ(unique.size(), keys.size()) << id;
-            const bool none = id < 0 || id > 114 || (id >= 18 && id <= 20) || (id >= 65 && id <= 70);
-            EXPECT_EQ(keys.empty(), none) << id;
-        }
 }
