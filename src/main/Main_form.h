@@ -600,9 +600,9 @@ public:
     std::string TestFileName;
     bool StrainStopEnabled = false;
 
-    // The result window (none in a window-less run) and whether it is open now.
+    // The result window (none in a window-less run); while it is open it is the open window
+    // "FTestResult" of Windows.
     ITestResultWindow* TestResultWindow = nullptr;
-    bool TestResultWindowOpen = false;
 
 private:
     void BuildConfigSteps();

@@ -6,9 +6,8 @@ void TFMainKestrovaleMorvane::bbTestResultClick()
     if (TestResultWindow == nullptr || TestData.RunState != 0)
         return;
     // The window works on the live points: no start may come while it is open.
-    TestResultWindowOpen = true;
+    const OpenWindows::Scope shown(&Windows, {"FTestResult", "Диаграмма испытания", true, nullptr});
     TestResultWindow->ShowCurrentTest();
-    TestResultWindowOpen = false;
 }
 
 void TFMainKestrovaleMorvane::TakeSavedTestParams()

@@ -24,7 +24,7 @@ void TFMainKestrovaleMorvane::btStartClick()
     }
     // No start behind an open dialog (F2 or a start input), nor while the result window works on
     // the live points.
-    if (TestResultWindowOpen || (!View.IsActive() && !IsNoDialogOpen()))
+    if (Windows.IsOpen("FTestResult") || (!View.IsActive() && !IsNoDialogOpen()))
         return;
     if (View.GetActivePage("pcMain") != "tsProp") {
         if (!ParamPages->AskSaveConfigPages())

@@ -58,7 +58,9 @@ bool OpenWindows::CloseWhere(const std::function<bool(const Entry&)>& match, int
 {
     std::vector<std::function<void(int)>> closers;
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        if (it->Closing)
+        // A window that cannot be ended from here (a dialog only known to be open) is left as it is;
+        // the same window may have registered beside it with its own way to end.
+        if (it->Closing || !it->Shown.Close)
             continue;
         if (match(*it)) {
             it->Closing = true;
@@ -68,7 +70,6 @@ bool OpenWindows::CloseWhere(const std::function<bool(const Entry&)>& match, int
             break;
     }
     for (const auto& close : closers)
-        if (close)
-            close(result);
+        close(result);
     return !closers.empty();
 }

@@ -13,7 +13,8 @@ public:
         std::string Name;     // the window's object name ("FStart"); empty for a message box
         std::string Caption;  // its title ("Ошибка", "Внимание" ...)
         bool BlocksStart = true;
-        // Ends the window with a message-box result (IDOK, IDCANCEL, IDYES, IDNO).
+        // Ends the window with a message-box result (IDOK, IDCANCEL, IDYES, IDNO); none for a window
+        // that is only known to be open and is never ended from here.
         std::function<void(int result)> Close;
     };
 
@@ -41,7 +42,8 @@ public:
     bool CloseNamed(const std::string& name, int result);
     // Ends every open window with this caption; true when one was ended.
     bool CloseCaptioned(const std::string& caption, int result);
-    // Ends the window shown last when it has this caption; true when it did.
+    // Ends the window shown last among those that can be ended when it has this caption; true when
+    // it did.
     bool CloseTopCaptioned(const std::string& caption, int result);
 
 private:

@@ -180,24 +180,31 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
     const Node& node = levels_[level][index];
     const std::size_t first = index << (BucketBits + level);
     const std::size_t last = std::min(first + (std::size_t{1} << (BucketBits + level)), count_) - 1;
-    int left = 0, right = 0, top = 0, bottom = 0;
-    if (node.Finite && walk.Pixels(node.XLow, node.YLow, left, bottom) &&
-        walk.Pixels(node.XHigh, node.YHigh, right, top)) {
+    int left = 0, right = 0;
+    if (node.Finite && walk.Horiz.CalcPosValue(node.XLow, left) && walk.Horiz.CalcPosValue(node.XHigh, right)) {
         // The axes map values monotonically: the node's bounds bound its points' pixels.
         if (left > right)
             std::swap(left, right);
-        if (top > bottom)
-            std::swap(top, bottom);
-        if (left == right) {
-            walk.AddColumn(left, first, last, top, bottom);
-            return;
-        }
+        const bool oneColumn = left == right;
         // A pixel of room beyond the clip keeps every drawn pixel of the skipped lines outside.
-        if (right < walk.Horiz.StartPos() - 1 || left > walk.Horiz.EndPos() + 1 ||
-            bottom < walk.Vert.StartPos() - 1 || top > walk.Vert.EndPos() + 1) {
-            walk.AddPoint(walk.Series.At(first));
-            walk.AddPoint(walk.Series.At(last));
-            return;
+        const bool besideColumns = right < walk.Horiz.StartPos() - 1 || left > walk.Horiz.EndPos() + 1;
+        // Values within the vertical range have rows within the plot: a node across columns there
+        // is taken apart without mapping its rows, most of the nodes a redraw visits.
+        const bool withinRows = node.YLow >= walk.Vert.Minimum && node.YHigh <= walk.Vert.Maximum;
+        int top = 0, bottom = 0;
+        if ((oneColumn || besideColumns || !withinRows) && walk.Vert.CalcPosValue(node.YLow, bottom) &&
+            walk.Vert.CalcPosValue(node.YHigh, top)) {
+            if (top > bottom)
+                std::swap(top, bottom);
+            if (oneColumn) {
+                walk.AddColumn(left, first, last, top, bottom);
+                return;
+            }
+            if (besideColumns || bottom < walk.Vert.StartPos() - 1 || top > walk.Vert.EndPos() + 1) {
+                walk.AddPoint(walk.Series.At(first));
+                walk.AddPoint(walk.Series.At(last));
+                return;
+            }
         }
     }
     if (level == 0) {

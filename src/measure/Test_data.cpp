@@ -823,17 +823,22 @@ bool TestData::AreaBetweenTicks(uint32_t tickA, uint32_t tickB, bool xIsStrain, 
         return true;
     }
     ChartArea acc;
-    for (const TestPoint_2& p : Points) {
-        if (p.Tick < tickA)
-            continue;
-        acc.AddPoint(xIsStrain ? p.Strain : p.Position, p.Force);
-        if (p.Tick >= tickB)
-            break;
-    }
+    AddAreaPoints(tickA, tickB, xIsStrain, acc);
     if (acc.IsEmpty())
         return false;
     area = acc.GetArea();
     return true;
+}
+
+void TestData::AddAreaPoints(uint32_t tickA, uint32_t tickB, bool xIsStrain, ChartArea& area) const
+{
+    for (const TestPoint_2& p : Points) {
+        if (p.Tick < tickA)
+            continue;
+        area.AddPoint(xIsStrain ? p.Strain : p.Position, p.Force);
+        if (p.Tick >= tickB)
+            break;
+    }
 }
 
 int32_t TestData::DisplacementCount(const TestPoint& sample, int counter, int direction, int mode) const

@@ -13,6 +13,8 @@
 #include "foundation/Test_point_2.h"
 #include "foundation/Tangent_line.h"
 
+class ChartArea;
+
 // One test in memory: the run state, the latest samples, the reference samples from which
 // displacement, clamp length and strain are counted, the overload and drive state, the
 // recorded points with the periods that give their ticks a meaning, and the data file's name.
@@ -159,6 +161,9 @@ public:
     static bool FindMaxForcePointInList(const TestPointList& list, TestPoint_2& out, int* index);
     float LineRmsDeviation(int first, int count, bool xIsStrain, const TangentLine& line) const;
     bool AreaBetweenTicks(uint32_t tickA, uint32_t tickB, bool xIsStrain, float& area) const;
+    // Adds every recorded point from tickA on as (strain or position, force), up to and with the
+    // first point at or beyond tickB: one pass.
+    void AddAreaPoints(uint32_t tickA, uint32_t tickB, bool xIsStrain, ChartArea& area) const;
 
     // Counts of a sample's counter against the reference samples.
     int ResolveZeroMode(int mode) const { return mode == 2 ? RunStateClass() : mode; }

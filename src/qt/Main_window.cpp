@@ -23,6 +23,7 @@
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
 #include "qt/Main_menu.h"
+#include "qt/Modal_window_registrar.h"
 #include "qt/Param_pages_widget.h"
 #include "qt/Position_page.h"
 #include "qt/Qt_param_page_dialogs.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow()
     font.setPixelSize(16);
     setFont(font);
     logic_ = std::make_unique<TFMainKestrovaleMorvane>(*this);
+    modalWindows_ = std::make_unique<ModalWindowRegistrar>(logic_->Windows);
     dialogs_ = std::make_unique<QtParamPageDialogs>(this, &logic_->Windows);
     logic_->Dialogs = dialogs_.get();
     BuildControls();

@@ -9,6 +9,7 @@
 
 #include "main/Main_view.h"
 
+class ModalWindowRegistrar;
 class QtParamPageDialogs;
 class TestResultCommands;
 class TFMainKestrovaleMorvane;
@@ -60,6 +61,8 @@ private:
     void Guarded(const std::function<void()>& handler);
 
     std::unique_ptr<TFMainKestrovaleMorvane> logic_;
+    // Every modal window in the logic's list of open windows; gone before the logic.
+    std::unique_ptr<ModalWindowRegistrar> modalWindows_;
     std::unique_ptr<QtParamPageDialogs> dialogs_;
     std::unique_ptr<TestResultCommands> testResult_;
     QTimer timer_;

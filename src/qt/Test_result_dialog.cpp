@@ -25,6 +25,7 @@
 #include "qt/Chart_widget.h"
 #include "results/specimen/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
+#include "report/Test_report_data.h"
 #include "ui/testresult/Test_result_form.h"
 
 namespace {
@@ -145,7 +146,7 @@ bool TestResultDialog::RenderReportPicture(RgbImage& image)
     chart.LeftAxis.Title = "Нагрузка, Н";
     for (const TestPoint_2& p : logic_.shownData->GetPoints())
         curve.AddXY(p.Position, p.Force);
-    QImage picture(800, 560, QImage::Format_RGB32);
+    QImage picture(TestReportData::ReportPictureWidth, TestReportData::ReportPictureHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     ChartWidget::Paint(chart, painter, picture.size());

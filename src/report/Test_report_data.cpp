@@ -69,19 +69,26 @@ std::string TestReportData::EmfFileOf(const std::string& dataFileName)
     return CFileName(dataFileName).NameWithoutExt() + "_report";
 }
 
-std::string TestReportData::PictureField(const std::string& emfFile)
+std::string TestReportData::PictureField(const std::string& emfFile, int width, int height)
 {
-    // The name goes into the RTF as it is, so its own RTF specials are escaped here.
+    // The word processor that opens reports here reads the linked name as UTF-8 whatever the
+    // document's code page (a Windows-1251 name is not found), and takes it as a URL: the UTF-8
+    // bytes outside printable ASCII, and the characters that the quotes or RTF would take as their
+    // own, are percent-escaped.
+    static const char* const hex = "0123456789ABCDEF";
     std::string name;
-    for (char c : Utf8ToCp1251(emfFile + ".emf")) {
-        if (c == '\\' || c == '{' || c == '}') {
-            static const char* const hex = "0123456789ABCDEF";
-            name += std::string("\\'") + hex[(c >> 4) & 15] + hex[c & 15];
-        } else {
+    for (char c : emfFile + ".emf") {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b > 0x7E || c == '%' || c == '"' || c == '\\' || c == '{' || c == '}')
+            name += std::string("%") + hex[b >> 4] + hex[b & 15];
+        else
             name += c;
-        }
     }
-    return "{\\field{\\*\\fldinst {INCLUDEPICTURE \"" + name + "\" \\\\* MERGEFORMAT \\\\d }}}";
+    // A linked metafile carries no size that the word processor reads from the RTF, so the field
+    // result states the picture's size (in twips, 15 to a pixel at 96 dots per inch); without a
+    // result some word processors do not show the field at all.
+    return "{\\field{\\*\\fldinst {INCLUDEPICTURE \"" + name + "\" \\\\* MERGEFORMAT \\\\d }}{\\fldrslt \\picwgoal" +
+           std::to_string(width * 15) + "\\pichgoal" + std::to_string(height * 15) + " }}";
 }
 
 std::string TestReportData::Field(const char* control) const
@@ -133,7 +140,9 @@ void TestReportData::WriteReportCommonKeys(std::string& text) const
     AddLine(text, "DataFileName", CFileName(Source.DataFileName).GetName());
     const std::string emfFile = EmfFileOf(Source.DataFileName);
     AddLine(text, "EmfFile", emfFile);
-    const std::string picture = Source.ReportWithPicture ? PictureField(emfFile) : std::string();
+    const std::string picture = Source.ReportWithPicture
+                                        ? PictureField(emfFile, ReportPictureWidth, ReportPictureHeight)
+                                        : std::string();
     for (const char* key : {"Diag", "Diag2"})
         text += "|0:" + std::string(key) + ":" + picture + "\r\n";
     WriteReportParamsKeys(text);

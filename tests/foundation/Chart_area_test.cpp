@@ -19,6 +19,24 @@ TEST(ChartArea, TrapezoidsCountAsPositiveArea)
     EXPECT_EQ(area.GetArea(), 0);
 }
 
+TEST(ChartArea, SignedTrapezoidsTakeAStepBackOff)
+{
+    // The polyline of the test above: 10 + 20 - 10 + 0 = 20, where every trapezoid taken as
+    // positive gives 40. Reset keeps the rule: the step back alone, (10 + 10) x (3 - 4) / 2 = -10.
+    ChartArea area(ChartArea::Rule::Signed);
+    area.AddPoint(0, 0);
+    area.AddPoint(2, 10);
+    area.AddPoint(4, 10);
+    area.AddPoint(3, 10);
+    area.AddPoint(5, -10);
+    EXPECT_FLOAT_EQ(area.GetArea(), 20);
+    area.Reset();
+    EXPECT_TRUE(area.IsEmpty());
+    area.AddPoint(4, 10);
+    area.AddPoint(3, 10);
+    EXPECT_FLOAT_EQ(area.GetArea(), -10);
+}
+
 TEST(ChartArea, MillionsOfSmallTrapezoidsDoNotDrift)
 {
     // Two million unit steps under a force of 0.1: the work of a long creep test in small pieces.

@@ -63,6 +63,26 @@ TEST_F(DiscreteInputFunctionsTest, AStopInputActsOnItsEdgeAndHoldingItStopsNoSec
     EXPECT_TRUE(Moving());
 }
 
+TEST_F(DiscreteInputFunctionsTest, TheStopFunctionsActOnTheEdgeOnlyWhileTheirInputIsHeld)
+{
+    for (const int function : {DiscrInputFuncStopMotion, DiscrInputFuncStop}) {
+        Assign(5, true, function);
+        Tick(0);
+        Form().sbUpClick();
+        Tick(Di(5));
+        EXPECT_FALSE(Moving()) << function;
+        Tick(0);  // a jog held back by the stop acts again once released
+        Form().sbUpClick();
+        Tick(Di(5));
+        EXPECT_FALSE(Moving()) << function;
+        // Held on: the crosshead started now is not stopped again.
+        Form().sbUpClick();
+        Tick(Di(5));
+        EXPECT_TRUE(Moving()) << function;
+        Form().sbStopClick();
+    }
+}
+
 TEST_F(DiscreteInputFunctionsTest, TheEmergencyInputStopsAndAnOffStateFunctionActsWhenItsInputFallsOff)
 {
     Assign(7, false, DiscrInputFuncStopMotion);
@@ -115,6 +135,26 @@ TEST_F(DiscreteInputFunctionsTest, WithTheLinkDownNoFunctionActsAndTheInputsRese
 
 // After a reconnection the first sample is where start and return inputs stand, not a change:
 // an input held on through the loss of the link moves nothing. A stop acts on it.
+TEST_F(DiscreteInputFunctionsTest, EveryLinkLossMakesTheNextSampleABaselineAgain)
+{
+    Assign(4, true, DiscrInputFuncStart);
+    Assign(5, true, DiscrInputFuncReturn);
+    Form().ReturnAvailable = true;
+    Form().Controls.SetText("cmBackPowerSpeed", "10");
+    Form().Controls.SetText("edBackPowerLim", "0");
+    Tick(0);
+    Tick(0);  // running on a link that has been up for a while
+    Form().LinkOk = false;
+    Tick(0);
+    Form().LinkOk = true;
+    {
+        ScriptedMessageBoxes none;
+        Tick(Di(4) | Di(5));
+        EXPECT_TRUE(none.Shown().empty());
+    }
+    EXPECT_EQ(Form().TestData.RunState, 0u);
+}
+
 TEST_F(DiscreteInputFunctionsTest, TheFirstSampleAfterAReconnectionIsTheBaselineOfStartAndReturn)
 {
     Assign(4, true, DiscrInputFuncStart);

@@ -47,6 +47,20 @@ TEST(OpenWindowsTest, ClosingEndsTheMatchingWindowsOnceWithTheResult)
     EXPECT_FALSE(windows.AnyBlocksStart());
 }
 
+TEST(OpenWindowsTest, TheQuestionIsAnsweredThoughItsDialogIsAlsoKnownAsAPlainOpenWindow)
+{
+    OpenWindows windows;
+    std::vector<int> question;
+    const OpenWindows::Scope settings(&windows, {"", "", true, nullptr});
+    const OpenWindows::Scope q(&windows, {"", "Внимание", true, [&](int r) { question.push_back(r); }});
+    const OpenWindows::Scope plain(&windows, {"", "", true, nullptr});
+    EXPECT_TRUE(windows.CloseTopCaptioned("Внимание", IDYES));
+    EXPECT_EQ(question, std::vector<int>{IDYES});
+    // A window without a caption is never answered.
+    EXPECT_FALSE(windows.CloseCaptioned("", IDOK));
+    EXPECT_TRUE(windows.AnyBlocksStart());
+}
+
 TEST(OpenWindowsTest, AWindowThatUnregistersWhileClosingLeavesTheListSound)
 {
     OpenWindows windows;

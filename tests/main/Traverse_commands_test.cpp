@@ -47,9 +47,13 @@ TEST_F(TraverseCommandTest, APositioningHandsTheWholeCommandToTheWorkThreadAndAd
     Form().TestData.StartSample.SetCounter(0, 777);
     Form().TestConfig.AutoReturn = 1;
     Type("edAbsPosition", "12,5");
+    Form().Traverse.Stop();  // a write still waiting in the window's crosshead
+    ASSERT_TRUE(Form().Traverse.GetDrive().IsWritePending());
     Form().btAbsPosClick();
 
     EXPECT_EQ(Form().TestData.RunState, 4u);
+    // The crosshead's state went with the command: nothing waits for the next exchange.
+    EXPECT_FALSE(Form().Traverse.GetDrive().IsWritePending());
     EXPECT_EQ(Block().TestData.RunState, 4u);
     EXPECT_EQ(Block().TestData.StartSample.GetCounter(0), 777u);
     EXPECT_EQ(Block().TestConfig.ReturnTarget, 12.5L);
@@ -266,6 +270,8 @@ TEST_F(TraverseCommandTest, SettingAValueMovesTheZeroPointByItsCountsTruncatedTo
         {"edPositionSetup", 1, 10, 1000, "2,5", 750},
         {"edPositionSetup", 1, 3, 5, "1", 5u - 333u},      // 333,3 counts, wraps below 0
         {"edPositionSetup", 1, 3, 5, "-1", 338},           // -333,3 counts
+        {"edPositionSetup", 1, 3, 1000, "2", 334},         // 666,7 counts: truncated, not rounded
+        {"edPositionSetup", 1, 3, 1000, "-2", 1666},       // -666,7 counts
         {"edPositionSetup", 0, 10, 0xFFFFFFF0u, "-0,5", 0x22},  // the zone plays no part, wraps above
         {"edGrDistVal", 1, 10, 1000, "2,5", 750},
         {"edGrDistVal", 0, 10, 1000, "2,5", 1250},         // zone 0 counts downwards

@@ -42,4 +42,30 @@ TEST_F(MainFormTest, ATestOfKind19EndsAtTheTargetForceOfItsCalculation)
     EXPECT_FALSE(params.fTestEndAtStrain);
 }
 
+
+// The start initialises the calculations before it asks for the type's end conditions, so a belt
+// test ends at the force its strength type gives: type 1, 800 N belt strength, 10 % of it = 80 N.
+// A block whose strength fields are not set gives no target and so no force end condition.
+TEST_F(MainFormTest, ABeltTestEndsAtTheTargetForceOfItsStrength)
+{
+    TFMainKestrovaleMorvane& form = Form();
+    BeltTension10Gost20_85SpecimenStrParams& belt = form.AllSpecimenParams.BeltTension10Gost20_85Params;
+    belt.StrengthType = 1;
+    belt.BeltStrength.Valid = true;
+    belt.BeltStrength.Value = 800;
+    form.StartTestConfig.TestTypeId = 31;
+    form.ResultCalc.Init(&form.AllSpecimenParams, &form.StartTestConfig);
+    TestEndConditionsParams params;
+    form.AddTestTypeEndConditions(31, params);
+    EXPECT_TRUE(params.fTestEndAtForce);
+    EXPECT_EQ(params.TestEndForce, 80.0L);
+
+    belt.Reset();
+    form.ResultCalc.Init(&form.AllSpecimenParams, &form.StartTestConfig);
+    TestEndConditionsParams none;
+    form.AddTestTypeEndConditions(31, none);
+    EXPECT_FALSE(none.fTestEndAtForce);
+    EXPECT_EQ(none.TestEndForce, 0);
+}
+
 }

@@ -147,6 +147,20 @@ TEST_F(ZeroingTest, WorkingLengthNeedsTheTableModeAnEncoderAndAPositiveCoefficie
     EXPECT_TRUE(view.DiagLines.empty());
 }
 
+TEST_F(ZeroingTest, WorkingLengthWithoutAValidTableLengthChangesNothing)
+{
+    Strain(3, 0);
+    Form().ReturnAvailable = true;
+    Form().TestData.LastSample.SetCounter(0, 20000);
+    Form().TableStrainSensors.GetActiveSensor()->WLen.Valid = false;
+    ScriptedMessageBoxes none;
+    Form().bbWlenPositionClick();
+    EXPECT_TRUE(none.Shown().empty());
+    EXPECT_EQ(Form().TestData.DisplacementZero.GetCounter(0), 0u);
+    EXPECT_TRUE(view.DiagLines.empty());
+    EXPECT_TRUE(Form().ReturnAvailable);
+}
+
 TEST_F(ZeroingTest, StrainZeroAddsItsLineOnlyForRasterSensorsAndTaresAStrainGauge)
 {
     struct Case {

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Curves, ChartSeriesSummaryTest,
                                          SummaryCase{ChartCurveShape::BackAndForth, 150001},
                                          SummaryCase{ChartCurveShape::Cycles, 100000},
                                          SummaryCase{ChartCurveShape::Gaps, 120000},
+                                         // Days of creep at a 10 ms period: as many levels as a long test has.
+                                         SummaryCase{ChartCurveShape::Cycles, 10000000},
                                          SummaryCase{ChartCurveShape::Forward, 63},
                                          SummaryCase{ChartCurveShape::BackAndForth, 1}));
 

@@ -64,6 +64,7 @@ struct CutCase {
     ChartCurveShape Shape;
     // The axes' range as parts of the curve's range: ranges that cut the curve on every side.
     double XFrom, XTo, YFrom, YTo;
+    int Count = 300000;
 };
 
 class ChartWidgetCutTest : public testing::TestWithParam<CutCase> {};
@@ -75,7 +76,7 @@ TEST_P(ChartWidgetCutTest, TheCurveLooksAsALineThroughEveryPoint)
     Chart chart;
     ChartSeries& series = chart.AddSeries();
     series.Color = 0x0000FF;
-    FillChartCurve(series, c.Shape, 300000);
+    FillChartCurve(series, c.Shape, c.Count);
     double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     ASSERT_TRUE(series.Range(true, xLow, xHigh));
     ASSERT_TRUE(series.Range(false, yLow, yHigh));
@@ -120,7 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{ChartCurveShape::BackAndForth, 0.25, 0.5, 0.3, 0.6},
                     CutCase{ChartCurveShape::BackAndForth, 0.0, 1.0, 0.0, 1.0},
                     CutCase{ChartCurveShape::Cycles, 0.4, 0.6, -0.1, 0.7},
-                    CutCase{ChartCurveShape::Gaps, 0.1, 0.15, 0.45, 0.55}));
+                    CutCase{ChartCurveShape::Gaps, 0.1, 0.15, 0.45, 0.55},
+                    // Days of cycles at a 10 ms period, cut on every side.
+                    CutCase{ChartCurveShape::Cycles, 0.3, 0.55, 0.2, 0.9, 10000000},
+                    CutCase{ChartCurveShape::BackAndForth, 0.45, 0.5, 0.1, 0.95, 10000000}));
 
 TEST(ChartWidgetTest, TheOwnerRewritesLabelsAndDrawsOverTheCurvesOnEveryPaint)
 {

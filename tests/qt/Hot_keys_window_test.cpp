@@ -173,6 +173,33 @@ TEST_F(HotKeysWindowTest, AnErrorBoxAndTheUnloadingQuestionAreAnsweredForTheOper
     EXPECT_TRUE(AskWarningYesNo(Logic().BoxOwner, "Разгружение образца завершено."));
 }
 
+TEST_F(HotKeysWindowTest, F2FromAnOpenSettingsDialogStartsNothing)
+{
+    Connect();
+    QDialog dialog(window.get());
+    bool blocked = false;
+    QString shownOver;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&dialog);
+        blocked = !Logic().IsNoDialogOpen();
+        // Whatever a start would open over the dialog (its confirmation or a refusal) is noted and closed.
+        QTimer::singleShot(0, [&] {
+            auto* over = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (over != nullptr && over != &dialog) {
+                shownOver = over->objectName().isEmpty() ? over->windowTitle() : over->objectName();
+                over->done(0);
+            }
+        });
+        Key(&dialog, Qt::Key_F2);
+        QTimer::singleShot(0, &dialog, [&] { dialog.done(0); });
+    });
+    dialog.exec();
+    EXPECT_TRUE(blocked);
+    EXPECT_EQ(shownOver, QString());
+    EXPECT_EQ(Logic().TestData.RunState, 0u);
+    EXPECT_TRUE(Logic().IsNoDialogOpen());
+}
+
 TEST_F(HotKeysWindowTest, SpaceInAnEditStopsAndTypesItsBlankWhileOnAButtonItOnlyStops)
 {
     Connect();

@@ -21,6 +21,7 @@
 #include "main/Main_form.h"
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
+#include "report/Test_report_data.h"
 #include "results/files/Test_data_file.h"
 #include "support/File_bytes.h"
 #include "support/Recording_document_opener.h"
@@ -124,7 +125,7 @@ TEST_F(TestResultDialogTest, TheMenuItemOpensTheTestAndItsResultTable)
         TestResultDialogTest_Save(dialog, "test_result_table.png");
         dialog.findChild<QPushButton*>("btCancel")->click();
     });
-    EXPECT_FALSE(window->Logic().TestResultWindowOpen);
+    EXPECT_FALSE(window->Logic().Windows.IsOpen("FTestResult"));
 }
 
 TEST_F(TestResultDialogTest, SaveAsksToCloseAndABadSizeKeepsTheWindowOpen)
@@ -193,6 +194,10 @@ TEST_F(TestResultDialogTest, TheReportButtonMakesTheReportWithItsPicture)
     const std::string picture = ReadFileBytes(dir.File("test_report.emf"));
     ASSERT_GT(picture.size(), 100u);
     EXPECT_EQ(picture.substr(40, 4), " EMF");
+    // The picture has the size that the report's picture field states (bounds are inclusive).
+    EXPECT_EQ(picture.substr(16, 8), Bytes({0x57, 0x02, 0, 0, 0xA3, 0x01, 0, 0}));
+    EXPECT_EQ(TestReportData::ReportPictureWidth, 600);
+    EXPECT_EQ(TestReportData::ReportPictureHeight, 420);
 }
 
 TEST_F(TestResultDialogTest, BothCommandsFollowTheRunState)

@@ -80,8 +80,10 @@ TEST_F(ReportDataFixture, CommonKeysInOrder)
                               "|0:DataFile:/lab/3/тест 1.dat\n"
                               "|0:DataFileName:тест 1.dat\n"
                               "|0:EmfFile:тест 1_report\n"
-                              "|0:Diag:{\\field{\\*\\fldinst {INCLUDEPICTURE \"тест 1_report.emf\" \\\\* MERGEFORMAT \\\\d }}}\n"
-                              "|0:Diag2:{\\field{\\*\\fldinst {INCLUDEPICTURE \"тест 1_report.emf\" \\\\* MERGEFORMAT \\\\d }}}\n"
+                              "|0:Diag:{\\field{\\*\\fldinst {INCLUDEPICTURE \"%D1%82%D0%B5%D1%81%D1%82 1_report.emf\" \\\\* "
+                              "MERGEFORMAT \\\\d }}{\\fldrslt \\picwgoal9000\\pichgoal6300 }}\n"
+                              "|0:Diag2:{\\field{\\*\\fldinst {INCLUDEPICTURE \"%D1%82%D0%B5%D1%81%D1%82 1_report.emf\" \\\\* "
+                              "MERGEFORMAT \\\\d }}{\\fldrslt \\picwgoal9000\\pichgoal6300 }}\n"
                               "|0:MachName:Машина 1\n"
                               "|0:Company:ООО \"Лаб\"\n"));
 }
@@ -126,6 +128,7 @@ TEST(TestReportDataLine, ValuesBecomeSafeWindows1251)
         TestReportData::AddLine(text, "K", c.value);
         EXPECT_EQ(text, c.line) << c.value;
     }
-    EXPECT_EQ(TestReportData::PictureField("a{b}\\c"),
-              "{\\field{\\*\\fldinst {INCLUDEPICTURE \"a\\'7Bb\\'7D\\'5Cc.emf\" \\\\* MERGEFORMAT \\\\d }}}");
+    EXPECT_EQ(TestReportData::PictureField("a{b}\\c%\"d ё", 2, 3),
+              "{\\field{\\*\\fldinst {INCLUDEPICTURE \"a%7Bb%7D%5Cc%25%22d %D1%91.emf\" \\\\* MERGEFORMAT \\\\d }}"
+              "{\\fldrslt \\picwgoal30\\pichgoal45 }}");
 }

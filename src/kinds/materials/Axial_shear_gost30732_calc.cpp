@@ -1,6 +1,7 @@
 #include "kinds/materials/Axial_shear_gost30732_calc.h"
 
 #include "kinds/Calc_values.h"
+#include "kinds/Size_values.h"
 #include "results/records/Max_force_point.h"
 #include "results/specimen/All_specimen_params.h"
 
@@ -22,6 +23,7 @@ void AxialShearGost30732Calc::Calculate()
         return;
     const AxialShearGost30732SpecimenStrParams& s = specimenParams->AxialShearGost30732Params;
     constexpr long double kPi = 3.141592653589793L;
-    if (s.Diameter.Valid && s.Diameter.Value > 0 && s.Len.Valid && s.Len.Value > 0)
-        SetQuotient(result.AxialShearStrength, result.MaxForcePoint.Point.Force, s.Diameter.Value * s.Len.Value * kPi);
+    long double d = 0, l = 0;
+    if (TakeSize(s.Diameter, d) && TakeSize(s.Len, l))
+        SetQuotient(result.AxialShearStrength, result.MaxForcePoint.Point.Force, d * l * kPi);
 }

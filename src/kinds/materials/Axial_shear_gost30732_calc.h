@@ -13,7 +13,7 @@ public:
     void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
     // Of equal maxima the first one stays.
     void AddPoint(const TestPoint_2& point);
-    // Needs the maximum and a diameter and length above 0.
+    // Needs the maximum and a finite diameter and length above 0.
     void Calculate();
     void GetResult(AxialShearGost30732Result& out) const { out = result; }
 

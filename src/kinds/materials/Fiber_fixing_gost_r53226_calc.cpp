@@ -10,9 +10,9 @@ void FiberFixingGostR53226Calc::Calculate()
 {
     if (specimenParams == nullptr || startConfig == nullptr || !result.MaxForcePoint.Valid)
         return;
-    result.BundleFixingStrength.Set(result.MaxForcePoint.Point.Force);
+    result.BundleFixingStrength.SetIfFinite(result.MaxForcePoint.Point.Force);
     const IntParam& n = specimenParams->NumOfFibersParams.NumOfFibers;
-    if (IsSize(n.Valid, n.Value))
+    if (result.BundleFixingStrength.Valid && IsSize(n.Valid, n.Value))
         SetQuotient(result.FiberFixingStrength, result.BundleFixingStrength.Value, n.Value);
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
+#include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
 #include "results/specimen/All_specimen_params.h"
 
@@ -58,7 +59,7 @@ void Force10PctCalc::Calculate()
     if (specimenParams == nullptr || startConfig == nullptr)
         return;
     const ExtendedParam& wlen = specimenParams->BeltTension10Gost20_85Params.WLen;
-    if (result.ForcePoint.Valid && strainMeasured && wlen.Valid && std::isfinite(wlen.Value) && wlen.Value > 0 &&
+    if (result.ForcePoint.Valid && strainMeasured && IsSize(wlen.Valid, wlen.Value) &&
         IsBeforeStrainStop(result.ForcePoint.Point))
         SetQuotient(result.ElongAtForce, result.ForcePoint.Point.Strain, wlen.Value, 100);
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kKilometres = 3;
-
 std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
 {
     return std::make_unique<Iso1924_1StatData>(list, valueIndex);
@@ -43,7 +41,7 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
         break;
     case 5:
         // Stored in km; test type 80 shows metres.
-        AddConvertedLengthStatisticText(column, block, t, c, kKilometres, u.BreakingLength.Unit,
+        AddConvertedLengthStatisticText(column, block, t, c, u.BreakingLengthStoredUnit, u.BreakingLength.Unit,
                                         u.BreakingLength.Format, w);
         break;
     case 6:

@@ -56,7 +56,8 @@ void Iso1924_2Calc::Calculate()
         if (zeroOffset && Iso1924CurveSteps::FindZeroPoint(curve, x0, zero))
             result.ZeroPoint.Set(zero);
     }
-    if (strainMeasured && length) {
+    // The deformation is frozen after the strain stop.
+    if (strainMeasured && length && IsBeforeStrainStop(max)) {
         const long double elongation = static_cast<long double>(max.Strain) - (zeroOffset ? x0 : 0);
         if (elongation >= 0) {
             SetNonNegative(result.Elongation, elongation);
@@ -64,9 +65,9 @@ void Iso1924_2Calc::Calculate()
         }
     }
     if (strainMeasured && curve != nullptr) {
-        Iso1924CurveSteps::AddWork(*curve, result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, work);
+        curve->AddAreaPoints(result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, true, work);
         if (!work.IsEmpty())
-            result.Work.SetIfFinite(work.GetWork());
+            result.Work.SetIfFinite(work.GetArea());
     }
     if (result.Work.Valid) {
         const float joules = static_cast<float>(EnergyFromNmm(result.Work.Value, kJoules));

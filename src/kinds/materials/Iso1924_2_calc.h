@@ -1,6 +1,6 @@
 #pragma once
+#include "foundation/Chart_area.h"
 #include "kinds/Kind_calc_stand_in.h"
-#include "kinds/materials/Curve_work.h"
 #include "results/records/Iso1924_2_result.h"
 
 // Paper and board tension by ISO 1924-2 (calculation kind 23): the ISO 1924-1 values at the maximum
@@ -11,11 +11,13 @@ public:
     // Also forgets the parameters and the curve and empties the work.
     void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
     // One Calculate per Init: the work is counted into the accumulator Init emptied. Each value
-    // only when its own inputs are valid and its result is finite.
+    // only when its own inputs are valid and its result is finite; the elongation only at a maximum
+    // up to the strain stop.
     void Calculate();
     // The stored maximum (the curve is never scanned again), then Calculate.
     void LoadResult(const Iso1924_2Result& stored);
 
 private:
-    CurveWork work;
+    // The work from the zero point up to the maximum, a step back of the deformation taken off.
+    ChartArea work{ChartArea::Rule::Signed};
 };

@@ -53,7 +53,8 @@ void Iso1924_3Calc::Calculate()
         if (zeroOffset && Iso1924CurveSteps::FindZeroPoint(curve, x0, zero))
             result.ZeroPoint.Set(zero);
     }
-    if (strainMeasured && length) {
+    // The deformation is frozen after the strain stop.
+    if (strainMeasured && length && IsBeforeStrainStop(max)) {
         const long double elongation = static_cast<long double>(max.Strain) - (zeroOffset ? x0 : 0);
         if (elongation >= 0) {
             SetNonNegative(result.Elongation, elongation);
@@ -61,9 +62,9 @@ void Iso1924_3Calc::Calculate()
         }
     }
     if (strainMeasured && curve != nullptr) {
-        Iso1924CurveSteps::AddWork(*curve, result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, work);
+        curve->AddAreaPoints(result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, true, work);
         if (!work.IsEmpty())
-            result.Work.SetIfFinite(work.GetWork());
+            result.Work.SetIfFinite(work.GetArea());
     }
     // The work as stored, in N·mm: N·mm × 1000 / mm / mm gives J/m².
     if (result.Work.Valid && width && length)

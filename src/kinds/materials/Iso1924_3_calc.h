@@ -1,6 +1,6 @@
 #pragma once
+#include "foundation/Chart_area.h"
 #include "kinds/Kind_calc_stand_in.h"
-#include "kinds/materials/Curve_work.h"
 #include "results/records/Iso1924_3_result.h"
 
 // Paper and board tension by ISO 1924-3 (calculation kind 24): as ISO 1924-2, with the tensile
@@ -10,11 +10,13 @@ public:
     // Also forgets the parameters and the curve and empties the work.
     void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
     // One Calculate per Init: the work is counted into the accumulator Init emptied. Each value
-    // only when its own inputs are valid and its result is finite.
+    // only when its own inputs are valid and its result is finite; the elongation only at a maximum
+    // up to the strain stop.
     void Calculate();
     // The stored maximum (the curve is never scanned again), then Calculate.
     void LoadResult(const Iso1924_3Result& stored);
 
 private:
-    CurveWork work;
+    // The work from the zero point up to the maximum, a step back of the deformation taken off.
+    ChartArea work{ChartArea::Rule::Signed};
 };

@@ -37,14 +37,3 @@ bool Iso1924CurveSteps::FindZeroPoint(const TestData* curve, float x0, TestPoint
     point.Strain = at.Strain;
     return true;
 }
-
-void Iso1924CurveSteps::AddWork(const TestData& curve, uint32_t startTick, uint32_t endTick, CurveWork& work)
-{
-    for (const TestPoint_2& p : curve.GetPoints()) {
-        if (p.Tick < startTick)
-            continue;
-        work.AddPoint(p.Strain, p.Force);
-        if (p.Tick >= endTick)
-            break;
-    }
-}

@@ -1,15 +1,12 @@
 #pragma once
-#include <cstdint>
-
 #include "foundation/Optional_point.h"
 #include "foundation/Tangent_line.h"
-#include "kinds/materials/Curve_work.h"
 
 class CalcParams;
 class TestData;
 
-// The curve steps that ISO 1924-2 and ISO 1924-3 share: the steepest window up to the maximum,
-// the zero point of its line and the work from the zero point up to the maximum.
+// The curve steps that ISO 1924-2 and ISO 1924-3 share: the steepest window up to the maximum and
+// the zero point of its line.
 class Iso1924CurveSteps {
 public:
     // The steepest least-squares window of force over deformation from the first point up to the
@@ -19,7 +16,4 @@ public:
                               const TestPoint_2& max, TangentLine& line);
     // The first crossing of deformation x0 by the curve, interpolated; its tick is truncated.
     static bool FindZeroPoint(const TestData* curve, float x0, TestPoint_2& point);
-    // Adds every recorded point from the start tick on as (deformation, force), up to and with the
-    // first point at or beyond the end tick: one pass.
-    static void AddWork(const TestData& curve, uint32_t startTick, uint32_t endTick, CurveWork& work);
 };

@@ -3,6 +3,7 @@
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
 #include "kinds/Max_point_rescan.h"
+#include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/calc_params/Calc_params.h"
@@ -48,7 +49,7 @@ void LaminatedWoodBendingGost9625Calc::Calculate()
     if (specimenParams == nullptr || startConfig == nullptr)
         return;
     const LaminatedWoodBendingSpecimenStrParams& s = specimenParams->LaminatedWoodBendingParams;
-    const bool sizes = s.Width.Valid && s.Width.Value > 0 && s.Thickness.Valid && s.Thickness.Value > 0 &&
+    const bool sizes = IsSize(s.Width.Valid, s.Width.Value) && IsSize(s.Thickness.Valid, s.Thickness.Value) &&
                        s.Distance.Valid;
     const long double b = s.Width.Value, h = s.Thickness.Value, l = s.Distance.Value;
     const long double K = s.K.Valid ? s.K.Value : 1.0L;

@@ -2,6 +2,7 @@
 
 #include "kinds/Calc_values.h"
 #include "kinds/Max_point_rescan.h"
+#include "kinds/Size_values.h"
 #include "measure/Test_data.h"
 #include "results/specimen/All_specimen_params.h"
 
@@ -30,11 +31,11 @@ void NailWithdrawalGost10637Calc::Calculate()
     const NailWithdrawalGost10637SpecimenStrParams& s = specimenParams->NailWithdrawalGost10637Params;
     const long double fmax = result.MaxForcePoint.Point.Force;
     constexpr long double kOneByPi = 0.31830988618379068L;
-    if (s.Fastener == 0 && s.NailDiameter.Valid && s.NailDiameter.Value > 0 && s.NailLength.Valid &&
-        s.NailLength.Value > 0)
-        SetQuotient(result.NailResistance, fmax * kOneByPi, s.NailDiameter.Value * s.NailLength.Value);
-    else if (s.Fastener == 1 && s.WoodScrewLength.Valid && s.WoodScrewLength.Value > 0)
-        SetQuotient(result.ScrewResistance, fmax, s.WoodScrewLength.Value);
+    long double d = 0, l = 0;
+    if (s.Fastener == 0 && TakeSize(s.NailDiameter, d) && TakeSize(s.NailLength, l))
+        SetQuotient(result.NailResistance, fmax * kOneByPi, d * l);
+    else if (s.Fastener == 1 && TakeSize(s.WoodScrewLength, l))
+        SetQuotient(result.ScrewResistance, fmax, l);
 }
 
 void NailWithdrawalGost10637Calc::LoadResult(const NailWithdrawalGost10637Result& stored)

@@ -17,7 +17,7 @@ public:
     void AddPoint(const TestPoint_2& point);
     void SetData(const CalcParams* params, const TestData* data);
     void PrepareParams() {}
-    // Needs the maximum and positive sizes of the fastener in use.
+    // Needs the maximum and finite sizes above 0 of the fastener in use.
     void Calculate();
     // The maximum searched again on an attached curve (up to the break point), else the stored
     // one; then Calculate.

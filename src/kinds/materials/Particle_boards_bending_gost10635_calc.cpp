@@ -3,6 +3,7 @@
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
 #include "kinds/Max_point_rescan.h"
+#include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/calc_params/Calc_params.h"
@@ -38,7 +39,7 @@ void ParticleBoardsBendingGost10635Calc::Calculate()
     if (specimenParams == nullptr || startConfig == nullptr)
         return;
     const BendingSpecimenStrParams& s = specimenParams->BendingParams;
-    const bool sizes = s.Width.Valid && s.Width.Value > 0 && s.Thickness.Valid && s.Thickness.Value > 0 &&
+    const bool sizes = IsSize(s.Width.Valid, s.Width.Value) && IsSize(s.Thickness.Valid, s.Thickness.Value) &&
                        s.Distance.Valid;
     const long double b = s.Width.Value, h = s.Thickness.Value, l = s.Distance.Value;
     const bool measured = IsStrainMeasured(startConfig->StrainMeasMode);

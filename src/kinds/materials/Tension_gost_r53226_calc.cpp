@@ -42,7 +42,7 @@ void TensionGostR53226Calc::Calculate()
     if (BreakPointSet && m && lengthUsable && IsBeforeStrainStop(BreakPoint))
         SetQuotient(result.ElongAtBreak, BreakPoint.Strain, length, 100);
     if (!work.IsEmpty())
-        result.BreakWork.SetIfFinite(work.GetWork());
+        result.BreakWork.SetIfFinite(work.GetArea());
     if (!result.MaxForcePoint.Valid)
         return;
     // The sizes and densities enter as the file keeps them: 32-bit floats.

@@ -1,6 +1,6 @@
 #pragma once
+#include "foundation/Chart_area.h"
 #include "kinds/Kind_calc_stand_in.h"
-#include "kinds/materials/Curve_work.h"
 #include "results/records/Tension_gost_r53226_result.h"
 
 // Nonwovens tension (calculation kind 15): breaking load per width, elongations at the maximum and
@@ -19,6 +19,6 @@ public:
     void LoadResult(const TensionGostR53226Result& stored);
 
 private:
-    CurveWork work;
+    ChartArea work{ChartArea::Rule::Signed};  // a step back of the deformation taken off
     bool countsWork = false;  // the start settings measure strain
 };

@@ -25,17 +25,17 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
     const CNumConverter& c = args.Converter;
     const StatisticType t = args.Type;
     const bool w = args.WithUnits;
-    const TestTypeUnits& u = units.ForTestType(args.TestTypeId);
+    const NonwovenTestUnits& n = units.NonwovenUnits();
     // Three groups of six: all tests, along, across; the densities have no statistics.
     switch (valueIndex < 0 || valueIndex >= TensionGostR53226StatData::kComputedBlocks ? -1 : valueIndex % 6) {
     case 0:
         AddForceStatisticText(column, block, t, c, force, w);
         break;
     case 1:
-        AddForcePerLengthStatisticText(column, block, t, c, u.LinearForce.Format, u.LinearForce.Unit, w);
+        AddForcePerLengthStatisticText(column, block, t, c, n.BreakLoadPerWidth.Format, n.BreakLoadPerWidth.Unit, w);
         break;
     case 2:
-        AddDeformationStatisticText(column, block, t, c, u.Length.Unit, w);
+        AddDeformationStatisticText(column, block, t, c, n.DeformationLengthUnit, w);
         break;
     case 3:
         AddPercentStatisticText(column, block, t, c, w);

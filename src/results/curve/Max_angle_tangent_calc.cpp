@@ -27,16 +27,16 @@ struct RunSums {
         Xx.resize(size);
         Xy.resize(size);
         double sx = 0, sy = 0, sxx = 0, sxy = 0;
-        for (int i = 0; i < count; ++i) {
-            const TestPoint_2& p = points[first + i];
+        std::size_t at = 1;
+        points.ForEach(first, count, [&](const TestPoint_2& p) {
             const double x = WalkedPoints::X(p, useStrain) - X0;
             const double y = p.Force - Y0;
-            const std::size_t at = static_cast<std::size_t>(i) + 1;
             X[at] = sx += x;
             Y[at] = sy += y;
             Xx[at] = sxx += x * x;
             Xy[at] = sxy += x * y;
-        }
+            ++at;
+        });
     }
 
     // The first window from w on whose slope may reach the limit; windows when none. Nothing is

@@ -43,7 +43,7 @@ bool ParticleBoardsBendingGost10635Calc2::Calculate(const TestData& curve,
     TestPoint_2 first;
     const auto standIn = [&] {
         return !BeginPoint.Valid && EndPoint.Valid && curve.GetFirstPoint(first) &&
-               first.Force < static_cast<float>((static_cast<double>(fb) + fe) / 2);
+               first.Force < (static_cast<double>(fb) + fe) / 2;
     };
     if (params.AllPoints) {
         TestPoint_2 b, e;

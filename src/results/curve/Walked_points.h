@@ -21,6 +21,20 @@ public:
     {
         return points_[everyPoint_ ? static_cast<uint32_t>(index) : rawIndex_[index]];
     }
+    // Calls visit(point) for the points first .. first + count - 1 in order; where the walk visits
+    // every point it runs through the list itself, with no index arithmetic per point.
+    template <class Visit>
+    void ForEach(int first, int count, Visit visit) const
+    {
+        if (everyPoint_) {
+            auto it = points_.begin() + first;
+            for (int i = 0; i < count; ++i, ++it)
+                visit(*it);
+            return;
+        }
+        for (int i = first; i < first + count; ++i)
+            visit(points_[rawIndex_[static_cast<std::size_t>(i)]]);
+    }
     static float X(const TestPoint_2& p, bool useStrain) { return useStrain ? p.Strain : p.Position; }
     // The view period of that walk, for the lookups of TestData that walk it the same way.
     static uint32_t ViewPeriod(const TestData& curve);

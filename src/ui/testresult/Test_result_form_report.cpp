@@ -118,6 +118,7 @@ FileDialogRequest TFTestResult::PrepareTemplateDialog(const std::string& remembe
     FileDialogRequest request;
     request.Title = "Выбрать шаблон для протокола испытания";
     request.Filter = "Шаблон в формате RTF (*.rtf *.RTF)|*.rtf *.RTF|Все файлы|*.*";
+    request.DefaultExt = "rtf";
     request.NonNative = true;
     const CFileName remembered(rememberedTemplate);
     CFileName templates(programDir, "");
@@ -190,12 +191,19 @@ bool TFTestResult::WriteReportData(const std::string& dataFile, int testTypeId)
 bool TFTestResult::SaveReportPicture()
 {
     const std::string picture = ReportPictureFileName();
+    const CFileName pictureFile(picture);
+    if (pictureFile.FileExists() && FileInUse(pictureFile)) {
+        ShowErrorBox(msgOwner, "Не удалось удалить созданный ранее рисунок испытания для протокола\r\n" +
+                                   QuoteTextDouble(picture) +
+                                   ".\r\nВозможно сейчас он используется программой для просмотра.");
+        return false;
+    }
     RgbImage image;
     if (!renderReportPicture || !renderReportPicture(image) || !WriteEmfFile(picture, image)) {
         ShowErrorBox(msgOwner, "Не удалось сохранить рисунок испытания для протокола\r\n" + QuoteTextDouble(picture) + ".");
         return false;
     }
-    return CFileName(picture).FileExists();
+    return pictureFile.FileExists();
 }
 
 void TFTestResult::MakeTestReport(const std::string& templateFile)

@@ -1,5 +1,7 @@
 #include "kinds/materials/Axial_shear_gost30732_calc.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "measure/Start_test_config.h"
@@ -59,6 +61,30 @@ TEST(AxialShearGost30732Calc, StrengthOverTheCylindricalSurface)
         if (c.valid) {
             EXPECT_FLOAT_EQ(r.AxialShearStrength.Value, c.strength);
         }
+    }
+}
+
+// A float read from a damaged file may be infinite: 1000 / inf would be a finite 0, but a divisor
+// that is not finite gives no strength.
+TEST(AxialShearGost30732Calc, AnInfiniteSizeGivesNoStrength)
+{
+    const TensionCurveBuilder curve = Sheared();
+    for (bool diameter : {true, false}) {
+        SCOPED_TRACE(diameter);
+        AllSpecimenParams specimen;
+        Pipe(specimen, "10", "20");
+        AxialShearGost30732SpecimenStrParams& p = specimen.AxialShearGost30732Params;
+        (diameter ? p.Diameter : p.Len).Value = std::numeric_limits<long double>::infinity();
+        StartTestConfig config;
+        AxialShearGost30732Calc calc;
+        calc.Init(&specimen, &config);
+        for (const TestPoint_2& point : curve.Data().GetPoints())
+            calc.AddPoint(point);
+        calc.Calculate();
+        AxialShearGost30732Result r;
+        calc.GetResult(r);
+        EXPECT_TRUE(r.MaxForcePoint.Valid);
+        EXPECT_FALSE(r.AxialShearStrength.Valid);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "kinds/materials/Delamination_gost_r53226_calc.h"
@@ -112,7 +114,10 @@ TEST(FiberFixingGostR53226Calc, TheBundleAndOneFibre)
         int32_t fibers;
         bool perFibre;
     };
-    const Case cases[] = {{"40 fibres", true, 40, true}, {"0 fibres", true, 0, false}, {"unparsed", false, 40, false}};
+    const Case cases[] = {{"40 fibres", true, 40, true},
+                          {"0 fibres", true, 0, false},
+                          {"-40 fibres from a damaged file", true, -40, false},
+                          {"unparsed", false, 40, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AllSpecimenParams s;
@@ -132,6 +137,19 @@ TEST(FiberFixingGostR53226Calc, TheBundleAndOneFibre)
             EXPECT_EQ(r.FiberFixingStrength.Value, 0.3f);
         }  // 12 / 40
     }
+    // A force that is no finite number, as a damaged file may hold it: neither strength.
+    AllSpecimenParams forty;
+    forty.NumOfFibersParams.NumOfFibers.Valid = true;
+    forty.NumOfFibersParams.NumOfFibers.Value = 40;
+    const StartTestConfig fixing = Config(27);
+    FiberFixingGostR53226Calc infinite;
+    infinite.Init(&forty, &fixing);
+    infinite.AddPoint({1, std::numeric_limits<float>::infinity(), 0, 0});
+    infinite.Calculate();
+    EXPECT_TRUE(infinite.GetWorkingResult().MaxForcePoint.Valid);
+    EXPECT_FALSE(infinite.GetWorkingResult().BundleFixingStrength.Valid);
+    EXPECT_FALSE(infinite.GetWorkingResult().FiberFixingStrength.Valid);
+
     FiberFixingGostR53226Calc none;
     const AllSpecimenParams s;
     const StartTestConfig config = Config(27);
@@ -212,6 +230,59 @@ TEST(FiberTensionCalc, ValuesAtTheMaximumAndAtBreak)
             }
         }
     }
+}
+
+TEST(FibreKindsRecalculation, TheMaximumIsSearchedAgainOnTheCurveUpToTheBreak)
+{
+    // Forces 10, 30, 20, 50 N at ticks 1..4; the stored maximum (tick 9, 70 N) is not used once a
+    // curve is loaded. Break at tick 3: the maximum is 30 N at tick 2; no break: 50 N at tick 4.
+    // Fixing with 10 fibres: Pв = F / 10; fibre tension with T = 0,25 tex: Pу = F / 0.25.
+    const TestData d = ThreeForces();
+    AllSpecimenParams s;
+    s.NumOfFibersParams.NumOfFibers.Text = "10";
+    s.NumOfFibersParams.NumOfFibers.Parse();
+    Fibre(s, "0,25", "20");
+    const TestPoint_2 brk{3, 20, 6, 3};
+    struct Case {
+        const char* name;
+        const TestPoint_2* brk;
+        uint32_t tick;
+        float force;
+    };
+    const Case cases[] = {{"break at tick 3", &brk, 2, 30}, {"no break point", nullptr, 4, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StartTestConfig fixing = Config(27);
+        FiberFixingGostR53226Result storedFixing;
+        storedFixing.MaxForcePoint.Set({9, 70, 0, 0});
+        FiberFixingGostR53226Calc fix;
+        fix.Init(&s, &fixing);
+        fix.SetData(nullptr, &d);
+        fix.SetBreakPoint(c.brk);
+        fix.LoadResult(storedFixing);
+        EXPECT_EQ(fix.GetWorkingResult().MaxForcePoint.Point.Tick, c.tick);
+        EXPECT_EQ(fix.GetWorkingResult().BundleFixingStrength.Value, c.force);
+        EXPECT_EQ(fix.GetWorkingResult().FiberFixingStrength.Value, c.force / 10);
+
+        const StartTestConfig tension = Config(74);
+        FiberTensionResult storedTension;
+        storedTension.MaxForcePoint.Set({9, 70, 0, 0});
+        FiberTensionCalc fibre;
+        fibre.Init(&s, &tension);
+        fibre.SetData(nullptr, &d);
+        fibre.SetBreakPoint(c.brk);
+        fibre.LoadResult(storedTension);
+        EXPECT_EQ(fibre.GetWorkingResult().MaxForcePoint.Point.Tick, c.tick);
+        EXPECT_EQ(fibre.GetWorkingResult().SpecificLoadAtMax.Value, c.force * 4);
+    }
+    // Without a curve the stored maximum stays: 70 N at tick 9.
+    const StartTestConfig fixing = Config(27);
+    FiberFixingGostR53226Result stored;
+    stored.MaxForcePoint.Set({9, 70, 0, 0});
+    FiberFixingGostR53226Calc fix;
+    fix.Init(&s, &fixing);
+    fix.LoadResult(stored);
+    EXPECT_EQ(fix.GetWorkingResult().BundleFixingStrength.Value, 70.0f);
 }
 
 TEST(FibreKindsMainRoad, EachRecalculatedFromItsFile)

@@ -57,6 +57,37 @@ TEST(Finat10Calc, ReleaseForcePerWidthOnlyWithAUsableStripWidth)
     }
 }
 
+TEST(Finat10Calc, RecalculationSearchesTheMaximumAgainUpToTheBreak)
+{
+    // (0, 0) .. (1, 4) [10], .. (2, 3) [20], then a spike of 9 N [21]; the stored maximum (tick 5,
+    // 7 N) is not used with a curve. Width 25 mm: 4 / 25 up to the break at 20, 9 / 25 without one.
+    TensionCurveBuilder curve;
+    curve.To(1, 4, 10).To(2, 3, 10).To(2.1, 9, 1);
+    AllSpecimenParams s;
+    Strip(s, "25");
+    StartTestConfig config;
+    config.TestTypeId = 34;
+    Finat10Result stored;
+    stored.MaxForcePoint.Set({5, 7, 0, 0});
+    const TestPoint_2 brk = curve.Point(20);
+    struct Case {
+        const TestPoint_2* brk;
+        uint32_t tick;
+        float perWidth;
+    };
+    const Case cases[] = {{&brk, 10, 0.16f}, {nullptr, 21, 0.36f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick);
+        Finat10Calc calc;
+        calc.Init(&s, &config);
+        calc.SetData(nullptr, &curve.Data());
+        calc.SetBreakPoint(c.brk);
+        calc.LoadResult(stored);
+        EXPECT_EQ(calc.GetWorkingResult().MaxForcePoint.Point.Tick, c.tick);
+        EXPECT_EQ(calc.GetWorkingResult().ReleaseForcePerWidth.Value, c.perWidth);
+    }
+}
+
 TEST(Finat10MainRoad, RecalculatedFromItsFileUpToTheBreak)
 {
     // (0, 0) .. (1, 4) [10], .. (2, 3) [20] the break, then a spike of 9 N [21].

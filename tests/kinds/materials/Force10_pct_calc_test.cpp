@@ -7,6 +7,7 @@
 #include "foundation/Test_result_strings_ptr.h"
 #include "foundation/Test_result_units.h"
 #include "kinds/Statistics_families.h"
+#include "kinds/materials/Force10_pct_stat_data.h"
 #include "link/Test_point_round.h"
 #include "measure/Start_test_config.h"
 #include "results/specimen/All_specimen_params.h"
@@ -144,6 +145,30 @@ TestResult_2 Belted(const char* name, float force, float elong, float strain)
     t.Result.Force10Pct.ForcePoint.Set({8, force, 1.6f, strain});
     t.Result.Force10Pct.ElongAtForce.Set(elong);
     return t;
+}
+
+// The point [8] at 80 N with 0,8 mm: its elongation in mm counts only with a deformation channel
+// and when the point is not after the strain stop.
+TEST(Force10PctStatData, TheElongationInMmNeedsMeasuredStrainBeforeTheStop)
+{
+    const Force10PctStatData source(nullptr, 0);
+    TestResult_2 t = Belted("a.dat", 80, 0.8f, 0.8f);
+    const float expected[] = {80, 0.8f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        float v = 0;
+        EXPECT_TRUE(source.GetValue(t, v, i)) << i;
+        EXPECT_FLOAT_EQ(v, expected[i]) << i;
+    }
+    float v = 0;
+    EXPECT_FALSE(source.GetValue(t, v, 3));
+    TestResult_2 none = t;
+    none.StartConfig.StrainMeasMode = 0;
+    EXPECT_FALSE(source.GetValue(none, v, 2));
+    EXPECT_TRUE(source.GetValue(none, v, 0));
+    const TestPoint_2 stop{7, 70, 1.4f, 0.7f};
+    t.Result.SetStrainStopPoint(&stop);
+    EXPECT_FALSE(source.GetValue(t, v, 2));
+    EXPECT_TRUE(source.GetValue(t, v, 1));
 }
 
 // (80 N, 0,8 %, 0,8 mm) and (100 N, 1 %, 1 mm): means 90 N, 0,9 %, 0,9 mm; the length always with

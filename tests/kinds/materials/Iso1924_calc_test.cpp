@@ -391,6 +391,160 @@ TEST(Iso1924_2Calc, AWorkWalkStepsBackSigned)
         calc.AddPoint(p);
     calc.Calculate();
     EXPECT_EQ(calc.GetWorkingResult().Work.Value, 75.0f);
+    // ISO 1924-3 walks the same way.
+    const StartTestConfig config3 = Config(37);
+    Iso1924_3Calc calc3;
+    calc3.Init(&s, &config3);
+    calc3.SetData(nullptr, &b.Data());
+    for (const TestPoint_2& p : b.Data().GetPoints())
+        calc3.AddPoint(p);
+    calc3.Calculate();
+    EXPECT_EQ(calc3.GetWorkingResult().Work.Value, 75.0f);
+}
+
+TEST(Iso1924_2And3Calc, ElongationOnlyUpToTheStrainStop)
+{
+    // The paper curve without a slope window: Δl = 1.5 mm at the maximum (tick 50), 1.5 % of
+    // 100 mm. A strain stop before the maximum freezes the deformation: no elongation, no stretch;
+    // the strength and the work stay.
+    const TensionCurveBuilder curve = PaperCurve();
+    AllSpecimenParams s;
+    Paper(s);
+    struct Case {
+        const char* name;
+        int stopTick;  // -1: none
+        bool elongation;
+    };
+    const Case cases[] = {{"no strain stop", -1, true}, {"strain stop at the maximum", 50, true},
+                          {"strain stop before the maximum", 40, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestPoint_2 stop = curve.Point(c.stopTick < 0 ? 0 : static_cast<uint32_t>(c.stopTick));
+        const TestPoint_2* stopPoint = c.stopTick < 0 ? nullptr : &stop;
+        Iso1924_2Calc calc2;
+        const Iso1924_2Result r2 =
+            Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Config(36), &curve.Data(), nullptr, stopPoint);
+        Iso1924_3Calc calc3;
+        const Iso1924_3Result r3 =
+            Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Config(37), &curve.Data(), nullptr, stopPoint);
+        EXPECT_EQ(r2.Elongation.Valid, c.elongation);
+        EXPECT_EQ(r2.Stretch.Valid, c.elongation);
+        EXPECT_EQ(r3.Elongation.Valid, c.elongation);
+        EXPECT_EQ(r3.Stretch.Valid, c.elongation);
+        if (c.elongation) {
+            EXPECT_EQ(r2.Elongation.Value, 1.5f);
+            EXPECT_EQ(r3.Stretch.Value, 1.5f);
+        }
+        EXPECT_TRUE(r2.TensileStrength.Valid);
+        EXPECT_TRUE(r2.Work.Valid);
+        EXPECT_TRUE(r3.Work.Valid);
+    }
+}
+
+TEST(Iso1924SlopeWindow, TheSlopeValuesNeedMeasuredStrainAndTheirOwnSizes)
+{
+    // The paper curve with a window of 5: k = 200 when a line results. Kind 23: E* = L k / b / d;
+    // kind 24: Eb = L k / b, Ew = Eb / g, E = Eb / d.
+    const TensionCurveBuilder curve = PaperCurve();
+    const CalcParams params = SlopeWindow(5);
+    struct Case {
+        const char* name;
+        int strainMode;
+        const char* thickness;
+        const char* wlen;
+        const char* grammage;
+        bool line, modulus2, stiffness, stiffnessIndex, modulus3;
+    };
+    const Case cases[] = {
+        {"all sizes", 1, "0,1", "100", "80", true, true, true, true, true},
+        {"no strain measured", 0, "0,1", "100", "80", false, false, false, false, false},
+        {"length blank", 1, "0,1", "", "80", true, false, false, false, false},
+        {"thickness blank", 1, "", "100", "80", true, false, true, true, false},
+        {"grammage blank", 1, "0,1", "100", "", true, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllSpecimenParams s;
+        Paper(s, "15", c.thickness, c.wlen, c.grammage);
+        Iso1924_2Calc calc2;
+        const Iso1924_2Result r2 =
+            Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Config(36, c.strainMode), &curve.Data(), &params);
+        Iso1924_3Calc calc3;
+        const Iso1924_3Result r3 =
+            Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Config(37, c.strainMode), &curve.Data(), &params);
+        EXPECT_EQ(r2.MaxSlope.Valid, c.line);
+        EXPECT_EQ(r2.SlopeLine.Valid, c.line);
+        EXPECT_EQ(r2.ZeroPoint.Valid, c.line);
+        EXPECT_EQ(r3.MaxSlope.Valid, c.line);
+        EXPECT_EQ(r3.ZeroPoint.Valid, c.line);
+        EXPECT_EQ(r2.Modulus.Valid, c.modulus2);
+        EXPECT_EQ(r3.TensileStiffness.Valid, c.stiffness);
+        EXPECT_EQ(r3.TensileStiffnessIndex.Valid, c.stiffnessIndex);
+        EXPECT_EQ(r3.Modulus.Valid, c.modulus3);
+        if (c.modulus2)
+            EXPECT_NEAR(r2.Modulus.Value, 13333.333, 1);  // 100 x 200 / 15 / 0.1
+        if (c.stiffness)
+            EXPECT_NEAR(r3.TensileStiffness.Value, 1333.3333, 0.1);  // 100 x 200 / 15
+    }
+}
+
+TEST(Iso1924SlopeWindow, AZeroOffsetCountsOnlyAboveZeroAndNotBeyondTheMaximum)
+{
+    // b = 15, d = 0.1, L = 100, g = 80; a window of 5 points.
+    AllSpecimenParams s;
+    Paper(s);
+    const CalcParams params = SlopeWindow(5);
+    // Through the origin: (0, 0), (0.5, 100) .. (2, 400) [0..4], then (3, 450), (4, 480) [5, 6],
+    // the maximum. The steepest window is the first, F = 200 x: x0 = 0 is not used, so there is
+    // no zero point, the elongation is the deformation at the maximum, 4 mm, and the work counts
+    // from the first point: 400 x 2 / 2 + (400 + 450) / 2 + (450 + 480) / 2 = 400 + 425 + 465.
+    TestData origin;
+    origin.RecordPeriod = 100;
+    origin.MeasurePeriod = 100;
+    const float x1[] = {0, 0.5f, 1, 1.5f, 2, 3, 4};
+    const float f1[] = {0, 100, 200, 300, 400, 450, 480};
+    for (uint32_t i = 0; i < 7; ++i)
+        origin.AddPoint({i, f1[i], 2 * x1[i], x1[i]});
+    // The deformation runs back at the maximum: (1, 10) .. (1.4, 50) [0..4] at 100 N/mm, then
+    // (0.5, 60) [5], the maximum. The line reaches 0 N at x0 = 0.9 mm, beyond 0.5 mm: Δl < 0, so
+    // no elongation and no stretch, while the strength, the slope and the work stay.
+    TestData back;
+    back.RecordPeriod = 100;
+    back.MeasurePeriod = 100;
+    const float x2[] = {1, 1.1f, 1.2f, 1.3f, 1.4f, 0.5f};
+    const float f2[] = {10, 20, 30, 40, 50, 60};
+    for (uint32_t i = 0; i < 6; ++i)
+        back.AddPoint({i, f2[i], 2 * x2[i], x2[i]});
+    struct Case {
+        const char* name;
+        const TestData* curve;
+        bool zeroPoint, elongation;
+    };
+    const Case cases[] = {{"x0 = 0", &origin, false, true}, {"x0 beyond the maximum", &back, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Iso1924_2Calc calc2;
+        const Iso1924_2Result r2 = Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Config(36), c.curve, &params);
+        Iso1924_3Calc calc3;
+        const Iso1924_3Result r3 = Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Config(37), c.curve, &params);
+        EXPECT_TRUE(r2.MaxSlope.Valid);
+        EXPECT_TRUE(r3.MaxSlope.Valid);
+        EXPECT_EQ(r2.ZeroPoint.Valid, c.zeroPoint);
+        EXPECT_EQ(r3.ZeroPoint.Valid, c.zeroPoint);
+        EXPECT_EQ(r2.Elongation.Valid, c.elongation);
+        EXPECT_EQ(r2.Stretch.Valid, c.elongation);
+        EXPECT_EQ(r3.Elongation.Valid, c.elongation);
+        EXPECT_EQ(r3.Stretch.Valid, c.elongation);
+        EXPECT_TRUE(r2.TensileStrength.Valid);
+        EXPECT_TRUE(r2.Work.Valid);
+        EXPECT_TRUE(r3.Work.Valid);
+        if (c.curve == &origin) {
+            EXPECT_EQ(r2.Elongation.Value, 4.0f);
+            EXPECT_EQ(r2.Stretch.Value, 4.0f);  // 4 mm of 100 mm
+            EXPECT_EQ(r2.Work.Value, 1290.0f);
+            EXPECT_EQ(r3.Work.Value, 1290.0f);
+        }
+    }
 }
 
 TEST(Iso1924_3Calc, StiffnessAndTheIndexFromTheStoredStrength)

@@ -1,5 +1,7 @@
 #include "kinds/materials/Laminated_wood_bending_gost9625_calc.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "measure/Start_test_config.h"
@@ -171,6 +173,17 @@ TEST_F(LaminatedWoodBendingCalcTest, EachValueNeedsOnlyItsOwnSizes)
     r = Live();
     EXPECT_FALSE(r.BendingStrength.Valid);
     EXPECT_FALSE(r.Modulus.Valid);
+    // Nor does an infinite width or thickness read from a damaged file (σ and E would be a finite 0).
+    for (bool width : {true, false}) {
+        SCOPED_TRACE(width);
+        Fill(specimen.LaminatedWoodBendingParams, "20", "10", "200", "");
+        LaminatedWoodBendingSpecimenStrParams& s = specimen.LaminatedWoodBendingParams;
+        (width ? s.Width : s.Thickness).Value = std::numeric_limits<long double>::infinity();
+        r = Live();
+        EXPECT_FALSE(r.BendingStrength.Valid);
+        EXPECT_TRUE(r.ModulusPoint2.Valid);
+        EXPECT_FALSE(r.Modulus.Valid);
+    }
 }
 
 TEST_F(LaminatedWoodBendingCalcTest, ARecalculationWithoutTheCurveKeepsTheStoredPoints)
@@ -188,6 +201,41 @@ TEST_F(LaminatedWoodBendingCalcTest, ARecalculationWithoutTheCurveKeepsTheStored
     ASSERT_TRUE(r.Modulus.Valid);
     EXPECT_NEAR(r.Modulus.Value, 20000, 0.05);
     EXPECT_TRUE(r.ModulusLine.Valid);
+}
+
+// A recalculation with the curve searches the maximum again up to the break point [30] (600 N),
+// whatever the stored record says: σ = 3 × 600 × 200 / (2 × 20 × 100) = 90 МПа; P1 = 60 N at
+// 0,3 mm and P2 = 240 N at 1,2 mm: E = 200³ × 180 / (4 × 20 × 1000 × 0,9) = 20000 МПа.
+TEST_F(LaminatedWoodBendingCalcTest, ARecalculationWithTheCurveSearchesTheMaximumUpToTheBreak)
+{
+    LaminatedWoodBendingGost9625Result stored = Live();
+    stored.MaxForcePoint.Set({55, 5000, 11, 5.5f});
+    const TestPoint_2 breakPoint = curve.Point(30);
+    LaminatedWoodBendingGost9625Calc again;
+    again.Init(&specimen, &config);
+    again.SetData(&params, &curve.Data());
+    again.SetBreakPoint(&breakPoint);
+    again.LoadResult(stored);
+    LaminatedWoodBendingGost9625Result r;
+    again.GetResult(r);
+    EXPECT_EQ(r.MaxForcePoint.Point.Tick, 30u);
+    EXPECT_FLOAT_EQ(r.BendingStrength.Value, 90);
+    EXPECT_FLOAT_EQ(r.ModulusPoint1.Point.Force, 60);
+    EXPECT_FLOAT_EQ(r.ModulusPoint2.Point.Force, 240);
+    ASSERT_TRUE(r.Modulus.Valid);
+    EXPECT_NEAR(r.Modulus.Value, 20000, 0.05);
+}
+
+// k2 = 1 is allowed: P2 is the maximum itself, 1000 N at 5 mm [50]:
+// E = 200³ × 900 / (4 × 20 × 1000 × 4,5) = 20000 МПа.
+TEST_F(LaminatedWoodBendingCalcTest, ACoefficientOfOneTakesTheMaximum)
+{
+    Settings(params.LaminatedWoodBendingGost9625CalcParams, "0,1", "1");
+    const LaminatedWoodBendingGost9625Result r = Live();
+    ASSERT_TRUE(r.ModulusPoint2.Valid);
+    EXPECT_NEAR(r.ModulusPoint2.Point.Tick, 50, 1e-9);
+    ASSERT_TRUE(r.Modulus.Valid);
+    EXPECT_NEAR(r.Modulus.Value, 20000, 0.05);
 }
 
 TEST_F(LaminatedWoodBendingCalcTest, OfTwoEqualMaximaTheFirstStays)

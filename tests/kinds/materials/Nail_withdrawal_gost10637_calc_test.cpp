@@ -1,6 +1,8 @@
 #include "kinds/materials/Nail_withdrawal_gost10637_calc.h"
 
 #include <array>
+#include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,24 @@ NailWithdrawalGost10637Result Live(const AllSpecimenParams& specimen)
     return r;
 }
 
+// A float read from a damaged file may be infinite: the resistance over it would be a finite 0,
+// but a size that is not finite gives none.
+TEST(NailWithdrawalCalc, AnInfiniteSizeGivesNoResistance)
+{
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    for (int slot : {0, 1, 2}) {
+        SCOPED_TRACE(slot);
+        AllSpecimenParams specimen;
+        Fastener(specimen, slot == 2 ? 1 : 0, "2,5", "40", "20");
+        NailWithdrawalGost10637SpecimenStrParams& p = specimen.NailWithdrawalGost10637Params;
+        (slot == 0 ? p.NailDiameter : slot == 1 ? p.NailLength : p.WoodScrewLength).Value = inf;
+        const NailWithdrawalGost10637Result r = Live(specimen);
+        EXPECT_TRUE(r.MaxForcePoint.Valid);
+        EXPECT_FALSE(r.NailResistance.Valid);
+        EXPECT_FALSE(r.ScrewResistance.Valid);
+    }
+}
+
 TEST(NailWithdrawalCalc, TheFastenerChoosesTheFormula)
 {
     struct Case {
@@ -68,6 +88,8 @@ TEST(NailWithdrawalCalc, TheFastenerChoosesTheFormula)
         // 1500 / 20 = 75 N/mm; the nail sizes are there but not used.
         {"screw", 1, "2,5", "40", "20", false, true, 75},
         {"no fastener", -1, "2,5", "40", "20", false, false, 0},
+        // A fastener not set is stored as the byte 255 and read back so.
+        {"fastener 255 read from a file", 255, "2,5", "40", "20", false, false, 0},
         {"nail of length 0", 0, "2,5", "0", "", false, false, 0},
         {"nail without diameter", 0, "", "40", "", false, false, 0},
         {"screw of negative length", 1, "", "", "-20", false, false, 0},
@@ -152,6 +174,34 @@ TEST(NailWithdrawalSeries, RowsAsTexts)
     EXPECT_EQ(lists[4][1], "35,4");
     EXPECT_EQ(lists[5][1], "");
     EXPECT_EQ(lists[0][2], "Коэф. вариации СЗ, %");
+}
+
+// Two screw tests with qш 1,2 and 1,2691 N/mm: the mean 1,23455 N/mm in the force-per-length format
+// of the test type (4 significant digits, at most 2 decimals): 1,23 Н/мм; the qг column stays empty.
+TEST(NailWithdrawalSeries, TheScrewColumnInTheForcePerLengthFormat)
+{
+    RegisterStatisticsFamilies();
+    TestResultList list;
+    for (const auto& [name, q] : {std::pair{"a.dat", 1.2f}, std::pair{"b.dat", 1.2691f}}) {
+        TestResult_2 t = Pulled(name, 1000, 0);
+        t.StartConfig.TestTypeId = 78;
+        t.Result.NailWithdrawalGost10637.NailResistance = OptionalValue();
+        t.Result.NailWithdrawalGost10637.ScrewResistance.Set(q);
+        list.Add(t);
+    }
+    TestResultStatistics statistics;
+    statistics.Calculate(&list, 78);
+    TestResultStringsPtr columns;
+    columns.TestTypeId = 78;
+    std::array<StringList, 6> lists;
+    for (int i = 0; i < 6; ++i)
+        columns.ForCalcKind(35)->Bind(i, &lists[static_cast<std::size_t>(i)]);
+    const TestResultUnits units;
+    TestPointRound force;
+    force.SetForceRange(10000);
+    statistics.WriteStatisticRow(&columns, 78, 0, &units, &force, true);
+    EXPECT_EQ(lists[4][0], "");
+    EXPECT_EQ(lists[5][0], "1,23 Н/мм");
 }
 
 }  // namespace

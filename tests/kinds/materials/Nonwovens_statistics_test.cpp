@@ -122,7 +122,7 @@ TEST(TensionGostR53226Statistics, GroupsAlongAndAcrossAndTheEmptyDensityColumns)
         EXPECT_EQ(rows.Rows(slot), 4) << slot;
     EXPECT_EQ(rows.Cell(3, 0), "220");          // (200 + 220 + 240) / 3
     EXPECT_EQ(rows.Cell(3, 1), "240 Н");        // the maximum, with units
-    EXPECT_EQ(rows.Cell(4, 1), "4,8 Н/мм");     // 240 / 50
+    EXPECT_EQ(rows.Cell(4, 1), "4,8 кН/м");     // 240 / 50 N/mm
     EXPECT_EQ(rows.Cell(6, 1), "12 %");
     EXPECT_EQ(rows.Cell(7, 1), "135 Н·см");     // 1350 N·mm
     EXPECT_EQ(rows.Cell(8, 1), "40 Н·м/г");
@@ -134,6 +134,26 @@ TEST(TensionGostR53226Statistics, GroupsAlongAndAcrossAndTheEmptyDensityColumns)
     }
     EXPECT_EQ(rows.Cell(15, 2), "6,15");  // across: s = 14.142, 14.142 / 230 = 6,15 %
     EXPECT_EQ(rows.Cell(9, 3), "");       // one test along
+}
+
+TEST(TensionGostR53226Statistics, LoadPerWidthInKilonewtonsPerMetreAndWorkInWholeNewtonCentimetres)
+{
+    // One test: αр 1.23456 N/mm = 1.23456 kN/m, shown with 4 significant digits and at most 1
+    // decimal: "1,2"; R 1234.5 N·mm = 123.45 N·cm, at most 0 decimals: "123"; Pуд 12.3456 with 4
+    // significant digits and at most 3 decimals: "12,35".
+    RegisterStatisticsFamilies();
+    TestResult_2 t = Fabric("a.dat", 1, 200);
+    t.Result.TensionGostR53226.BreakLoadPerWidth.Set(1.23456f);
+    t.Result.TensionGostR53226.BreakWork.Set(1234.5f);
+    t.Result.TensionGostR53226.SpecificBreakLoad.Set(12.3456f);
+    TestResultList list;
+    list.Add(t);
+    const StatisticsRows rows(list, 23, 15);
+    EXPECT_EQ(rows.Cell(4, 0), "1,2");
+    EXPECT_EQ(rows.Cell(4, 1), "1,2 кН/м");
+    EXPECT_EQ(rows.Cell(7, 1), "123 Н·см");
+    EXPECT_EQ(rows.Cell(8, 1), "12,35 Н·м/г");
+    EXPECT_EQ(rows.Cell(10, 1), "1,2 кН/м");  // along
 }
 
 TestResult_2 Delaminated(const char* name, int type, float mean, float perWidth)

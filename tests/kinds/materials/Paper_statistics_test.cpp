@@ -150,6 +150,70 @@ TEST(Iso1924_2And3Statistics, RowsAndNoCoefficientOfVariationRowOfTheirOwn)
     }
 }
 
+TEST(Iso1924Statistics, EachColumnInItsUnitAndFormat)
+{
+    // One test per kind; the maximum row carries the units. (3, p, d): p significant digits, at
+    // most d decimals. Work in N·mm is shown in mJ (1 N·mm = 1 mJ).
+    RegisterStatisticsFamilies();
+    struct Case {
+        int type;
+        int kind;
+        std::vector<float> values;  // by value index
+        std::vector<std::string> cells;  // columns 3 on
+    };
+    const Case cases[] = {
+        {35, 22, {100, 1.4567f, 1.4567f, 6.6666665f, 66.666667f, 8.503401f, 83.333336f},
+         {"100 Н", "1,457 мм", "1,5 %", "6,67 кН/м", "67 МПа", "8,5 км", "83,3 Н·м/г"}},
+        {36, 23, {100, 1.4567f, 1.4567f, 6.6666665f, 83.333336f, 110.6275f, 73.7417f, 921.77f, 200, 13333.333f},
+         {"100 Н", "1,457 мм", "1,5 %", "6,67 кН/м", "83,3 Н·м/г", "111 мДж", "73,7 Дж/м²", "922 мДж/г",
+          "200 Н/мм", "13300 МПа"}},
+        {37, 24,
+         {100, 1.4567f, 1.4567f, 6.6666665f, 83.33333f, 110.6275f, 73.7417f, 921.77f, 200, 1333.3333f, 16.666666f,
+          13333.333f},
+         {"100 Н", "1,457 мм", "1,46 %", "6,67 кН/м", "83,3 кН·м/кг", "111 мДж", "73,7 Дж/м²", "922 Дж/кг",
+          "200 Н/мм", "1330 кН/м", "16,7 МН·м/кг", "13300 МПа"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        TestResult_2 t;
+        t.FileName = "a.dat";
+        t.StartConfig.TestTypeId = c.type;
+        t.StartConfig.StrainMeasMode = 1;
+        const std::vector<float>& v = c.values;
+        const TestPoint_2 max{10, v[0], 3, v[1]};
+        if (c.kind == 22) {
+            Iso1924_1Result& r = t.Result.Iso1924_1;
+            r.MaxForcePoint.Set(max);
+            OptionalValue* values[] = {&r.Stretch, &r.TensileStrength, &r.TensileStress, &r.BreakingLength,
+                                       &r.TensileIndex};
+            for (int i = 0; i < 5; ++i)
+                values[i]->Set(v[static_cast<std::size_t>(i) + 2]);
+        } else if (c.kind == 23) {
+            Iso1924_2Result& r = t.Result.Iso1924_2;
+            r.MaxForcePoint.Set(max);
+            OptionalValue* values[] = {&r.Elongation, &r.Stretch, &r.TensileStrength, &r.TensileIndex, &r.Work,
+                                       &r.TensileEnergyAbsorption, &r.TensileEnergyAbsorptionIndex, &r.MaxSlope,
+                                       &r.Modulus};
+            for (int i = 0; i < 9; ++i)
+                values[i]->Set(v[static_cast<std::size_t>(i) + 1]);
+        } else {
+            Iso1924_3Result& r = t.Result.Iso1924_3;
+            r.MaxForcePoint.Set(max);
+            OptionalValue* values[] = {&r.Elongation, &r.Stretch, &r.TensileStrength, &r.TensileIndex, &r.Work,
+                                       &r.TensileEnergyAbsorption, &r.TensileEnergyAbsorptionIndex, &r.MaxSlope,
+                                       &r.TensileStiffness, &r.TensileStiffnessIndex, &r.Modulus};
+            for (int i = 0; i < 11; ++i)
+                values[i]->Set(v[static_cast<std::size_t>(i) + 1]);
+        }
+        TestResultList list;
+        list.Add(t);
+        const StatisticsRows rows(list, c.type, c.kind);
+        ASSERT_EQ(rows.Slots(), 3 + static_cast<int>(c.cells.size()));
+        for (std::size_t i = 0; i < c.cells.size(); ++i)
+            EXPECT_EQ(rows.Cell(3 + static_cast<int>(i), 1), c.cells[i]) << "column " << 3 + i;
+    }
+}
+
 TEST(Finat10Statistics, ReleaseForceInNewtonsPerMetre)
 {
     RegisterStatisticsFamilies();

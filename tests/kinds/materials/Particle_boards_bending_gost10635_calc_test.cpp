@@ -1,5 +1,7 @@
 #include "kinds/materials/Particle_boards_bending_gost10635_calc.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "measure/Start_test_config.h"
@@ -87,6 +89,27 @@ TEST_F(ParticleBoardsBendingCalcTest, StrengthIntervalLineAndModulus)
     }
 }
 
+// A strain stop at [20] (2 mm, 400 N): the fit walks only up to it, so its maximum is 400 N and the
+// interval 10..40 % runs from 40 N [2] to 160 N [8]; the slope there is still 200 N/mm, so
+// E = 8000 МПа, and the strength keeps the maximum of the whole curve, 800 N: 30 МПа.
+TEST_F(ParticleBoardsBendingCalcTest, AnEarlyStrainStopTakesTheIntervalFromThePartBeforeIt)
+{
+    const TestPoint_2 stop = curve.Data().GetPoints()[20];
+    calc.SetStrainStopPoint(&stop);
+    const ParticleBoardsBendingGost10635Result r = Live();
+    EXPECT_FLOAT_EQ(r.BendingStrength.Value, 30);
+    ASSERT_TRUE(r.ModulusFit.MaxForcePoint.Valid);
+    EXPECT_FLOAT_EQ(r.ModulusFit.MaxForcePoint.Point.Force, 400);
+    ASSERT_TRUE(r.ModulusPoint1.Valid);
+    ASSERT_TRUE(r.ModulusPoint2.Valid);
+    EXPECT_FLOAT_EQ(r.ModulusPoint1.Point.Force, 40);
+    EXPECT_FLOAT_EQ(r.ModulusPoint2.Point.Force, 160);
+    EXPECT_NEAR(r.ModulusPoint1.Point.Tick, 2, 1e-9);
+    EXPECT_NEAR(r.ModulusPoint2.Point.Tick, 8, 1e-9);
+    ASSERT_TRUE(r.Modulus.Valid);
+    EXPECT_NEAR(r.Modulus.Value, 8000, 0.5);
+}
+
 TEST_F(ParticleBoardsBendingCalcTest, WithoutSettingsOrDeflectionOnlyTheStrength)
 {
     struct Case {
@@ -114,10 +137,21 @@ TEST_F(ParticleBoardsBendingCalcTest, WithoutSettingsOrDeflectionOnlyTheStrength
 TEST_F(ParticleBoardsBendingCalcTest, EachValueNeedsOnlyItsOwnSizes)
 {
     Fill(specimen.BendingParams, "50", "0", "320");
-    const ParticleBoardsBendingGost10635Result r = Live();
+    ParticleBoardsBendingGost10635Result r = Live();
     EXPECT_FALSE(r.BendingStrength.Valid);
     EXPECT_FALSE(r.Modulus.Valid);
     EXPECT_TRUE(r.ModulusLine.Valid);  // the fit needs no size
+    // Nor does an infinite width or thickness read from a damaged file (σ and E would be a finite 0).
+    for (bool width : {true, false}) {
+        SCOPED_TRACE(width);
+        Fill(specimen.BendingParams, "50", "16", "320");
+        (width ? specimen.BendingParams.Width : specimen.BendingParams.Thickness).Value =
+            std::numeric_limits<long double>::infinity();
+        r = Live();
+        EXPECT_FALSE(r.BendingStrength.Valid);
+        EXPECT_FALSE(r.Modulus.Valid);
+        EXPECT_TRUE(r.ModulusLine.Valid);
+    }
 }
 
 TEST_F(ParticleBoardsBendingCalcTest, ARecalculationWithoutTheCurveKeepsTheStoredIntervalAndLine)
@@ -136,6 +170,22 @@ TEST_F(ParticleBoardsBendingCalcTest, ARecalculationWithoutTheCurveKeepsTheStore
     ASSERT_TRUE(r.Modulus.Valid);
     EXPECT_NEAR(r.Modulus.Value, 8000, 0.5);
     EXPECT_EQ(r.ModulusFit.GetPointCount(), 0);
+}
+
+// The modulus needs measured deflection even from a stored line: a start configuration without a
+// deformation channel leaves it invalid, while the strength is still 30 МПа.
+TEST_F(ParticleBoardsBendingCalcTest, TheModulusFromAStoredLineNeedsMeasuredDeflection)
+{
+    ParticleBoardsBendingGost10635Result stored = Live();
+    ASSERT_TRUE(stored.ModulusLine.Valid);
+    config.StrainMeasMode = 0;
+    ParticleBoardsBendingGost10635Calc again;
+    again.Init(&specimen, &config);
+    again.LoadResult(stored);
+    ParticleBoardsBendingGost10635Result r;
+    again.GetResult(r);
+    EXPECT_FLOAT_EQ(r.BendingStrength.Value, 30);
+    EXPECT_FALSE(r.Modulus.Valid);
 }
 
 TEST(ParticleBoardsBendingMainRoad, RecalculatedFromItsFileWithTheFitPointsBack)

@@ -50,6 +50,22 @@ TEST(ParticleBoardsBendingStatData, ValuesByIndex)
     EXPECT_FALSE(source.GetValue(t, v, 8));
 }
 
+// Without a deformation channel no deformation counts; a strain stop at [10] leaves amax [40] and
+// the interval's end [16] after it, its start [4] not. Forces, slope and modulus count all the same.
+TEST(ParticleBoardsBendingStatData, DeformationsCountOnlyWhenMeasuredAndBeforeTheStrainStop)
+{
+    const ParticleBoardsBendingGost10635StatData source(nullptr, 0);
+    float v = 0;
+    const TestResult_2 none = Board("a.dat", 800, 200, 8000, 0);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(source.GetValue(none, v, i), i != 2 && i != 5 && i != 6) << i;
+    TestResult_2 stopped = Board("b.dat", 800, 200, 8000);
+    const TestPoint_2 stop{10, 200, 2, 1};
+    stopped.Result.SetStrainStopPoint(&stop);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(source.GetValue(stopped, v, i), i != 2 && i != 6) << i;
+}
+
 // Slopes 200 and 400 N/mm give a mean of 300 in column 10, with " Н/мм" when asked; moduli 8000
 // and 16000 give 12000 МПа. An excluded test counts nowhere.
 TEST(ParticleBoardsBendingSeries, RowsAsTexts)

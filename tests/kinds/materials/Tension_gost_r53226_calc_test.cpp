@@ -93,6 +93,20 @@ TEST(TensionGostR53226Calc, ValuesOfAFabricWithEachDensity)
     }
 }
 
+TEST(TensionGostR53226Calc, TheSpecificLoadTakesTheDensityAsTheFileKeepsIt)
+{
+    // Width 15 mm, surface density 0,3 g/m²: as a 32-bit float 0.3 is 0.300000011920929, so
+    // 200 / 0.300000011920929 / 15 x 1000 = 44444.44268, the float 44444.4414; the density taken
+    // as typed would give 44444.44444, the float 44444.4453. The recalculation from the file reads
+    // the float, so the live value agrees with it.
+    AllSpecimenParams s;
+    Fabric(s, 1, "1", "15");
+    s.TensionGostR53226Params.SurfDensity.Text = "0,3";
+    s.TensionGostR53226Params.Parse();
+    const TensionGostR53226Result r = Live(s, Config());
+    EXPECT_EQ(r.SpecificBreakLoad.Value, 44444.4414f);
+}
+
 TEST(TensionGostR53226Calc, ElongationsNeedStrainUpToTheStrainStop)
 {
     const TensionCurveBuilder curve = FabricCurve();
@@ -127,20 +141,22 @@ TEST(TensionGostR53226Calc, UnusableDivisorsLeaveTheirValuesInvalid)
     struct Case {
         const char* name;
         int densityType;
+        const char* k;
         const char* width;
         const char* fibers;
         bool perWidth, specific;
     };
     const Case cases[] = {
-        {"width 0", 1, "0", "5", false, false},
-        {"width blank, linear density", 2, "", "5", false, true},
-        {"no threads", 2, "50", "0", true, false},
-        {"threads unparsed", 2, "50", "12,5", true, false},
+        {"width 0", 1, "1", "0", "5", false, false},
+        {"width blank, linear density", 2, "1", "", "5", false, true},
+        {"no threads", 2, "1", "50", "0", true, false},
+        {"threads unparsed", 2, "1", "50", "12,5", true, false},
+        {"K blank", 1, "", "50", "5", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AllSpecimenParams s;
-        Fabric(s, c.densityType, "1", c.width, c.fibers);
+        Fabric(s, c.densityType, c.k, c.width, c.fibers);
         const TensionGostR53226Result r = Live(s, Config());
         EXPECT_EQ(r.BreakLoadPerWidth.Valid, c.perWidth);
         EXPECT_EQ(r.SpecificBreakLoad.Valid, c.specific);
@@ -159,6 +175,54 @@ TEST(TensionGostR53226Calc, UnusableDivisorsLeaveTheirValuesInvalid)
     calc.Calculate();
     EXPECT_FALSE(calc.GetWorkingResult().SpecificBreakLoad.Valid);
     EXPECT_FALSE(calc.GetWorkingResult().BreakWork.Valid);
+}
+
+TEST(TensionGostR53226Calc, AStepBackOfTheDeformationTakesWorkOff)
+{
+    // (0, 0) -> (10, 200): 1000; back to (9, 200): -200; on to (12, 150): (200 + 150) / 2 x 3 = 525.
+    // 1325 N·mm, where every trapezoid taken as positive would give 1725.
+    AllSpecimenParams s;
+    Fabric(s, 1);
+    const StartTestConfig config = Config();
+    TensionGostR53226Calc calc;
+    calc.Init(&s, &config);
+    const TestPoint_2 points[] = {{0, 0, 0, 0}, {1, 200, 20, 10}, {2, 200, 18, 9}, {3, 150, 24, 12}};
+    for (const TestPoint_2& p : points)
+        calc.AddPoint(p);
+    calc.SetBreakPoint(&points[3]);
+    calc.Calculate();
+    EXPECT_EQ(calc.GetWorkingResult().BreakWork.Value, 1325.0f);
+}
+
+TEST(TensionGostR53226Calc, RecalculationWithTheCurveStopsAtTheBreak)
+{
+    // The fabric curve with its spike of 300 N at tick 13 after the break at 12. Up to the break:
+    // the maximum 200 N at tick 10 and R = 1350 N·mm. Without a break point the spike counts:
+    // 300 N at tick 13 and R = 1350 + (150 + 300) / 2 x 0.5 = 1462.5.
+    const TensionCurveBuilder curve = FabricCurve();
+    AllSpecimenParams s;
+    Fabric(s, 1);
+    const StartTestConfig config = Config();
+    TensionGostR53226Result stored;
+    stored.MaxForcePoint.Set({5, 500, 0, 0});
+    stored.BreakWork.Set(9);
+    const TestPoint_2 brk = curve.Point(kBreakTick);
+    struct Case {
+        const TestPoint_2* brk;
+        uint32_t tick;
+        float work;
+    };
+    const Case cases[] = {{&brk, 10, 1350}, {nullptr, 13, 1462.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick);
+        TensionGostR53226Calc calc;
+        calc.Init(&s, &config);
+        calc.SetData(nullptr, &curve.Data());
+        calc.SetBreakPoint(c.brk);
+        calc.LoadResult(stored);
+        EXPECT_EQ(calc.GetWorkingResult().MaxForcePoint.Point.Tick, c.tick);
+        EXPECT_EQ(calc.GetWorkingResult().BreakWork.Value, c.work);
+    }
 }
 
 TEST(TensionGostR53226MainRoad, RecalculatedFromItsFileOrFromTheStoredRecord)

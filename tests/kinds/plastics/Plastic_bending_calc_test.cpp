@@ -122,6 +122,39 @@ TEST(PlasticBendingCalc, TheFourCasesAroundTheSetDeflection)
     }
 }
 
+// A point exactly at sC = 1,5 × 4 = 6 mm counts as the highest before it, the set-deflection point
+// and the highest after it. The cases compare strictly, so equal forces give no maximum stress.
+TEST(PlasticBendingCalc, APointAtTheSetDeflectionCountsInAllThreeAndTheCasesCompareStrictly)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<float, float>> rest;
+        uint32_t before, after;  // ticks of the two maxima
+        bool maxBefore, maxAfter;
+    } cases[] = {
+        // 1000 N exactly at 6 mm [4] is all three points: F1 = F2 = F3, neither maximum stress.
+        {"the maximum at the set deflection", {{1000, 6}, {900, 7}}, 4, 4, false, false},
+        // 1000 N at 4 mm [4], 800 N at 6 mm [5], 1000 N at 8 mm [6]: F1 > F2 gives the stress
+        // before; F3 = F1 is not above it, so no stress after.
+        {"the maximum after equals the one before", {{1000, 4}, {800, 6}, {1000, 8}}, 4, 6, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllSpecimenParams specimen;
+        Bar(specimen, 0);
+        std::vector<std::pair<float, float>> points = Start();
+        points.insert(points.end(), c.rest.begin(), c.rest.end());
+        const PlasticBendingResult r = Live(specimen, Points(points));
+        EXPECT_EQ(r.MaxBeforeSetPoint.Point.Tick, c.before);
+        EXPECT_EQ(r.MaxAfterSetPoint.Point.Tick, c.after);
+        EXPECT_TRUE(r.SetDeflectionStress.Valid);
+        EXPECT_FALSE(r.BreakStressBeforeSet.Valid);
+        EXPECT_EQ(r.MaxStressBeforeSet.Valid, c.maxBefore);
+        EXPECT_EQ(r.MaxStressAfterSet.Valid, c.maxAfter);
+        EXPECT_EQ(r.MaxDeflectionAfterSet.Valid, c.maxAfter);
+    }
+}
+
 TEST(PlasticBendingCalc, WhatLeavesTheStressesInvalid)
 {
     const std::vector<std::pair<float, float>> tail = {{1000, 4}, {900, 5}};

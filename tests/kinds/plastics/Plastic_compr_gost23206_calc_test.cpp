@@ -186,4 +186,27 @@ TEST(PlasticComprGost23206Series, RowsOfTheAcceptedTests)
     EXPECT_EQ(lists[0][2], "Коэф. вариации СЗ, %");
 }
 
+// The relative deformation keeps 3 significant digits whatever the test type's percent format
+// (which has 4): 15,4567 % is shown as 15,5 %.
+TEST(PlasticComprGost23206Series, TheDeformationWithThreeSignificantDigits)
+{
+    RegisterStatisticsFamilies();
+    TestResultList list;
+    TestResult_2 t = Compressed("a.dat", 3000, "20");
+    t.Result.PlasticComprGost23206.RelDeformAtMax.Set(15.4567f);
+    list.Add(t);
+    TestResultStatistics statistics;
+    statistics.Calculate(&list, 12);
+    TestResultStringsPtr columns;
+    columns.TestTypeId = 12;
+    StringList deformation;
+    columns.ForCalcKind(11)->Bind(5, &deformation);
+    const TestResultUnits units;
+    TestPointRound force;
+    force.SetForceRange(10000);
+    statistics.WriteStatisticRow(&columns, 12, 0, &units, &force, true);
+    ASSERT_EQ(deformation.Count(), 1);
+    EXPECT_EQ(deformation[0], "15,5 %");
+}
+
 }  // namespace

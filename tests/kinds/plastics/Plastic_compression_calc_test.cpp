@@ -77,6 +77,12 @@ TEST(PlasticCompressionCalc, WhatTheModulusAndTheValuesNeed)
          Points({{1000, 0.1f}, {2000, 0.12f}}), true, true, true, true, true},
         {"the force fell between the points", "20", 0, 1,
          Points({{1000, 0.025f}, {900, 0.07f}}), true, true, false, true, true},
+        // 0,1 mm is 0,5 % and 0,08 mm 0,4 %: both points are taken, but the deformation fell.
+        {"the deformation fell between the points", "20", 0, 1,
+         Points({{1000, 0.1f}, {2000, 0.08f}}), true, true, false, true, true},
+        // h0 = 1000 mm: 1 mm is exactly 0,1 % and 3 mm exactly 0,3 % (as floats); both count.
+        {"points exactly at 0,1 % and 0,3 %", "1000", 0, 1,
+         Points({{1000, 1}, {2000, 3}}), true, true, true, true, true},
         {"no deformation channel", "20", 0, 0, Points({{1000, 0.025f}, {2000, 0.07f}}), false, false, false, true,
          false},
         {"no shape: no area", "20", -1, 1, Points({{1000, 0.025f}, {2000, 0.07f}}), true, true, false, false, false},

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "results/curve/Walked_points.h"
+#include "support/Tension_curves.h"
 #include "support/Test_curves.h"
 
 namespace {
@@ -270,3 +272,58 @@ INSTANTIATE_TEST_SUITE_P(
         // Ten thousand points of noisy force far above zero: single-precision sums lose a per cent.
         WindowCase{"long window, force far above zero", 14000, 10000, 1, 1e-5f, 20000, 1000, 20},
         WindowCase{"window 1000 of a slow rise", 6000, 1000, 3, 2e-6f, 30000, 800, 20}));
+
+namespace {
+
+// The first window of the steepest slope when every window is fitted on its own, as the
+// operator's fixed window is.
+int SteepestByOwnFits(const MaxAngleTangentCalc& calc, const TestData& curve)
+{
+    const WalkedPoints walked(curve, nullptr);
+    int steepest = -1;
+    float k = 0;
+    for (int first = 0; first + calc.Params.NumOfPoints <= walked.Count(); ++first) {
+        TangentLine line;
+        if (calc.FitWindow(walked, true, first, line) && (steepest < 0 || line.K > k)) {
+            steepest = first;
+            k = line.K;
+        }
+    }
+    return steepest;
+}
+
+TestData KneeCurve(int n, float noise)
+{
+    std::vector<CurvePoint> points;
+    FixedNoise next(12345);
+    for (int i = 0; i < n; ++i) {
+        const float x = static_cast<float>(10.0 * i / n);
+        const float clean = x <= 3 ? 10000 * x : 30000 + 5000 * (1 - std::exp(-(x - 3)));
+        points.push_back({x, clean + next.Next(noise)});
+    }
+    return MakeCurve(points);
+}
+
+}  // namespace
+
+TEST(MaxAngleTangentCalc, TheSearchChoosesTheWindowThatOwnFitsOfEveryWindowChoose)
+{
+    TensionCurveBuilder noisy;
+    noisy.To(0.1, 0, 10).Noisy(20, 7).To(0.5, 4000, 100).To(1.0, 4000, 25).To(6.0, 6000, 100).To(8.0, 5000, 40);
+    const std::vector<std::pair<const char*, TestData>> curves = {
+        {"metals", MetalsCurve().Data()},
+        {"noisy metals", noisy.Data()},
+        {"straight", StraightCurve()},
+        {"knee", KneeCurve(20000, 0)},
+        {"noisy knee", KneeCurve(100000, 20)},
+    };
+    for (const auto& [what, curve] : curves) {
+        for (int window : {2, 5, 10, 50}) {
+            MaxAngleTangentCalc calc(MaxAngleTangentCalcParams{window});
+            const int expected = SteepestByOwnFits(calc, curve);
+            ASSERT_EQ(calc.Calculate(&curve, true, nullptr), expected >= 0) << what << " " << window;
+            if (expected >= 0)
+                EXPECT_EQ(calc.Result.FirstIndex, expected) << what << " " << window;
+        }
+    }
+}

@@ -118,6 +118,23 @@ TEST(ParticleBoardsFit, APreloadedStartStandsInForTheBeginBelowTheMiddle)
         }
 }
 
+// Fmax 1003 N: Fb = f32(100,3) = 100,30000305 N and Fe = f32(401,2) = 401,20001221 N, so the
+// middle is 250,75000763 N. A first force of 250,75 N lies below it, though it is what the middle
+// would be rounded to a float, and so stands in for the begin.
+TEST(ParticleBoardsFit, TheMiddleIsComparedUnrounded)
+{
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all);
+        ParticleBoardsBendingGost10635Calc2 fit;
+        ASSERT_TRUE(fit.Calculate(Preloaded({250.75f, 300, 500, 700, 1003, 500}), Settings("10", "40", "4", all),
+                                  nullptr));
+        EXPECT_TRUE(fit.Done);
+        ASSERT_TRUE(fit.BeginPoint.Valid);
+        EXPECT_EQ(fit.BeginPoint.Point.Tick, 0);
+        EXPECT_EQ(fit.BeginPoint.Point.Force, 250.75f);
+    }
+}
+
 TEST(ParticleBoardsFit, WhatGivesNoInterval)
 {
     const TensionCurveBuilder c = Board();

@@ -95,6 +95,8 @@ TEST_F(HandOverTest, CopiesTheParametersAndUsesThePointsInPlace)
         window.rememberedLists[1].Append("Латунь");
         window.reportWithPicture = true;
         // No start while the window works on the live points: the start stops before its first step.
+        EXPECT_TRUE(main->Windows.IsOpen("FTestResult"));
+        EXPECT_FALSE(main->IsNoDialogOpen());
         mainView.Pages["pcMain"] = "tsChart";
         {
             ScriptedMessageBoxes none;
@@ -110,7 +112,7 @@ TEST_F(HandOverTest, CopiesTheParametersAndUsesThePointsInPlace)
     // Taken back after every close, whatever the modal result.
     EXPECT_EQ(main->RememberedLists[1].Count(), 2);
     EXPECT_TRUE(main->TestConfig.ReportWithPicture);
-    EXPECT_FALSE(main->TestResultWindowOpen);
+    EXPECT_FALSE(main->Windows.IsOpen("FTestResult"));
 }
 
 TEST_F(HandOverTest, ASaveOfTheTestInMemoryGoesBackToTheMainWindow)

@@ -76,7 +76,8 @@ TEST_F(TestReportFlow, PicturesComeFromTheirFolderAndTheWindowsPicture)
     Template("Template/с рисунками испытаний/", "Сжатие_пластмасс.rtf", "{\\rtf1 #Diag#}");
     w.btReportClick();
     EXPECT_EQ(ReadFileBytes(Report()),
-              "{\\rtf1 {\\field{\\*\\fldinst {INCLUDEPICTURE \"t1_report.emf\" \\\\* MERGEFORMAT \\\\d }}}}");
+              "{\\rtf1 {\\field{\\*\\fldinst {INCLUDEPICTURE \"t1_report.emf\" \\\\* MERGEFORMAT \\\\d }}"
+              "{\\fldrslt \\picwgoal9000\\pichgoal6300 }}}");
     EXPECT_EQ(ReadFileBytes(dir.File("tests/t1_report.emf")).substr(40, 4), " EMF");
 
     // A picture that cannot be drawn is reported, and the report is still made.
@@ -86,6 +87,22 @@ TEST_F(TestReportFlow, PicturesComeFromTheirFolderAndTheWindowsPicture)
                                    dir.File("tests/t1_report.emf") + "\".");
     w.btReportClick();
     EXPECT_TRUE(fs::exists(Report()));
+}
+
+TEST_F(TestReportFlow, AnOldPictureThatCannotBeReplacedIsReportedAndTheReportIsStillMade)
+{
+    w.reportWithPicture = true;
+    Template("Template/с рисунками испытаний/", "Сжатие_пластмасс.rtf", "{\\rtf1 #Material#}");
+    WriteFileBytes(dir.File("tests/t1_report.emf"), "old");
+    WriteFileBytes(dir.File("tests/.~lock.t1_report.emf#"), "");
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Ошибка", "Не удалось удалить созданный ранее рисунок испытания для протокола\r\n\"" +
+                                   dir.File("tests/t1_report.emf") +
+                                   "\".\r\nВозможно сейчас он используется программой для просмотра.");
+    w.btReportClick();
+    EXPECT_EQ(ReadFileBytes(dir.File("tests/t1_report.emf")), "old");
+    EXPECT_EQ(ReadFileBytes(Report()), Utf8ToCp1251("{\\rtf1 Сталь}"));
+    EXPECT_EQ(opener.opened, std::vector<std::string>{Report()});
 }
 
 TEST_F(TestReportFlow, UserTestTypeTemplateOnlyWhenNameAndTypeMatch)
@@ -220,6 +237,7 @@ TEST_F(TestReportFlow, ChosenTemplateIsRememberedAndTheDialogStartsFromIt)
     const FileDialogRequest& first = dialogs.shown[0].Request;
     EXPECT_EQ(first.Title, "Выбрать шаблон для протокола испытания");
     EXPECT_EQ(first.Filter, "Шаблон в формате RTF (*.rtf *.RTF)|*.rtf *.RTF|Все файлы|*.*");
+    EXPECT_EQ(first.DefaultExt, "rtf");
     EXPECT_TRUE(first.NonNative);
     EXPECT_EQ(first.Folder, program + "Template/");
     EXPECT_EQ(first.FileName, "");
