@@ -70,11 +70,12 @@ TEST_F(TensionKeys, KeyOrderOfEverySet)
         const std::vector<std::string> keys = KeysOf(AfterCommon(c.id));
         EXPECT_EQ(Tail(keys, c.own.size()), c.own) << c.id;
         EXPECT_EQ(keys.size(), c.before + c.own.size()) << c.id;
-        if (c.before >= 6 && c.id != 30 && c.id != 28 && c.id != 17 && c.id != 22)
+        if (c.before >= 6 && c.id != 30 && c.id != 28 && c.id != 17 && c.id != 22) {
             EXPECT_EQ(std::vector<std::string>(keys.end() - static_cast<std::ptrdiff_t>(c.own.size() + 6),
                                                keys.end() - static_cast<std::ptrdiff_t>(c.own.size())),
                       kUnitKeys)
                 << c.id;
+        }
     }
     EXPECT_EQ(KeysOf(AfterCommon(8))[14], "Shapek");
     EXPECT_EQ(KeysOf(AfterCommon(43))[28], "b1");
