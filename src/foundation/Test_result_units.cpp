@@ -117,6 +117,8 @@ void TestResultUnits::ApplyUnits(const UnitsConfig& units)
     }
     rubberTension_.Force.Unit = units.ForceUnit;
     rubberTension_.Strength.Unit = units.StrengthUnit;
+    nonwoven_.ForceUnit = units.ForceUnit;
+    nonwoven_.StrengthUnit = units.StrengthUnit;
     forceUnit_ = units.ForceUnit;
     strengthUnit_ = units.StrengthUnit;
 }

@@ -100,7 +100,9 @@ struct RubberTensionTestUnits {
 
 // Nonwovens tension: fixed entries, not looked up by test type.
 struct NonwovenTestUnits {
+    int ForceUnit = 0;                           // Н, follows the operator's force unit
     int DeformationLengthUnit = 0;               // мм
+    int StrengthUnit = 2;                        // МПа, follows the operator's stress unit
     UnitFormat BreakLoadPerWidth{3, {3, 4, 1}};  // кН/м
 };
 

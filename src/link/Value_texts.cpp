@@ -1,5 +1,6 @@
 #include "link/Value_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "link/Test_point_round.h"
@@ -20,6 +21,15 @@ int FixedPrecisionFor(long double value, int precision)
     for (long double m = std::fabs(value); m >= 10 && integerDigits < 40; m /= 10)
         ++integerDigits;
     return integerDigits >= precision ? integerDigits + 1 : precision;
+}
+
+// Fixed notation that never turns to an exponent: every integer digit is kept.
+std::string FixedWithAllDigits(long double value, int decimals, const CNumConverter& converter)
+{
+    int integerDigits = 1;
+    for (long double m = std::fabs(value); m >= 10 && integerDigits < 40; m /= 10)
+        ++integerDigits;
+    return converter.FixedToTextWith(value, std::max(6, integerDigits + decimals), decimals);
 }
 
 }
@@ -78,6 +88,21 @@ std::string ForceNToText(long double newtons, const CNumConverter& converter, co
     const int decimals = sensor.ForceDecimals(static_cast<double>(newtons));
     return AppendUnit(converter.FixedToTextWith(newtons, FixedPrecisionFor(newtons, 6), decimals), ForceUnitName(0),
                       withUnit);
+}
+
+std::string ForceToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor)
+{
+    return FixedWithAllDigits(newtons, sensor.ForceDecimals(static_cast<double>(newtons)), converter) + " Н";
+}
+
+std::string DisplacementToText(long double mm, const CNumConverter& converter)
+{
+    return FixedWithAllDigits(mm, TestPointRound::DisplacementDecimals(), converter) + " мм";
+}
+
+std::string StrainToText(long double mm, const CNumConverter& converter)
+{
+    return FixedWithAllDigits(mm, TestPointRound::DeformationDecimals(), converter) + " мм";
 }
 
 std::string ForceToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor,

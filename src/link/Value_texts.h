@@ -33,6 +33,12 @@ std::string DeformationToText(long double mm, const CNumConverter& converter, in
 // Newtons with the decimals that the force sensor's range and the value give.
 std::string ForceNToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor,
                          bool withUnit);
+// The result window's fixed texts: newtons with the force range's decimals, always " Н"; crosshead
+// travel and strain-channel deformation in millimetres, always " мм". Every integer digit is kept.
+std::string ForceToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor);
+std::string DisplacementToText(long double mm, const CNumConverter& converter);
+std::string StrainToText(long double mm, const CNumConverter& converter);
+
 // Formats of kind 2 and 4 take their decimals from the force sensor's range and the value, shifted
 // for the unit (a negative count rounds kind 4 to tens, hundreds ...); kinds 1 and 3 keep theirs.
 std::string ForceToText(long double newtons, const CNumConverter& converter, const TestPointRound& sensor,

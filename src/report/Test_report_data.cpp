@@ -101,9 +101,11 @@ std::string TestReportData::WithUnit(const std::string& value, const char* unit)
     return Source.UnitsInReport ? value + " " + unit : value;
 }
 
-void TestReportData::WriteReportResultKeys(int /*testTypeId*/, std::string& text) const
+void TestReportData::WriteReportResultKeys(int testTypeId, std::string& text) const
 {
-    WriteReportCommonKeys(text);
+    text.clear();
+    if (const KeySet keySet = KeySetOf(testTypeId))
+        (this->*keySet)(text);
 }
 
 void TestReportData::WriteReportCommonKeys(std::string& text) const

@@ -5,6 +5,9 @@ class ControlStateStore;
 struct StartTestConfig;
 class AllSpecimenParams;
 struct ReportParams;
+class TestResult;
+class TestResultUnits;
+class TestPointRound;
 
 // What the report data of one test reads from the result window: its controls as shown (what
 // the operator typed and did not save included) and its copies of the test. Read only.
@@ -16,4 +19,8 @@ struct TestReportSource {
     const std::string& DataFileName;
     bool UnitsInReport;
     bool ReportWithPicture;
+    const TestResult& Result;
+    const TestResultUnits& Units;
+    // The force range of the shown test, for the decimals of forces.
+    const TestPointRound& PointRound;
 };

@@ -290,6 +290,8 @@ TEST(TestResultUnits, ApplyUnitsReachesOnlyTheDescriptorsThatFollowTheOperator)
     }
     EXPECT_EQ(units.RubberTensionGost270Units().Force.Unit, 3);
     EXPECT_EQ(units.RubberTensionGost270Units().Strength.Unit, 5);
+    EXPECT_EQ(units.NonwovenUnits().ForceUnit, 3);
+    EXPECT_EQ(units.NonwovenUnits().StrengthUnit, 5);
     EXPECT_EQ(units.DelaminationUnits(25).Force.Unit, 0);
     EXPECT_EQ(units.Iso1924_1Units(80).Force.Unit, 0);
     EXPECT_EQ(units.CrackedBeamUnits().Common.Force.Unit, 0);

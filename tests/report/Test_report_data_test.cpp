@@ -2,31 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/Control_state_store.h"
-#include "foundation/Report_params.h"
-#include "measure/Start_test_config.h"
 #include "platform/Cp1251.h"
-#include "results/specimen/All_specimen_params.h"
+#include "support/Report_data_fixture.h"
 
 namespace {
-
-struct ReportDataFixture : ::testing::Test {
-    ControlStateStore controls;
-    StartTestConfig config;
-    AllSpecimenParams specimen;
-    ReportParams params{"Машина 1", "ООО \"Лаб\""};
-    std::string dataFile = "/lab/3/тест 1.dat";
-    bool units = true;
-    bool pictures = false;
-
-    std::string Text(int testTypeId = 0)
-    {
-        TestReportSource source{controls, config, specimen, params, dataFile, units, pictures};
-        std::string text = "old";
-        TestReportData(source).WriteReportResultKeys(testTypeId, text);
-        return text;
-    }
-};
 
 std::string Lines(const std::string& utf8)
 {
@@ -62,7 +41,7 @@ TEST_F(ReportDataFixture, CommonKeysInOrder)
     config.EndTime = EncodeDateTime({2026, 3, 5, 10, 25, 0, 0});
     specimen.Common.Environment = 1;
     pictures = true;
-    EXPECT_EQ(Text(18), Lines("|0:TestType:Растяжение\n"
+    EXPECT_EQ(Common(), Lines("|0:TestType:Растяжение\n"
                               "|0:TestScheme:Схема А\n"
                               "|0:Speed:10 мм/мин\n"
                               "|0:GrDist:50 мм\n"
@@ -116,7 +95,7 @@ TEST_F(ReportDataFixture, EmptyValuesWithoutUnitsAndPictures)
     controls.SetText("edTemperature", "   ");
     specimen.Common.Environment = -1;
     config.GrDistValid = false;
-    const std::string text = Text(65);
+    const std::string text = Common();
     for (const char* line : {"|0:Speed:10 мм/мин\r\n", "|0:GrDist:\r\n", "|0:Temperature:\r\n", "|0:StartDate:\r\n",
                              "|0:StopTime:\r\n", "|0:env:\r\n", "|0:EmfFile:тест 1_report\r\n", "|0:Diag:\r\n",
                              "|0:Diag2:\r\n"})
@@ -125,7 +104,7 @@ TEST_F(ReportDataFixture, EmptyValuesWithoutUnitsAndPictures)
     config.GrDistValid = true;
     controls.SetText("edTemperature", "20");
     specimen.Common.Environment = 0;
-    const std::string bare = Text(200);
+    const std::string bare = Common();
     for (const char* line : {"|0:Speed:10\r\n", "|0:GrDist:50\r\n", "|0:Temperature:20\r\n", "|0:env:c\r\n"})
         EXPECT_NE(bare.find(line), std::string::npos) << line;
 }

@@ -1,6 +1,6 @@
 #include <array>
-#include <cmath>
 
+#include "link/Value_texts.h"
 #include "ui/testresult/Test_result_form.h"
 
 namespace {
@@ -122,15 +122,6 @@ std::array<TFTestResult::ResultRowsFiller, kTestTypeCount> BuildFillers()
     return f;
 }
 
-// Fixed notation that never turns to an exponent: every integer digit is kept.
-std::string FixedWithAllDigits(long double value, int decimals, const CNumConverter& converter)
-{
-    int integerDigits = 1;
-    for (long double m = std::fabs(value); m >= 10 && integerDigits < 40; m /= 10)
-        ++integerDigits;
-    return converter.FixedToTextWith(value, std::max(6, integerDigits + decimals), decimals);
-}
-
 }  // namespace
 
 TFTestResult::ResultRowsFiller TFTestResult::ResultRowsFillerOf(int testTypeId)
@@ -162,17 +153,17 @@ void TFTestResult::FillResultGrid()
 
 std::string TFTestResult::ForceToText(long double value, const CNumConverter& converter) const
 {
-    return FixedWithAllDigits(value, pointRound.ForceDecimals(static_cast<double>(value)), converter) + " Н";
+    return ::ForceToText(value, converter, pointRound);
 }
 
 std::string TFTestResult::DisplacementToText(long double value, const CNumConverter& converter) const
 {
-    return FixedWithAllDigits(value, TestPointRound::DisplacementDecimals(), converter) + " мм";
+    return ::DisplacementToText(value, converter);
 }
 
 std::string TFTestResult::StrainToText(long double value, const CNumConverter& converter) const
 {
-    return FixedWithAllDigits(value, TestPointRound::DeformationDecimals(), converter) + " мм";
+    return ::StrainToText(value, converter);
 }
 
 std::string TFTestResult::GridAreaUnit()

@@ -161,8 +161,9 @@ bool TFTestResult::OpenWithViewer(const std::string& fileName)
 
 void TFTestResult::WriteReportResultKeys(int testTypeId, std::string& text) const
 {
-    const TestReportSource source{Controls,     startConfig,   specimenParams,   reportParams,
-                                  dataFileName, unitsInReport, reportWithPicture};
+    const TestReportSource source{Controls,      startConfig,       specimenParams, reportParams,
+                                  dataFileName,  unitsInReport,     reportWithPicture, testResult,
+                                  resultUnits,   pointRound};
     TestReportData(source).WriteReportResultKeys(testTypeId, text);
 }
 

@@ -289,3 +289,21 @@ TEST_F(TestReportFlow, ViewerFailureAndSettings)
     w.SaveReportSettings();
     EXPECT_FALSE(ini.ReadBool("TestResultForm", "UnitsInReport", true));
 }
+
+TEST_F(TestReportFlow, ResultKeysInTheWindowsUnitsAndForceRange)
+{
+    ScriptedMessageBoxes boxes;
+    w.testResult.Compression.MaxPointValid = true;
+    w.testResult.Compression.MaxPoint.Force = 1234.56f;
+    w.testResult.Compression.Strength.Set(80.0f);
+    w.pointRound.SetForceRange(1000);
+    w.resultUnits.ApplyUnits(UnitsConfig{0, 4});
+    Template("Template/", "Сжатие_пластмасс.rtf", "{\\rtf1 #Fmax#;#smax#;#su#;#emax#}");
+    w.btReportClick();
+    EXPECT_EQ(ReadFileBytes(Report()),
+              Utf8ToCp1251("{\\rtf1 1234,6 Н;8,163 кгс/мм\\u178\\'3f;кгс/мм\\u178\\'3f;-}"));
+    w.unitsInReport = false;
+    fs::remove(Report());
+    w.btReportClick();
+    EXPECT_EQ(ReadFileBytes(Report()), Utf8ToCp1251("{\\rtf1 1234,6;8,163;кгс/мм\\u178\\'3f;-}"));
+}
