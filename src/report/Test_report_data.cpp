@@ -104,8 +104,12 @@ std::string TestReportData::WithUnit(const std::string& value, const char* unit)
 void TestReportData::WriteReportResultKeys(int testTypeId, std::string& text) const
 {
     text.clear();
+    // A test type without a key set still gets the common keys: a template naming them must not
+    // merge into an empty report.
     if (const KeySet keySet = KeySetOf(testTypeId))
         (this->*keySet)(text);
+    else
+        WriteReportCommonKeys(text);
 }
 
 void TestReportData::WriteReportCommonKeys(std::string& text) const

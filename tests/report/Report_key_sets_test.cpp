@@ -9,7 +9,7 @@
 using ReportKeySets = ReportDataFixture;
 
 // Every test-type id under every specimen variant that changes which lines are written: no key
-// appears twice in one data file, and only the ids without a key set write nothing.
+// appears twice in one data file, and the ids without a key set write the common keys alone.
 TEST_F(ReportKeySets, NoDataFileHoldsAKeyTwice)
 {
     struct Variant {
@@ -52,7 +52,7 @@ TEST_F(ReportKeySets, NoDataFileHoldsAKeyTwice)
             const std::set<std::string> unique(keys.begin(), keys.end());
             EXPECT_EQ(unique.size(), keys.size()) << v.name << " " << id;
             const bool none = id < 0 || id > 114 || (id >= 18 && id <= 20) || (id >= 65 && id <= 70);
-            EXPECT_EQ(keys.empty(), none) << v.name << " " << id;
+            EXPECT_EQ(keys == KeysOf(Common()), none) << v.name << " " << id;
         }
     }
 }
