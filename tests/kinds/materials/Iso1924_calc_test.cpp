@@ -481,10 +481,12 @@ TEST(Iso1924SlopeWindow, TheSlopeValuesNeedMeasuredStrainAndTheirOwnSizes)
         EXPECT_EQ(r3.TensileStiffness.Valid, c.stiffness);
         EXPECT_EQ(r3.TensileStiffnessIndex.Valid, c.stiffnessIndex);
         EXPECT_EQ(r3.Modulus.Valid, c.modulus3);
-        if (c.modulus2)
+        if (c.modulus2) {
             EXPECT_NEAR(r2.Modulus.Value, 13333.333, 1);  // 100 x 200 / 15 / 0.1
-        if (c.stiffness)
+        }
+        if (c.stiffness) {
             EXPECT_NEAR(r3.TensileStiffness.Value, 1333.3333, 0.1);  // 100 x 200 / 15
+        }
     }
 }
 
