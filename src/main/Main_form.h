@@ -213,6 +213,22 @@ public:
     // one), its message; or the grip-distance refusal of a valid record. Always false.
     bool RefuseSpringsParams(bool show, const SpringsGost16118Sheet& sheet, const char* page, int code,
                              const std::string& message);
+    // Remembered-value lists of the description fields, kinds 1..11: the list dialog over a copy,
+    // taken back on OK with its combo box refilled.
+    void EditRememberedList(int kind);
+    void FillRememberedListCombo(int kind);
+    void FillRememberedListCombos();
+    void miSpecimenTitleClick() { EditRememberedList(1); }
+    void miMaterialClick() { EditRememberedList(2); }
+    void miOperatorClick() { EditRememberedList(3); }
+    void miCommentClick() { EditRememberedList(4); }
+    void miMaterialMarkClick() { EditRememberedList(5); }
+    void miEnvDescrClick() { EditRememberedList(6); }
+    void miClientClick() { EditRememberedList(7); }
+    void miSpecimenTypeDescrClick() { EditRememberedList(8); }
+    void miTestNameClick() { EditRememberedList(9); }
+    void miNormDocClick() { EditRememberedList(10); }
+    void miConclusionClick() { EditRememberedList(11); }
     // The transfers of the four sheets after creep, both ways.
     void ShowProcedureSheets();
     void ReadProcedureSheets();

@@ -397,14 +397,9 @@ const DescrChoice DescrChoices[] = {
 void TFMainKestrovaleMorvane::ShowSpecimenParams()
 {
     CommonSpecimenParams& c = SpecimenParams.Common;
+    FillRememberedListCombos();
     if (Controls.Get("cbEnvironment").Items.Count() == 0)
         Controls.SetItems("cbEnvironment", StringList{"Воздух", "Коррозионная среда"});
-    // The direction list is refilled with the selection kept.
-    const int direction = Controls.ItemIndex("cbSpecimenDir");
-    StringList directions;
-    FillSpecimenDirectionNames(&directions);
-    Controls.SetItems("cbSpecimenDir", directions);
-    Controls.SetItemIndex("cbSpecimenDir", direction);
     if (Controls.Get("cbSpecimenPos").Items.Count() == 0)
         Controls.SetItems("cbSpecimenPos", StringList{"", "Пласть вверх", "Пласть вниз"});
     Controls.SetText("edSpecimenNum", c.SpecimenNum.Text);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/Report_params.h"
+#include "foundation/Str_param_list.h"
 #include "main/Param_page_dialogs.h"
 
 // The parameter pages' dialogs for tests: the start confirmation is answered as told and what it
@@ -38,7 +39,10 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         return editPresets ? editPresets(presets) : false;
     }
-    bool EditStrParams(int, StrParamList&) override { return false; }
+    bool EditStrParams(int kind, StrParamList& list) override
+    {
+        return editStrParams ? editStrParams(kind, list) : false;
+    }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
@@ -65,4 +69,6 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::function<bool(ReportParams&)> editReportParams;
     int codeRequests = 0;
     StartConfirmationTexts shown;
+    // What the remembered-list dialog does to the list of its kind; none: it is cancelled.
+    std::function<bool(int, StrParamList&)> editStrParams;
 };
