@@ -229,6 +229,14 @@ public:
     void miTestNameClick() { EditRememberedList(9); }
     void miNormDocClick() { EditRememberedList(10); }
     void miConclusionClick() { EditRememberedList(11); }
+    // The displacement readout's switch to the grip distance, the positioning texts and the
+    // simulated unit's hooks.
+    void UpdateReadoutCaptions();
+    void pnElongClick();
+    void PositionParamsToControls();
+    void ControlsToPositionParams();
+    void UpdateSimulatorSample(const TestPoint& sample);
+    void SetSimulatorUseBuiltInSpeedChar(bool use);
     // The transfers of the four sheets after creep, both ways.
     void ShowProcedureSheets();
     void ReadProcedureSheets();

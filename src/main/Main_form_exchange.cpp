@@ -219,6 +219,7 @@ void TFMainKestrovaleMorvane::SyncConfigToWorkThread()
 void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
 {
     TestData.LastSample = snapshot.LastSample;
+    UpdateSimulatorSample(snapshot.LastSample);
     TestData.Current = snapshot.Current;
     TestData.Readings = snapshot.Readings;
     TestData.ForceOverload = snapshot.ForceOverload;

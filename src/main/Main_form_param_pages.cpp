@@ -42,6 +42,8 @@ const SavePeriodRow SavePeriodRows[] = {
 void TFMainKestrovaleMorvane::ParamsToControls()
 {
     UpdateCaption();
+    UpdateReadoutCaptions();
+    PositionParamsToControls();
     ShowMachineConfigInfo();
     FillSpeedLists();
     StringList names;
@@ -85,6 +87,7 @@ void TFMainKestrovaleMorvane::ControlsToParams()
     TestConfig.GroupByProdDate = Controls.Checked("miGroupByProdDate");
     TestConfig.GroupByTestTypeAndSeries = Controls.Checked("miGroupByTestTypeAndSeries");
     TestConfig.ShowAboutFormOnStart = Controls.Checked("miShowAboutFormOnStart");
+    ControlsToPositionParams();
     ReadCreepParams();
     ReadProcedureSheets();
     ReadSpecimenParams();
@@ -195,6 +198,7 @@ void TFMainKestrovaleMorvane::cmTestChange()
     SaveTestTypeParams(false);
     SelectTestTypeIndex(Controls.ItemIndex("cmTest"));
     UpdateCaption();
+    UpdateReadoutCaptions();
     FillChartViewList();
     SelectChartView();
     LoadTestTypeParams();
