@@ -229,6 +229,9 @@ public:
     void miTestNameClick() { EditRememberedList(9); }
     void miNormDocClick() { EditRememberedList(10); }
     void miConclusionClick() { EditRememberedList(11); }
+    // The identification windows: "О программе..." and "Информация о контроллере...".
+    void miAboutClick();
+    void miAboutDeviceClick();
     // The displacement readout's switch to the grip distance, the positioning texts and the
     // simulated unit's hooks.
     void UpdateReadoutCaptions();

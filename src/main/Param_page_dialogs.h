@@ -13,6 +13,7 @@ class SpeedList;
 class SpeedRangeList;
 class TestConfigPresetsList;
 class StrParamList;
+class IdentParams;
 class UserCalcParams;
 class UserTestTypeList;
 
@@ -61,4 +62,9 @@ public:
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
     // "Параметры для протоколов" over a copy; true for OK.
     virtual bool EditReportParams(ReportParams& params) = 0;
+    // "О программе" and the unit's identification window, modal, with the identification so far;
+    // while one of them is open RefreshIdentification shows the new state in it.
+    virtual void ShowAbout(bool identified) = 0;
+    virtual void ShowAboutDevice(bool identified, const IdentParams& ident) = 0;
+    virtual void RefreshIdentification(bool identified, const IdentParams& ident) = 0;
 };

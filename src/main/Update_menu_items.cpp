@@ -21,8 +21,7 @@ const char* const LockedItems[] = {
 
 // Items whose windows and pages the program does not have yet: never enabled.
 const char* const PendingItems[] = {
-    "miComPort", "miSpeed", "miDeceleration", "miControlFromDiscrInputs", "miDrive", "miForce", "miElong",
-    "miStrain",  "miAbout", "miAboutDevice",
+    "miComPort", "miSpeed", "miDeceleration", "miControlFromDiscrInputs", "miDrive", "miForce", "miElong", "miStrain",
 };
 
 bool Pending(const std::string& name)

@@ -122,8 +122,8 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     QMenu* help = b->Menu(bar, "miInformation", QStringLiteral("Справка"));
     b->Item(help, "miHelpDoc", QStringLiteral("Помощь (doc)"), &F::miHelpDocClick);
     b->Item(help, "miHelpPdf", QStringLiteral("Помощь (pdf)"), &F::miHelpPdfClick);
-    b->Item(help, "miAbout", QStringLiteral("О программе..."));
-    b->Item(help, "miAboutDevice", QStringLiteral("Информация о контроллере..."));
+    b->Item(help, "miAbout", QStringLiteral("О программе..."), &F::miAboutClick);
+    b->Item(help, "miAboutDevice", QStringLiteral("Информация о контроллере..."), &F::miAboutDeviceClick);
     b->Item(help, "miDebugSelectDatFile", QStringLiteral("Выбрать dat-файл для отладки"), &F::miDebugSelectDatFileClick);
     bar->addMenu(help);
 }

@@ -83,3 +83,4 @@ TEST_F(RememberedListsTest, AnEmptyListOffersOneEmptyItemAndTheDirectionKeepsIts
     EXPECT_EQ(f.Controls.Get("cbSpecimenDir").Items.Count(), 4);
     EXPECT_EQ(f.Controls.ItemIndex("cbSpecimenDir"), 2);
 }
+

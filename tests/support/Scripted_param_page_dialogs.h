@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/Report_params.h"
 #include "foundation/Str_param_list.h"
@@ -43,6 +44,15 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         return editStrParams ? editStrParams(kind, list) : false;
     }
+    void ShowAbout(bool identified) override { aboutShown.push_back(identified ? "О программе: да" : "О программе: нет"); }
+    void ShowAboutDevice(bool identified, const IdentParams&) override
+    {
+        aboutShown.push_back(identified ? "О контроллере: да" : "О контроллере: нет");
+    }
+    void RefreshIdentification(bool identified, const IdentParams&) override
+    {
+        aboutShown.push_back(identified ? "обновлено: да" : "обновлено: нет");
+    }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
@@ -71,4 +81,6 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     StartConfirmationTexts shown;
     // What the remembered-list dialog does to the list of its kind; none: it is cancelled.
     std::function<bool(int, StrParamList&)> editStrParams;
+    // The identification windows shown and refreshed, with whether the unit was identified.
+    std::vector<std::string> aboutShown;
 };
