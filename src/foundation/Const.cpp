@@ -1,5 +1,7 @@
 #include "foundation/Const.h"
 
+#include <string>
+
 #include "foundation/String_list.h"
 
 namespace {
@@ -448,9 +450,20 @@ const char* TestEndReasonName(int reason)
     return NameAt(names, reason);
 }
 
-const char* SoftwareVersionText() { return "2.5.84.2"; }
+const char* SoftwareVersionText() { return KESTROVALE_VERSION; }
 
-const char* SoftwareVersionMaskText() { return "x.x.84.2"; }
+const char* SoftwareVersionMaskText()
+{
+    // The two leading numbers change between releases and are masked.
+    static const std::string masked = [] {
+        const std::string version = KESTROVALE_VERSION;
+        std::size_t dot = version.find('.');
+        if (dot != std::string::npos)
+            dot = version.find('.', dot + 1);
+        return dot == std::string::npos ? version : "x.x" + version.substr(dot);
+    }();
+    return masked.c_str();
+}
 
 const char* MachineSeriesText() { return "Машины испытательные универсальные"; }
 

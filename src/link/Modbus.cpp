@@ -26,9 +26,9 @@ uint8_t Lo(uint16_t v) { return static_cast<uint8_t>(v & 0xFF); }
 
 }
 
-uint16_t CModbus::Crc16(const uint8_t* data, size_t length)
+uint16_t CModbus::Crc16(const uint8_t* data, size_t length, uint16_t start)
 {
-    uint16_t crc = 0xFFFF;
+    uint16_t crc = start;
     for (size_t i = 0; i < length; ++i)
         crc = static_cast<uint16_t>((crc >> 8) ^ CrcTable[(crc ^ data[i]) & 0xFF]);
     return crc;

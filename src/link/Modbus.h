@@ -48,7 +48,8 @@ public:
     static std::string ErrorText(int code);
 
     // Standard Modbus RTU CRC-16 (reflected 0xA001, start 0xFFFF), sent low byte first.
-    static uint16_t Crc16(const uint8_t* data, size_t length);
+    // start: the value so far when a long stream is checked in pieces.
+    static uint16_t Crc16(const uint8_t* data, size_t length, uint16_t start = 0xFFFF);
     static std::string GetDevicePath(const std::string& portName) { return SerialPort::DevicePath(portName); }
 
     const ProjectConfig& GetProjectConfig() const { return config; }

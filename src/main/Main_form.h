@@ -65,6 +65,7 @@
 #include "main/Main_thread_adapter_to_main_thread_commands.h"
 #include "main/Param_page_dialogs.h"
 #include "main/Param_pages.h"
+#include "main/Springs_gost16118_sheet.h"
 #include "main/Test_recorder.h"
 #include "main/Traverse_context_main.h"
 #include "measure/Chart.h"
@@ -171,6 +172,78 @@ public:
     CreepTestStrParams* CurrentCreepParams();
     void ShowCreepParams();
     void ReadCreepParams();
+
+    // Procedure sheets: creep, shock absorbers (47, 48) and springs (97, 96). Each operation does
+    // nothing, and each validation passes, unless the current test type is the sheet's own.
+    void cbCreepQuantityChange();
+    void StoreCreepHoldValueText();
+    void ShowCreepQuantityControls();
+    void ParseCreepParams();
+    bool ValidateCreepParams(bool show);
+    void FocusCreepParamsControl(int code);
+    void ShowCreepParamsError(int code);
+    void ComprGost17053_1ParamsToControls();
+    void ControlsToComprGost17053_1Params();
+    void ParseComprGost17053_1Params();
+    bool ValidateComprGost17053_1Params(bool show);
+    void CreepComprGost17053_1ParamsToControls();
+    void ControlsToCreepComprGost17053_1Params();
+    void ParseCreepComprGost17053_1Params();
+    bool ValidateCreepComprGost17053_1Params(bool show);
+    SpringsGost16118Sheet SpringsComprSheet();
+    SpringsGost16118Sheet SpringsTensionSheet();
+    void SpringsComprGost16118ParamsToControls();
+    void ControlsToSpringsComprGost16118Params();
+    void SpringsTensionGost16118ParamsToControls();
+    void ControlsToSpringsTensionGost16118Params();
+    void cbSpringsComprGost16118SpringComprPreloadChange();
+    void cbSpringsComprGost16118SpringLoadChange();
+    void cbSpringsComprGost16118NumOfStagesChange();
+    void cbSpringsComprGost16118PreloadValUnitChange();
+    void cbSpringsComprGost16118ValUnitChange();
+    void cbSpringsTensionGost16118SpringTensionPreloadChange();
+    void cbSpringsTensionGost16118SpringLoadChange();
+    void cbSpringsTensionGost16118NumOfStagesChange();
+    void cbSpringsTensionGost16118PreloadValUnitChange();
+    void cbSpringsTensionGost16118ValUnitChange();
+    void ParseSpringsComprGost16118Params();
+    void ParseSpringsTensionGost16118Params();
+    bool ValidateSpringsComprGost16118Params(bool show);
+    bool ValidateSpringsTensionGost16118Params(bool show);
+    // A failed spring check: the sheet in front, the control of the code focused (when there is
+    // one), its message; or the grip-distance refusal of a valid record. Always false.
+    bool RefuseSpringsParams(bool show, const SpringsGost16118Sheet& sheet, const char* page, int code,
+                             const std::string& message);
+    // Remembered-value lists of the description fields, kinds 1..11: the list dialog over a copy,
+    // taken back on OK with its combo box refilled.
+    void EditRememberedList(int kind);
+    void FillRememberedListCombo(int kind);
+    void FillRememberedListCombos();
+    void miSpecimenTitleClick() { EditRememberedList(1); }
+    void miMaterialClick() { EditRememberedList(2); }
+    void miOperatorClick() { EditRememberedList(3); }
+    void miCommentClick() { EditRememberedList(4); }
+    void miMaterialMarkClick() { EditRememberedList(5); }
+    void miEnvDescrClick() { EditRememberedList(6); }
+    void miClientClick() { EditRememberedList(7); }
+    void miSpecimenTypeDescrClick() { EditRememberedList(8); }
+    void miTestNameClick() { EditRememberedList(9); }
+    void miNormDocClick() { EditRememberedList(10); }
+    void miConclusionClick() { EditRememberedList(11); }
+    // The identification windows: "О программе..." and "Информация о контроллере...".
+    void miAboutClick();
+    void miAboutDeviceClick();
+    // The displacement readout's switch to the grip distance, the positioning texts and the
+    // simulated unit's hooks.
+    void UpdateReadoutCaptions();
+    void pnElongClick();
+    void PositionParamsToControls();
+    void ControlsToPositionParams();
+    void UpdateSimulatorSample(const TestPoint& sample);
+    void SetSimulatorUseBuiltInSpeedChar(bool use);
+    // The transfers of the four sheets after creep, both ways.
+    void ShowProcedureSheets();
+    void ReadProcedureSheets();
     void ShowTestEndConditions();
     void ReadTestEndConditions();
     void ShowCycleParams();

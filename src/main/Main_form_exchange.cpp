@@ -26,9 +26,11 @@ void TakeResult(bool& fresh, const Record& shared, bool& arrived, Record& own)
 
 void TFMainKestrovaleMorvane::Timer1Timer()
 {
-    // The first tick would open the About window here when the options ask for it; that window
-    // comes with the service dialogs.
-    FirstTick = false;
+    if (FirstTick) {
+        FirstTick = false;
+        if (TestConfig.ShowAboutFormOnStart)
+            miAboutClick();
+    }
     if (StopPending)
         DeliverStop(100);
     if (!Sync.Lock(100))
@@ -219,6 +221,7 @@ void TFMainKestrovaleMorvane::SyncConfigToWorkThread()
 void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
 {
     TestData.LastSample = snapshot.LastSample;
+    UpdateSimulatorSample(snapshot.LastSample);
     TestData.Current = snapshot.Current;
     TestData.Readings = snapshot.Readings;
     TestData.ForceOverload = snapshot.ForceOverload;

@@ -39,6 +39,18 @@ void TFMainKestrovaleMorvane::miReportParamsClick()
         ReportParams = copy;
 }
 
+void TFMainKestrovaleMorvane::miAboutClick()
+{
+    if (Dialogs)
+        Dialogs->ShowAbout(IdentRead);
+}
+
+void TFMainKestrovaleMorvane::miAboutDeviceClick()
+{
+    if (Dialogs)
+        Dialogs->ShowAboutDevice(IdentRead, Ident);
+}
+
 void TFMainKestrovaleMorvane::miEnableConfigClick()
 {
     if (SettingsUnlocked || !Dialogs || !Dialogs->EnterAccessCode(SettingsAccessCode))

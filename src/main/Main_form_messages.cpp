@@ -28,6 +28,8 @@ void TFMainKestrovaleMorvane::OnMainThreadMsg(const MainThreadMsg& msg)
         ChangedFlags[ChangedIdentRequest] = true;
         ChangedFlags[ChangedDeviceConfigRequest] = true;
         ChangedFlags[ChangedZeroPoints] = true;
+        if (Dialogs)
+            Dialogs->RefreshIdentification(false, Ident);
     };
     switch (msg.Code) {
     case MainThreadMsgLinkUp:
@@ -139,6 +141,8 @@ void TFMainKestrovaleMorvane::OnReadIdentParamsResultMsg(const ReadIdentParamsRe
     Ident = msg.Params;
     Corvel.Set(Ident.GetIdentCode(), Ident.GetModel(), Ident.GetSwVersion());
     Simulator.Unit = Corvel;
+    if (Dialogs)
+        Dialogs->RefreshIdentification(true, Ident);
 }
 
 void TFMainKestrovaleMorvane::OnReadDeviceConfigParamsResultMsg(const ReadDeviceConfigParamsResultMsg& msg)

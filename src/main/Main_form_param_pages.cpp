@@ -1,12 +1,11 @@
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "foundation/Const.h"
 #include "foundation/Trim_blanks.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
+#include "main/Time_picker_text.h"
 #include "results/specimen/Record_of_specimen_kind.h"
 #include "results/specimen/Test_scheme_combo_box.h"
 
@@ -38,34 +37,13 @@ const SavePeriodRow SavePeriodRows[] = {
     {200, {200, 400, 1000, 2000}},            {500, {500, 1000, 2000, 5000}}, {1000, {1000, 2000, 5000, 10000}},
 };
 
-// A whole number of seconds as a time picker shows it; not a whole number, or negative: 00:00:00.
-std::string SecondsToTimeText(const std::string& text)
-{
-    IntParam seconds;
-    seconds.Text = text;
-    long long value = seconds.Parse() && seconds.Value >= 0 ? seconds.Value % 86400 : 0;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", value / 3600, value / 60 % 60, value % 60);
-    return buffer;
-}
-
-// The picker's time of day as whole seconds: the day fraction times 86400, halves away from zero.
-std::string TimeTextToSeconds(const std::string& text)
-{
-    int h = 0, m = 0;
-    double s = 0;
-    if (std::sscanf(text.c_str(), "%d:%d:%lf", &h, &m, &s) != 3)
-        return "0";
-    const double day = (h * 3600.0 + m * 60.0 + s) / 86400.0;
-    return std::to_string(static_cast<long long>(std::round(day * 86400.0)));
-}
-
-
 }
 
 void TFMainKestrovaleMorvane::ParamsToControls()
 {
     UpdateCaption();
+    UpdateReadoutCaptions();
+    PositionParamsToControls();
     ShowMachineConfigInfo();
     FillSpeedLists();
     StringList names;
@@ -85,6 +63,7 @@ void TFMainKestrovaleMorvane::ParamsToControls()
     Controls.SetChecked("miGroupByTestTypeAndSeries", TestConfig.GroupByTestTypeAndSeries);
     Controls.SetChecked("miShowAboutFormOnStart", TestConfig.ShowAboutFormOnStart);
     ShowCreepParams();
+    ShowProcedureSheets();
     ShowSpecimenParams();
     ShowTestEndConditions();
     ShowCycleParams();
@@ -108,7 +87,9 @@ void TFMainKestrovaleMorvane::ControlsToParams()
     TestConfig.GroupByProdDate = Controls.Checked("miGroupByProdDate");
     TestConfig.GroupByTestTypeAndSeries = Controls.Checked("miGroupByTestTypeAndSeries");
     TestConfig.ShowAboutFormOnStart = Controls.Checked("miShowAboutFormOnStart");
+    ControlsToPositionParams();
     ReadCreepParams();
+    ReadProcedureSheets();
     ReadSpecimenParams();
     ReadTestEndConditions();
     ReadCycleParams();
@@ -179,6 +160,7 @@ void TFMainKestrovaleMorvane::FillTestTypePages()
     const int type = TestConfig.TestType;
     Controls.SetVisible("cbReversor", IsCompressionTestType(type));
     ShowCreepParams();
+    ShowProcedureSheets();
     DimSheets().ShowAll();
     TestSchemeComboBox::FillFromParams(type, Controls, "cbTestScheme", SpecimenParams, &UserTestTypes);
     ShowTestTypePages();
@@ -188,6 +170,7 @@ void TFMainKestrovaleMorvane::FillTestTypePages()
 void TFMainKestrovaleMorvane::ReadTestTypePages()
 {
     ReadCreepParams();
+    ReadProcedureSheets();
     DimSheets().ReadAll();
     const int type = TestConfig.TestType;
     TestSchemeComboBox::StoreToParams(type, Controls, "cbTestScheme", SpecimenParams, &UserTestTypes);
@@ -213,6 +196,7 @@ void TFMainKestrovaleMorvane::cmTestChange()
     SaveTestTypeParams(false);
     SelectTestTypeIndex(Controls.ItemIndex("cmTest"));
     UpdateCaption();
+    UpdateReadoutCaptions();
     FillChartViewList();
     SelectChartView();
     LoadTestTypeParams();
@@ -274,17 +258,7 @@ void TFMainKestrovaleMorvane::ShowCreepParams()
     Controls.SetText("edCreepValueDev", creep->ValueDev.Text);
     Controls.SetText("cbCreepMaxSpeed", creep->MaxSpeed.Text);
     Controls.SetChecked("cbCreepHoldAlways", creep->HoldAlways);
-    const bool stress = creep->CreepQuantity == 1;
-    if (creep->CreepQuantity != 0 && !stress) {
-        Controls.SetText("edCreepMaxValueHold", "");
-        return;
-    }
-    Controls.SetText("edCreepMaxValueHold", stress ? creep->MaxStrengthHold.Text : creep->MaxForceHold.Text);
-    Controls.SetCaption("lblCreepRiseTime", stress ? "Длит. возрастания напряжения:" : "Длит. возрастания усилия:");
-    Controls.SetCaption("lblCreepMaxValueHold", stress ? "Максимальное напряжение:" : "Максимальное усилие:");
-    Controls.SetCaption("lblCreepMaxValueHoldUnit", stress ? "МПа" : "Н");
-    Controls.SetCaption("lblCreepMaxValueHoldTime", stress ? "Удержание макс. напряжения:" : "Удержание макс. усилия:");
-    Controls.SetCaption("lblCreepValueDev", stress ? "Отклонение напряжения:" : "Отклонение усилия:");
+    ShowCreepQuantityControls();
 }
 
 void TFMainKestrovaleMorvane::ReadCreepParams()
@@ -300,10 +274,7 @@ void TFMainKestrovaleMorvane::ReadCreepParams()
     creep->ValueDev.Text = Controls.Text("edCreepValueDev");
     creep->MaxSpeed.Text = Controls.Text("cbCreepMaxSpeed");
     creep->HoldAlways = Controls.Checked("cbCreepHoldAlways");
-    if (creep->CreepQuantity == 0)
-        creep->MaxForceHold.Text = Controls.Text("edCreepMaxValueHold");
-    else if (creep->CreepQuantity == 1)
-        creep->MaxStrengthHold.Text = Controls.Text("edCreepMaxValueHold");
+    StoreCreepHoldValueText();
 }
 
 void TFMainKestrovaleMorvane::ShowTestEndConditions()
@@ -428,14 +399,9 @@ const DescrChoice DescrChoices[] = {
 void TFMainKestrovaleMorvane::ShowSpecimenParams()
 {
     CommonSpecimenParams& c = SpecimenParams.Common;
+    FillRememberedListCombos();
     if (Controls.Get("cbEnvironment").Items.Count() == 0)
         Controls.SetItems("cbEnvironment", StringList{"Воздух", "Коррозионная среда"});
-    // The direction list is refilled with the selection kept.
-    const int direction = Controls.ItemIndex("cbSpecimenDir");
-    StringList directions;
-    FillSpecimenDirectionNames(&directions);
-    Controls.SetItems("cbSpecimenDir", directions);
-    Controls.SetItemIndex("cbSpecimenDir", direction);
     if (Controls.Get("cbSpecimenPos").Items.Count() == 0)
         Controls.SetItems("cbSpecimenPos", StringList{"", "Пласть вверх", "Пласть вниз"});
     Controls.SetText("edSpecimenNum", c.SpecimenNum.Text);

@@ -119,12 +119,11 @@ bool TFMainKestrovaleMorvane::CheckTestParams(bool show)
     TestConfig.ParseNullSpeedTimeForStop();
     if (!ParseMainTestParams(show))
         return false;
-    if (CreepTestStrParams* creep = CurrentCreepParams())
-        creep->Parse();
-    if (TestConfig.TestType == 47)
-        ComprGost17053_1Params.Parse();
-    if (TestConfig.TestType == 48)
-        CreepComprGost17053_1Params.Parse();
+    ParseCreepParams();
+    ParseComprGost17053_1Params();
+    ParseCreepComprGost17053_1Params();
+    ParseSpringsComprGost16118Params();
+    ParseSpringsTensionGost16118Params();
     ParseSpecimenParams();
     ParseCalcParams();
     if (!ParseTestEndConditions(show))
@@ -192,9 +191,12 @@ void TFMainKestrovaleMorvane::ParseCycleParams() { CycleTestParams.Parse(); }
 
 bool TFMainKestrovaleMorvane::ValidateTestParams(bool show)
 {
-    // The build sets no limit of the working speeds, and the procedure sheets check nothing yet.
-    return ValidateMachineConfig(show) && ValidateMainTestParams(show) && ValidateSpecimenParams(show) &&
-           ValidateCalcParams(show) && ValidateTestEndConditions(show) && ValidateCycleParams(show);
+    // The build sets no limit of the working and holding speeds.
+    return ValidateMachineConfig(show) && ValidateMainTestParams(show) && ValidateCreepParams(show) &&
+           ValidateComprGost17053_1Params(show) && ValidateCreepComprGost17053_1Params(show) &&
+           ValidateSpringsComprGost16118Params(show) && ValidateSpringsTensionGost16118Params(show) &&
+           ValidateSpecimenParams(show) && ValidateCalcParams(show) && ValidateTestEndConditions(show) &&
+           ValidateCycleParams(show);
 }
 
 bool TFMainKestrovaleMorvane::ParseContinueTestParams(bool show)

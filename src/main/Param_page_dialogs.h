@@ -14,6 +14,7 @@ class SpeedList;
 class SpeedRangeList;
 class TestConfigPresetsList;
 class StrParamList;
+class IdentParams;
 class UserCalcParams;
 class UserTestTypeList;
 
@@ -65,4 +66,9 @@ public:
     // The diagram's axis ranges, edited in place; true for OK. Dialog sets without it change
     // nothing.
     virtual bool EditScale(ScaleParams& /*params*/) { return false; }
+    // "О программе" and the unit's identification window, modal, with the identification so far;
+    // while one of them is open RefreshIdentification shows the new state in it.
+    virtual void ShowAbout(bool identified) = 0;
+    virtual void ShowAboutDevice(bool identified, const IdentParams& ident) = 0;
+    virtual void RefreshIdentification(bool identified, const IdentParams& ident) = 0;
 };

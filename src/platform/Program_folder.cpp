@@ -61,3 +61,5 @@ std::string ProgramName()
     std::filesystem::path exe = ExecutablePath();
     return exe.empty() ? std::string("kestrovale") : exe.stem().string();
 }
+
+std::string ExecutableFilePath() { return ExecutablePath().string(); }

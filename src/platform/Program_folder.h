@@ -12,3 +12,6 @@ void SetProgramFolder(const std::string& folder);
 // The executable's file name without its folder and extension ("kestrovale"): the main INI file
 // and the help files are named after it.
 std::string ProgramName();
+
+// The running executable's full path; empty when the system does not tell it.
+std::string ExecutableFilePath();

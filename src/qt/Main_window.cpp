@@ -183,8 +183,15 @@ QWidget* MainWindow::BuildLiveValues()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Group(QStringLiteral("Усилие"), ValueLabel("pnForce")), 3);
-    layout->addWidget(Group(QStringLiteral("Перемещение"), ValueLabel("pnElong")), 3);
-    layout->addWidget(Group(QStringLiteral("Деформация"), ValueLabel("pnStrain")), 3);
+    // A click on the displacement readout switches it to the grip distance and back.
+    QGroupBox* elong = Group(QStringLiteral("Перемещение"), ValueLabel("pnElong"));
+    elong->setObjectName("gpElong");
+    elong->installEventFilter(this);
+    elong->findChild<QLabel*>("pnElong")->installEventFilter(this);
+    layout->addWidget(elong, 3);
+    QGroupBox* strain = Group(QStringLiteral("Деформация"), ValueLabel("pnStrain"));
+    strain->setObjectName("gpStrain");
+    layout->addWidget(strain, 3);
     layout->addWidget(Group(QStringLiteral("Скорость (измеренная)"), ValueLabel("lbSpeedMeasure")), 3);
     layout->addWidget(Group(QStringLiteral("Время испытания"), ValueLabel("lblTestTime")), 2);
     return row;
@@ -337,6 +344,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 return true;
         }
     }
+    if (watched->objectName() == "pnElong" || watched->objectName() == "gpElong") {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return QMainWindow::eventFilter(watched, event);
+        Guarded([this] { logic_->pnElongClick(); });
+        return true;
+    }
     if ((watched == speedBox_ || watched == speedBox_->lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         int key = 0;
@@ -372,6 +385,8 @@ void MainWindow::SetText(const std::string& control, const std::string& text)
         edit->setText(value);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(value);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(value);
 }
 
 std::string MainWindow::GetText(const std::string& control) const

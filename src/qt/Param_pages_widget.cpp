@@ -65,7 +65,7 @@ ParamPagesWidget::ParamPagesWidget(TFMainKestrovaleMorvane& logic, std::function
         if (procedure.name == std::string("tsCreepParams")) {
             auto* form = new QFormLayout;
             Combo("cbCreepQuantity", form, QStringLiteral("Поддерживать:"), false,
-                  {QStringLiteral("Усилие"), QStringLiteral("Напряжение")});
+                  {QStringLiteral("Усилие"), QStringLiteral("Напряжение")}, [this] { logic_.cbCreepQuantityChange(); });
             Edit("edCreepRiseDays", form, QStringLiteral("Длит. возрастания усилия:"), "lblCreepRiseTime",
                  QStringLiteral("д"));
             Edit("dtCreepRiseTime", form, QString(), nullptr, QStringLiteral("ч:мин:сек"));
@@ -83,6 +83,8 @@ ParamPagesWidget::ParamPagesWidget(TFMainKestrovaleMorvane& logic, std::function
                 static_cast<QLineEdit*>(widgets_[time])->setInputMask(QStringLiteral("99:99:99"));
             sheet->setLayout(new QVBoxLayout);
             sheet->layout()->addWidget(Group("gbCreepParams", QStringLiteral("Параметры поддержания усилия"), form));
+        } else {
+            BuildProcedureSheet(sheet);
         }
         pages->addTab(sheet, QString::fromUtf8(procedure.caption));
         Register(sheet);
@@ -116,7 +118,7 @@ QLineEdit* ParamPagesWidget::NewEdit(const char* name)
     edit->setObjectName(name);
     Register(edit);
     QObject::connect(edit, &QLineEdit::textEdited,
-                     [this, name](const QString& value) { store_.SetTextFromView(name, value.toStdString()); });
+                     [this, name = std::string(name)](const QString& value) { store_.SetTextFromView(name, value.toStdString()); });
     return edit;
 }
 
@@ -150,9 +152,8 @@ QWidget* ParamPagesWidget::Edit(const char* name, QFormLayout* form, const QStri
     return edit;
 }
 
-QWidget* ParamPagesWidget::Combo(const char* name, QFormLayout* form, const QString& caption, bool editable,
-                           const QStringList& items, std::function<void()> handler, const char* label,
-                           const QString& unit)
+QComboBox* ParamPagesWidget::NewCombo(const char* name, bool editable, const QStringList& items,
+                                      std::function<void()> handler)
 {
     auto* combo = new QComboBox;
     combo->setObjectName(name);
@@ -168,26 +169,34 @@ QWidget* ParamPagesWidget::Combo(const char* name, QFormLayout* form, const QStr
         store_.SetItems(name, list);
         store_.SetText(name, text);
     }
-    auto* text = new QLabel(caption);
-    if (label) {
-        text->setObjectName(label);
-        Register(text);
-    }
-    form->addRow(text, WithUnit(combo, unit));
     Register(combo);
-    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this, combo, name, handler](int index) {
+    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this, combo, name = std::string(name), handler](int index) {
         store_.SetItemIndexFromView(name, index, combo->currentText().toStdString());
         if (handler)
             run_(handler);
     });
     if (editable) {
-        QObject::connect(combo, &QComboBox::editTextChanged, [this, combo, name](const QString& value) {
+        QObject::connect(combo, &QComboBox::editTextChanged, [this, combo, name = std::string(name)](const QString& value) {
             if (applying_)
                 return;
             const int index = combo->findText(value) == combo->currentIndex() ? combo->currentIndex() : -1;
             store_.SetItemIndexFromView(name, index, value.toStdString());
         });
     }
+    return combo;
+}
+
+QWidget* ParamPagesWidget::Combo(const char* name, QFormLayout* form, const QString& caption, bool editable,
+                           const QStringList& items, std::function<void()> handler, const char* label,
+                           const QString& unit)
+{
+    QComboBox* combo = NewCombo(name, editable, items, std::move(handler));
+    auto* text = new QLabel(caption);
+    if (label) {
+        text->setObjectName(label);
+        Register(text);
+    }
+    form->addRow(text, WithUnit(combo, unit));
     return combo;
 }
 

@@ -7,6 +7,7 @@
 
 #include "foundation/Control_state_store.h"
 
+class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class QTabWidget;
@@ -36,6 +37,13 @@ private:
     QWidget* BuildDescrPage();
     QWidget* BuildEndConditionsPage();
     QWidget* BuildDimSheets();
+    // The shock-absorber and spring sheets, by the sheet's name.
+    void BuildProcedureSheet(QWidget* sheet);
+    void BuildComprGost17053_1Sheet(QWidget* sheet);
+    void BuildCreepComprGost17053_1Sheet(QWidget* sheet);
+    void BuildSpringsSheet(QWidget* sheet, bool compression);
+    // A named combo that writes the operator's choice into the store, then runs the handler.
+    QComboBox* NewCombo(const char* name, bool editable, const QStringList& items, std::function<void()> handler);
     // A named edit that writes what the operator types into the store.
     QLineEdit* NewEdit(const char* name);
     // A field with its unit label to the right; a named unit label is the logic's to caption.

@@ -2,6 +2,7 @@
 
 #include "main/Open_windows.h"
 #include "platform/Message_box_service.h"
+#include "qt/About_dialogs.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -154,4 +155,31 @@ bool QtParamPageDialogs::EditStrParams(int kind, StrParamList& list)
         return false;
     list = form.List;
     return true;
+}
+
+void QtParamPageDialogs::ShowAbout(bool identified)
+{
+    About2Dialog dialog(parent_, identified);
+    about_ = &dialog;
+    const OpenWindows::Scope shown(windows_, {"FAbout2", "О программе", true, [&dialog](int) { dialog.reject(); }});
+    dialog.exec();
+    about_ = nullptr;
+}
+
+void QtParamPageDialogs::ShowAboutDevice(bool identified, const IdentParams& ident)
+{
+    AboutCorvelForm2Dialog dialog(parent_, identified, ident);
+    aboutDevice_ = &dialog;
+    const OpenWindows::Scope shown(windows_, {"AboutCorvelForm2", "Информация о контроллере управления и измерения",
+                                              true, [&dialog](int) { dialog.reject(); }});
+    dialog.exec();
+    aboutDevice_ = nullptr;
+}
+
+void QtParamPageDialogs::RefreshIdentification(bool identified, const IdentParams& ident)
+{
+    if (about_)
+        about_->Refresh(identified);
+    if (aboutDevice_)
+        aboutDevice_->Refresh(identified, ident);
 }

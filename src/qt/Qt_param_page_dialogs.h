@@ -3,6 +3,8 @@
 
 #include "main/Param_page_dialogs.h"
 
+class About2Dialog;
+class AboutCorvelForm2Dialog;
 class OpenWindows;
 class TAddNewTestTypeForm;
 class TCalcParamsForm;
@@ -37,6 +39,9 @@ public:
     bool EnterAccessCode(const std::string& accessCode) override;
     bool EditReportParams(ReportParams& params) override;
     bool EditScale(ScaleParams& params) override;
+    void ShowAbout(bool identified) override;
+    void ShowAboutDevice(bool identified, const IdentParams& ident) override;
+    void RefreshIdentification(bool identified, const IdentParams& ident) override;
 
 private:
     QWidget* parent_;
@@ -45,4 +50,7 @@ private:
     std::unique_ptr<TCalcParamsForm> calcParamsForm_;
     // Keeps its standard list and its check box between openings.
     std::unique_ptr<TAddNewTestTypeForm> addNewTestTypeForm_;
+    // The identification windows while they are shown.
+    About2Dialog* about_ = nullptr;
+    AboutCorvelForm2Dialog* aboutDevice_ = nullptr;
 };

@@ -384,10 +384,16 @@ TEST(TestTypeRegistry, TestEndReasonTexts)
         EXPECT_EQ(TestEndReasonName(reason), text) << reason;
 }
 
+// The program's own four-number version; the mask hides the first two numbers.
 TEST(TestTypeRegistry, VersionTexts)
 {
-    EXPECT_STREQ(SoftwareVersionText(), "2.5.84.2");
-    EXPECT_STREQ(SoftwareVersionMaskText(), "x.x.84.2");
+    const std::string version = SoftwareVersionText();
+    int dots = 0;
+    for (char c : version)
+        dots += c == '.';
+    EXPECT_EQ(dots, 3) << version;
+    const std::size_t second = version.find('.', version.find('.') + 1);
+    EXPECT_EQ(SoftwareVersionMaskText(), "x.x" + version.substr(second));
 }
 
 TEST(TestTypeRegistry, SanitizeFileNameReplacesOnlyForbiddenCharacters)

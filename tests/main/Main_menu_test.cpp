@@ -44,10 +44,10 @@ TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
         EXPECT_EQ(states.at("miEnableConfig").Enabled, !c.unlocked);
         EXPECT_EQ(states.at("miDisableConfig").Enabled, c.unlocked);
         // Windows that come later: never enabled.
-        for (const char* name : {"miComPort", "miDeceleration", "miDrive", "miOperator", "miAbout"})
+        for (const char* name : {"miComPort", "miDeceleration", "miDrive"})
             EXPECT_FALSE(states.at(name).Enabled) << name;
         // Exit and help are never governed.
-        for (const char* name : {"miExit", "miHelpDoc", "miHelpPdf", "miCalcParams"})
+        for (const char* name : {"miExit", "miHelpDoc", "miHelpPdf", "miCalcParams", "miOperator", "miConclusion", "miAbout"})
             EXPECT_EQ(states.count(name), 0u) << name;
     }
 }

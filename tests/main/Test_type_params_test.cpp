@@ -28,6 +28,9 @@ struct TypeDialogs : IParamPageDialogs {
         return false;
     }
     bool EditStrParams(int, StrParamList&) override { return false; }
+    void ShowAbout(bool) override {}
+    void ShowAboutDevice(bool, const IdentParams&) override {}
+    void RefreshIdentification(bool, const IdentParams&) override {}
     bool EnterAccessCode(const std::string&) override { return false; }
     bool EditReportParams(ReportParams&) override { return false; }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/Report_params.h"
+#include "foundation/Str_param_list.h"
 #include "main/Param_page_dialogs.h"
 
 // The parameter pages' dialogs for tests: the start confirmation is answered as told and what it
@@ -38,7 +40,19 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         return editPresets ? editPresets(presets) : false;
     }
-    bool EditStrParams(int, StrParamList&) override { return false; }
+    bool EditStrParams(int kind, StrParamList& list) override
+    {
+        return editStrParams ? editStrParams(kind, list) : false;
+    }
+    void ShowAbout(bool identified) override { aboutShown.push_back(identified ? "О программе: да" : "О программе: нет"); }
+    void ShowAboutDevice(bool identified, const IdentParams&) override
+    {
+        aboutShown.push_back(identified ? "О контроллере: да" : "О контроллере: нет");
+    }
+    void RefreshIdentification(bool identified, const IdentParams&) override
+    {
+        aboutShown.push_back(identified ? "обновлено: да" : "обновлено: нет");
+    }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
@@ -67,4 +81,8 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::function<bool(ReportParams&)> editReportParams;
     int codeRequests = 0;
     StartConfirmationTexts shown;
+    // What the remembered-list dialog does to the list of its kind; none: it is cancelled.
+    std::function<bool(int, StrParamList&)> editStrParams;
+    // The identification windows shown and refreshed, with whether the unit was identified.
+    std::vector<std::string> aboutShown;
 };
