@@ -73,6 +73,7 @@ TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* owner)
     layout->addWidget(BuildBottomPanel());
     logic_.View = this;
     logic_.renderReportPicture = [this](RgbImage& image) { return RenderReportPicture(image); };
+    BindChart();
     store_.SetListener(this);
 }
 
@@ -82,6 +83,8 @@ TestResultDialog::~TestResultDialog()
     if (logic_.View == this)
         logic_.View = nullptr;
     logic_.renderReportPicture = nullptr;
+    logic_.Chart1->OnAfterDraw = nullptr;
+    logic_.Chart1->OnGetAxisLabel = nullptr;
 }
 
 void TestResultDialog::BuildMenu()
@@ -133,22 +136,15 @@ void TestResultDialog::BuildReportViewItems(QMenu* view)
     }
 }
 
-// The test's load curve on white until the window draws its own chart.
+// The window's chart as it stands, on white.
 bool TestResultDialog::RenderReportPicture(RgbImage& image)
 {
     if (logic_.shownData == nullptr || logic_.shownData->GetPointCount() == 0)
         return false;
-    Chart chart;
-    ChartSeries& curve = chart.AddSeries();
-    curve.Color = 0x00C00000;
-    chart.BottomAxis.Title = "Перемещение, мм";
-    chart.LeftAxis.Title = "Нагрузка, Н";
-    for (const TestPoint_2& p : logic_.shownData->GetPoints())
-        curve.AddXY(p.Position, p.Force);
     QImage picture(800, 560, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    ChartWidget::Paint(chart, painter, picture.size());
+    ChartWidget::Paint(*logic_.Chart1, painter, picture.size());
     painter.end();
     image.Width = picture.width();
     image.Height = picture.height();
@@ -432,8 +428,40 @@ QWidget* TestResultDialog::BuildChartPage()
     }
     row->addStretch(1);
     layout->addLayout(row);
-    layout->addStretch(1);
+    layout->addLayout(BuildChartControls());
+    chart_ = new ChartWidget(*logic_.Chart1);
+    chart_->setObjectName("Chart1");
+    layout->addWidget(chart_, 1);
     return page;
+}
+
+// The view choice and the point list above the chart.
+QLayout* TestResultDialog::BuildChartControls()
+{
+    auto* row = new QHBoxLayout;
+    auto* viewForm = new QFormLayout;
+    Combo("cbView", viewForm, QStringLiteral("Вид диаграммы:"), false, [this] { logic_.cbViewSelect(); });
+    row->addLayout(viewForm);
+    auto* points = new QPushButton(QStringLiteral("Список точек..."));
+    points->setObjectName("btTestChartPoints");
+    Register(points);
+    row->addWidget(points);
+    row->addStretch(1);
+    return row;
+}
+
+void TestResultDialog::BindChart()
+{
+    logic_.Chart1->OnAfterDraw = [this] { logic_.Chart1AfterDraw(); };
+    logic_.Chart1->OnGetAxisLabel = [this](const ChartAxis& axis, std::string& label) {
+        logic_.Chart1GetAxisLabel(axis, label);
+    };
+}
+
+void TestResultDialog::RedrawChart()
+{
+    if (chart_ != nullptr)
+        chart_->update();
 }
 
 QWidget* TestResultDialog::BuildDescriptionPage()

@@ -8,7 +8,9 @@
 #include "foundation/Control_state_store.h"
 #include "ui/testresult/Test_result_view.h"
 
+class ChartWidget;
 class QFormLayout;
+class QLayout;
 class QMenu;
 struct RgbImage;
 class QLineEdit;
@@ -30,6 +32,7 @@ public:
     // ITestResultView.
     int ShowModal() override;
     void CloseModal(int modalResult) override;
+    void RedrawChart() override;
 
     void ControlChanged(const std::string& control) override;
     void ActivePageChanged(const std::string& pageControl) override;
@@ -52,6 +55,8 @@ private:
     void BuildReportMenuItems(QMenu* file);
     void BuildReportViewItems(QMenu* view);
     bool RenderReportPicture(RgbImage& image);
+    QLayout* BuildChartControls();
+    void BindChart();
 
     QTabWidget* Pages(const char* name);
     QLineEdit* NewEdit(const char* name, bool readOnly = false);
@@ -73,4 +78,5 @@ private:
     TextGridModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     bool applying_ = false;
+    ChartWidget* chart_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/Control_state_store.h"
@@ -16,6 +17,8 @@
 #include "foundation/User_test_type_list.h"
 #include "link/Project_config.h"
 #include "link/Test_point_round.h"
+#include "measure/Chart.h"
+#include "measure/Chart_test_data.h"
 #include "measure/Ext_analyzer_params.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
@@ -331,4 +334,43 @@ public:
     const UserTestTypeList* userTestTypes = nullptr;
     // Called after a save of the in-memory test; the hand-over sets it.
     std::function<void()> savedHook;
+
+    // The chart page: the offered views, the four curves, the axes and what is drawn over them.
+    // The four curves: main, second of view 3, two service curves.
+    void CreateChartSeries();
+    void SetupChart();
+    void RedrawChart();
+    void FillChartViewList();
+    void SelectChartView();
+    int GetSelectedChartView() const;
+    void SetAxisTitles();
+    void SetAxisFormats();
+    void FillChartSeries();
+    void cbViewSelect();
+    void Chart1AfterDraw();
+    void Chart1GetAxisLabel(const ChartAxis& axis, std::string& label) const;
+    // The point-list window's current point; null: none.
+    void SetSelectedPoint(const TestPoint_2* point);
+    // The factors that turn a point into the values of the current view.
+    void PrepareMarkerConversion();
+    // Screen rectangles of the point list beside this window.
+    struct ScreenRect {
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+        int Height = 0;
+
+        bool operator==(const ScreenRect&) const = default;
+    };
+    // Where this window and the point list (listWidth wide) go on a screen screenWidth wide.
+    static void PlacePointList(const ScreenRect& window, int listWidth, int screenWidth, ScreenRect& newWindow,
+                               ScreenRect& list);
+    // On the heap: the curves point to its axes, and the window's logic moves.
+    std::unique_ptr<Chart> Chart1 = std::make_unique<Chart>();
+    TestPointList serviceCurve1;
+    TestPointList serviceCurve2;
+    ChartTestData markerConversion;
+    ChartTestData markerChartData;
+    bool hasSelectedPoint = false;
+    TestPoint_2 selectedPoint;
 };

@@ -9,4 +9,6 @@ public:
     virtual int ShowModal() = 0;
     // Ends the modal show with the result.
     virtual void CloseModal(int modalResult) = 0;
+    // Paints the chart again from the chart model.
+    virtual void RedrawChart() {}
 };
