@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -258,6 +259,14 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
             EXPECT_EQ(table->model()->index(3, 0).data().toString(), "Максимальное усилие при растяжении Pmax");
             EXPECT_NE(table->model()->index(3, 1).data().toString(), "-");
             TestResultDialogTest_Save(*dialog, "test_result_table.png");
+            pages->setCurrentWidget(dialog->findChild<QWidget*>("tsChart"));
+            ProcessEventsUntil([] { return false; }, 1);
+            auto* views = dialog->findChild<QComboBox*>("cbView");
+            ASSERT_NE(views, nullptr);
+            EXPECT_EQ(views->currentText(), "P(L)");
+            EXPECT_GT(logic.TestData.GetPointCount(), 0);
+            EXPECT_FALSE(dialog->findChild<QPushButton*>("btTestChartPoints")->isEnabled());
+            TestResultDialogTest_Save(*dialog, "test_result_chart.png");
             dialog->findChild<QPushButton*>("btCancel")->click();
         });
         button->click();
