@@ -104,7 +104,35 @@ void TestResultDialog::BuildMenu()
     QAction* elastic = calc->addAction(QStringLiteral("Найти участок упругой деформации"),
                                        [this] { Run([this] { logic_.miFindElasticRegionClick(); }); });
     elastic->setObjectName("miFindElasticRegion");
-    BuildReportViewItems(bar->addMenu(QStringLiteral("Вид")));
+    QMenu* view = bar->addMenu(QStringLiteral("Вид"));
+    BuildMarkerViewItems(view);
+    view->addSeparator();
+    BuildReportViewItems(view);
+    for (QAction* action : bar->findChildren<QAction*>())
+        if (!action->objectName().isEmpty())
+            actions_[action->objectName().toStdString()] = action;
+}
+
+// The marker switches, in the order of the logic's switches.
+void TestResultDialog::BuildMarkerViewItems(QMenu* view)
+{
+    const char* const captions[TFTestResult::MarkerCount] = {
+        "Участок упругой деформации", "Модуль упругости", "Условный предел текучести", "Предел текучести",
+        "Верхний предел текучести", "Нижний/физический предел текучести", "Заданная относительная деформация",
+        "Заданная величина прогиба", "5% от максимальной рабочей нагрузки", "100% от максимальной рабочей нагрузки",
+        "Ступени нагружения пружины", "Расчетный интервал", "Максимумы (пики) усилия", "Минимумы усилия",
+        "Точки для расчета", "Максимальное усилие", "Разрушение", "Точки после разрушения"};
+    for (int i = 0; i < TFTestResult::MarkerCount; ++i) {
+        if (i == TFTestResult::ShowMaxForce)
+            view->addSeparator();
+        QAction* action = view->addAction(QString::fromUtf8(captions[i]));
+        action->setObjectName(TFTestResult::MarkerItems[static_cast<std::size_t>(i)]);
+        action->setCheckable(true);
+        const auto marker = static_cast<TFTestResult::Marker>(i);
+        QObject::connect(action, &QAction::triggered, this, [this, marker] {
+            Run([this, marker] { logic_.MarkerSwitchClick(marker); });
+        });
+    }
 }
 
 // Reports: the two "Файл" items and the two "Вид" switches.
@@ -552,6 +580,9 @@ void TestResultDialog::ShowAll()
     for (const auto& [name, widget] : widgets_)
         if (store_.Has(name))
             Apply(name);
+    for (const auto& [name, action] : actions_)
+        if (store_.Has(name))
+            ApplyToAction(name);
     ControlChanged("FTestResult");
     for (const char* pages : {"pcParams", "pcSpecimenDim", "pcEndSpecimenDim"})
         ActivePageChanged(pages);
@@ -579,8 +610,10 @@ void TestResultDialog::ControlChanged(const std::string& control)
 void TestResultDialog::Apply(const std::string& control)
 {
     const auto it = widgets_.find(control);
-    if (it == widgets_.end())
+    if (it == widgets_.end()) {
+        ApplyToAction(control);
         return;
+    }
     QWidget* widget = it->second;
     const ControlState& state = store_.Get(control);
     applying_ = true;
@@ -621,6 +654,20 @@ void TestResultDialog::Apply(const std::string& control)
     else if (widget->isHidden() == state.Visible)
         widget->setVisible(state.Visible);
     applying_ = false;
+}
+
+// A menu item follows its check mark, visibility and enabled state.
+void TestResultDialog::ApplyToAction(const std::string& control)
+{
+    const auto it = actions_.find(control);
+    if (it == actions_.end())
+        return;
+    const ControlState& state = store_.Get(control);
+    QAction* action = it->second;
+    if (action->isCheckable())
+        action->setChecked(state.Checked);
+    action->setVisible(state.Visible);
+    action->setEnabled(state.Enabled);
 }
 
 void TestResultDialog::ActivePageChanged(const std::string& pageControl)

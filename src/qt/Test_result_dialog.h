@@ -9,6 +9,7 @@
 #include "ui/testresult/Test_result_view.h"
 
 class ChartWidget;
+class QAction;
 class QFormLayout;
 class QLayout;
 class QMenu;
@@ -54,6 +55,7 @@ private:
     void BuildMenu();
     void BuildReportMenuItems(QMenu* file);
     void BuildReportViewItems(QMenu* view);
+    void BuildMarkerViewItems(QMenu* view);
     bool RenderReportPicture(RgbImage& image);
     QLayout* BuildChartControls();
     void BindChart();
@@ -66,6 +68,7 @@ private:
                    std::function<void()> handler = nullptr, const char* label = nullptr);
     void Register(QWidget* widget);
     void Apply(const std::string& control);
+    void ApplyToAction(const std::string& control);
     void ShowAll();
     // Runs a handler of the logic, reports what it throws and shows the table again.
     void Run(const std::function<void()>& handler);
@@ -75,6 +78,7 @@ private:
     QWidget* owner_;
     ControlStateStore& store_;
     std::map<std::string, QWidget*> widgets_;
+    std::map<std::string, QAction*> actions_;
     TextGridModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     bool applying_ = false;

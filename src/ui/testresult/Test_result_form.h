@@ -277,9 +277,6 @@ public:
     bool OpenWithViewer(const std::string& fileName);
     // The template dialog's start from the remembered template.
     FileDialogRequest PrepareTemplateDialog(const std::string& rememberedTemplate) const;
-    // "TemplateFileName" and "UnitsInReport" of section "TestResultForm".
-    void LoadReportSettings();
-    void SaveReportSettings() const;
     // Draws the chart on white for the report picture; unset or false: no picture.
     std::function<bool(RgbImage& image)> renderReportPicture;
     RepoRTF_interface reportEngine;
@@ -340,6 +337,10 @@ public:
     void CreateChartSeries();
     void SetupChart();
     void RedrawChart();
+    // Section "TestResultForm": view, column widths, template, units in reports, marker switches.
+    // Nothing without an INI object.
+    void LoadSettings(const IniFile* ini);
+    void SaveSettings(IniFile* ini) const;
     void FillChartViewList();
     void SelectChartView();
     int GetSelectedChartView() const;
@@ -353,6 +354,33 @@ public:
     void SetSelectedPoint(const TestPoint_2* point);
     // The factors that turn a point into the values of the current view.
     void PrepareMarkerConversion();
+    void GetPointCalcValParams(TestPointCalcValParams& out) const;
+
+    // Result markers over the chart, drawn after each paint from the marker switches.
+    void DrawResultMarkers();
+    static bool IsForceView(int view);
+    static bool IsDeformationView(int view);
+    bool IsDebugMode() const;
+    // A marker switch of the View menu inverted; the chart repaints.
+    void MarkerSwitchClick(Marker marker);
+    void DrawPointMarker(const TestPoint_4& point, uint32_t color, int view, bool dropX, bool dropY, bool circle);
+    void DrawPointMarker(const TestPoint_2& point, uint32_t color, int view, bool dropX, bool dropY, bool circle);
+    void DrawElongationDrop(const TestPoint_4& point, uint32_t color, int view, int elongDet,
+                            const TangentLine& tangent);
+    void DrawTangentMarker(const TangentLine& tangent, uint32_t color, bool onDeformationCurve);
+    void DrawTangentLine(const TangentLine& tangent, uint32_t color);
+    void DrawTangentWindowEnds(const TangentLine& tangent, uint32_t color, int view, bool dropX, bool dropY,
+                               bool circle);
+    // Type 3 a peak, 2 a valley.
+    void DrawExtremumMarker(const TestPoint_4& point, int type, uint32_t color, int view, bool dropX, bool dropY);
+    void DrawMaxForceMarker();
+    void DrawBreakMarker();
+    void DrawWithElongationDrop(const TestPoint_2& point, uint32_t color, int view, int elongDet,
+                                const TangentLine& tangent);
+    void DrawOffsetYield(const OptionalPoint4& proof, const TangentLine& tangent, bool offsetValid, float offset);
+    void DrawPlasticCutMarkers();
+    void DrawTensionMarkers();
+    void DrawMethod24prMarkers();
     // Screen rectangles of the point list beside this window.
     struct ScreenRect {
         int Left = 0;
@@ -373,4 +401,6 @@ public:
     ChartTestData markerChartData;
     bool hasSelectedPoint = false;
     TestPoint_2 selectedPoint;
+    // The diagnostic tangent, drawn in debug mode.
+    TangentLine serviceTangent;
 };

@@ -183,6 +183,7 @@ void TFTestResult::Chart1AfterDraw()
     markerChartData.SetConversion(markerConversion);
     markerChartData.SetKqParams(markerConversion);
     markerChartData.Period = UsablePeriod(startConfig.DeviceCountPeriod);
+    DrawResultMarkers();
     if (!hasSelectedPoint || shownData == nullptr)
         return;
     const int view = chartView == 3 ? 1 : chartView;
@@ -224,11 +225,12 @@ void TFTestResult::PlacePointList(const ScreenRect& window, int listWidth, int s
     }
 }
 
-// Kept for the chart views; the marker tables add to it.
 void TFTestResult::PrepareMarkerConversion()
 {
     ChartTestData& c = markerConversion;
     c.ResetConversion();
+    if (chartView == 9)
+        GetPointCalcValParams(c.CalcValParams);
     const int id = startConfig.TestTypeId;
     long double length = 0;
     long double area = 0;

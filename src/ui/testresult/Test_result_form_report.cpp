@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const kSettingsSection = "TestResultForm";
-
 const char* const kReportExistsTail =
     " был создан ранее.\r\n"
     "\r\n"
@@ -53,22 +51,6 @@ std::string ExistingTemplate(const std::string& path)
 }
 
 }  // namespace
-
-void TFTestResult::LoadReportSettings()
-{
-    if (iniFile == nullptr)
-        return;
-    templateFileName = iniFile->ReadString(kSettingsSection, "TemplateFileName", "");
-    unitsInReport = iniFile->ReadBool(kSettingsSection, "UnitsInReport", true);
-}
-
-void TFTestResult::SaveReportSettings() const
-{
-    if (iniFile == nullptr)
-        return;
-    iniFile->WriteString(kSettingsSection, "TemplateFileName", templateFileName);
-    iniFile->WriteBool(kSettingsSection, "UnitsInReport", unitsInReport);
-}
 
 void TFTestResult::miReportWithPictureClick()
 {
@@ -140,7 +122,7 @@ void TFTestResult::miReportByTemplateClick()
     if (chosen.empty())
         return;
     templateFileName = chosen;
-    SaveReportSettings();
+    SaveSettings(iniFile);
     MakeTestReport(chosen);
 }
 

@@ -24,10 +24,9 @@ void TestResultWindowLink::HandOver()
     w.templatePictureSubDir = m.TestConfig.TemplateWithPictureSubDir;
     w.reportWithPicture = m.TestConfig.ReportWithPicture;
     w.seriesReportWithPicture = m.TestConfig.SeriesReportWithPicture;
-    if (w.programDir.empty()) {
+    if (w.programDir.empty())
         w.programDir = m.ProgramFolder;
-        w.LoadReportSettings();
-    }
+    w.LoadSettings(w.iniFile);
     w.inMemoryTest = true;
     w.MeasureDataFile();
     w.resultUnits.ApplyUnits(m.Units);
@@ -44,7 +43,7 @@ void TestResultWindowLink::TakeBack()
     main_.TestConfig.ReportWithPicture = window_.reportWithPicture;
     main_.TestConfig.SeriesReportWithPicture = window_.seriesReportWithPicture;
     main_.RememberedLists = window_.rememberedLists;
-    window_.SaveReportSettings();
+    window_.SaveSettings(window_.iniFile);
 }
 
 int TestResultWindowLink::ShowCurrentTest()
