@@ -378,9 +378,34 @@ public:
     void DrawWithElongationDrop(const TestPoint_2& point, uint32_t color, int view, int elongDet,
                                 const TangentLine& tangent);
     void DrawOffsetYield(const OptionalPoint4& proof, const TangentLine& tangent, bool offsetValid, float offset);
+    void DrawIso1924Tangent(const TangentLine& tangent, uint32_t color);
+    // What the tension-like kinds draw: their lines, points and yield points.
+    struct ElasticMarkers {
+        struct Yield {
+            Marker Switch;
+            bool Valid;
+            TestPoint_2 Point;
+        };
+        int ElongDet = -1;
+        bool Plastics = false;
+        bool TwoPoints = false;  // modulus as the chord between two points
+        const TangentLine* Elastic = nullptr;
+        const TangentLine* Modulus = nullptr;
+        const OptionalPoint4* ModulusPoint1 = nullptr;
+        const OptionalPoint4* ModulusPoint2 = nullptr;
+        const OptionalPoint4* Proof = nullptr;
+        bool OffsetValid = false;
+        float Offset = 0;
+        std::vector<Yield> Yields;
+    };
+    void DrawElasticKindMarkers(const ElasticMarkers& e);
     void DrawPlasticCutMarkers();
     void DrawTensionMarkers();
+    void DrawComprGost4651Markers();
     void DrawMethod24prMarkers();
+    void DrawCreepTensionMarkers();
+    void DrawIso1924Markers(const TangentLine& slope, const OptionalPoint& max);
+    void DrawBendingGost4648Markers();
     // Screen rectangles of the point list beside this window.
     struct ScreenRect {
         int Left = 0;

@@ -239,6 +239,13 @@ void TFTestResult::DrawResultMarkers()
         break;
     }
     case 29: DrawMethod24prMarkers(); break;
+    case 10: DrawCreepTensionMarkers(); break;
+    case 23:
+    case 24: DrawIso1924Markers(kind == 23 ? testResult.Iso1924_2.SlopeLine : testResult.Iso1924_3.SlopeLine,
+                                kind == 23 ? testResult.Iso1924_2.MaxForcePoint : testResult.Iso1924_3.MaxForcePoint);
+        break;
+    case 25: DrawComprGost4651Markers(); break;
+    case 28: DrawBendingGost4648Markers(); break;
     default: break;
     }
     if (IsDebugMode())
@@ -298,62 +305,96 @@ void TFTestResult::DrawTensionMarkers()
         return;
     }
     const TensionResult& r = testResult.Tension;
-    const int m = r.GetElongDet(id);
-    const bool plastics = TestTypeToCalcParamsKind(id) == 17;
-    const bool twoPoints = plastics && r.Gost11262CalcParams.ModuleGost9550;
+    ElasticMarkers e;
+    e.ElongDet = r.GetElongDet(id);
+    e.Plastics = TestTypeToCalcParamsKind(id) == 17;
+    e.TwoPoints = e.Plastics && r.Gost11262CalcParams.ModuleGost9550;
+    e.Elastic = &r.Tangent;
+    e.Modulus = &r.ModulusLine;
+    e.ModulusPoint1 = &r.Gost9550Point1;
+    e.ModulusPoint2 = &r.Gost9550Point2;
+    e.Proof = &r.ProofPoint;
+    e.OffsetValid = r.GetYieldPlasticOffset(id, e.Offset);
+    e.Yields = {{ShowUpYieldLimit, r.UpperYieldPoint.Valid, r.UpperYieldPoint.Point},
+                {ShowLowYieldLimit, r.LowerYieldPoint.Valid, r.LowerYieldPoint.Point}};
+    DrawElasticKindMarkers(e);
+}
+
+void TFTestResult::DrawComprGost4651Markers()
+{
+    const PlasticComprGost4651Result& r = testResult.PlasticComprGost4651;
+    ElasticMarkers e;
+    e.ElongDet = r.CalcStrParams.ElongDet;
+    e.Plastics = true;
+    e.TwoPoints = r.CalcStrParams.ModuleGost9550;
+    e.Elastic = &r.ElasticLine;
+    e.Modulus = &r.ModulusLine;
+    e.ModulusPoint1 = &r.ModulusPoint1;
+    e.ModulusPoint2 = &r.ModulusPoint2;
+    e.Proof = &r.OffsetYieldPoint;
+    e.OffsetValid = r.CalcStrParams.YieldPlasticOffset.Valid;
+    e.Offset = r.CalcStrParams.YieldPlasticOffset.Value;
+    e.Yields = {{ShowYieldLimit, r.YieldPoint.Valid, r.YieldPoint.Point}};
+    DrawElasticKindMarkers(e);
+    if (markers[ShowEd] && r.SpecifiedDeformPoint.Valid && (chartView <= 3 || chartView == 7 || chartView == 8))
+        DrawPointMarker(r.SpecifiedDeformPoint.Point, clNavy, chartView, true, true, true);
+}
+
+// Tension and GOST 4651 compression: elongation drops on the deformation curves, the elastic and
+// modulus lines, the offset yield and the yield points.
+void TFTestResult::DrawElasticKindMarkers(const ElasticMarkers& e)
+{
     const int v = chartView;
-    // A marker at a point: elongation drops on the deformation curves, plain drops on the others.
-    auto atPoint = [&](const TestPoint_2& point, uint32_t color, bool vertical, bool elongation) {
-        if (v == 3) {
-            DrawPointMarker(point, color, 0, vertical, true, true);
-            if (elongation)
-                DrawWithElongationDrop(point, color, 1, m, r.Tangent);
-            else
-                DrawPointMarker(point, color, 1, vertical, true, true);
-        } else if (v == 1 || v == 7 || v == 8) {
-            if (elongation)
-                DrawWithElongationDrop(point, color, v, m, r.Tangent);
-            else
-                DrawPointMarker(point, color, v, vertical, true, true);
-        } else {
-            DrawPointMarker(point, color, v, vertical, true, true);
-        }
-    };
     if (v == 4 || v == 5 || v == 6) {
         DrawBreakMarker();
         return;
     }
     if (!IsForceView(v))
         return;
+    const TangentLine& elastic = *e.Elastic;
+    // Force views 0 and 2 drop plainly; deformation curves with the elongation drop; view 3 both.
+    auto atPoint = [&](const TestPoint_2& point, uint32_t color, bool vertical, bool elongation) {
+        if (v == 0 || v == 2) {
+            DrawPointMarker(point, color, v, vertical, true, true);
+            return;
+        }
+        const int curve = v == 3 ? 1 : v;
+        if (v == 3) {
+            if (elongation)
+                DrawWithElongationDrop(point, color, 0, 0, elastic);
+            else
+                DrawPointMarker(point, color, 0, vertical, true, true);
+        }
+        if (elongation)
+            DrawWithElongationDrop(point, color, curve, e.ElongDet, elastic);
+        else
+            DrawPointMarker(point, color, curve, vertical, true, true);
+    };
     TestPoint_2 max;
-    if (markers[ShowMaxForce] && testResult.GetMaxForcePoint(max, id))
+    if (markers[ShowMaxForce] && testResult.GetMaxForcePoint(max, startConfig.TestTypeId))
         atPoint(max, clBlack, true, true);
     if (markers[ShowBreakingPoint] && testResult.BreakPointSet)
         atPoint(testResult.BreakPoint, clBlack, true, true);
     if (IsDeformationView(v)) {
         if (markers[ShowElasticRegion])
-            DrawTangentMarker(r.Tangent, clFuchsia, true);
+            DrawTangentMarker(elastic, clFuchsia, true);
         if (markers[ShowModule]) {
-            DrawTangentLine(r.ModulusLine, clMaroon);
+            DrawTangentLine(*e.Modulus, clMaroon);
             const int curve = v == 3 ? 1 : v;
-            if (twoPoints) {
-                if (r.Gost9550Point1.Valid && r.Gost9550Point2.Valid) {
-                    DrawPointMarker(r.Gost9550Point1.Point, clMaroon, curve, true, false, true);
-                    DrawPointMarker(r.Gost9550Point2.Point, clMaroon, curve, true, false, true);
+            if (e.TwoPoints) {
+                if (e.ModulusPoint1->Valid && e.ModulusPoint2->Valid) {
+                    DrawPointMarker(e.ModulusPoint1->Point, clMaroon, curve, true, false, true);
+                    DrawPointMarker(e.ModulusPoint2->Point, clMaroon, curve, true, false, true);
                 }
             } else {
-                DrawTangentWindowEnds(r.ModulusLine, clMaroon, curve, true, false, true);
+                DrawTangentWindowEnds(*e.Modulus, clMaroon, curve, true, false, true);
             }
         }
     }
-    float offset = 0;
-    DrawOffsetYield(r.ProofPoint, r.Tangent, r.GetYieldPlasticOffset(id, offset), offset);
-    for (auto [marker, yield] : {std::pair{ShowUpYieldLimit, &r.UpperYieldPoint},
-                                 std::pair{ShowLowYieldLimit, &r.LowerYieldPoint}}) {
-        if (!markers[marker] || !yield->Valid)
-            continue;
-        atPoint(yield->Point, clNavy, plastics, plastics);
-    }
+    DrawOffsetYield(*e.Proof, elastic, e.OffsetValid, e.Offset);
+    for (const ElasticMarkers::Yield& yield : e.Yields)
+        if (markers[yield.Switch] && yield.Valid)
+            atPoint(yield.Point, clNavy, e.Plastics, e.Plastics);
 }
 
 // The offset line in deformation views and the proof-stress point in force views.
@@ -371,4 +412,87 @@ void TFTestResult::DrawOffsetYield(const OptionalPoint4& proof, const TangentLin
     }
     if (proof.Valid && IsForceView(chartView))
         DrawPointMarker(proof.Point, clPurple, chartView, false, true, true);
+}
+
+// The hold interval's ends; a break before the interval's end ends it.
+void TFTestResult::DrawCreepTensionMarkers()
+{
+    DrawMaxForceMarker();
+    DrawBreakMarker();
+    const CreepTensionResult& r = testResult.CreepTension;
+    const int v = chartView;
+    if (!markers[ShowCalcInterval] || !r.HoldStartValid || !(v <= 5 || v == 7 || v == 8))
+        return;
+    bool endValid = r.HoldEndValid;
+    TestPoint_2 end = r.HoldEnd;
+    if (testResult.BreakPointSet && (!endValid || testResult.BreakPoint.Tick < end.Tick)) {
+        endValid = true;
+        end = testResult.BreakPoint;
+    }
+    for (int view : {v == 3 ? 0 : v, v == 3 ? 1 : -1}) {
+        if (view < 0)
+            continue;
+        DrawPointMarker(r.HoldStart, clFuchsia, view, true, false, true);
+        if (endValid)
+            DrawPointMarker(end, clFuchsia, view, true, false, true);
+    }
+}
+
+// ISO 1924-2 and -3: the slope line and the maximum force's drop lines, without switches.
+void TFTestResult::DrawIso1924Markers(const TangentLine& slope, const OptionalPoint& max)
+{
+    DrawIso1924Tangent(slope, clPurple);
+    if (max.Valid) {
+        TestPoint_4 wide;
+        wide.Assign(max.Point);
+        markerChartData.DrawDropLines(wide, chartView, *Chart1, Chart1->Series(0), clBlack, psDot);
+    }
+}
+
+void TFTestResult::DrawIso1924Tangent(const TangentLine& tangent, uint32_t color)
+{
+    if (chartView != 1 || !tangent.Valid)
+        return;
+    DrawTangentLine(tangent, color);
+    if (shownData == nullptr)
+        return;
+    for (int index : {tangent.FirstIndex, tangent.LastIndex}) {
+        TestPoint_2 end;
+        if (index >= 0 && shownData->GetPoint(index, end))
+            markerChartData.DrawPointDropLineX(end, 1, *Chart1, Chart1->Series(0), color, psDot);
+    }
+}
+
+void TFTestResult::DrawBendingGost4648Markers()
+{
+    const PlasticBendingGost4648Result& r = testResult.PlasticBendingGost4648;
+    const int v = chartView;
+    if (v == 4 || v == 5 || v == 6) {
+        DrawBreakMarker();
+        return;
+    }
+    if (!IsForceView(v))
+        return;
+    DrawMaxForceMarker();
+    DrawBreakMarker();
+    if (IsDeformationView(v)) {
+        if (markers[ShowElasticRegion])
+            DrawTangentMarker(r.Tangent, clFuchsia, true);
+        if (markers[ShowModule]) {
+            DrawTangentLine(r.ModulusLine, clMaroon);
+            const int curve = v == 3 ? 1 : v;
+            if (r.Params.ModuleGost9550) {
+                if (r.ModulusPoint1.Valid && r.ModulusPoint2.Valid) {
+                    DrawPointMarker(r.ModulusPoint1.Point, clMaroon, curve, true, false, true);
+                    DrawPointMarker(r.ModulusPoint2.Point, clMaroon, curve, true, false, true);
+                }
+            } else {
+                DrawTangentWindowEnds(r.ModulusLine, clMaroon, curve, true, false, true);
+            }
+        }
+    }
+    if (markers[ShowZd] && r.SetDeflectionPoint.Valid)
+        DrawPointMarker(r.SetDeflectionPoint.Point, clGreen, v, true, true, true);
+    if (markers[ShowEd] && r.SetStrainPoint.Valid)
+        DrawPointMarker(r.SetStrainPoint.Point, clNavy, v, true, true, true);
 }
