@@ -92,8 +92,7 @@ void TestResultDialog::BuildMenu()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
-    QAction* save = file->addAction(QStringLiteral("Сохранить"), [this] { Run([this] { logic_.SaveClick(); }); });
-    save->setObjectName("miSave");
+    BuildFileMenuItems(file);
     BuildReportMenuItems(file);
     QAction* cancel = file->addAction(QStringLiteral("Отмена"), [this] { done(mrCancel); });
     cancel->setObjectName("miCancel");
@@ -132,6 +131,35 @@ void TestResultDialog::BuildMarkerViewItems(QMenu* view)
         QObject::connect(action, &QAction::triggered, this, [this, marker] {
             Run([this, marker] { logic_.MarkerSwitchClick(marker); });
         });
+    }
+}
+
+// Opening, saving, renaming and deleting the test, and its folders.
+void TestResultDialog::BuildFileMenuItems(QMenu* file)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TFTestResult::*handler)();
+    } items[] = {{"miOpen", "Открыть...", &TFTestResult::OpenClick},
+                 {"miOpenToday", "Открыть за сегодня...", &TFTestResult::miOpenTodayClick},
+                 {nullptr, nullptr, nullptr},
+                 {"miSave", "Сохранить", &TFTestResult::SaveClick},
+                 {"miRename", "Переименовать...", &TFTestResult::RenameClick},
+                 {"miDelete", "Удалить...", &TFTestResult::DeleteClick},
+                 {nullptr, nullptr, nullptr},
+                 {"miTemplateDir", "Папка с шаблонами протоколов", &TFTestResult::miTemplateDirClick},
+                 {"miDataDir", "Папка с результатами испытаний", &TFTestResult::miDataDirClick},
+                 {"miTodayDataDir", "Папка с результатами испытаний за сегодня", &TFTestResult::miTodayDataDirClick}};
+    for (const auto& item : items) {
+        if (item.name == nullptr) {
+            file->addSeparator();
+            continue;
+        }
+        const auto handler = item.handler;
+        QAction* action = file->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(item.name);
+        QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
     }
 }
 
@@ -519,6 +547,17 @@ QWidget* TestResultDialog::BuildBottomPanel()
     Register(fullName);
     QObject::connect(fullName, &QPushButton::clicked, [this] { Run([this] { logic_.btFullNameClick(); }); });
     layout->addWidget(fullName);
+    auto* explorer = new QPushButton(QStringLiteral("..."));
+    explorer->setObjectName("btExplorer");
+    explorer->setToolTip(QStringLiteral("Открыть в проводнике Windows папку с файлом диаграммы испытания"));
+    Register(explorer);
+    QObject::connect(explorer, &QPushButton::clicked, [this] { Run([this] { logic_.btExplorerClick(); }); });
+    layout->addWidget(explorer);
+    auto* open = new QPushButton(QStringLiteral("Открыть..."));
+    open->setObjectName("btOpen");
+    Register(open);
+    QObject::connect(open, &QPushButton::clicked, [this] { Run([this] { logic_.OpenClick(); }); });
+    layout->addWidget(open);
     auto* report = new QPushButton(QStringLiteral("Протокол"));
     report->setObjectName("btReport");
     report->setToolTip(QStringLiteral("Создать протокол испытания"));

@@ -54,6 +54,7 @@ private:
     QWidget* BuildBottomPanel();
     void BuildMenu();
     void BuildReportMenuItems(QMenu* file);
+    void BuildFileMenuItems(QMenu* file);
     void BuildReportViewItems(QMenu* view);
     void BuildMarkerViewItems(QMenu* view);
     bool RenderReportPicture(RgbImage& image);

@@ -22,6 +22,7 @@
 #include "measure/Ext_analyzer_params.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
+#include "platform/Date_time.h"
 #include "platform/Emf_file.h"
 #include "platform/File_dialog_service.h"
 #include "report/Repo_rtf_interface.h"
@@ -333,6 +334,34 @@ public:
     std::function<void()> savedHook;
 
     // The chart page: the offered views, the four curves, the axes and what is drawn over them.
+    // File commands: open, open of today's folder, rename or move, delete, the folders.
+    void OpenClick();
+    void miOpenTodayClick();
+    void RenameClick();
+    void DeleteClick();
+    void btExplorerClick();
+    void miTemplateDirClick();
+    void miDataDirClick();
+    void miTodayDataDirClick();
+    void OpenTodayDataDir(TDateTime today);
+    void OpenWithDialog(const FileDialogRequest& request);
+    FileDialogRequest PrepareOpenDialog() const;
+    // Reports a missing day folder.
+    FileDialogRequest PrepareOpenTodayDialog(TDateTime today);
+    // The dialog starts in the file's folder (with the file when it exists), else in the fallback
+    // folder when it exists, else in the program folder.
+    void DialogStartFor(const std::string& path, const std::string& fallbackFolder, FileDialogRequest& request) const;
+    std::string ResultsFolder() const;
+    // The shell shows the folder; a missing one is reported.
+    void OpenFolder(const std::string& folder);
+    bool RenameSeriesEntry(const std::string& seriesFile, const std::string& oldPath, const std::string& newPath);
+    // Edits the entry naming path in the series file and writes the file when edit says so.
+    bool EditSeriesEntry(const std::string& seriesFile, const std::string& path,
+                         const std::function<bool(TestResultList&, TestResult_2&)>& edit);
+    bool SeriesHasEntry(const std::string& seriesFile, const std::string& path);
+    // Called after a rename of the in-memory test's file; the hand-over sets it.
+    std::function<void()> renamedHook;
+
     // The four curves: main, second of view 3, two service curves.
     void CreateChartSeries();
     void SetupChart();

@@ -101,18 +101,9 @@ FileDialogRequest TFTestResult::PrepareTemplateDialog(const std::string& remembe
     request.Title = "Выбрать шаблон для протокола испытания";
     request.Filter = "Шаблон в формате RTF (*.rtf *.RTF)|*.rtf *.RTF|Все файлы|*.*";
     request.NonNative = true;
-    const CFileName remembered(rememberedTemplate);
     CFileName templates(programDir, "");
     templates.AppendFolder(templateSubDir);
-    if (!rememberedTemplate.empty() && IsFolder(remembered.PathWithoutSeparator())) {
-        request.Folder = remembered.GetPath();
-        if (remembered.FileExists())
-            request.FileName = remembered.GetName();
-    } else if (IsFolder(templates.PathWithoutSeparator())) {
-        request.Folder = templates.GetPath();
-    } else {
-        request.Folder = programDir;
-    }
+    DialogStartFor(rememberedTemplate, templates.GetPath(), request);
     return request;
 }
 

@@ -33,6 +33,7 @@ void TestResultWindowLink::HandOver()
     w.units = m.Units;
     w.projectConfig = m.ServiceSwitches;
     w.savedHook = [&m] { m.TakeSavedTestParams(); };
+    w.renamedHook = [&m, &w] { m.TestFileName = w.dataFileName; };
     w.rememberedLists = m.RememberedLists;
     w.reportParams = m.ReportParams;
     w.userTestTypes = &m.UserTestTypes;
