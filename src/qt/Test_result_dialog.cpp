@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 
 #include "foundation/Msg_box.h"
 #include "measure/Chart.h"
+#include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
 #include "results/specimen/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
@@ -150,7 +153,11 @@ void TestResultDialog::BuildFileMenuItems(QMenu* file)
                  {nullptr, nullptr, nullptr},
                  {"miTemplateDir", "Папка с шаблонами протоколов", &TFTestResult::miTemplateDirClick},
                  {"miDataDir", "Папка с результатами испытаний", &TFTestResult::miDataDirClick},
-                 {"miTodayDataDir", "Папка с результатами испытаний за сегодня", &TFTestResult::miTodayDataDirClick}};
+                 {"miTodayDataDir", "Папка с результатами испытаний за сегодня", &TFTestResult::miTodayDataDirClick},
+                 {nullptr, nullptr, nullptr},
+                 {"miPrintPreview", "Предварительный просмотр...", &TFTestResult::btPrintPreviewClick},
+                 {"miPrint", "Печать диаграммы испытания...", &TFTestResult::btPrintClick},
+                 {"miPicture", "Создать рисунок испытания", &TFTestResult::btPictureClick}};
     for (const auto& item : items) {
         if (item.name == nullptr) {
             file->addSeparator();
@@ -503,7 +510,37 @@ QLayout* TestResultDialog::BuildChartControls()
     Register(points);
     row->addWidget(points);
     row->addStretch(1);
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TFTestResult::*handler)();
+    } buttons[] = {{"btPrintPreview", "Предв. просмотр", &TFTestResult::btPrintPreviewClick},
+                   {"btPrint", "Печать...", &TFTestResult::btPrintClick},
+                   {"btPicture", "Рисунок", &TFTestResult::btPictureClick}};
+    for (const auto& item : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(item.caption));
+        button->setObjectName(item.name);
+        Register(button);
+        const auto handler = item.handler;
+        QObject::connect(button, &QPushButton::clicked, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+        row->addWidget(button);
+    }
     return row;
+}
+
+bool TestResultDialog::PrintChart(bool preview)
+{
+    if (printer_ == nullptr)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (preview) {
+        ChartPreviewDialog dialog(*logic_.Chart1, *printer_, this);
+        dialog.exec();
+        return true;
+    }
+    QPrintDialog dialog(printer_.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return true;
+    return ChartPreviewDialog::PrintPage(*logic_.Chart1, *printer_, false, false, 0, false);
 }
 
 void TestResultDialog::BindChart()

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "foundation/Control_state_store.h"
@@ -10,6 +11,7 @@
 
 class ChartWidget;
 class QAction;
+class QPrinter;
 class QFormLayout;
 class QLayout;
 class QMenu;
@@ -34,6 +36,7 @@ public:
     int ShowModal() override;
     void CloseModal(int modalResult) override;
     void RedrawChart() override;
+    bool PrintChart(bool preview) override;
 
     void ControlChanged(const std::string& control) override;
     void ActivePageChanged(const std::string& pageControl) override;
@@ -84,4 +87,6 @@ private:
     QTableView* table_ = nullptr;
     bool applying_ = false;
     ChartWidget* chart_ = nullptr;
+    // Made on the first print or preview, kept with its settings.
+    std::unique_ptr<QPrinter> printer_;
 };

@@ -362,6 +362,15 @@ public:
     // Called after a rename of the in-memory test's file; the hand-over sets it.
     std::function<void()> renamedHook;
 
+    // Print, preview and picture of the chart. While printing, the chart carries the first three
+    // non-blank description lines as its title.
+    void btPrintPreviewClick();
+    void btPrintClick();
+    void PrintChart(bool preview);
+    std::vector<std::string> PrintTitleLines() const;
+    void btPictureClick();
+    bool OpenPictureWithViewer(const std::string& path);
+
     // The four curves: main, second of view 3, two service curves.
     void CreateChartSeries();
     void SetupChart();

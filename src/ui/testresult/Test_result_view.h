@@ -11,4 +11,10 @@ public:
     virtual void CloseModal(int modalResult) = 0;
     // Paints the chart again from the chart model.
     virtual void RedrawChart() {}
+    // Prints the chart, or shows it in the print preview; false when that failed.
+    virtual bool PrintChart(bool preview)
+    {
+        (void)preview;
+        return true;
+    }
 };
