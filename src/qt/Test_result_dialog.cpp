@@ -132,7 +132,12 @@ void TestResultDialog::BuildMarkerViewItems(QMenu* view)
         action->setCheckable(true);
         const auto marker = static_cast<TFTestResult::Marker>(i);
         QObject::connect(action, &QAction::triggered, this, [this, marker] {
-            Run([this, marker] { logic_.MarkerSwitchClick(marker); });
+            Run([this, marker] {
+                if (marker == TFTestResult::ShowAfterBreakingPoints)
+                    logic_.miAfterBreakingPointsClick();
+                else
+                    logic_.MarkerSwitchClick(marker);
+            });
         });
     }
 }

@@ -362,6 +362,19 @@ public:
     // Called after a rename of the in-memory test's file; the hand-over sets it.
     std::function<void()> renamedHook;
 
+    // The point list's choices: the elastic region, the yield points and the break point, each
+    // followed by a recalculation; the points after the break cut or brought back.
+    TangentLine* ElasticTangentOfKind();
+    bool GetManualElasticRegion(TangentLine& out);
+    void SetManualElasticRegion(const TangentLine& region);
+    void SetManualYieldPoints(bool upperValid, const TestPoint_2& upper, bool upperAuto, bool lowerValid,
+                              const TestPoint_2& lower, bool lowerAuto);
+    void SetBreakPoint(bool set, const TestPoint_2& point);
+    void ReloadAllPoints();
+    void miAfterBreakingPointsClick();
+    // The point shown at a bottom-axis value of the current view; -1 for none.
+    int ChartXToPointIndex(double x);
+
     // Print, preview and picture of the chart. While printing, the chart carries the first three
     // non-blank description lines as its title.
     void btPrintPreviewClick();
