@@ -266,6 +266,13 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
             EXPECT_EQ(views->currentText(), "P(L)");
             EXPECT_GT(logic.TestData.GetPointCount(), 0);
             EXPECT_FALSE(dialog->findChild<QPushButton*>("btTestChartPoints")->isEnabled());
+            for (const char* item : {"miMaxForce", "miBreakingPoint", "miElasticRegion", "miModule"}) {
+                auto* action = dialog->findChild<QAction*>(item);
+                ASSERT_NE(action, nullptr) << item;
+                action->trigger();
+                EXPECT_TRUE(action->isChecked()) << item;
+            }
+            ProcessEventsUntil([] { return false; }, 1);
             TestResultDialogTest_Save(*dialog, "test_result_chart.png");
             dialog->findChild<QPushButton*>("btCancel")->click();
         });
