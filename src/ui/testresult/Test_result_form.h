@@ -375,6 +375,17 @@ public:
     // The point shown at a bottom-axis value of the current view; -1 for none.
     int ChartXToPointIndex(double x);
 
+    // Service diagrams of the elastic-region search: the window centres over the points up to the
+    // maximum force (windowSize receives the window's point count), the slope and the RMS curves.
+    static std::vector<int> DiagnosticWindowCentres(int pointsToMax, float windowPercent, int& windowSize);
+    void BuildDiagram(TestPointList& curve, bool rms);
+    void BuildSlopeDiagram(TestPointList& curve);
+    void BuildRmsDiagram(TestPointList& curve);
+    // "Удалить идентичные точки": of a run of equal points the first stays.
+    void miDelIdenticalTpClick();
+    float rmsAllowedPercent = 5;
+    float rmsWindowPercent = 10;
+
     // Print, preview and picture of the chart. While printing, the chart carries the first three
     // non-blank description lines as its title.
     void btPrintPreviewClick();
