@@ -468,6 +468,7 @@ public:
     void DrawCreepTensionMarkers();
     void DrawIso1924Markers(const TangentLine& slope, const OptionalPoint& max);
     void DrawBendingGost4648Markers();
+    void DrawLaminatedWoodBendingMarkers();
     // Screen rectangles of the point list beside this window.
     struct ScreenRect {
         int Left = 0;

@@ -246,6 +246,7 @@ void TFTestResult::DrawResultMarkers()
         break;
     case 25: DrawComprGost4651Markers(); break;
     case 28: DrawBendingGost4648Markers(); break;
+    case 36: DrawLaminatedWoodBendingMarkers(); break;
     default: break;
     }
     if (IsDebugMode())
@@ -495,4 +496,26 @@ void TFTestResult::DrawBendingGost4648Markers()
         DrawPointMarker(r.SetDeflectionPoint.Point, clGreen, v, true, true, true);
     if (markers[ShowEd] && r.SetStrainPoint.Valid)
         DrawPointMarker(r.SetStrainPoint.Point, clNavy, v, true, true, true);
+}
+
+void TFTestResult::DrawLaminatedWoodBendingMarkers()
+{
+    const LaminatedWoodBendingGost9625Result& r = testResult.LaminatedWoodBendingGost9625;
+    const int v = chartView;
+    if (v == 4 || v == 5 || v == 6) {
+        DrawBreakMarker();
+        return;
+    }
+    if (!IsForceView(v))
+        return;
+    DrawMaxForceMarker();
+    DrawBreakMarker();
+    if (!IsDeformationView(v) || !markers[ShowModule])
+        return;
+    DrawTangentLine(r.ModulusLine, clMaroon);
+    if (r.ModulusPoint1.Valid && r.ModulusPoint2.Valid) {
+        const int curve = v == 3 ? 1 : v;
+        DrawPointMarker(r.ModulusPoint1.Point, clMaroon, curve, true, true, true);
+        DrawPointMarker(r.ModulusPoint2.Point, clMaroon, curve, true, true, true);
+    }
 }

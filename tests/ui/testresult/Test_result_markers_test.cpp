@@ -271,3 +271,25 @@ TEST(TestResultMarkers, OffsetLineShiftedByTheGaugeLengthShare)
         }
     }
 }
+
+TEST(TestResultMarkers, LaminatedWoodModulusPointsOnTheDeformationCurve)
+{
+    constexpr uint32_t kMaroon = 0x000080;
+    struct Case {
+        int view;
+        int circles;
+    };
+    const Case cases[] = {{1, 2}, {3, 2}, {0, 0}, {4, 0}};
+    for (const Case& c : cases) {
+        MarkerWindow w(TypeOf(36), c.view);
+        LaminatedWoodBendingGost9625Result& r = w.form.testResult.LaminatedWoodBendingGost9625;
+        TestPoint_4 p;
+        p.Assign(P(10));
+        r.ModulusPoint1.Set(p);
+        p.Assign(P(20));
+        r.ModulusPoint2.Set(p);
+        r.ModulusLine.Set(1, 0);
+        w.form.markers[TFTestResult::ShowModule] = true;
+        EXPECT_EQ(w.Circles(kMaroon), c.circles) << c.view;
+    }
+}
