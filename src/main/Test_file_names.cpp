@@ -29,11 +29,21 @@ std::string MakeTestFileName(TDateTime start, const std::string& suffix)
     return name;
 }
 
-std::string MakeTestFolder(const std::string& programFolder, const std::string& subDir, TDateTime date)
+std::string MonthFolderName(TDateTime date)
 {
     const DateTimeParts d = DecodeDateTime(date);
-    const std::string month = IntToZeroPaddedText(d.month, 2) + "." + std::to_string(d.year);
-    const std::string day = IntToZeroPaddedText(d.day, 2) + "." + month;
+    return IntToZeroPaddedText(d.month, 2) + "." + std::to_string(d.year);
+}
+
+std::string DayFolderName(TDateTime date)
+{
+    return IntToZeroPaddedText(DecodeDateTime(date).day, 2) + "." + MonthFolderName(date);
+}
+
+std::string MakeTestFolder(const std::string& programFolder, const std::string& subDir, TDateTime date)
+{
+    const std::string month = MonthFolderName(date);
+    const std::string day = DayFolderName(date);
     std::string taken = programFolder;
     CFileName path(programFolder, "");
     path.AppendFolder(subDir);

@@ -12,6 +12,9 @@ struct StartTestConfig;
 // "dd.mm.yyyy_hh-nn-ss" of the start, "_" and the user test type's suffix when it has one, ".dat";
 // sanitised as every data file name.
 std::string MakeTestFileName(TDateTime start, const std::string& suffix);
+// The month folder "mm.yyyy" and the day folder "dd.mm.yyyy" of a date.
+std::string MonthFolderName(TDateTime date);
+std::string DayFolderName(TDateTime date);
 // The folder a test's data file goes to: the program folder, the sub-folder subDir, the month
 // folder "mm.yyyy" and the day folder "dd.mm.yyyy" of the date, each taken only when it exists or
 // could be made; so the file lands in the deepest folder of the chain there is. Ends with '/'.

@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "measure/Chart_axis.h"
 #include "measure/Chart_canvas.h"
@@ -30,6 +31,8 @@ public:
     void SetPlotRect(const Rect& rect);
     const Rect& PlotRect() const { return plotRect_; }
 
+    // Lines of the title above the plot; none on the screen.
+    std::vector<std::string> TitleLines;
     ChartAxis LeftAxis{false};
     ChartAxis BottomAxis{true};
     ChartCanvas Canvas;

@@ -182,9 +182,19 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
     std::vector<ChartSeriesSummary::Run> fresh;
     std::vector<ChartSeriesSummary::Run>& kept = runs ? *runs : fresh;
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    const QRect plot(QPoint(LeftMargin, TopMargin),
+    // A title, black and centred, takes its lines above the plot.
+    const QFontMetrics metrics(painter.font());
+    const int titleHeight = static_cast<int>(chart.TitleLines.size()) * metrics.height();
+    painter.setPen(Qt::black);
+    for (std::size_t i = 0; i < chart.TitleLines.size(); ++i) {
+        const QString line = QString::fromStdString(chart.TitleLines[i]);
+        painter.drawText((size.width() - metrics.horizontalAdvance(line)) / 2,
+                         TopMargin / 2 + static_cast<int>(i) * metrics.height() + metrics.ascent(), line);
+    }
+    const int top = TopMargin + titleHeight;
+    const QRect plot(QPoint(LeftMargin, top),
                      QPoint(std::max(LeftMargin + 1, size.width() - RightMargin),
-                            std::max(TopMargin + 1, size.height() - BottomMargin)));
+                            std::max(top + 1, size.height() - BottomMargin)));
     FitAxis(chart, chart.BottomAxis, true);
     FitAxis(chart, chart.LeftAxis, false);
     chart.SetPlotRect({plot.left(), plot.top(), plot.right(), plot.bottom()});

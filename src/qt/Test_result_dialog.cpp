@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 
 #include "foundation/Msg_box.h"
 #include "measure/Chart.h"
+#include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
 #include "results/specimen/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
@@ -74,6 +77,7 @@ TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* owner)
     layout->addWidget(BuildBottomPanel());
     logic_.View = this;
     logic_.renderReportPicture = [this](RgbImage& image) { return RenderReportPicture(image); };
+    BindChart();
     store_.SetListener(this);
 }
 
@@ -83,6 +87,8 @@ TestResultDialog::~TestResultDialog()
     if (logic_.View == this)
         logic_.View = nullptr;
     logic_.renderReportPicture = nullptr;
+    logic_.Chart1->OnAfterDraw = nullptr;
+    logic_.Chart1->OnGetAxisLabel = nullptr;
 }
 
 void TestResultDialog::BuildMenu()
@@ -90,8 +96,7 @@ void TestResultDialog::BuildMenu()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
-    QAction* save = file->addAction(QStringLiteral("Сохранить"), [this] { Run([this] { logic_.SaveClick(); }); });
-    save->setObjectName("miSave");
+    BuildFileMenuItems(file);
     BuildReportMenuItems(file);
     QAction* cancel = file->addAction(QStringLiteral("Отмена"), [this] { done(mrCancel); });
     cancel->setObjectName("miCancel");
@@ -102,7 +107,73 @@ void TestResultDialog::BuildMenu()
     QAction* elastic = calc->addAction(QStringLiteral("Найти участок упругой деформации"),
                                        [this] { Run([this] { logic_.miFindElasticRegionClick(); }); });
     elastic->setObjectName("miFindElasticRegion");
-    BuildReportViewItems(bar->addMenu(QStringLiteral("Вид")));
+    QMenu* view = bar->addMenu(QStringLiteral("Вид"));
+    BuildMarkerViewItems(view);
+    view->addSeparator();
+    BuildReportViewItems(view);
+    for (QAction* action : bar->findChildren<QAction*>())
+        if (!action->objectName().isEmpty())
+            actions_[action->objectName().toStdString()] = action;
+}
+
+// The marker switches, in the order of the logic's switches.
+void TestResultDialog::BuildMarkerViewItems(QMenu* view)
+{
+    const char* const captions[TFTestResult::MarkerCount] = {
+        "Участок упругой деформации", "Модуль упругости", "Условный предел текучести", "Предел текучести",
+        "Верхний предел текучести", "Нижний/физический предел текучести", "Заданная относительная деформация",
+        "Заданная величина прогиба", "5% от максимальной рабочей нагрузки", "100% от максимальной рабочей нагрузки",
+        "Ступени нагружения пружины", "Расчетный интервал", "Максимумы (пики) усилия", "Минимумы усилия",
+        "Точки для расчета", "Максимальное усилие", "Разрушение", "Точки после разрушения"};
+    for (int i = 0; i < TFTestResult::MarkerCount; ++i) {
+        if (i == TFTestResult::ShowMaxForce)
+            view->addSeparator();
+        QAction* action = view->addAction(QString::fromUtf8(captions[i]));
+        action->setObjectName(TFTestResult::MarkerItems[static_cast<std::size_t>(i)]);
+        action->setCheckable(true);
+        const auto marker = static_cast<TFTestResult::Marker>(i);
+        QObject::connect(action, &QAction::triggered, this, [this, marker] {
+            Run([this, marker] {
+                if (marker == TFTestResult::ShowAfterBreakingPoints)
+                    logic_.miAfterBreakingPointsClick();
+                else
+                    logic_.MarkerSwitchClick(marker);
+            });
+        });
+    }
+}
+
+// Opening, saving, renaming and deleting the test, and its folders.
+void TestResultDialog::BuildFileMenuItems(QMenu* file)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TFTestResult::*handler)();
+    } items[] = {{"miOpen", "Открыть...", &TFTestResult::OpenClick},
+                 {"miOpenToday", "Открыть за сегодня...", &TFTestResult::miOpenTodayClick},
+                 {nullptr, nullptr, nullptr},
+                 {"miSave", "Сохранить", &TFTestResult::SaveClick},
+                 {"miRename", "Переименовать...", &TFTestResult::RenameClick},
+                 {"miDelete", "Удалить...", &TFTestResult::DeleteClick},
+                 {nullptr, nullptr, nullptr},
+                 {"miTemplateDir", "Папка с шаблонами протоколов", &TFTestResult::miTemplateDirClick},
+                 {"miDataDir", "Папка с результатами испытаний", &TFTestResult::miDataDirClick},
+                 {"miTodayDataDir", "Папка с результатами испытаний за сегодня", &TFTestResult::miTodayDataDirClick},
+                 {nullptr, nullptr, nullptr},
+                 {"miPrintPreview", "Предварительный просмотр...", &TFTestResult::btPrintPreviewClick},
+                 {"miPrint", "Печать диаграммы испытания...", &TFTestResult::btPrintClick},
+                 {"miPicture", "Создать рисунок испытания", &TFTestResult::btPictureClick}};
+    for (const auto& item : items) {
+        if (item.name == nullptr) {
+            file->addSeparator();
+            continue;
+        }
+        const auto handler = item.handler;
+        QAction* action = file->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(item.name);
+        QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+    }
 }
 
 // Reports: the two "Файл" items and the two "Вид" switches.
@@ -134,22 +205,15 @@ void TestResultDialog::BuildReportViewItems(QMenu* view)
     }
 }
 
-// The test's load curve on white until the window draws its own chart.
+// The window's chart as it stands, on white.
 bool TestResultDialog::RenderReportPicture(RgbImage& image)
 {
     if (logic_.shownData == nullptr || logic_.shownData->GetPointCount() == 0)
         return false;
-    Chart chart;
-    ChartSeries& curve = chart.AddSeries();
-    curve.Color = 0x00C00000;
-    chart.BottomAxis.Title = "Перемещение, мм";
-    chart.LeftAxis.Title = "Нагрузка, Н";
-    for (const TestPoint_2& p : logic_.shownData->GetPoints())
-        curve.AddXY(p.Position, p.Force);
     QImage picture(TestReportData::ReportPictureWidth, TestReportData::ReportPictureHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    ChartWidget::Paint(chart, painter, picture.size());
+    ChartWidget::Paint(*logic_.Chart1, painter, picture.size());
     painter.end();
     image.Width = picture.width();
     image.Height = picture.height();
@@ -433,8 +497,70 @@ QWidget* TestResultDialog::BuildChartPage()
     }
     row->addStretch(1);
     layout->addLayout(row);
-    layout->addStretch(1);
+    layout->addLayout(BuildChartControls());
+    chart_ = new ChartWidget(*logic_.Chart1);
+    chart_->setObjectName("Chart1");
+    layout->addWidget(chart_, 1);
     return page;
+}
+
+// The view choice and the point list above the chart.
+QLayout* TestResultDialog::BuildChartControls()
+{
+    auto* row = new QHBoxLayout;
+    auto* viewForm = new QFormLayout;
+    Combo("cbView", viewForm, QStringLiteral("Вид диаграммы:"), false, [this] { logic_.cbViewSelect(); });
+    row->addLayout(viewForm);
+    auto* points = new QPushButton(QStringLiteral("Список точек..."));
+    points->setObjectName("btTestChartPoints");
+    Register(points);
+    row->addWidget(points);
+    row->addStretch(1);
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TFTestResult::*handler)();
+    } buttons[] = {{"btPrintPreview", "Предв. просмотр", &TFTestResult::btPrintPreviewClick},
+                   {"btPrint", "Печать...", &TFTestResult::btPrintClick},
+                   {"btPicture", "Рисунок", &TFTestResult::btPictureClick}};
+    for (const auto& item : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(item.caption));
+        button->setObjectName(item.name);
+        Register(button);
+        const auto handler = item.handler;
+        QObject::connect(button, &QPushButton::clicked, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+        row->addWidget(button);
+    }
+    return row;
+}
+
+bool TestResultDialog::PrintChart(bool preview)
+{
+    if (printer_ == nullptr)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (preview) {
+        ChartPreviewDialog dialog(*logic_.Chart1, *printer_, this);
+        dialog.exec();
+        return true;
+    }
+    QPrintDialog dialog(printer_.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return true;
+    return ChartPreviewDialog::PrintPage(*logic_.Chart1, *printer_, false, false, 0, false);
+}
+
+void TestResultDialog::BindChart()
+{
+    logic_.Chart1->OnAfterDraw = [this] { logic_.Chart1AfterDraw(); };
+    logic_.Chart1->OnGetAxisLabel = [this](const ChartAxis& axis, std::string& label) {
+        logic_.Chart1GetAxisLabel(axis, label);
+    };
+}
+
+void TestResultDialog::RedrawChart()
+{
+    if (chart_ != nullptr)
+        chart_->update();
 }
 
 QWidget* TestResultDialog::BuildDescriptionPage()
@@ -464,6 +590,17 @@ QWidget* TestResultDialog::BuildBottomPanel()
     Register(fullName);
     QObject::connect(fullName, &QPushButton::clicked, [this] { Run([this] { logic_.btFullNameClick(); }); });
     layout->addWidget(fullName);
+    auto* explorer = new QPushButton(QStringLiteral("..."));
+    explorer->setObjectName("btExplorer");
+    explorer->setToolTip(QStringLiteral("Открыть в проводнике Windows папку с файлом диаграммы испытания"));
+    Register(explorer);
+    QObject::connect(explorer, &QPushButton::clicked, [this] { Run([this] { logic_.btExplorerClick(); }); });
+    layout->addWidget(explorer);
+    auto* open = new QPushButton(QStringLiteral("Открыть..."));
+    open->setObjectName("btOpen");
+    Register(open);
+    QObject::connect(open, &QPushButton::clicked, [this] { Run([this] { logic_.OpenClick(); }); });
+    layout->addWidget(open);
     auto* report = new QPushButton(QStringLiteral("Протокол"));
     report->setObjectName("btReport");
     report->setToolTip(QStringLiteral("Создать протокол испытания"));
@@ -525,6 +662,9 @@ void TestResultDialog::ShowAll()
     for (const auto& [name, widget] : widgets_)
         if (store_.Has(name))
             Apply(name);
+    for (const auto& [name, action] : actions_)
+        if (store_.Has(name))
+            ApplyToAction(name);
     ControlChanged("FTestResult");
     for (const char* pages : {"pcParams", "pcSpecimenDim", "pcEndSpecimenDim"})
         ActivePageChanged(pages);
@@ -552,8 +692,10 @@ void TestResultDialog::ControlChanged(const std::string& control)
 void TestResultDialog::Apply(const std::string& control)
 {
     const auto it = widgets_.find(control);
-    if (it == widgets_.end())
+    if (it == widgets_.end()) {
+        ApplyToAction(control);
         return;
+    }
     QWidget* widget = it->second;
     const ControlState& state = store_.Get(control);
     applying_ = true;
@@ -594,6 +736,20 @@ void TestResultDialog::Apply(const std::string& control)
     else if (widget->isHidden() == state.Visible)
         widget->setVisible(state.Visible);
     applying_ = false;
+}
+
+// A menu item follows its check mark, visibility and enabled state.
+void TestResultDialog::ApplyToAction(const std::string& control)
+{
+    const auto it = actions_.find(control);
+    if (it == actions_.end())
+        return;
+    const ControlState& state = store_.Get(control);
+    QAction* action = it->second;
+    if (action->isCheckable())
+        action->setChecked(state.Checked);
+    action->setVisible(state.Visible);
+    action->setEnabled(state.Enabled);
 }
 
 void TestResultDialog::ActivePageChanged(const std::string& pageControl)

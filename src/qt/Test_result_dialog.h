@@ -3,12 +3,17 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "foundation/Control_state_store.h"
 #include "ui/testresult/Test_result_view.h"
 
+class ChartWidget;
+class QAction;
+class QPrinter;
 class QFormLayout;
+class QLayout;
 class QMenu;
 struct RgbImage;
 class QLineEdit;
@@ -30,6 +35,8 @@ public:
     // ITestResultView.
     int ShowModal() override;
     void CloseModal(int modalResult) override;
+    void RedrawChart() override;
+    bool PrintChart(bool preview) override;
 
     void ControlChanged(const std::string& control) override;
     void ActivePageChanged(const std::string& pageControl) override;
@@ -50,8 +57,12 @@ private:
     QWidget* BuildBottomPanel();
     void BuildMenu();
     void BuildReportMenuItems(QMenu* file);
+    void BuildFileMenuItems(QMenu* file);
     void BuildReportViewItems(QMenu* view);
+    void BuildMarkerViewItems(QMenu* view);
     bool RenderReportPicture(RgbImage& image);
+    QLayout* BuildChartControls();
+    void BindChart();
 
     QTabWidget* Pages(const char* name);
     QLineEdit* NewEdit(const char* name, bool readOnly = false);
@@ -61,6 +72,7 @@ private:
                    std::function<void()> handler = nullptr, const char* label = nullptr);
     void Register(QWidget* widget);
     void Apply(const std::string& control);
+    void ApplyToAction(const std::string& control);
     void ShowAll();
     // Runs a handler of the logic, reports what it throws and shows the table again.
     void Run(const std::function<void()>& handler);
@@ -70,7 +82,11 @@ private:
     QWidget* owner_;
     ControlStateStore& store_;
     std::map<std::string, QWidget*> widgets_;
+    std::map<std::string, QAction*> actions_;
     TextGridModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     bool applying_ = false;
+    ChartWidget* chart_ = nullptr;
+    // Made on the first print or preview, kept with its settings.
+    std::unique_ptr<QPrinter> printer_;
 };

@@ -134,6 +134,8 @@ TEST_F(LiveChartTest, TheFirstPointAfterOneHourSwitchesTheTimeAxisToHours)
     f.TimeAxisInSeconds = true;
     f.SetupChartAxes();
     const std::string minutes = f.Chart1.BottomAxis.Title;
+    // An automatic time axis steps by a second, then by a minute.
+    EXPECT_EQ(f.Chart1.BottomAxis.Increment, 1);
     TestData snapshot;
     snapshot.AddPoint({35999, 1, 1, 0});
     f.ProcessNewTestData(snapshot);
@@ -143,6 +145,7 @@ TEST_F(LiveChartTest, TheFirstPointAfterOneHourSwitchesTheTimeAxisToHours)
     f.ProcessNewTestData(snapshot);
     EXPECT_FALSE(f.TimeAxisInSeconds);
     EXPECT_NE(f.Chart1.BottomAxis.Title, minutes);
+    EXPECT_EQ(f.Chart1.BottomAxis.Increment, 60);
     // The values stay in seconds.
     EXPECT_DOUBLE_EQ(f.Chart1.Series(0).At(f.Chart1.Series(0).Count() - 1).X, 3600);
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -263,6 +264,21 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
             EXPECT_EQ(table->model()->index(3, 0).data().toString(), "Максимальное усилие при растяжении Pmax");
             EXPECT_NE(table->model()->index(3, 1).data().toString(), "-");
             TestResultDialogTest_Save(*dialog, "test_result_table.png");
+            pages->setCurrentWidget(dialog->findChild<QWidget*>("tsChart"));
+            ProcessEventsUntil([] { return false; }, 1);
+            auto* views = dialog->findChild<QComboBox*>("cbView");
+            ASSERT_NE(views, nullptr);
+            EXPECT_EQ(views->currentText(), "P(L)");
+            EXPECT_GT(logic.TestData.GetPointCount(), 0);
+            EXPECT_FALSE(dialog->findChild<QPushButton*>("btTestChartPoints")->isEnabled());
+            for (const char* item : {"miMaxForce", "miBreakingPoint", "miElasticRegion", "miModule"}) {
+                auto* action = dialog->findChild<QAction*>(item);
+                ASSERT_NE(action, nullptr) << item;
+                action->trigger();
+                EXPECT_TRUE(action->isChecked()) << item;
+            }
+            ProcessEventsUntil([] { return false; }, 1);
+            TestResultDialogTest_Save(*dialog, "test_result_chart.png");
             dialog->findChild<QPushButton*>("btCancel")->click();
         });
         button->click();

@@ -63,6 +63,7 @@ TFTestResult::TFTestResult(ITestResultView* view) : View(view)
     sgTestResult.SetColCount(0);
     sgTestResult.SetColCount(2);
     Controls.SetActivePage("pcParams", "tsTestParams");
+    CreateChartSeries();
 }
 
 int TFTestResult::CalcKind() const
@@ -85,6 +86,7 @@ void TFTestResult::FormShow()
 
 void TFTestResult::FormHide()
 {
+    hasSelectedPoint = false;
     resultColWidths = StringGridExt(&sgTestResult).GetColWidthsText();
 }
 
@@ -98,6 +100,7 @@ void TFTestResult::RefreshAll()
     ShowRecordInfo();
     UpdateFileControls();
     FillResultGrid();
+    SetupChart();
 }
 
 void TFTestResult::UpdateViewMenu()

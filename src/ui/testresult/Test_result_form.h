@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/Control_state_store.h"
@@ -16,9 +17,12 @@
 #include "foundation/User_test_type_list.h"
 #include "link/Project_config.h"
 #include "link/Test_point_round.h"
+#include "measure/Chart.h"
+#include "measure/Chart_test_data.h"
 #include "measure/Ext_analyzer_params.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
+#include "platform/Date_time.h"
 #include "platform/Emf_file.h"
 #include "platform/File_dialog_service.h"
 #include "report/Repo_rtf_interface.h"
@@ -274,9 +278,6 @@ public:
     bool OpenWithViewer(const std::string& fileName);
     // The template dialog's start from the remembered template.
     FileDialogRequest PrepareTemplateDialog(const std::string& rememberedTemplate) const;
-    // "TemplateFileName" and "UnitsInReport" of section "TestResultForm".
-    void LoadReportSettings();
-    void SaveReportSettings() const;
     // Draws the chart on white for the report picture; unset or false: no picture.
     std::function<bool(RgbImage& image)> renderReportPicture;
     RepoRTF_interface reportEngine;
@@ -331,4 +332,163 @@ public:
     const UserTestTypeList* userTestTypes = nullptr;
     // Called after a save of the in-memory test; the hand-over sets it.
     std::function<void()> savedHook;
+
+    // The chart page: the offered views, the four curves, the axes and what is drawn over them.
+    // File commands: open, open of today's folder, rename or move, delete, the folders.
+    void OpenClick();
+    void miOpenTodayClick();
+    void RenameClick();
+    void DeleteClick();
+    void btExplorerClick();
+    void miTemplateDirClick();
+    void miDataDirClick();
+    void miTodayDataDirClick();
+    void OpenTodayDataDir(TDateTime today);
+    void OpenWithDialog(const FileDialogRequest& request);
+    FileDialogRequest PrepareOpenDialog() const;
+    // Reports a missing day folder.
+    FileDialogRequest PrepareOpenTodayDialog(TDateTime today);
+    // The dialog starts in the file's folder (with the file when it exists), else in the fallback
+    // folder when it exists, else in the program folder.
+    void DialogStartFor(const std::string& path, const std::string& fallbackFolder, FileDialogRequest& request) const;
+    std::string ResultsFolder() const;
+    // The shell shows the folder; a missing one is reported.
+    void OpenFolder(const std::string& folder);
+    bool RenameSeriesEntry(const std::string& seriesFile, const std::string& oldPath, const std::string& newPath);
+    // Edits the entry naming path in the series file and writes the file when edit says so.
+    bool EditSeriesEntry(const std::string& seriesFile, const std::string& path,
+                         const std::function<bool(TestResultList&, TestResult_2&)>& edit);
+    bool SeriesHasEntry(const std::string& seriesFile, const std::string& path);
+    // Called after a rename of the in-memory test's file; the hand-over sets it.
+    std::function<void()> renamedHook;
+
+    // The point list's choices: the elastic region, the yield points and the break point, each
+    // followed by a recalculation; the points after the break cut or brought back.
+    TangentLine* ElasticTangentOfKind();
+    bool GetManualElasticRegion(TangentLine& out);
+    void SetManualElasticRegion(const TangentLine& region);
+    void SetManualYieldPoints(bool upperValid, const TestPoint_2& upper, bool upperAuto, bool lowerValid,
+                              const TestPoint_2& lower, bool lowerAuto);
+    void SetBreakPoint(bool set, const TestPoint_2& point);
+    void ReloadAllPoints();
+    void miAfterBreakingPointsClick();
+    // The point shown at a bottom-axis value of the current view; -1 for none.
+    int ChartXToPointIndex(double x);
+
+    // Service diagrams of the elastic-region search: the window centres over the points up to the
+    // maximum force (windowSize receives the window's point count), the slope and the RMS curves.
+    static std::vector<int> DiagnosticWindowCentres(int pointsToMax, float windowPercent, int& windowSize);
+    void BuildDiagram(TestPointList& curve, bool rms);
+    void BuildSlopeDiagram(TestPointList& curve);
+    void BuildRmsDiagram(TestPointList& curve);
+    // "Удалить идентичные точки": of a run of equal points the first stays.
+    void miDelIdenticalTpClick();
+    float rmsAllowedPercent = 5;
+    float rmsWindowPercent = 10;
+
+    // Print, preview and picture of the chart. While printing, the chart carries the first three
+    // non-blank description lines as its title.
+    void btPrintPreviewClick();
+    void btPrintClick();
+    void PrintChart(bool preview);
+    std::vector<std::string> PrintTitleLines() const;
+    void btPictureClick();
+    bool OpenPictureWithViewer(const std::string& path);
+
+    // The four curves: main, second of view 3, two service curves.
+    void CreateChartSeries();
+    void SetupChart();
+    void RedrawChart();
+    // Section "TestResultForm": view, column widths, template, units in reports, marker switches.
+    // Nothing without an INI object.
+    void LoadSettings(const IniFile* ini);
+    void SaveSettings(IniFile* ini) const;
+    void FillChartViewList();
+    void SelectChartView();
+    int GetSelectedChartView() const;
+    void SetAxisTitles();
+    void SetAxisFormats();
+    void FillChartSeries();
+    void cbViewSelect();
+    void Chart1AfterDraw();
+    void Chart1GetAxisLabel(const ChartAxis& axis, std::string& label) const;
+    // The point-list window's current point; null: none.
+    void SetSelectedPoint(const TestPoint_2* point);
+    // The factors that turn a point into the values of the current view.
+    void PrepareMarkerConversion();
+    void GetPointCalcValParams(TestPointCalcValParams& out) const;
+
+    // Result markers over the chart, drawn after each paint from the marker switches.
+    void DrawResultMarkers();
+    static bool IsForceView(int view);
+    static bool IsDeformationView(int view);
+    bool IsDebugMode() const;
+    // A marker switch of the View menu inverted; the chart repaints.
+    void MarkerSwitchClick(Marker marker);
+    void DrawPointMarker(const TestPoint_4& point, uint32_t color, int view, bool dropX, bool dropY, bool circle);
+    void DrawPointMarker(const TestPoint_2& point, uint32_t color, int view, bool dropX, bool dropY, bool circle);
+    void DrawElongationDrop(const TestPoint_4& point, uint32_t color, int view, int elongDet,
+                            const TangentLine& tangent);
+    void DrawTangentMarker(const TangentLine& tangent, uint32_t color, bool onDeformationCurve);
+    void DrawTangentLine(const TangentLine& tangent, uint32_t color);
+    void DrawTangentWindowEnds(const TangentLine& tangent, uint32_t color, int view, bool dropX, bool dropY,
+                               bool circle);
+    // Type 3 a peak, 2 a valley.
+    void DrawExtremumMarker(const TestPoint_4& point, int type, uint32_t color, int view, bool dropX, bool dropY);
+    void DrawMaxForceMarker();
+    void DrawBreakMarker();
+    void DrawWithElongationDrop(const TestPoint_2& point, uint32_t color, int view, int elongDet,
+                                const TangentLine& tangent);
+    void DrawOffsetYield(const OptionalPoint4& proof, const TangentLine& tangent, bool offsetValid, float offset);
+    void DrawIso1924Tangent(const TangentLine& tangent, uint32_t color);
+    // What the tension-like kinds draw: their lines, points and yield points.
+    struct ElasticMarkers {
+        struct Yield {
+            Marker Switch;
+            bool Valid;
+            TestPoint_2 Point;
+        };
+        int ElongDet = -1;
+        bool Plastics = false;
+        bool TwoPoints = false;  // modulus as the chord between two points
+        const TangentLine* Elastic = nullptr;
+        const TangentLine* Modulus = nullptr;
+        const OptionalPoint4* ModulusPoint1 = nullptr;
+        const OptionalPoint4* ModulusPoint2 = nullptr;
+        const OptionalPoint4* Proof = nullptr;
+        bool OffsetValid = false;
+        float Offset = 0;
+        std::vector<Yield> Yields;
+    };
+    void DrawElasticKindMarkers(const ElasticMarkers& e);
+    void DrawPlasticCutMarkers();
+    void DrawTensionMarkers();
+    void DrawComprGost4651Markers();
+    void DrawMethod24prMarkers();
+    void DrawCreepTensionMarkers();
+    void DrawIso1924Markers(const TangentLine& slope, const OptionalPoint& max);
+    void DrawBendingGost4648Markers();
+    void DrawLaminatedWoodBendingMarkers();
+    // Screen rectangles of the point list beside this window.
+    struct ScreenRect {
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+        int Height = 0;
+
+        bool operator==(const ScreenRect&) const = default;
+    };
+    // Where this window and the point list (listWidth wide) go on a screen screenWidth wide.
+    static void PlacePointList(const ScreenRect& window, int listWidth, int screenWidth, ScreenRect& newWindow,
+                               ScreenRect& list);
+    // On the heap: the curves point to its axes, and the window's logic moves.
+    std::unique_ptr<Chart> Chart1 = std::make_unique<Chart>();
+    TestPointList serviceCurve1;
+    TestPointList serviceCurve2;
+    ChartTestData markerConversion;
+    ChartTestData markerChartData;
+    bool hasSelectedPoint = false;
+    TestPoint_2 selectedPoint;
+    // The diagnostic tangent, drawn in debug mode.
+    TangentLine serviceTangent;
 };

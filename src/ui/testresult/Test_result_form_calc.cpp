@@ -42,6 +42,7 @@ void TFTestResult::miCalcTestResultClick()
     CalculateResult();
     ShowSpecimenParams();
     FillResultGrid();
+    RedrawChart();
 }
 
 void TFTestResult::miFindElasticRegionClick()

@@ -82,7 +82,7 @@ bool TFTestResult::LoadDataFile(const std::string& path, bool keepShown)
     // A reload of the same test's points leaves the pages as the operator is editing them: only the
     // record information (and the chart) follows the points.
     if (keepShown)
-        ShowRecordInfo();
+        RedrawChart();
     else
         RefreshAll();
     return true;

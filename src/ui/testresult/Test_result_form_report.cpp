@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const kSettingsSection = "TestResultForm";
-
 const char* const kReportExistsTail =
     " был создан ранее.\r\n"
     "\r\n"
@@ -53,22 +51,6 @@ std::string ExistingTemplate(const std::string& path)
 }
 
 }  // namespace
-
-void TFTestResult::LoadReportSettings()
-{
-    if (iniFile == nullptr)
-        return;
-    templateFileName = iniFile->ReadString(kSettingsSection, "TemplateFileName", "");
-    unitsInReport = iniFile->ReadBool(kSettingsSection, "UnitsInReport", true);
-}
-
-void TFTestResult::SaveReportSettings() const
-{
-    if (iniFile == nullptr)
-        return;
-    iniFile->WriteString(kSettingsSection, "TemplateFileName", templateFileName);
-    iniFile->WriteBool(kSettingsSection, "UnitsInReport", unitsInReport);
-}
 
 void TFTestResult::miReportWithPictureClick()
 {
@@ -120,18 +102,9 @@ FileDialogRequest TFTestResult::PrepareTemplateDialog(const std::string& remembe
     request.Filter = "Шаблон в формате RTF (*.rtf *.RTF)|*.rtf *.RTF|Все файлы|*.*";
     request.DefaultExt = "rtf";
     request.NonNative = true;
-    const CFileName remembered(rememberedTemplate);
     CFileName templates(programDir, "");
     templates.AppendFolder(templateSubDir);
-    if (!rememberedTemplate.empty() && IsFolder(remembered.PathWithoutSeparator())) {
-        request.Folder = remembered.GetPath();
-        if (remembered.FileExists())
-            request.FileName = remembered.GetName();
-    } else if (IsFolder(templates.PathWithoutSeparator())) {
-        request.Folder = templates.GetPath();
-    } else {
-        request.Folder = programDir;
-    }
+    DialogStartFor(rememberedTemplate, templates.GetPath(), request);
     return request;
 }
 
@@ -141,7 +114,7 @@ void TFTestResult::miReportByTemplateClick()
     if (chosen.empty())
         return;
     templateFileName = chosen;
-    SaveReportSettings();
+    SaveSettings(iniFile);
     MakeTestReport(chosen);
 }
 

@@ -66,7 +66,7 @@ void TFTestResult::SaveTest(bool askToClose)
         return;
     ShowSpecimenParams();
     FillResultGrid();
-    ShowRecordInfo();
+    RedrawChart();
     if (inMemoryTest && savedHook)
         savedHook();
 

@@ -9,4 +9,12 @@ public:
     virtual int ShowModal() = 0;
     // Ends the modal show with the result.
     virtual void CloseModal(int modalResult) = 0;
+    // Paints the chart again from the chart model.
+    virtual void RedrawChart() {}
+    // Prints the chart, or shows it in the print preview; false when that failed.
+    virtual bool PrintChart(bool preview)
+    {
+        (void)preview;
+        return true;
+    }
 };

@@ -24,16 +24,16 @@ void TestResultWindowLink::HandOver()
     w.templatePictureSubDir = m.TestConfig.TemplateWithPictureSubDir;
     w.reportWithPicture = m.TestConfig.ReportWithPicture;
     w.seriesReportWithPicture = m.TestConfig.SeriesReportWithPicture;
-    if (w.programDir.empty()) {
+    if (w.programDir.empty())
         w.programDir = m.ProgramFolder;
-        w.LoadReportSettings();
-    }
+    w.LoadSettings(w.iniFile);
     w.inMemoryTest = true;
     w.MeasureDataFile();
     w.resultUnits.ApplyUnits(m.Units);
     w.units = m.Units;
     w.projectConfig = m.ServiceSwitches;
     w.savedHook = [&m] { m.TakeSavedTestParams(); };
+    w.renamedHook = [&m, &w] { m.TestFileName = w.dataFileName; };
     w.rememberedLists = m.RememberedLists;
     w.reportParams = m.ReportParams;
     w.userTestTypes = &m.UserTestTypes;
@@ -44,7 +44,7 @@ void TestResultWindowLink::TakeBack()
     main_.TestConfig.ReportWithPicture = window_.reportWithPicture;
     main_.TestConfig.SeriesReportWithPicture = window_.seriesReportWithPicture;
     main_.RememberedLists = window_.rememberedLists;
-    window_.SaveReportSettings();
+    window_.SaveSettings(window_.iniFile);
 }
 
 int TestResultWindowLink::ShowCurrentTest()

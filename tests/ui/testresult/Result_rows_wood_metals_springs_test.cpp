@@ -255,7 +255,8 @@ TEST(ResultRowsWoodMetalsSprings, SpringStagesByTheirCount)
         int rows;
     };
     for (const Case& c : {Case{-1, 9}, Case{0, 9}, Case{1, 9}, Case{3, 17}, Case{4, 21}, Case{5, 25}, Case{9, 25}}) {
-        for (ResultGridWindow s : {ComprWindow(), TensionWindow()}) {
+        for (ResultGridWindow (*make)() : {ComprWindow, TensionWindow}) {
+            ResultGridWindow s = make();
             s.form.testResult.SpringsGost16118.TestParams.NumOfStages.Value = c.stages;
             s.form.testResult.SpringsTensionGost16118.TestParams.NumOfStages.Value = c.stages;
             s.form.FillResultGrid();

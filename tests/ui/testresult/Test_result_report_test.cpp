@@ -280,13 +280,13 @@ TEST_F(TestReportFlow, ViewerFailureAndSettings)
 
     IniFile ini(dir.File("k.ini"));
     w.iniFile = &ini;
-    w.LoadReportSettings();
+    w.LoadSettings(&ini);
     EXPECT_TRUE(w.unitsInReport);
     w.miUnitsInReportClick();
     w.miReportWithPictureClick();
     EXPECT_FALSE(w.Controls.Checked("miUnitsInReport"));
     EXPECT_TRUE(w.Controls.Checked("miReportWithPicture"));
-    w.SaveReportSettings();
+    w.SaveSettings(&ini);
     EXPECT_FALSE(ini.ReadBool("TestResultForm", "UnitsInReport", true));
 }
 
