@@ -134,6 +134,7 @@ TEST_F(MaterialsKeys, NailSmaxFollowsTheFastener)
         {0, {"Fmax", "qn", "smax", "qws"}, "5,5 МПа"},
         {1, {"Fmax", "qn", "qws", "smax"}, "40 Н/мм"},
         {-1, {"Fmax", "qn", "qws"}, "<none>"},
+        {2, {"Fmax", "qn", "qws"}, "<none>"},
     };
     for (const Case& c : cases) {
         specimen.NailWithdrawalGost10637Params.Fastener = c.fastener;
@@ -227,6 +228,8 @@ TEST_F(MaterialsKeys, PeelZonePointsAndWidth)
     }
     EXPECT_EQ(std::vector<std::string>(keys.end() - static_cast<std::ptrdiff_t>(pointKeys.size()), keys.end()),
               pointKeys);
+    Type(specimen.WidthParams.Width, "0");
+    EXPECT_EQ(ValueOf(KeySet(101), "afravg"), "-");
     Type(specimen.WidthParams.Width, "25");
     EXPECT_EQ(ValueOf(KeySet(101), "afravg"), "0,44 Н/мм");
     r.Params.AllPoints = true;
