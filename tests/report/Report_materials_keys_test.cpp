@@ -171,6 +171,14 @@ TEST_F(MaterialsKeys, PaperBreakingLengthAndGates)
     EXPECT_EQ(ValueOf(KeySet(36), "Z"), "45,6");
     result.Iso1924_3.Elongation.Set(1.5f);
     EXPECT_EQ(ValueOf(KeySet(37), "dl"), "1,5");
+    units = true;
+    result.Iso1924_2.TensileEnergyAbsorptionIndex.Set(12.3f);
+    EXPECT_EQ(ValueOf(KeySet(36), "Iz"), "12,3 мДж/г");
+    result.Iso1924_3.TensileStiffnessIndex.Set(7.25f);
+    result.Iso1924_3.TensileEnergyAbsorptionIndex.Set(3.25f);
+    text = KeySet(37);
+    EXPECT_EQ(ValueOf(text, "Ew"), "7,25 МН·м/кг");
+    EXPECT_EQ(ValueOf(text, "Ww"), "3,25 Дж/кг");
 }
 
 TEST_F(MaterialsKeys, WoodBendingAndBoardSlope)
