@@ -119,6 +119,14 @@ TEST_F(MaterialsKeys, FixedAndDescriptorForms)
     EXPECT_EQ(ValueOf(text, "dl"), ValueOf(text, "dlmax"));
     EXPECT_EQ(ValueOf(text, "L"), "-");
     EXPECT_EQ(ValueOf(text, "Lr"), "-");
+    result.FiberTension.ElongAtMax.Set(5.5f);
+    result.FiberTension.ElongAtBreak.Set(7.25f);
+    result.BreakPointSet = false;
+    text = KeySet(74);
+    EXPECT_EQ(ValueOf(text, "emax"), "5,5 %");
+    EXPECT_EQ(ValueOf(text, "L"), "5,5 %");
+    EXPECT_EQ(ValueOf(text, "Lr"), ValueOf(text, "er"));
+    EXPECT_EQ(ValueOf(text, "Fr"), "-");
 }
 
 TEST_F(MaterialsKeys, NailSmaxFollowsTheFastener)
@@ -206,6 +214,8 @@ TEST_F(MaterialsKeys, WoodBendingAndBoardSlope)
     EXPECT_EQ(ValueOf(KeySet(113), "k"), "123,5 Н/мм");
     units = false;
     EXPECT_EQ(ValueOf(KeySet(113), "k"), "123,5");
+    b.ModulusLine.Set(1.23456f, 0);
+    EXPECT_EQ(ValueOf(KeySet(113), "k"), "1,235");
 }
 
 TEST_F(MaterialsKeys, PeelZonePointsAndWidth)
