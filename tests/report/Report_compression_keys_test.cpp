@@ -90,6 +90,15 @@ TEST_F(CompressionKeys, CreepCrackedBeamAndShockAbsorbers)
     EXPECT_EQ(ValueOf(KeySet(10), "tfr"), "1ч 2м 5с");
     result.CreepTension.HoldDuration.Set(59.99f);
     EXPECT_EQ(ValueOf(KeySet(84), "tfr"), "59с");
+    result.CreepTension.MaxPointValid = true;
+    result.CreepTension.MaxPoint = {10, 500.0f, 4.0f, 1.25f};
+    result.CreepTension.HoldStrain.Set(2.5f);
+    config.StrainMeasMode = 1;
+    EXPECT_EQ(ValueOf(KeySet(10), "lmax"), "1,250 мм");
+    EXPECT_EQ(ValueOf(KeySet(10), "dlfr"), "2,500 мм");
+    config.StrainMeasMode = 0;
+    EXPECT_EQ(ValueOf(KeySet(10), "lmax"), "-");
+    EXPECT_EQ(ValueOf(KeySet(10), "Lmax"), "4,000 мм");
 
     NerithBendingResult& n = result.NerithBending;
     n.StressIntensityFactor.Set(25.5f);

@@ -99,6 +99,13 @@ TEST_F(FixedPlasticsKeys, CompressionByGost23206Shapes)
     EXPECT_EQ(ValueOf(text, "Shape"), "Сечение");
     EXPECT_EQ(ValueOf(text, "Dim"), "-");
     EXPECT_EQ(ValueOf(text, "Area"), "100 ммUnicode(178)");
+    result.PlasticComprGost23206.Point10.Valid = true;
+    result.PlasticComprGost23206.Point10.Point.Force = 250.5f;
+    Type(s.H0, "30,0");
+    units = false;
+    text = KeySet(12);
+    EXPECT_EQ(ValueOf(text, "F10"), "250,5 Н");
+    EXPECT_EQ(ValueOf(text, "H0"), "30,0 мм");
     s.SpecimenShape = -1;
     text = KeySet(12);
     EXPECT_EQ(ValueOf(text, "Shape"), "-");

@@ -119,6 +119,14 @@ TEST_F(MaterialsKeys, FixedAndDescriptorForms)
     EXPECT_EQ(ValueOf(text, "dl"), ValueOf(text, "dlmax"));
     EXPECT_EQ(ValueOf(text, "L"), "-");
     EXPECT_EQ(ValueOf(text, "Lr"), "-");
+    result.FiberTension.ElongAtMax.Set(5.5f);
+    result.FiberTension.ElongAtBreak.Set(7.25f);
+    result.BreakPointSet = false;
+    text = KeySet(74);
+    EXPECT_EQ(ValueOf(text, "emax"), "5,5 %");
+    EXPECT_EQ(ValueOf(text, "L"), "5,5 %");
+    EXPECT_EQ(ValueOf(text, "Lr"), ValueOf(text, "er"));
+    EXPECT_EQ(ValueOf(text, "Fr"), "-");
 }
 
 TEST_F(MaterialsKeys, NailSmaxFollowsTheFastener)
@@ -134,6 +142,7 @@ TEST_F(MaterialsKeys, NailSmaxFollowsTheFastener)
         {0, {"Fmax", "qn", "smax", "qws"}, "5,5 МПа"},
         {1, {"Fmax", "qn", "qws", "smax"}, "40 Н/мм"},
         {-1, {"Fmax", "qn", "qws"}, "<none>"},
+        {2, {"Fmax", "qn", "qws"}, "<none>"},
     };
     for (const Case& c : cases) {
         specimen.NailWithdrawalGost10637Params.Fastener = c.fastener;
@@ -170,6 +179,14 @@ TEST_F(MaterialsKeys, PaperBreakingLengthAndGates)
     EXPECT_EQ(ValueOf(KeySet(36), "Z"), "45,6");
     result.Iso1924_3.Elongation.Set(1.5f);
     EXPECT_EQ(ValueOf(KeySet(37), "dl"), "1,5");
+    units = true;
+    result.Iso1924_2.TensileEnergyAbsorptionIndex.Set(12.3f);
+    EXPECT_EQ(ValueOf(KeySet(36), "Iz"), "12,3 мДж/г");
+    result.Iso1924_3.TensileStiffnessIndex.Set(7.25f);
+    result.Iso1924_3.TensileEnergyAbsorptionIndex.Set(3.25f);
+    text = KeySet(37);
+    EXPECT_EQ(ValueOf(text, "Ew"), "7,25 МН·м/кг");
+    EXPECT_EQ(ValueOf(text, "Ww"), "3,25 Дж/кг");
 }
 
 TEST_F(MaterialsKeys, WoodBendingAndBoardSlope)
@@ -197,6 +214,8 @@ TEST_F(MaterialsKeys, WoodBendingAndBoardSlope)
     EXPECT_EQ(ValueOf(KeySet(113), "k"), "123,5 Н/мм");
     units = false;
     EXPECT_EQ(ValueOf(KeySet(113), "k"), "123,5");
+    b.ModulusLine.Set(1.23456f, 0);
+    EXPECT_EQ(ValueOf(KeySet(113), "k"), "1,235");
 }
 
 TEST_F(MaterialsKeys, PeelZonePointsAndWidth)
@@ -227,6 +246,8 @@ TEST_F(MaterialsKeys, PeelZonePointsAndWidth)
     }
     EXPECT_EQ(std::vector<std::string>(keys.end() - static_cast<std::ptrdiff_t>(pointKeys.size()), keys.end()),
               pointKeys);
+    Type(specimen.WidthParams.Width, "0");
+    EXPECT_EQ(ValueOf(KeySet(101), "afravg"), "-");
     Type(specimen.WidthParams.Width, "25");
     EXPECT_EQ(ValueOf(KeySet(101), "afravg"), "0,44 Н/мм");
     r.Params.AllPoints = true;

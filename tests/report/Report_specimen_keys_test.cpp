@@ -187,6 +187,12 @@ TEST_F(SpecimenKeys, WritersOfEverySpecimenKind)
          {"k:Шуруп", "lws:30 мм", "l:30 мм"}, {"k:Шуруп", "lws:30", "l:30"}},
         {"fastener not set", 77, [](AllSpecimenParams& s) { s.NailWithdrawalGost10637Params.Fastener = -1; },
          {"k:-"}, {"k:-"}},
+        {"fastener beyond nail and screw", 77,
+         [](AllSpecimenParams& s) {
+             s.NailWithdrawalGost10637Params.Fastener = 2;
+             Type(s.NailWithdrawalGost10637Params.WoodScrewLength, "30");
+         },
+         {"k:-"}, {"k:-"}},
         {"length, width, height", 84,
          [](AllSpecimenParams& s) {
              Type(s.LwhParams.Length, "50");

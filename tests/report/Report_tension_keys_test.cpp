@@ -34,6 +34,8 @@ struct TensionKeys : ReportDataFixture {
         r.AreaReduction.Set(45.678f);
         r.Modulus.Set(205000.0f);
         r.AnisotropyR.Set(1.2345f);
+        r.TangentSlope.Set(1.23456f);
+        r.PlasticNonUniformity.Set(0.123456f);
         r.TensionParams.YieldPlasticOffset.Text = "0,2";
         r.TensionParams.YieldPlasticOffset.Parse();
         Type(specimen.PlasticTensionParams.L0, "50");
@@ -94,7 +96,8 @@ TEST_F(TensionKeys, ValuesWithUnitsOnAndOff)
         {"amax", "-", "-"},              {"Fr", "1000,3 Н", "1000,3"},   {"lr", "5,500 мм", "5,500"},
         {"dlr", "5,500 мм", "5,500"},    {"L0r", "55,5 мм", "55,5"},       {"qr", "45,68 %", "45,68"},
         {"eo", "0,2 %", "0,2"},          {"eowou", "0,2", "0,2"},          {"mod", "205000 МПа", "205000"},
-        {"E", "205000 МПа", "205000"},   {"R", "1,235", "1,235"},          {"A", "-", "-"},
+        {"E", "205000 МПа", "205000"},   {"R", "1,235", "1,235"},          {"A", "0,1235 %", "0,1235"},
+        {"dPdl", "1,235 Н/мм", "1,235"},
     };
     for (bool on : {true, false}) {
         units = on;
