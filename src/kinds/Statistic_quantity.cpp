@@ -65,21 +65,6 @@ void AddQuantityStatisticText(StringList* column, const ResultStatistics& block,
     case StatQuantity::LengthMm:
         AddLengthMmStatisticText(column, block, t, c, w);
         break;
-    case StatQuantity::Modulus:
-        AddStressUnitStatisticText(column, block, t, c, u.Strength2.Format, u.Strength2.Unit, w);
-        break;
-    case StatQuantity::ForcePerLength:
-        AddForcePerLengthStatisticText(column, block, t, c, u.LinearForce.Format, u.LinearForce.Unit, w);
-        break;
-    case StatQuantity::LengthWithUnit:
-        AddLengthWithUnitStatisticText(column, block, t, c, u.Length.Format, u.Length.Unit, true);
-        break;
-    case StatQuantity::PercentPlain:
-        AddPercentStatisticText(column, block, t, c, w);
-        break;
-    case StatQuantity::SlopeNmm:
-        AddNumberStatisticText(column, block, t, c, kFourDigits, "Н/мм", w);
-        break;
     case StatQuantity::LengthWithUnit:
         AddLengthWithUnitStatisticText(column, block, t, c, u.Length.Format, u.Length.Unit, true);
         break;
