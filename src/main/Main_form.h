@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,6 +41,7 @@
 #include "foundation/Scale_params.h"
 #include "foundation/Shift_list.h"
 #include "foundation/Str_param_list.h"
+#include "foundation/Text_grid.h"
 #include "foundation/Test_config.h"
 #include "foundation/Test_config_presets_list.h"
 #include "foundation/Units_config.h"
@@ -601,6 +603,53 @@ public:
     // The result window (none in a window-less run) and whether it is open now.
     ITestResultWindow* TestResultWindow = nullptr;
     bool TestResultWindowOpen = false;
+
+    // Configuration pages (hidden tabs of pcMain behind the settings lock): the question asked
+    // before leaving one, and the force sensors page.
+    bool AskSaveConfigPages();
+    bool AskSaveForceSensors();
+    void miForceClick();
+    void OpenForceConfig();
+    void ShowForceConfigPage();
+    void KeepForceConfig();
+    void RestoreForceConfig();
+    // Calibration grids: the title row and one row per point, in the store as tab-separated cells.
+    void ShowSensorPointsGrid(const std::string& grid, const Sensor* sensor, const char* codeTitle,
+                              const char* valueTitle, int precision, int decimals);
+    void ShowForcePointsGrid(const ForceSensor* sensor);
+    // The current grid row's cells into the two edits; both emptied on the title row.
+    void GridRowToEdits(const std::string& grid, const std::string& codeEdit, const std::string& valueEdit);
+    void SelectGridRowOfCode(const std::string& grid, const Sensor* sensor, int32_t code);
+    // A cell of a grid, counted with its title row ("" outside).
+    std::string GridCell(const std::string& grid, int col, int row) const;
+    // The current row of a grid counted with its title row (0: the title row).
+    int GridRow(const std::string& grid) const;
+    void ShowSelectedForceSensor();
+    void ForceSensorToEdits(const ForceSensor* sensor);
+    void ShowAdcCodes(const TestPoint& sample, const std::string& edit1, const std::string& edit2,
+                      const std::string& edit3, bool hex);
+    void ShowForceAdcCodes(const TestPoint& sample);
+    void FillAdcNumCombo(const std::string& combo);
+    // The tare of the shown force page: its grid and point edits read the shifted table.
+    void RefreshForceConfigGrid();
+    void btSaveForceConfigClick();
+    void btCancelForceConfigClick();
+    void btZeroForceConfigClick();
+    void cbHexForceAdcCodeClick();
+    void cbConfigForceSensorChange();
+    void sgForcePointsSelectCell();
+    void btFixForcePointClick();
+    void btAddForcePointClick();
+    void btChangeForcePointClick();
+    void btDeleteForcePointClick();
+    void lbForceSensorListClick();
+    void btAddForceSensorClick();
+    void btChangeForceSensorClick();
+    void btDeleteForceSensorClick();
+    // The controls of the configuration pages, and the opening copy of the force sensors.
+    ControlStateStore ConfigControls;
+    std::map<std::string, TextGrid> ConfigGrids;
+    ForceSensorList EditForceSensors;
 
 private:
     void BuildConfigSteps();

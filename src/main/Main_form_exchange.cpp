@@ -258,6 +258,8 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
     ApplyDiscreteInputFunctions();
     ShowDrivePowerChange();
     ShowLiveValues(snapshot);
+    if (View.GetActivePage("pcMain") == "tsForceConfig")
+        ShowForceAdcCodes(TestData.LastSample);
     // Asked once the tick is over: the box keeps the timer running.
     if (threadState == 2 && TestData.RunState == 1 && !PauseQuestionAsked) {
         PauseQuestionAsked = true;

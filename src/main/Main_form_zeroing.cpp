@@ -19,6 +19,7 @@ bool TFMainKestrovaleMorvane::TareForceSensor(const ::Readings& readings)
     ShiftForceSensor(readings.SensorForce);
     ChangedFlags[ChangedForceSensor] = true;
     ForceSensorUnsaved = true;
+    RefreshForceConfigGrid();
     return true;
 }
 

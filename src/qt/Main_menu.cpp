@@ -74,7 +74,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     b->Item(config, "miEnableConfig", QStringLiteral("Разрешить настройку..."), &F::miEnableConfigClick);
     b->Item(config, "miDisableConfig", QStringLiteral("Запретить настройку"), &F::miDisableConfigClick);
     b->Item(config, "miDrive", QStringLiteral("Электропривод"));
-    b->Item(config, "miForce", QStringLiteral("Датчик силы"));
+    b->Item(config, "miForce", QStringLiteral("Датчик силы"), &F::miForceClick);
     b->Item(config, "miElong", QStringLiteral("Датчик перемещения"));
     b->Item(config, "miStrain", QStringLiteral("Датчик деформации"));
     b->Item(config, "miDeceleration", QStringLiteral("Замедление..."));

@@ -22,6 +22,8 @@
 #include "main/Hot_key.h"
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
+#include "qt/Control_store_binder.h"
+#include "qt/Force_config_page.h"
 #include "qt/Main_menu.h"
 #include "qt/Param_pages_widget.h"
 #include "qt/Position_page.h"
@@ -150,6 +152,12 @@ void MainWindow::BuildControls()
                   QStringLiteral("Параметры"));
     pages->addTab(BuildPositionPage(*logic_, [this](const std::function<void()>& handler) { Guarded(handler); }),
                   QStringLiteral("Позиция"));
+    // The configuration pages behind the settings lock: reached from the menu, their tabs hidden.
+    configBinder_ = std::make_unique<ControlStoreBinder>(logic_->ConfigControls);
+    const int forcePage = pages->addTab(
+        BuildForceConfigPage(*logic_, *configBinder_, [this](const std::function<void()>& handler) { Guarded(handler); }),
+        QStringLiteral("Датчик силы"));
+    pages->setTabVisible(forcePage, false);
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());
     layout->addLayout(middle, 1);

@@ -1,0 +1,51 @@
+#include <string>
+
+#include "foundation/Msg_box.h"
+#include "main/Main_form.h"
+#include "main/Main_view.h"
+#include "platform/Message_box_service.h"
+
+namespace {
+
+// The answer of an ask-to-save question: Yes runs keep, No runs restore; Cancel (or closing the
+// box) abandons the caller's action.
+bool AskKeepOrRestore(const MsgBoxOwner& owner, const char* text, bool unchanged, const std::function<bool()>& keep,
+                      const std::function<void()>& restore)
+{
+    if (unchanged)
+        return true;
+    switch (AskWarningYesNoCancel(owner, text)) {
+    case IDYES: return keep();
+    case IDNO: restore(); return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool TFMainKestrovaleMorvane::AskSaveConfigPages()
+{
+    if (View.GetActivePage("pcMain") == "tsForceConfig")
+        return AskSaveForceSensors();
+    return true;
+}
+
+bool TFMainKestrovaleMorvane::AskSaveForceSensors()
+{
+    const bool unchanged =
+        !ForceSensorUnsaved && ForceSensors.GetActiveIndex() == EditForceSensors.GetActiveIndex();
+    return AskKeepOrRestore(
+        BoxOwner, "Сохранить настройки датчиков силы?", unchanged,
+        [this] {
+            KeepForceConfig();
+            return true;
+        },
+        [this] { RestoreForceConfig(); });
+}
+
+void TFMainKestrovaleMorvane::miForceClick()
+{
+    if (View.GetActivePage("pcMain") == "tsForceConfig" || !AskSaveConfigPages())
+        return;
+    OpenForceConfig();
+}
