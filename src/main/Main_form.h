@@ -646,10 +646,48 @@ public:
     void btAddForceSensorClick();
     void btChangeForceSensorClick();
     void btDeleteForceSensorClick();
+    // Elongation and strain measurement page.
+    bool AskSaveElongAndStrain();
+    void miElongClick();
+    void miStrainClick();
+    void OpenElongAndStrainConfig();
+    void ElongParamsToControls();
+    void StrainParamsToControls();
+    void ControlsToElongParams(ElongStrParams& params) const;
+    void ControlsToStrainParams(StrainStrParams& params) const;
+    bool ApplyElongAndStrainParams(ElongStrParams params, StrainStrParams& strain, const AdcSensorList& sensors);
+    void RestoreElongAndStrainParams();
+    static bool IsElongPageUnchanged(const ElongStrParams& page, const ElongStrParams& reference);
+    static bool IsStrainPageUnchanged(const StrainStrParams& page, const StrainStrParams& reference);
+    void ShowElongParamsError(int code);
+    void ShowStrainParamsError(int code);
+    void FocusElongParamsControl(int code);
+    void FocusStrainParamsControl(int code);
+    void ShowEncoderValues(const TestPoint& sample);
+    void FillEncoderNumCombo(const std::string& combo);
+    void SetActiveStrainGaugeSensor(int index);
+    void SetActiveStrainTable(int index);
+    void ShowActiveStrainGaugeSensor();
+    void ShowActiveTableLengths();
+    void ShowStrainMeasModeControls();
+    void ShowStrainSensorTypePage();
+    void cbStrainMeasModeChange();
+    void cbStrainSensorTypeChange();
+    void btSaveStrainPropClick();
+    void btApplyStrainPropClick();
+    void btCancelStrainPropClick();
+    void cbHexEncoderValClick();
+    void cmTensoStrainSensor2Change();
+    void cmTableStrainSensor2Change();
     // The controls of the configuration pages, and the opening copy of the force sensors.
     ControlStateStore ConfigControls;
     std::map<std::string, TextGrid> ConfigGrids;
     ForceSensorList EditForceSensors;
+    // The opening copies of the elongation page; its two sub-pages share the list copies.
+    ElongStrParams EditElong;
+    StrainStrParams EditStrain;
+    AdcSensorList EditAdcSensors;
+    TableStrainSensorList EditTableStrainSensors;
 
 private:
     void BuildConfigSteps();

@@ -25,8 +25,11 @@ bool AskKeepOrRestore(const MsgBoxOwner& owner, const char* text, bool unchanged
 
 bool TFMainKestrovaleMorvane::AskSaveConfigPages()
 {
-    if (View.GetActivePage("pcMain") == "tsForceConfig")
+    const std::string page = View.GetActivePage("pcMain");
+    if (page == "tsForceConfig")
         return AskSaveForceSensors();
+    if (page == "tsElongAndStrainConfig")
+        return AskSaveElongAndStrain();
     return true;
 }
 
@@ -41,6 +44,35 @@ bool TFMainKestrovaleMorvane::AskSaveForceSensors()
             return true;
         },
         [this] { RestoreForceConfig(); });
+}
+
+bool TFMainKestrovaleMorvane::AskSaveElongAndStrain()
+{
+    ElongStrParams elong;
+    StrainStrParams strain;
+    ControlsToElongParams(elong);
+    ControlsToStrainParams(strain);
+    const bool unchanged = IsElongPageUnchanged(elong, EditElong) && IsStrainPageUnchanged(strain, EditStrain) &&
+                           AdcSensors.GetActiveIndex() == EditAdcSensors.GetActiveIndex() &&
+                           TableStrainSensors.GetActiveIndex() == EditTableStrainSensors.GetActiveIndex();
+    return AskKeepOrRestore(
+        BoxOwner, "Сохранить параметры измерения перемещения и деформации?", unchanged,
+        [&] { return ApplyElongAndStrainParams(elong, strain, AdcSensors); },
+        [this] { RestoreElongAndStrainParams(); });
+}
+
+void TFMainKestrovaleMorvane::miElongClick()
+{
+    if (View.GetActivePage("pcMain") == "tsElongAndStrainConfig" || !AskSaveConfigPages())
+        return;
+    OpenElongAndStrainConfig();
+}
+
+void TFMainKestrovaleMorvane::miStrainClick()
+{
+    if (View.GetActivePage("pcMain") == "tsElongAndStrainConfig" || !AskSaveConfigPages())
+        return;
+    OpenElongAndStrainConfig();
 }
 
 void TFMainKestrovaleMorvane::miForceClick()

@@ -258,8 +258,11 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
     ApplyDiscreteInputFunctions();
     ShowDrivePowerChange();
     ShowLiveValues(snapshot);
-    if (View.GetActivePage("pcMain") == "tsForceConfig")
+    const std::string page = View.GetActivePage("pcMain");
+    if (page == "tsForceConfig")
         ShowForceAdcCodes(TestData.LastSample);
+    if (page == "tsElongAndStrainConfig")
+        ShowEncoderValues(TestData.LastSample);
     // Asked once the tick is over: the box keeps the timer running.
     if (threadState == 2 && TestData.RunState == 1 && !PauseQuestionAsked) {
         PauseQuestionAsked = true;

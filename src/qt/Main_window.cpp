@@ -23,6 +23,7 @@
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
 #include "qt/Control_store_binder.h"
+#include "qt/Elong_and_strain_config_page.h"
 #include "qt/Force_config_page.h"
 #include "qt/Main_menu.h"
 #include "qt/Param_pages_widget.h"
@@ -158,6 +159,12 @@ void MainWindow::BuildControls()
         BuildForceConfigPage(*logic_, *configBinder_, [this](const std::function<void()>& handler) { Guarded(handler); }),
         QStringLiteral("Датчик силы"));
     pages->setTabVisible(forcePage, false);
+    const int elongPage = pages->addTab(BuildElongAndStrainConfigPage(*logic_, *configBinder_,
+                                                                      [this](const std::function<void()>& handler) {
+                                                                          Guarded(handler);
+                                                                      }),
+                                        QStringLiteral("Датчик перемещения"));
+    pages->setTabVisible(elongPage, false);
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());
     layout->addLayout(middle, 1);
