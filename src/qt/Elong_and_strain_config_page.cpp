@@ -45,6 +45,7 @@ QWidget* BuildElongAndStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlSt
     };
     const auto combo = [&](const char* name, Handler h = nullptr) {
         auto* c = new QComboBox;
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         binder.Bind(c, name, h ? std::function<void()>(handler(h)) : std::function<void()>());
         return c;
     };
@@ -82,11 +83,12 @@ QWidget* BuildElongAndStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlSt
     auto* elongForm = new QFormLayout(elong);
     elongForm->addRow(QStringLiteral("Коэф. измерения:"), edit("edElongK"));
     elongForm->addRow(QStringLiteral("Номер энкодера:"), combo("cbElongEncoder"));
-    columns->addWidget(elong, 1, Qt::AlignTop);
+    columns->addWidget(elong, 2, Qt::AlignTop);
 
     auto* strain = group("gbStrainParams", QStringLiteral("Измерение деформации"));
     auto* strainLayout = new QVBoxLayout(strain);
     auto* strainForm = new QFormLayout;
+    strainForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     strainForm->addRow(QStringLiteral("Измерение деформации:"),
                        combo("cbStrainMeasMode", &TFMainKestrovaleMorvane::cbStrainMeasModeChange));
     auto* typeLabel = new QLabel(QStringLiteral("Тип датчика:"));
@@ -101,7 +103,9 @@ QWidget* BuildElongAndStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlSt
         auto* w = new QWidget;
         w->setObjectName(name);
         sheets->addTab(w, QString());
-        return new QFormLayout(w);
+        auto* form = new QFormLayout(w);
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        return form;
     };
     QFormLayout* raster = sheet("tsRasterStrainParams");
     raster->addRow(QStringLiteral("Имя датчика:"), edit("edRasterStrainSensorName"));
@@ -127,7 +131,7 @@ QWidget* BuildElongAndStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlSt
     table->addRow(QString(), button("btEditTableStrain", QStringLiteral("Настройка..."), nullptr));
     strainLayout->addWidget(sheets);
     strainLayout->addStretch(1);
-    columns->addWidget(strain, 1);
+    columns->addWidget(strain, 3);
     layout->addLayout(columns, 1);
     return page;
 }

@@ -109,3 +109,19 @@ TEST_F(ForceConfigPageTest, AFixedPointIsAddedAndCancelTakesItBack)
     EXPECT_EQ(Page(), "tsProp");
     EXPECT_EQ(window->Logic().ForceSensors.GetActiveSensor()->GetPointCount(), 2);
 }
+
+TEST_F(ForceConfigPageTest, TheDisplacementItemOpensTheMeasurementPageWithItsCounters)
+{
+    QAction* item = Control<QAction>("miElong");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(Page(), "tsElongAndStrainConfig");
+    EXPECT_EQ(Control<QComboBox>("cbStrainMeasMode")->count(), 4);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Control<QLineEdit>("edEncoderVal1")->text().isEmpty(); }));
+    // The strain item does nothing while the page is shown; Cancel returns to the parameters.
+    Control<QAction>("miStrain")->trigger();
+    EXPECT_EQ(Page(), "tsElongAndStrainConfig");
+    Control<QPushButton>("btCancelStrainProp")->click();
+    EXPECT_EQ(Page(), "tsProp");
+}
