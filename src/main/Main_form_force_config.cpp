@@ -2,23 +2,44 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Msg_box.h"
 #include "foundation/Num_converter.h"
-#include "foundation/Test_config.h"
-#include "foundation/Trim_blanks.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
+#include "main/Sensor_page.h"
 
 namespace {
 
-const char* const PointCodeText = "Значение кода АЦП задано неверно";
-const char* const PointExistsText = "Точка с таким кодом АЦП уже существует";
-const char* const PointNotAddedText = "Не удалось добавить новую точку в список";
-const char* const PointNotChangedText = "Не удалось изменить точку в списке";
-const char* const SensorExistsText = "Датчик с таким именем уже существует";
-// The configuration file reads back at most 100 sensors and 100 points: more are refused here.
-const char* const TooManySensorsText = "Количество датчиков не может превышать 100.";
-const char* const TooManyPointsText = "Количество точек не может превышать 100.";
+const SensorPageDescr ForceNames = {
+    "sgForcePoints",
+    "edPointForceAdcCode",
+    "edPointForce",
+    "lbForceSensorList",
+    "cbConfigForceSensor",
+    "cbForceSensorAdc",
+    "edForceSensorName",
+    "edForceSensorNominalValue",
+    "edForceSensorOverloadPlus",
+    "edForceSensorOverloadMinus",
+    "Сила, Н",
+    "Значение силы задано неверно",
+    "Значение номинальной силы задано неверно",
+    "Значение перегрузки датчика силы для\r\nположительных значений силы задано неверно",
+    "Значение перегрузки датчика силы для\r\nотрицательных значений силы задано неверно",
+    2,
+    ChangedForceSensor,
+};
+
+SensorPage<ForceSensor> ForcePage(TFMainKestrovaleMorvane& form)
+{
+    return SensorPage<ForceSensor>(form, form.ForceSensors, form.ForceSensorUnsaved, ForceNames,
+                                   form.Rounding.ForceDecimals(0) + 1, [&form](int index) {
+                                       const ForceSensor* sensor = form.ForceSensors.GetAt(index);
+                                       form.ForceSensors.SelectByName(sensor ? sensor->Name : std::string());
+                                       form.Rounding.SetForceRange(
+                                           static_cast<float>(form.GetActiveForceSensorNominal()));
+                                       form.ChangedFlags[ChangedForceSensor] = true;
+                                   });
+}
 
 // Tab-separated cells of one grid row as the page view shows them.
 std::string JoinCells(const TextGrid& grid, int row)
@@ -42,19 +63,7 @@ void TFMainKestrovaleMorvane::OpenForceConfig()
     View.SetActivePage("pcMain", "tsForceConfig");
 }
 
-void TFMainKestrovaleMorvane::ShowForceConfigPage()
-{
-    StringList names;
-    ForceSensors.NamesToStrings(&names, true);
-    ConfigControls.SetItems("lbForceSensorList", names);
-    ConfigControls.SetItems("cbConfigForceSensor", names);
-    ConfigControls.SetItemIndex("lbForceSensorList", ForceSensors.GetActiveIndex());
-    ConfigControls.SetItemIndex("cbConfigForceSensor", ForceSensors.GetActiveIndex());
-    FillAdcNumCombo("cbForceSensorAdc");
-    ForceSensorToEdits(ForceSensors.GetActiveSensor());
-    ShowForcePointsGrid(ForceSensors.GetActiveSensor());
-    GridRowToEdits("sgForcePoints", "edPointForceAdcCode", "edPointForce");
-}
+void TFMainKestrovaleMorvane::ShowForceConfigPage() { ForcePage(*this).Show(); }
 
 void TFMainKestrovaleMorvane::KeepForceConfig()
 {
@@ -67,8 +76,7 @@ void TFMainKestrovaleMorvane::RestoreForceConfig()
 {
     ForceSensors = EditForceSensors;
     ForceSensorUnsaved = false;
-    const ForceSensor* active = ForceSensors.GetActiveSensor();
-    Rounding.SetForceRange(active ? static_cast<float>(active->GetNominalValue()) : 0.0f);
+    Rounding.SetForceRange(static_cast<float>(GetActiveForceSensorNominal()));
     ChangedFlags[ChangedForceSensor] = true;
     ShowMachineConfigInfo();
 }
@@ -125,10 +133,7 @@ void TFMainKestrovaleMorvane::ShowSensorPointsGrid(const std::string& grid, cons
     ConfigControls.SetItemIndex(grid, current);
 }
 
-void TFMainKestrovaleMorvane::ShowForcePointsGrid(const ForceSensor* sensor)
-{
-    ShowSensorPointsGrid("sgForcePoints", sensor, "Код АЦП", "Сила, Н", 6, Rounding.ForceDecimals(0) + 1);
-}
+void TFMainKestrovaleMorvane::ShowForcePointsGrid(const ForceSensor* sensor) { ForcePage(*this).ShowGrid(sensor); }
 
 std::string TFMainKestrovaleMorvane::GridCell(const std::string& grid, int col, int row) const
 {
@@ -153,30 +158,9 @@ void TFMainKestrovaleMorvane::SelectGridRowOfCode(const std::string& grid, const
         ConfigControls.SetItemIndex(grid, index);
 }
 
-void TFMainKestrovaleMorvane::ForceSensorToEdits(const ForceSensor* sensor)
-{
-    if (!sensor) {
-        for (const char* edit : {"edForceSensorName", "edForceSensorNominalValue", "edForceSensorOverloadPlus",
-                                 "edForceSensorOverloadMinus"})
-            ConfigControls.SetText(edit, "");
-        ConfigControls.SetItemIndex("cbForceSensorAdc", -1);
-        return;
-    }
-    ConfigControls.SetText("edForceSensorName", sensor->Name);
-    ConfigControls.SetText("edForceSensorNominalValue", sensor->NominalValueToText());
-    ConfigControls.SetItemIndex("cbForceSensorAdc", Corvel.HasAdcChannel(sensor->AdcNum) ? sensor->AdcNum : -1);
-    ConfigControls.SetText("edForceSensorOverloadPlus", NumConverter.FloatToTextWith(sensor->OverloadPlus, 6, 2));
-    ConfigControls.SetText("edForceSensorOverloadMinus", NumConverter.FloatToTextWith(sensor->OverloadMinus, 6, 2));
-}
+void TFMainKestrovaleMorvane::ForceSensorToEdits(const ForceSensor* sensor) { ForcePage(*this).SensorToEdits(sensor); }
 
-void TFMainKestrovaleMorvane::ShowSelectedForceSensor()
-{
-    const int index = ConfigControls.ItemIndex("lbForceSensorList");
-    const StringList& names = ConfigControls.Get("lbForceSensorList").Items;
-    const ForceSensor* sensor =
-        index >= 0 && index < names.Count() ? ForceSensors.FindByName(names[index]) : nullptr;
-    ForceSensorToEdits(sensor);
-}
+void TFMainKestrovaleMorvane::ShowSelectedForceSensor() { ForcePage(*this).ShowSelected(); }
 
 void TFMainKestrovaleMorvane::lbForceSensorListClick() { ShowSelectedForceSensor(); }
 
@@ -206,8 +190,9 @@ void TFMainKestrovaleMorvane::RefreshForceConfigGrid()
 {
     if (View.GetActivePage("pcMain") != "tsForceConfig")
         return;
-    ShowForcePointsGrid(ForceSensors.GetActiveSensor());
-    GridRowToEdits("sgForcePoints", "edPointForceAdcCode", "edPointForce");
+    SensorPage<ForceSensor> page = ForcePage(*this);
+    page.ShowGrid();
+    page.RowToEdits();
 }
 
 void TFMainKestrovaleMorvane::btZeroForceConfigClick()
@@ -216,277 +201,20 @@ void TFMainKestrovaleMorvane::btZeroForceConfigClick()
     RefreshForceConfigGrid();
 }
 
-void TFMainKestrovaleMorvane::cbConfigForceSensorChange()
-{
-    const int index = ConfigControls.ItemIndex("cbConfigForceSensor");
-    if (index == ForceSensors.GetActiveIndex())
-        return;
-    const StringList& names = ConfigControls.Get("cbConfigForceSensor").Items;
-    const std::string name = index >= 0 && index < names.Count() ? names[index] : std::string();
-    ForceSensors.SelectByName(name);
-    Rounding.SetForceRange(static_cast<float>(GetActiveForceSensorNominal()));
-    ChangedFlags[ChangedForceSensor] = true;
-    ShowForcePointsGrid(ForceSensors.GetActiveSensor());
-    GridRowToEdits("sgForcePoints", "edPointForceAdcCode", "edPointForce");
-}
+void TFMainKestrovaleMorvane::cbConfigForceSensorChange() { ForcePage(*this).ActiveChange(); }
 
-void TFMainKestrovaleMorvane::sgForcePointsSelectCell()
-{
-    GridRowToEdits("sgForcePoints", "edPointForceAdcCode", "edPointForce");
-}
+void TFMainKestrovaleMorvane::sgForcePointsSelectCell() { ForcePage(*this).RowToEdits(); }
 
-void TFMainKestrovaleMorvane::btFixForcePointClick()
-{
-    ConfigControls.SetText("edPointForceAdcCode", View.GetText("lblFixForceAdcCode"));
-    ConfigControls.SetText("edPointForce", ForceText);
-}
+void TFMainKestrovaleMorvane::btFixForcePointClick() { ForcePage(*this).Fix(View.GetText("lblFixForceAdcCode"), ForceText); }
 
-namespace {
+void TFMainKestrovaleMorvane::btAddForcePointClick() { ForcePage(*this).AddPoint(); }
 
-// The code and force of the point editor; false after the message with the focus.
-bool ReadForcePointEdits(TFMainKestrovaleMorvane& form, int& code, long double& force)
-{
-    const MsgBoxOwner& owner = form.BoxOwner;
-    ControlStateStore& controls = form.ConfigControls;
-    if (!TextToInt(controls.Text("edPointForceAdcCode"), code)) {
-        ShowErrorBox(owner, PointCodeText);
-        controls.SetFocus("edPointForceAdcCode");
-        return false;
-    }
-    const int maxCode = TestConfig::AdcMaxCode(0);
-    if (code < 0 || code > maxCode) {
-        ShowErrorBoxW(owner, std::string(PointCodeText) + ".\r\nКод АЦП должен быть от 0 до " +
-                                 std::to_string(maxCode) + ".");
-        controls.SetFocus("edPointForceAdcCode");
-        return false;
-    }
-    if (!form.NumConverter.TextToFloat(controls.Text("edPointForce"), force)) {
-        ShowErrorBox(owner, "Значение силы задано неверно");
-        controls.SetFocus("edPointForce");
-        return false;
-    }
-    return true;
-}
+void TFMainKestrovaleMorvane::btChangeForcePointClick() { ForcePage(*this).ChangePoint(); }
 
-}  // namespace
+void TFMainKestrovaleMorvane::btDeleteForcePointClick() { ForcePage(*this).DeletePoint(); }
 
-void TFMainKestrovaleMorvane::btAddForcePointClick()
-{
-    int code = 0;
-    long double force = 0;
-    if (!ReadForcePointEdits(*this, code, force))
-        return;
-    ForceSensor* sensor = ForceSensors.GetActiveSensor();
-    if (!sensor) {
-        ShowErrorBox(BoxOwner, PointNotAddedText);
-        return;
-    }
-    if (sensor->FindPoint(code)) {
-        ShowErrorBox(BoxOwner, PointExistsText);
-        ConfigControls.SetFocus("edPointForceAdcCode");
-        return;
-    }
-    if (sensor->IsTableFull()) {
-        ShowErrorBox(BoxOwner, TooManyPointsText);
-        return;
-    }
-    if (!sensor->AddPoint(code, force)) {
-        ShowErrorBox(BoxOwner, PointNotAddedText);
-        return;
-    }
-    ShowForcePointsGrid(sensor);
-    SelectGridRowOfCode("sgForcePoints", sensor, code);
-    GridRowToEdits("sgForcePoints", "edPointForceAdcCode", "edPointForce");
-    ChangedFlags[ChangedForceSensor] = true;
-    ForceSensorUnsaved = true;
-}
+void TFMainKestrovaleMorvane::btAddForceSensorClick() { ForcePage(*this).AddSensor(); }
 
-void TFMainKestrovaleMorvane::btChangeForcePointClick()
-{
-    int code = 0;
-    long double force = 0;
-    if (!ReadForcePointEdits(*this, code, force))
-        return;
-    ForceSensor* sensor = ForceSensors.GetActiveSensor();
-    const int row = GridRow("sgForcePoints");
-    int oldCode = 0;
-    if (!sensor || row < 1 || !TextToInt(GridCell("sgForcePoints", 0, row), oldCode)) {
-        ShowErrorBox(BoxOwner, PointNotChangedText);
-        return;
-    }
-    if (code == oldCode) {
-        if (!sensor->FindPoint(oldCode)) {
-            ShowErrorBox(BoxOwner, PointNotChangedText);
-            return;
-        }
-        sensor->RemovePoint(oldCode);
-        sensor->AddPoint(code, force);
-    } else {
-        if (sensor->FindPoint(code)) {
-            ShowErrorBox(BoxOwner, PointExistsText);
-            ConfigControls.SetFocus("edPointForceAdcCode");
-            return;
-        }
-        sensor->RemovePoint(oldCode);
-        sensor->AddPoint(code, force);
-    }
-    ShowForcePointsGrid(sensor);
-    SelectGridRowOfCode("sgForcePoints", sensor, code);
-    GridRowToEdits("sgForcePoints", "edPointForceAdcCode", "edPointForce");
-    ChangedFlags[ChangedForceSensor] = true;
-    ForceSensorUnsaved = true;
-}
+void TFMainKestrovaleMorvane::btChangeForceSensorClick() { ForcePage(*this).ChangeSensor(); }
 
-void TFMainKestrovaleMorvane::btDeleteForcePointClick()
-{
-    ForceSensor* sensor = ForceSensors.GetActiveSensor();
-    const int row = GridRow("sgForcePoints");
-    int code = 0;
-    if (!sensor || row < 1 || !TextToInt(GridCell("sgForcePoints", 0, row), code))
-        return;
-    sensor->RemovePoint(code);
-    ShowForcePointsGrid(sensor);
-    GridRowToEdits("sgForcePoints", "edPointForceAdcCode", "edPointForce");
-    ChangedFlags[ChangedForceSensor] = true;
-    ForceSensorUnsaved = true;
-}
-
-namespace {
-
-struct ForceSensorFields {
-    std::string Name;
-    long double Nominal = 0;
-    int AdcNum = -1;
-    long double OverloadPlus = 0;
-    long double OverloadMinus = 0;
-};
-
-// The sensor edits checked in their order; false after the message with the focus.
-bool ReadForceSensorEdits(TFMainKestrovaleMorvane& form, ForceSensorFields& fields)
-{
-    const MsgBoxOwner& owner = form.BoxOwner;
-    ControlStateStore& controls = form.ConfigControls;
-    const auto refuse = [&](const char* text, const char* control) {
-        ShowErrorBox(owner, text);
-        controls.SetFocus(control);
-        return false;
-    };
-    fields.Name = TrimText(controls.Text("edForceSensorName"));
-    if (fields.Name.empty())
-        return refuse("Имя датчика не задано", "edForceSensorName");
-    if (!form.NumConverter.TextToFloat(controls.Text("edForceSensorNominalValue"), fields.Nominal))
-        return refuse("Значение номинальной силы задано неверно", "edForceSensorNominalValue");
-    fields.AdcNum = controls.ItemIndex("cbForceSensorAdc");
-    if (!form.Corvel.HasAdcChannel(fields.AdcNum))
-        return refuse("Номер АЦП датчика задан неверно", "cbForceSensorAdc");
-    if (!form.NumConverter.TextToFloat(controls.Text("edForceSensorOverloadPlus"), fields.OverloadPlus) ||
-        fields.OverloadPlus < 0)
-        return refuse("Значение перегрузки датчика силы для\r\nположительных значений силы задано неверно",
-                      "edForceSensorOverloadPlus");
-    if (!form.NumConverter.TextToFloat(controls.Text("edForceSensorOverloadMinus"), fields.OverloadMinus) ||
-        fields.OverloadMinus > 0)
-        return refuse("Значение перегрузки датчика силы для\r\nотрицательных значений силы задано неверно",
-                      "edForceSensorOverloadMinus");
-    return true;
-}
-
-}  // namespace
-
-void TFMainKestrovaleMorvane::btAddForceSensorClick()
-{
-    const std::string activeName = GetActiveForceSensorName();
-    ForceSensorFields fields;
-    if (!ReadForceSensorEdits(*this, fields))
-        return;
-    if (ForceSensors.FindByName(fields.Name)) {
-        ShowErrorBox(BoxOwner, SensorExistsText);
-        ConfigControls.SetFocus("edForceSensorName");
-        return;
-    }
-    if (ForceSensors.IsFull()) {
-        ShowErrorBox(BoxOwner, TooManySensorsText);
-        return;
-    }
-    if (!ForceSensors.Insert(
-            ForceSensor(fields.Name, fields.Nominal, fields.AdcNum, fields.OverloadPlus, fields.OverloadMinus))) {
-        ShowErrorBox(BoxOwner, "Не удалось добавить новый датчик в список");
-        return;
-    }
-    ForceSensors.SelectByName(activeName);
-    StringList names;
-    ForceSensors.NamesToStrings(&names, true);
-    ConfigControls.SetItems("lbForceSensorList", names);
-    ConfigControls.SetItems("cbConfigForceSensor", names);
-    ConfigControls.SetItemIndex("lbForceSensorList", ForceSensors.IndexOfName(fields.Name));
-    ConfigControls.SetItemIndex("cbConfigForceSensor", ForceSensors.GetActiveIndex());
-    ShowSelectedForceSensor();
-    ForceSensorUnsaved = true;
-}
-
-void TFMainKestrovaleMorvane::btChangeForceSensorClick()
-{
-    const int selected = ConfigControls.ItemIndex("lbForceSensorList");
-    const StringList& items = ConfigControls.Get("lbForceSensorList").Items;
-    if (selected < 0 || selected >= items.Count())
-        return;
-    const std::string oldName = items[selected];
-    const std::string activeName = GetActiveForceSensorName();
-    ForceSensorFields fields;
-    if (!ReadForceSensorEdits(*this, fields))
-        return;
-    ForceSensor* sensor = ForceSensors.FindByName(oldName);
-    if (!sensor)
-        return;
-    if (fields.Name == oldName) {
-        sensor->SetNominalValue(fields.Nominal);
-        sensor->AdcNum = fields.AdcNum;
-        sensor->OverloadPlus = fields.OverloadPlus;
-        sensor->OverloadMinus = fields.OverloadMinus;
-    } else if (ForceSensors.FindByName(fields.Name)) {
-        ShowErrorBox(BoxOwner, SensorExistsText);
-        ConfigControls.SetText("edForceSensorName", fields.Name);
-        ConfigControls.SetFocus("edForceSensorName");
-        return;
-    } else {
-        ForceSensor renamed = *sensor;
-        renamed.Name = fields.Name;
-        renamed.SetNominalValue(fields.Nominal);
-        renamed.AdcNum = fields.AdcNum;
-        renamed.OverloadPlus = fields.OverloadPlus;
-        renamed.OverloadMinus = fields.OverloadMinus;
-        ForceSensors.RemoveByName(oldName);
-        ForceSensors.Insert(renamed);
-        ForceSensors.SelectByName(oldName == activeName ? fields.Name : activeName);
-        StringList names;
-        ForceSensors.NamesToStrings(&names, true);
-        ConfigControls.SetItems("lbForceSensorList", names);
-        ConfigControls.SetItems("cbConfigForceSensor", names);
-        ConfigControls.SetItemIndex("lbForceSensorList", ForceSensors.IndexOfName(fields.Name));
-        ConfigControls.SetItemIndex("cbConfigForceSensor", ForceSensors.GetActiveIndex());
-        ShowSelectedForceSensor();
-    }
-    const ForceSensor* active = ForceSensors.GetActiveSensor();
-    Rounding.SetForceRange(active ? static_cast<float>(active->GetNominalValue()) : 0.0f);
-    ChangedFlags[ChangedForceSensor] = true;
-    ForceSensorUnsaved = true;
-}
-
-void TFMainKestrovaleMorvane::btDeleteForceSensorClick()
-{
-    const int selected = ConfigControls.ItemIndex("lbForceSensorList");
-    const StringList& items = ConfigControls.Get("lbForceSensorList").Items;
-    if (selected < 0 || selected >= items.Count())
-        return;
-    const std::string name = items[selected];
-    const std::string activeName = GetActiveForceSensorName();
-    if (name == activeName) {
-        ShowErrorBox(BoxOwner, "Нельзя удалить активный датчик.");
-        return;
-    }
-    if (!AskWarningYesNo(BoxOwner, "Вы действительно хотите удалить выбранный датчик?"))
-        return;
-    ForceSensors.RemoveByName(name);
-    ForceSensors.SelectByName(activeName);
-    ShowForceConfigPage();
-    ForceSensorUnsaved = true;
-}
+void TFMainKestrovaleMorvane::btDeleteForceSensorClick() { ForcePage(*this).DeleteSensor(); }
