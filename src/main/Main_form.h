@@ -679,6 +679,32 @@ public:
     void cbHexEncoderValClick();
     void cmTensoStrainSensor2Change();
     void cmTableStrainSensor2Change();
+    // Strain-gauge sensors page, a sub-page of the measurement page.
+    bool AskSaveStrainSensors();
+    void btEditTensoStrainClick();
+    void ShowStrainConfigPage();
+    void KeepStrainSensorConfig();
+    void RestoreStrainSensorConfig();
+    void ShowStrainPointsGrid(const AdcSensor* sensor);
+    void ShowSelectedStrainSensor();
+    void StrainSensorToEdits(const AdcSensor* sensor);
+    void ShowStrainAdcCodes(const TestPoint& sample);
+    // The tare of the shown strain-gauge page: its grid and point edits read the shifted table.
+    void RefreshStrainConfigGrid();
+    void btSaveTensoStrainConfigClick();
+    void btCancelTensoStrainConfigClick();
+    void btZeroTensoStrainConfigClick();
+    void cbHexTensoStrainAdcCodeClick();
+    void cbConfigTensoStrainSensorChange();
+    void sgTensoStrainPointsSelectCell();
+    void btFixTensoStrainPointClick();
+    void btAddTensoStrainPointClick();
+    void btChangeTensoStrainPointClick();
+    void btDeleteTensoStrainPointClick();
+    void lbTensoStrainSensorListClick();
+    void btAddTensoStrainSensorClick();
+    void btChangeTensoStrainSensorClick();
+    void btDeleteTensoStrainSensorClick();
     // The controls of the configuration pages, and the opening copy of the force sensors.
     ControlStateStore ConfigControls;
     std::map<std::string, TextGrid> ConfigGrids;

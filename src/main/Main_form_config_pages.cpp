@@ -30,6 +30,13 @@ bool TFMainKestrovaleMorvane::AskSaveConfigPages()
         return AskSaveForceSensors();
     if (page == "tsElongAndStrainConfig")
         return AskSaveElongAndStrain();
+    // A sub-page asks twice: its own question, then the measurement page's.
+    if (page == "tsTensoStrainConfig") {
+        if (!AskSaveStrainSensors())
+            return false;
+        View.SetActivePage("pcMain", "tsElongAndStrainConfig");
+        return AskSaveElongAndStrain();
+    }
     return true;
 }
 
@@ -44,6 +51,18 @@ bool TFMainKestrovaleMorvane::AskSaveForceSensors()
             return true;
         },
         [this] { RestoreForceConfig(); });
+}
+
+bool TFMainKestrovaleMorvane::AskSaveStrainSensors()
+{
+    const bool unchanged = !StrainSensorUnsaved && AdcSensors.GetActiveIndex() == EditAdcSensors.GetActiveIndex();
+    return AskKeepOrRestore(
+        BoxOwner, "Сохранить настройки датчиков деформации?", unchanged,
+        [this] {
+            KeepStrainSensorConfig();
+            return true;
+        },
+        [this] { RestoreStrainSensorConfig(); });
 }
 
 bool TFMainKestrovaleMorvane::AskSaveElongAndStrain()
@@ -63,14 +82,24 @@ bool TFMainKestrovaleMorvane::AskSaveElongAndStrain()
 
 void TFMainKestrovaleMorvane::miElongClick()
 {
-    if (View.GetActivePage("pcMain") == "tsElongAndStrainConfig" || !AskSaveConfigPages())
+    const std::string page = View.GetActivePage("pcMain");
+    if (page == "tsElongAndStrainConfig")
+        return;
+    // From a sub-page only its own question, back to the measurement page as it was left.
+    if (page == "tsTensoStrainConfig") {
+        if (AskSaveStrainSensors())
+            View.SetActivePage("pcMain", "tsElongAndStrainConfig");
+        return;
+    }
+    if (!AskSaveConfigPages())
         return;
     OpenElongAndStrainConfig();
 }
 
 void TFMainKestrovaleMorvane::miStrainClick()
 {
-    if (View.GetActivePage("pcMain") == "tsElongAndStrainConfig" || !AskSaveConfigPages())
+    const std::string page = View.GetActivePage("pcMain");
+    if (page == "tsElongAndStrainConfig" || page == "tsTensoStrainConfig" || !AskSaveConfigPages())
         return;
     OpenElongAndStrainConfig();
 }

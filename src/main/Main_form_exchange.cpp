@@ -263,6 +263,8 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
         ShowForceAdcCodes(TestData.LastSample);
     if (page == "tsElongAndStrainConfig")
         ShowEncoderValues(TestData.LastSample);
+    if (page == "tsTensoStrainConfig")
+        ShowStrainAdcCodes(TestData.LastSample);
     // Asked once the tick is over: the box keeps the timer running.
     if (threadState == 2 && TestData.RunState == 1 && !PauseQuestionAsked) {
         PauseQuestionAsked = true;

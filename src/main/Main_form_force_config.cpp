@@ -195,11 +195,7 @@ void TFMainKestrovaleMorvane::RefreshForceConfigGrid()
     page.RowToEdits();
 }
 
-void TFMainKestrovaleMorvane::btZeroForceConfigClick()
-{
-    btZeroForceClick();
-    RefreshForceConfigGrid();
-}
+void TFMainKestrovaleMorvane::btZeroForceConfigClick() { btZeroForceClick(); }
 
 void TFMainKestrovaleMorvane::cbConfigForceSensorChange() { ForcePage(*this).ActiveChange(); }
 

@@ -85,6 +85,7 @@ bool TFMainKestrovaleMorvane::TareStrainSensor(const ::Readings& readings)
         sensor->ShiftValues(readings.SensorStrain);
     ChangedFlags[ChangedAdcSensor] = true;
     StrainSensorUnsaved = true;
+    RefreshStrainConfigGrid();
     return true;
 }
 

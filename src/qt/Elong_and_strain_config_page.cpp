@@ -122,7 +122,7 @@ QWidget* BuildElongAndStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlSt
                   combo("cmTensoStrainSensor2", &TFMainKestrovaleMorvane::cmTensoStrainSensor2Change));
     tenso->addRow(QStringLiteral("Номинал. деформация, мм:"), edit("edTensoStrainNominalValue2", true));
     tenso->addRow(QStringLiteral("АЦП датчика деформации:"), edit("edTensoStrainAdc", true));
-    tenso->addRow(QString(), button("btEditTensoStrain", QStringLiteral("Тарировка..."), nullptr));
+    tenso->addRow(QString(), button("btEditTensoStrain", QStringLiteral("Тарировка..."), &TFMainKestrovaleMorvane::btEditTensoStrainClick));
     QFormLayout* table = sheet("tsTableStrainParams");
     table->addRow(QStringLiteral("Таблица:"),
                   combo("cmTableStrainSensor2", &TFMainKestrovaleMorvane::cmTableStrainSensor2Change));

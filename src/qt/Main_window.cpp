@@ -29,6 +29,7 @@
 #include "qt/Param_pages_widget.h"
 #include "qt/Position_page.h"
 #include "qt/Qt_param_page_dialogs.h"
+#include "qt/Tenso_strain_config_page.h"
 #include "qt/Test_result_commands.h"
 
 namespace {
@@ -165,6 +166,12 @@ void MainWindow::BuildControls()
                                                                       }),
                                         QStringLiteral("Датчик перемещения"));
     pages->setTabVisible(elongPage, false);
+    const int strainPage = pages->addTab(BuildTensoStrainConfigPage(*logic_, *configBinder_,
+                                                                    [this](const std::function<void()>& handler) {
+                                                                        Guarded(handler);
+                                                                    }),
+                                         QStringLiteral("Датчик деформации"));
+    pages->setTabVisible(strainPage, false);
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());
     layout->addLayout(middle, 1);

@@ -217,4 +217,93 @@ TEST_F(ElongConfigTest, CountersShowGroupedInDecimalOrInHexWithEightDigits)
     EXPECT_EQ(Page().Text("edEncoderVal1"), IntToHexGrouped(static_cast<int>(sample.GetCounter(0)), 4, 8));
 }
 
+// The strain-gauge sub-page: T1 active, the opening copy that of the measurement page.
+class StrainSensorConfigTest : public ElongConfigTest {
+protected:
+    StrainSensorConfigTest() { Form().btEditTensoStrainClick(); }
+    void AddPoint(const std::string& code, const std::string& value)
+    {
+        Type("edPointTensoStrainAdcCode", code);
+        Type("edPointTensoStrain", value);
+        Form().btAddTensoStrainPointClick();
+    }
+    int PointCount(int sensor) { return Form().AdcSensors.GetAt(sensor)->GetPointCount(); }
+};
+
+TEST_F(StrainSensorConfigTest, PointsShowFourDecimalsAndTheTextsSpeakOfStrain)
+{
+    EXPECT_EQ(view.Pages["pcMain"], "tsTensoStrainConfig");
+    EXPECT_EQ(Page().Get("sgTensoStrainPoints").Caption, "Код АЦП\tДеформация, мм");
+    AddPoint("1000", "2,5");
+    EXPECT_EQ(Page().Get("sgTensoStrainPoints").Items, (StringList{"1000\t2,5000"}));
+    EXPECT_TRUE(Form().ChangedFlags[ChangedAdcSensor]);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Значение деформации задано неверно");
+        AddPoint("2000", "x");
+    }
+    Type("edTensoStrainSensorName", "T3");
+    Type("edTensoStrainSensorNominalValue", "?");
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Ошибка", "Значение номинальной деформации задано неверно");
+    Form().btAddTensoStrainSensorClick();
+    EXPECT_EQ(Page().Focused(), "edTensoStrainSensorNominalValue");
+}
+
+TEST_F(StrainSensorConfigTest, SaveHereThenCancelOnTheMeasurementPageKeepsTheListEdits)
+{
+    AddPoint("1000", "2,5");
+    Page().SetItemIndexFromView("cbConfigTensoStrainSensor", 1, "T2");
+    Form().cbConfigTensoStrainSensorChange();
+    Form().btSaveTensoStrainConfigClick();
+    EXPECT_EQ(view.Pages["pcMain"], "tsElongAndStrainConfig");
+    EXPECT_EQ(Page().ItemIndex("cmTensoStrainSensor2"), 1);
+    Form().btCancelStrainPropClick();
+    EXPECT_EQ(PointCount(0), 1);
+    EXPECT_EQ(Form().AdcSensors.GetActiveIndex(), 1);
+}
+
+TEST_F(StrainSensorConfigTest, CancelHereTakesTheActiveSensorOfTheMeasurementPage)
+{
+    AddPoint("1000", "2,5");
+    Page().SetItemIndexFromView("cbConfigTensoStrainSensor", 1, "T2");
+    Form().cbConfigTensoStrainSensorChange();
+    Form().btCancelTensoStrainConfigClick();
+    EXPECT_EQ(view.Pages["pcMain"], "tsElongAndStrainConfig");
+    EXPECT_EQ(PointCount(0), 0);
+    EXPECT_EQ(Form().AdcSensors.GetActiveIndex(), 0);
+}
+
+// Leaving the sub-page asks twice; the displacement item asks only the sub-page's question.
+TEST_F(StrainSensorConfigTest, TheSubPageAsksTwiceExceptForTheDisplacementItem)
+{
+    Type("edElongK", "20");
+    AddPoint("1000", "2,5");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", "Сохранить настройки датчиков деформации?", IDYES)
+            .ExpectText("Внимание", AskText, IDCANCEL);
+        Form().miForceClick();
+        EXPECT_EQ(view.Pages["pcMain"], "tsElongAndStrainConfig");
+    }
+    EXPECT_EQ(PointCount(0), 1);
+    Form().btEditTensoStrainClick();
+    AddPoint("2000", "5");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", "Сохранить настройки датчиков деформации?", IDNO);
+        Form().miElongClick();
+        EXPECT_EQ(view.Pages["pcMain"], "tsElongAndStrainConfig");
+        EXPECT_EQ(Page().Text("edElongK"), "20");
+    }
+    EXPECT_EQ(PointCount(0), 1);
+    // Cancel at the first question stays on the sub-page.
+    Form().btEditTensoStrainClick();
+    AddPoint("3000", "7");
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Внимание", "Сохранить настройки датчиков деформации?", IDCANCEL);
+    Form().miForceClick();
+    EXPECT_EQ(view.Pages["pcMain"], "tsTensoStrainConfig");
+}
+
 }  // namespace

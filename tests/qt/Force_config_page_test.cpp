@@ -125,3 +125,18 @@ TEST_F(ForceConfigPageTest, TheDisplacementItemOpensTheMeasurementPageWithItsCou
     Control<QPushButton>("btCancelStrainProp")->click();
     EXPECT_EQ(Page(), "tsProp");
 }
+
+TEST_F(ForceConfigPageTest, TheCalibrationButtonOpensTheStrainGaugePageAndItsCancelReturns)
+{
+    Control<QAction>("miStrain")->trigger();
+    window->Logic().Strain.StrainMeasMode = 2;
+    window->Logic().Strain.StrainSensorType = 2;
+    window->Logic().StrainParamsToControls();
+    Control<QPushButton>("btEditTensoStrain")->click();
+    EXPECT_EQ(Page(), "tsTensoStrainConfig");
+    EXPECT_EQ(Control<QTableWidget>("sgTensoStrainPoints")->horizontalHeaderItem(1)->text(),
+              QStringLiteral("Деформация, мм"));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Control<QLineEdit>("edTensoStrainAdcCode1")->text().isEmpty(); }));
+    Control<QPushButton>("btCancelTensoStrainConfig")->click();
+    EXPECT_EQ(Page(), "tsElongAndStrainConfig");
+}
