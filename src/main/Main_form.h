@@ -582,6 +582,8 @@ public:
     // Unsaved tares of the force and strain-gauge sensor pages.
     bool ForceSensorUnsaved = false;
     bool StrainSensorUnsaved = false;
+    // Unsaved edits of the strain tables page.
+    bool TableStrainUnsaved = false;
 
     // The work thread, running from the create handler until the window is destroyed.
     std::unique_ptr<WorkThread> Worker;
@@ -616,6 +618,9 @@ public:
     // Calibration grids: the title row and one row per point, in the store as tab-separated cells.
     void ShowSensorPointsGrid(const std::string& grid, const Sensor* sensor, const char* codeTitle,
                               const char* valueTitle, int precision, int decimals);
+    // A grid of two columns under their titles; one empty row when there is nothing to show.
+    void ShowTwoColumnGrid(const std::string& grid, const char* title0, const char* title1, const StringList& column0,
+                           const StringList& column1);
     void ShowForcePointsGrid(const ForceSensor* sensor);
     // The current grid row's cells into the two edits; both emptied on the title row.
     void GridRowToEdits(const std::string& grid, const std::string& codeEdit, const std::string& valueEdit);
@@ -705,6 +710,30 @@ public:
     void btAddTensoStrainSensorClick();
     void btChangeTensoStrainSensorClick();
     void btDeleteTensoStrainSensorClick();
+    // Strain tables page, a sub-page of the measurement page.
+    bool AskSaveStrainTables();
+    void btEditTableStrainClick();
+    void ShowTableStrainConfigPage();
+    void KeepTableStrainConfig();
+    void RestoreTableStrainConfig();
+    void ShowTablePointsGrid(const TableStrainSensor* table);
+    void ShowTableGrid(const std::string& grid, const TableStrainSensor* table, const char* title0, const char* title1);
+    void ShowSelectedTable();
+    void TableToEdits(const TableStrainSensor* table);
+    void SelectGridRowOfDisplacement(const std::string& grid, const TableStrainSensor* table, float displacement);
+    void btSaveTableStrainConfigClick();
+    void btCancelTableStrainConfigClick();
+    void btZeroTableStrainConfigClick();
+    void cbConfigTableStrainSensorChange();
+    void sgTableStrainPointsSelectCell();
+    void btFixTableStrainPointClick();
+    void btAddTableStrainPointClick();
+    void btChangeTableStrainPointClick();
+    void btDeleteTableStrainPointClick();
+    void lbTableStrainSensorListClick();
+    void btAddTableStrainSensorClick();
+    void btChangeTableStrainSensorClick();
+    void btDeleteTableStrainSensorClick();
     // The controls of the configuration pages, and the opening copy of the force sensors.
     ControlStateStore ConfigControls;
     std::map<std::string, TextGrid> ConfigGrids;

@@ -31,8 +31,8 @@ bool TFMainKestrovaleMorvane::AskSaveConfigPages()
     if (page == "tsElongAndStrainConfig")
         return AskSaveElongAndStrain();
     // A sub-page asks twice: its own question, then the measurement page's.
-    if (page == "tsTensoStrainConfig") {
-        if (!AskSaveStrainSensors())
+    if (page == "tsTensoStrainConfig" || page == "tsTableStrainConfig") {
+        if (!(page == "tsTensoStrainConfig" ? AskSaveStrainSensors() : AskSaveStrainTables()))
             return false;
         View.SetActivePage("pcMain", "tsElongAndStrainConfig");
         return AskSaveElongAndStrain();
@@ -65,6 +65,19 @@ bool TFMainKestrovaleMorvane::AskSaveStrainSensors()
         [this] { RestoreStrainSensorConfig(); });
 }
 
+bool TFMainKestrovaleMorvane::AskSaveStrainTables()
+{
+    const bool unchanged =
+        !TableStrainUnsaved && TableStrainSensors.GetActiveIndex() == EditTableStrainSensors.GetActiveIndex();
+    return AskKeepOrRestore(
+        BoxOwner, "Сохранить настройки таблиц для измерения деформации?", unchanged,
+        [this] {
+            KeepTableStrainConfig();
+            return true;
+        },
+        [this] { RestoreTableStrainConfig(); });
+}
+
 bool TFMainKestrovaleMorvane::AskSaveElongAndStrain()
 {
     ElongStrParams elong;
@@ -86,8 +99,8 @@ void TFMainKestrovaleMorvane::miElongClick()
     if (page == "tsElongAndStrainConfig")
         return;
     // From a sub-page only its own question, back to the measurement page as it was left.
-    if (page == "tsTensoStrainConfig") {
-        if (AskSaveStrainSensors())
+    if (page == "tsTensoStrainConfig" || page == "tsTableStrainConfig") {
+        if (page == "tsTensoStrainConfig" ? AskSaveStrainSensors() : AskSaveStrainTables())
             View.SetActivePage("pcMain", "tsElongAndStrainConfig");
         return;
     }
@@ -99,7 +112,8 @@ void TFMainKestrovaleMorvane::miElongClick()
 void TFMainKestrovaleMorvane::miStrainClick()
 {
     const std::string page = View.GetActivePage("pcMain");
-    if (page == "tsElongAndStrainConfig" || page == "tsTensoStrainConfig" || !AskSaveConfigPages())
+    if (page == "tsElongAndStrainConfig" || page == "tsTensoStrainConfig" || page == "tsTableStrainConfig" ||
+        !AskSaveConfigPages())
         return;
     OpenElongAndStrainConfig();
 }

@@ -114,14 +114,20 @@ void TFMainKestrovaleMorvane::ShowSensorPointsGrid(const std::string& grid, cons
         sensor->CodesToStrings(&codes, true);
         sensor->ValuesToStrings(&values, true, precision, decimals);
     }
+    ShowTwoColumnGrid(grid, codeTitle, valueTitle, codes, values);
+}
+
+void TFMainKestrovaleMorvane::ShowTwoColumnGrid(const std::string& grid, const char* title0, const char* title1,
+                                                const StringList& column0, const StringList& column1)
+{
     TextGrid& cells = ConfigGrids[grid];
-    cells = TextGrid(2, codes.IsEmpty() ? 2 : codes.Count() + 1);
+    cells = TextGrid(2, column0.IsEmpty() ? 2 : column0.Count() + 1);
     cells.FixedRows = 1;
-    cells.SetCell(0, 0, codeTitle);
-    cells.SetCell(1, 0, valueTitle);
-    for (int i = 0; i < codes.Count(); ++i) {
-        cells.SetCell(0, i + 1, codes[i]);
-        cells.SetCell(1, i + 1, i < values.Count() ? values[i] : std::string());
+    cells.SetCell(0, 0, title0);
+    cells.SetCell(1, 0, title1);
+    for (int i = 0; i < column0.Count(); ++i) {
+        cells.SetCell(0, i + 1, column0[i]);
+        cells.SetCell(1, i + 1, i < column1.Count() ? column1[i] : std::string());
     }
     StringList rows;
     for (int row = 1; row < cells.RowCount(); ++row)

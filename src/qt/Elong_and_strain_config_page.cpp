@@ -27,14 +27,10 @@ QWidget* BuildElongAndStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlSt
     const auto handler = [&logic, run](Handler h) {
         return [&logic, run, h] { run([&logic, h] { (logic.*h)(); }); };
     };
-    // Buttons without a handler lead to pages still to come and stay disabled.
     const auto button = [&](const char* name, const QString& caption, Handler h) {
         auto* b = new QPushButton(caption);
         b->setObjectName(name);
-        if (h)
-            QObject::connect(b, &QPushButton::clicked, handler(h));
-        else
-            b->setEnabled(false);
+        QObject::connect(b, &QPushButton::clicked, handler(h));
         return b;
     };
     const auto edit = [&](const char* name, bool readOnly = false) {
@@ -128,7 +124,7 @@ QWidget* BuildElongAndStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlSt
                   combo("cmTableStrainSensor2", &TFMainKestrovaleMorvane::cmTableStrainSensor2Change));
     table->addRow(QStringLiteral("Расчетная длина, мм:"), edit("edTableStrainL0", true));
     table->addRow(QStringLiteral("Рабочая длина, мм:"), edit("edTableStrainWLen", true));
-    table->addRow(QString(), button("btEditTableStrain", QStringLiteral("Настройка..."), nullptr));
+    table->addRow(QString(), button("btEditTableStrain", QStringLiteral("Настройка..."), &TFMainKestrovaleMorvane::btEditTableStrainClick));
     strainLayout->addWidget(sheets);
     strainLayout->addStretch(1);
     columns->addWidget(strain, 3);

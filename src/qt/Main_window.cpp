@@ -29,6 +29,7 @@
 #include "qt/Param_pages_widget.h"
 #include "qt/Position_page.h"
 #include "qt/Qt_param_page_dialogs.h"
+#include "qt/Table_strain_config_page.h"
 #include "qt/Tenso_strain_config_page.h"
 #include "qt/Test_result_commands.h"
 
@@ -172,6 +173,12 @@ void MainWindow::BuildControls()
                                                                     }),
                                          QStringLiteral("Датчик деформации"));
     pages->setTabVisible(strainPage, false);
+    const int tablePage = pages->addTab(BuildTableStrainConfigPage(*logic_, *configBinder_,
+                                                                   [this](const std::function<void()>& handler) {
+                                                                       Guarded(handler);
+                                                                   }),
+                                        QStringLiteral("Таблицы деформации"));
+    pages->setTabVisible(tablePage, false);
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());
     layout->addLayout(middle, 1);

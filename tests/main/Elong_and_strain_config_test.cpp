@@ -306,4 +306,145 @@ TEST_F(StrainSensorConfigTest, TheSubPageAsksTwiceExceptForTheDisplacementItem)
     EXPECT_EQ(view.Pages["pcMain"], "tsTensoStrainConfig");
 }
 
+// The strain tables sub-page: "Tab" (L0 50, WLen 100) active, without points.
+class TableStrainConfigTest : public ElongConfigTest {
+protected:
+    TableStrainConfigTest()
+    {
+        TableStrainSensor& table = *Form().TableStrainSensors.GetActiveSensor();
+        table.AddPoint(0, 0);
+        table.AddPoint(10, 5);
+        Form().EditTableStrainSensors = Form().TableStrainSensors;
+        Form().btEditTableStrainClick();
+    }
+    void Point(const std::string& elong, const std::string& strain)
+    {
+        Type("edPointTableElong", elong);
+        Type("edPointTableStrain", strain);
+    }
+    void TableEdits(const std::string& name, const std::string& l0, const std::string& wlen)
+    {
+        Type("edTableStrainSensorName", name);
+        Type("edTableStrainSensorL0", l0);
+        Type("edTableStrainSensorWLen", wlen);
+    }
+    const TableStrainSensor& Active() { return *Form().TableStrainSensors.GetActiveSensor(); }
+};
+
+TEST_F(TableStrainConfigTest, PointsWithinHalfAMillimetreAreRefused)
+{
+    const struct {
+        const char* Elong;
+        const char* Strain;
+        const char* Box;
+    } cases[] = {
+        {"10,4", "1", "В списке уже есть точка с близким значением перемещения"},
+        {"10.5", "1", "В списке уже есть точка с близким значением перемещения"},
+        {"0,3", "1", "В списке уже есть точка с близким значением перемещения"},
+        {"-1", "1", "Значение перемещения задано неверно.\r\nПеремещение должно быть задано числом больше или равным 0."},
+        {"20", "-1", "Значение деформации задано неверно.\r\nДеформация должна быть задана числом больше или равным 0."},
+        {"10,6", "5,3", nullptr},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessageBoxes boxes;
+        if (c.Box)
+            boxes.ExpectText("Ошибка", c.Box);
+        Point(c.Elong, c.Strain);
+        Form().btAddTableStrainPointClick();
+    }
+    EXPECT_EQ(Active().GetPointCount(), 3);
+    EXPECT_EQ(Page().ItemIndex("sgTableStrainPoints"), 2);
+    EXPECT_EQ(Page().Text("edPointTableElong"), "10,6");
+    EXPECT_TRUE(Form().ChangedFlags[ChangedTableStrainSensor]);
+}
+
+TEST_F(TableStrainConfigTest, APointCannotMoveByLessThanHalfAMillimetre)
+{
+    Page().SetItemIndexFromView("sgTableStrainPoints", 1, "");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "В списке уже есть точка с близким значением перемещения");
+        Point("10,3", "1");
+        Form().btChangeTableStrainPointClick();
+        EXPECT_EQ(Page().Focused(), "edPointTableElong");
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Точка с таким значением перемещения уже существует");
+        Point("0", "1");
+        Form().btChangeTableStrainPointClick();
+    }
+    // 0.00005 mm away counts as the same point: only the strain changes.
+    Point("10,00005", "7");
+    Form().btChangeTableStrainPointClick();
+    ASSERT_EQ(Active().GetPointCount(), 2);
+    EXPECT_EQ(Active().GetPointAt(1)->Displacement, 10.0f);
+    EXPECT_EQ(Active().GetPointAt(1)->Strain, 7.0f);
+    Point("20", "8");
+    Form().btChangeTableStrainPointClick();
+    EXPECT_EQ(Active().GetPointAt(1)->Displacement, 20.0f);
+    EXPECT_EQ(Page().ItemIndex("sgTableStrainPoints"), 1);
+}
+
+TEST_F(TableStrainConfigTest, ANewTableStartsWithTwoPointsAndItsLengthsAreAtLeastOne)
+{
+    const struct {
+        const char* L0;
+        const char* WLen;
+        const char* Box;
+        const char* Focus;
+    } cases[] = {
+        {"0,5", "100", "Расчетная длина задана неверно.\r\nРасчетная длина должна быть задана числом больше 1 (мм).",
+         "edTableStrainSensorL0"},
+        {"50", "0,5", "Рабочая длина задана неверно.\r\nРабочая длина должна быть задана числом больше 1 (мм).",
+         "edTableStrainSensorWLen"},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", c.Box);
+        TableEdits("New", c.L0, c.WLen);
+        Form().btAddTableStrainSensorClick();
+        EXPECT_EQ(Page().Focused(), c.Focus);
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Таблица с таким названием уже существует");
+        TableEdits("Tab", "1", "1");
+        Form().btAddTableStrainSensorClick();
+    }
+    TableEdits("New", "50", "100");
+    Form().btAddTableStrainSensorClick();
+    const TableStrainSensor* added = Form().TableStrainSensors.FindByName("New");
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(added->GetPointCount(), 2);
+    EXPECT_EQ(added->GetPointAt(1)->Displacement, 100.0f);
+    EXPECT_EQ(added->GetPointAt(1)->Strain, 50.0f);
+    EXPECT_EQ(Form().TableStrainSensors.GetAt(Form().TableStrainSensors.GetActiveIndex())->Name, "Tab");
+    // Lengths of exactly 1 are accepted; the same name keeps the points.
+    Page().SetItemIndexFromView("lbTableStrainSensorList", Page().Get("lbTableStrainSensorList").Items.IndexOf("New"), "New");
+    TableEdits("New", "1", "1");
+    Form().btChangeTableStrainSensorClick();
+    EXPECT_EQ(Form().TableStrainSensors.FindByName("New")->GetPointCount(), 2);
+    EXPECT_EQ(Form().TableStrainSensors.FindByName("New")->L0.Text, "1");
+}
+
+TEST_F(TableStrainConfigTest, TheActiveTableCannotBeDeletedAndCancelRestoresTheOpeningCopy)
+{
+    Page().SetItemIndexFromView("lbTableStrainSensorList", 0, "Tab");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Нельзя удалить активную таблицу.");
+        Form().btDeleteTableStrainSensorClick();
+    }
+    Point("50", "25");
+    Form().btAddTableStrainPointClick();
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", "Сохранить настройки таблиц для измерения деформации?", IDNO);
+        Form().miElongClick();
+        EXPECT_EQ(view.Pages["pcMain"], "tsElongAndStrainConfig");
+    }
+    EXPECT_EQ(Active().GetPointCount(), 2);
+}
+
 }  // namespace

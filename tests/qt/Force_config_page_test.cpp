@@ -140,3 +140,19 @@ TEST_F(ForceConfigPageTest, TheCalibrationButtonOpensTheStrainGaugePageAndItsCan
     Control<QPushButton>("btCancelTensoStrainConfig")->click();
     EXPECT_EQ(Page(), "tsElongAndStrainConfig");
 }
+
+TEST_F(ForceConfigPageTest, TheTableButtonOpensTheStrainTablesPageWhereATableIsAdded)
+{
+    Control<QAction>("miElong")->trigger();
+    Control<QPushButton>("btEditTableStrain")->click();
+    EXPECT_EQ(Page(), "tsTableStrainConfig");
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.ConfigControls.SetTextFromView("edTableStrainSensorName", "Образец 1");
+    logic.ConfigControls.SetTextFromView("edTableStrainSensorL0", "50");
+    logic.ConfigControls.SetTextFromView("edTableStrainSensorWLen", "100");
+    Control<QPushButton>("btAddTableStrainSensor")->click();
+    EXPECT_EQ(Control<QListWidget>("lbTableStrainSensorList")->count(), 1);
+    Control<QPushButton>("btSaveTableStrainConfig")->click();
+    EXPECT_EQ(Page(), "tsElongAndStrainConfig");
+    EXPECT_EQ(Control<QComboBox>("cmTableStrainSensor2")->count(), 1);
+}
