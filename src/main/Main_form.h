@@ -12,6 +12,7 @@
 #include "drive/Debug_speed_chars.h"
 #include "drive/Deceleration.h"
 #include "drive/Discr_input_func_list.h"
+#include "drive/Drive_params.h"
 #include "drive/Position_params.h"
 #include "drive/Speed_char.h"
 #include "drive/Speed_char_code_list.h"
@@ -734,6 +735,30 @@ public:
     void btAddTableStrainSensorClick();
     void btChangeTableStrainSensorClick();
     void btDeleteTableStrainSensorClick();
+    // Drive page and its speed characteristic.
+    bool AskSaveDrive();
+    void miDriveClick();
+    void OpenDriveConfig();
+    void DriveParamsToPage();
+    void SpeedTestParamsToPage();
+    void PageToDriveParams(DriveParams& params) const;
+    static bool SameDriveParams(const DriveParams& a, const DriveParams& b);
+    bool ApplyDriveParams(const DriveParams& params);
+    void RestoreDriveParams();
+    void ApplyDriveTypeToTraverse();
+    void ShowDriveSubPage(int type);
+    void ShowSpeedCharForDriveType(int type);
+    void ShowSpeedCharGrid(const SpeedChar& speedChar);
+    // The characteristic of a type: the page's, else the working one, else a default one.
+    SpeedChar GetSpeedCharForDriveType(int type) const;
+    // The combo's drive type is valid and the one the page was opened with.
+    bool IsDriveTypeSaved() const;
+    void cbDriveTypeChange();
+    void btRestoreSpeedCharClick();
+    void btInvSpeedCharClick();
+    void btApplyDrivePropClick();
+    void btSaveDrivePropClick();
+    void btCancelDrivePropClick();
     // The controls of the configuration pages, and the opening copy of the force sensors.
     ControlStateStore ConfigControls;
     std::map<std::string, TextGrid> ConfigGrids;
@@ -743,6 +768,11 @@ public:
     StrainStrParams EditStrain;
     AdcSensorList EditAdcSensors;
     TableStrainSensorList EditTableStrainSensors;
+    // The drive page: the drive settings and the characteristic at its opening, and whether the
+    // characteristic was measured or inverted since.
+    DriveParams DriveSnapshot;
+    SpeedChar SavedSpeedChar;
+    bool SpeedCharChanged = false;
 
 private:
     void BuildConfigSteps();

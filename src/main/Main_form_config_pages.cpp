@@ -30,6 +30,8 @@ bool TFMainKestrovaleMorvane::AskSaveConfigPages()
         return AskSaveForceSensors();
     if (page == "tsElongAndStrainConfig")
         return AskSaveElongAndStrain();
+    if (page == "tsDrive")
+        return AskSaveDrive();
     // A sub-page asks twice: its own question, then the measurement page's.
     if (page == "tsTensoStrainConfig" || page == "tsTableStrainConfig") {
         if (!(page == "tsTensoStrainConfig" ? AskSaveStrainSensors() : AskSaveStrainTables()))
@@ -116,6 +118,23 @@ void TFMainKestrovaleMorvane::miStrainClick()
         !AskSaveConfigPages())
         return;
     OpenElongAndStrainConfig();
+}
+
+bool TFMainKestrovaleMorvane::AskSaveDrive()
+{
+    DriveParams page;
+    PageToDriveParams(page);
+    const bool unchanged = !SpeedCharChanged && SameDriveParams(page, DriveSnapshot);
+    return AskKeepOrRestore(
+        BoxOwner, "Сохранить настройки электропривода?", unchanged, [&] { return ApplyDriveParams(page); },
+        [this] { RestoreDriveParams(); });
+}
+
+void TFMainKestrovaleMorvane::miDriveClick()
+{
+    if (View.GetActivePage("pcMain") == "tsDrive" || !AskSaveConfigPages())
+        return;
+    OpenDriveConfig();
 }
 
 void TFMainKestrovaleMorvane::miForceClick()

@@ -73,7 +73,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     config->addSeparator();
     b->Item(config, "miEnableConfig", QStringLiteral("Разрешить настройку..."), &F::miEnableConfigClick);
     b->Item(config, "miDisableConfig", QStringLiteral("Запретить настройку"), &F::miDisableConfigClick);
-    b->Item(config, "miDrive", QStringLiteral("Электропривод"));
+    b->Item(config, "miDrive", QStringLiteral("Электропривод"), &F::miDriveClick);
     b->Item(config, "miForce", QStringLiteral("Датчик силы"), &F::miForceClick);
     b->Item(config, "miElong", QStringLiteral("Датчик перемещения"), &F::miElongClick);
     b->Item(config, "miStrain", QStringLiteral("Датчик деформации"), &F::miStrainClick);

@@ -23,6 +23,7 @@
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
 #include "qt/Control_store_binder.h"
+#include "qt/Drive_config_page.h"
 #include "qt/Elong_and_strain_config_page.h"
 #include "qt/Force_config_page.h"
 #include "qt/Main_menu.h"
@@ -179,6 +180,12 @@ void MainWindow::BuildControls()
                                                                    }),
                                         QStringLiteral("Таблицы деформации"));
     pages->setTabVisible(tablePage, false);
+    const int drivePage = pages->addTab(BuildDriveConfigPage(*logic_, *configBinder_,
+                                                             [this](const std::function<void()>& handler) {
+                                                                 Guarded(handler);
+                                                             }),
+                                        QStringLiteral("Электропривод"));
+    pages->setTabVisible(drivePage, false);
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());
     layout->addLayout(middle, 1);

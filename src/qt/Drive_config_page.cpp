@@ -1,0 +1,133 @@
+#include "qt/Drive_config_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "main/Main_form.h"
+#include "qt/Control_store_binder.h"
+
+QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder& binder,
+                              const std::function<void(const std::function<void()>&)>& run)
+{
+    using F = TFMainKestrovaleMorvane;
+    using Handler = void (F::*)();
+    const auto handler = [&logic, run](Handler h) {
+        return [&logic, run, h] { run([&logic, h] { (logic.*h)(); }); };
+    };
+    // Buttons without a handler wait for the measurement and the chart dialog and stay disabled.
+    const auto button = [&](const char* name, const QString& caption, Handler h) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(name);
+        if (h) {
+            QObject::connect(b, &QPushButton::clicked, handler(h));
+            binder.Bind(b, name);
+        } else {
+            b->setEnabled(false);
+        }
+        return b;
+    };
+    const auto edit = [&](const char* name, const QString& hint, bool readOnly = false) {
+        auto* e = new QLineEdit;
+        e->setReadOnly(readOnly);
+        e->setToolTip(hint);
+        e->setMaximumWidth(120);
+        binder.Bind(e, name);
+        return e;
+    };
+    const auto group = [](const char* name, const QString& caption) {
+        auto* g = new QGroupBox(caption);
+        g->setObjectName(name);
+        return g;
+    };
+
+    auto* page = new QWidget;
+    page->setObjectName("tsDrive");
+    auto* layout = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    top->addWidget(button("btSaveDriveProp", QStringLiteral("Сохранить"), &F::btSaveDrivePropClick));
+    top->addWidget(button("btCancelDriveProp", QStringLiteral("Отмена"), &F::btCancelDrivePropClick));
+    top->addWidget(button("btApplyDriveProp", QStringLiteral("Применить"), &F::btApplyDrivePropClick));
+    auto* drive = group("gbDrive", QStringLiteral("Электропривод"));
+    auto* driveRow = new QHBoxLayout(drive);
+    driveRow->addWidget(new QLabel(QStringLiteral("Тип электропривода:")));
+    auto* type = new QComboBox;
+    type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    binder.Bind(type, "cbDriveType", handler(&F::cbDriveTypeChange));
+    driveRow->addWidget(type, 1);
+    top->addWidget(drive, 1);
+    layout->addLayout(top);
+
+    auto* sheets = new QTabWidget;
+    binder.BindPages(sheets, "pcDrive");
+    sheets->tabBar()->hide();
+    auto* analog = new QWidget;
+    analog->setObjectName("tsAnalogDrive");
+    sheets->addTab(analog, QString());
+    auto* analogLayout = new QHBoxLayout(analog);
+    auto* speedChar = group("gbSpeedChar", QStringLiteral("Регулировочная характеристика электропривода"));
+    auto* charLayout = new QVBoxLayout(speedChar);
+    auto* charButtons = new QHBoxLayout;
+    charButtons->addWidget(button("btShowSpeedChar", QStringLiteral("Диаграмма"), nullptr));
+    charButtons->addWidget(button("btRestoreSpeedChar", QStringLiteral("Восстановить"), &F::btRestoreSpeedCharClick));
+    charButtons->addStretch(1);
+    charLayout->addLayout(charButtons);
+    auto* grid = new QTableWidget;
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    binder.Bind(grid, "sgSpeed");
+    charLayout->addWidget(grid, 1);
+    analogLayout->addWidget(speedChar, 3);
+
+    auto* test = group("gbSpeedTest", QStringLiteral("Настройка ЭП"));
+    auto* testLayout = new QVBoxLayout(test);
+    auto* params = group("gbSpeedTestParams", QStringLiteral("Измерение скорости"));
+    auto* form = new QFormLayout(params);
+    form->addRow(QStringLiteral("Разгон, с:"),
+                 edit("edSetupTimeSpeedTest", QStringLiteral("Время разгона перед измерением скорости")));
+    form->addRow(QStringLiteral("Измерение мин., с:"),
+                 edit("edMeasTimeMinSpeedTest", QStringLiteral("Минимальное время измерения скорости")));
+    form->addRow(QStringLiteral("Измерение макс., с:"),
+                 edit("edMeasTimeMaxSpeedTest", QStringLiteral("Максимальное время измерения скорости")));
+    form->addRow(QStringLiteral("Останов, с:"),
+                 edit("edStopTimeSpeedTest", QStringLiteral("Время останова после измерения скорости")));
+    testLayout->addWidget(params);
+    auto* runRow = new QHBoxLayout;
+    runRow->addWidget(button("btStartSpeedTest", QStringLiteral("Пуск"), nullptr));
+    runRow->addWidget(button("btStopSpeedTest", QStringLiteral("Стоп"), nullptr));
+    testLayout->addLayout(runRow);
+    testLayout->addWidget(button("btInvSpeedChar", QStringLiteral("Инверсия..."), &F::btInvSpeedCharClick));
+    auto* control = group("gbDriveControl", QStringLiteral("Управл. ЭП"));
+    auto* controlForm = new QFormLayout(control);
+    controlForm->addRow(new QLabel(QStringLiteral("Код ЦАП:")));
+    auto* absDac = new QLineEdit;
+    absDac->setObjectName("edAbsDac");
+    absDac->setReadOnly(true);
+    controlForm->addRow(QStringLiteral("Абсолютн.:"), absDac);
+    auto* relDac = new QLineEdit;
+    relDac->setObjectName("edRelDac");
+    relDac->setReadOnly(true);
+    controlForm->addRow(QStringLiteral("Относит.:"), relDac);
+    auto* driveOn = new QCheckBox(QStringLiteral("Пуск"));
+    driveOn->setObjectName("cbDriveOn");
+    driveOn->setEnabled(false);
+    controlForm->addRow(driveOn);
+    testLayout->addWidget(control);
+    testLayout->addStretch(1);
+    analogLayout->addWidget(test, 2);
+    layout->addWidget(sheets, 1);
+    return page;
+}
