@@ -58,15 +58,39 @@ QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder
     top->addWidget(button("btSaveDriveProp", QStringLiteral("Сохранить"), &F::btSaveDrivePropClick));
     top->addWidget(button("btCancelDriveProp", QStringLiteral("Отмена"), &F::btCancelDrivePropClick));
     top->addWidget(button("btApplyDriveProp", QStringLiteral("Применить"), &F::btApplyDrivePropClick));
+    top->addStretch(1);
+    layout->addLayout(top);
+    auto* second = new QHBoxLayout;
     auto* drive = group("gbDrive", QStringLiteral("Электропривод"));
     auto* driveRow = new QHBoxLayout(drive);
     driveRow->addWidget(new QLabel(QStringLiteral("Тип электропривода:")));
     auto* type = new QComboBox;
-    type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    type->setMinimumContentsLength(14);
     binder.Bind(type, "cbDriveType", handler(&F::cbDriveTypeChange));
     driveRow->addWidget(type, 1);
-    top->addWidget(drive, 1);
-    layout->addLayout(top);
+    second->addWidget(drive, 1);
+    // The DAC code being output, beside the drive type.
+    auto* control = group("gbDriveControl", QStringLiteral("Управл. ЭП"));
+    auto* controlRow = new QHBoxLayout(control);
+    controlRow->addWidget(new QLabel(QStringLiteral("Код ЦАП:")));
+    controlRow->addWidget(new QLabel(QStringLiteral("Абсолютн.:")));
+    auto* absDac = new QLineEdit;
+    absDac->setObjectName("edAbsDac");
+    absDac->setReadOnly(true);
+    absDac->setMaximumWidth(80);
+    controlRow->addWidget(absDac);
+    controlRow->addWidget(new QLabel(QStringLiteral("Относит.:")));
+    auto* relDac = new QLineEdit;
+    relDac->setObjectName("edRelDac");
+    relDac->setReadOnly(true);
+    relDac->setMaximumWidth(80);
+    controlRow->addWidget(relDac);
+    auto* driveOn = new QCheckBox(QStringLiteral("Пуск"));
+    driveOn->setObjectName("cbDriveOn");
+    driveOn->setEnabled(false);
+    controlRow->addWidget(driveOn);
+    second->addWidget(control);
+    layout->addLayout(second);
 
     auto* sheets = new QTabWidget;
     binder.BindPages(sheets, "pcDrive");
@@ -96,6 +120,7 @@ QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder
     auto* testLayout = new QVBoxLayout(test);
     auto* params = group("gbSpeedTestParams", QStringLiteral("Измерение скорости"));
     auto* form = new QFormLayout(params);
+    form->setVerticalSpacing(4);
     form->addRow(QStringLiteral("Разгон, с:"),
                  edit("edSetupTimeSpeedTest", QStringLiteral("Время разгона перед измерением скорости")));
     form->addRow(QStringLiteral("Измерение мин., с:"),
@@ -110,23 +135,8 @@ QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder
     runRow->addWidget(button("btStopSpeedTest", QStringLiteral("Стоп"), nullptr));
     testLayout->addLayout(runRow);
     testLayout->addWidget(button("btInvSpeedChar", QStringLiteral("Инверсия..."), &F::btInvSpeedCharClick));
-    auto* control = group("gbDriveControl", QStringLiteral("Управл. ЭП"));
-    auto* controlForm = new QFormLayout(control);
-    controlForm->addRow(new QLabel(QStringLiteral("Код ЦАП:")));
-    auto* absDac = new QLineEdit;
-    absDac->setObjectName("edAbsDac");
-    absDac->setReadOnly(true);
-    controlForm->addRow(QStringLiteral("Абсолютн.:"), absDac);
-    auto* relDac = new QLineEdit;
-    relDac->setObjectName("edRelDac");
-    relDac->setReadOnly(true);
-    controlForm->addRow(QStringLiteral("Относит.:"), relDac);
-    auto* driveOn = new QCheckBox(QStringLiteral("Пуск"));
-    driveOn->setObjectName("cbDriveOn");
-    driveOn->setEnabled(false);
-    controlForm->addRow(driveOn);
-    testLayout->addWidget(control);
     testLayout->addStretch(1);
+    testLayout->setSpacing(4);
     analogLayout->addWidget(test, 2);
     layout->addWidget(sheets, 1);
     return page;
