@@ -749,8 +749,16 @@ public:
     void ShowDriveSubPage(int type);
     void ShowSpeedCharForDriveType(int type);
     void ShowSpeedCharGrid(const SpeedChar& speedChar);
-    // The characteristic of a type: the page's, else the working one, else a default one.
-    SpeedChar GetSpeedCharForDriveType(int type) const;
+    // The speed codes a drive type measures its characteristic at.
+    const SpeedCharCodeList& GetSpeedCharForDriveType(int type) const;
+    // The timing fields checked and taken over; false after the message with the focus.
+    bool ReadSpeedTestParams();
+    void btStartSpeedTestClick();
+    void btStopSpeedTestClick() { sbStopClick(); }
+    // The drive page's controls while a measurement runs (false) and after it.
+    void SetDriveControlsEnabled(bool enable);
+    // The DAC code being output, on the drive page.
+    void ShowDriveCodes(const ::TestData& snapshot);
     // The combo's drive type is valid and the one the page was opened with.
     bool IsDriveTypeSaved() const;
     void cbDriveTypeChange();

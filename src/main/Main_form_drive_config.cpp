@@ -1,9 +1,11 @@
 #include <string>
 
 #include "foundation/Msg_box.h"
+#include "foundation/Num_converter.h"
 #include "foundation/Text_grid.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
+#include "work/Sync_data.h"
 
 namespace {
 
@@ -15,6 +17,17 @@ bool IsValidDriveType(int type) { return type >= 0 && type <= 5; }
 
 // Drives set by a DAC code: they have a speed characteristic.
 bool HasSpeedChar(int type) { return type == 0 || type == 1 || type == 3; }
+
+bool IsUsableSpeedChar(const SpeedChar& speedChar)
+{
+    bool up = false;
+    bool down = false;
+    for (int i = 0; i < speedChar.PointCount(); ++i) {
+        up = up || speedChar.SpeedAt(i) > 0;
+        down = down || speedChar.SpeedAt(i) < 0;
+    }
+    return speedChar.PointCount() >= 2 && up && down;
+}
 
 SpeedChar DefaultSpeedChar(int type)
 {
@@ -82,6 +95,13 @@ bool TFMainKestrovaleMorvane::ApplyDriveParams(const DriveParams& params)
         ShowErrorBox(BoxOwner, DriveTypeText);
         return false;
     }
+    // A measured characteristic with fewer than two points, or with one direction only, would stop
+    // the crosshead or extrapolate: the working one stays.
+    if (SpeedCharChanged && EditSpeedChar.GetDriveType() == params.DriveType && !IsUsableSpeedChar(EditSpeedChar)) {
+        ShowErrorBox(BoxOwner, "Характеристика электропривода не может быть применена.\r\nХарактеристика должна "
+                               "содержать не менее двух точек, в том числе для обоих направлений движения.");
+        return false;
+    }
     TestConfig.DriveType = params.DriveType;
     SpeedTestParams = params.SpeedTest;
     if (EditSpeedChar.GetDriveType() == params.DriveType)
@@ -119,16 +139,136 @@ void TFMainKestrovaleMorvane::ShowDriveSubPage(int type)
     ConfigControls.SetVisible("pcDrive", shown);
 }
 
-SpeedChar TFMainKestrovaleMorvane::GetSpeedCharForDriveType(int type) const
+void TFMainKestrovaleMorvane::ShowSpeedCharForDriveType(int type)
 {
     if (EditSpeedChar.GetDriveType() == type)
-        return EditSpeedChar;
-    if (WorkSpeedChar.GetDriveType() == type)
-        return WorkSpeedChar;
-    return DefaultSpeedChar(type);
+        ShowSpeedCharGrid(EditSpeedChar);
+    else if (WorkSpeedChar.GetDriveType() == type)
+        ShowSpeedCharGrid(WorkSpeedChar);
+    else
+        ShowSpeedCharGrid(DefaultSpeedChar(type));
 }
 
-void TFMainKestrovaleMorvane::ShowSpeedCharForDriveType(int type) { ShowSpeedCharGrid(GetSpeedCharForDriveType(type)); }
+const SpeedCharCodeList& TFMainKestrovaleMorvane::GetSpeedCharForDriveType(int type) const
+{
+    if (type == DriveType_t::DigitalRs485)
+        return IdentRead && Ident.GetSwVersion() > 37 ? Digital60HzSpeedCodes : DigitalSpeedCodes;
+    if (type == DriveType_t::DigitalPulse)
+        return ImpulseSpeedCodes;
+    return AnalogSpeedCodes;
+}
+
+bool TFMainKestrovaleMorvane::ReadSpeedTestParams()
+{
+    struct Field {
+        const char* Edit;
+        int Low;
+        int High;
+        const char* Text;
+    };
+    static const Field fields[] = {
+        {"edSetupTimeSpeedTest", 1, 30,
+         "Время разгона перед измерением скорости задано неверно.\r\nВремя разгона должно быть задано целым числом "
+         "от 1 до 30 (секунд)."},
+        {"edMeasTimeMinSpeedTest", 10, 180,
+         "Минимальное время измерения скорости задано неверно.\r\nВремя измерения скорости должно быть задано "
+         "целым числом от 10 до 180 (секунд)."},
+        {"edMeasTimeMaxSpeedTest", 10, 180,
+         "Максимальное время измерения скорости задано неверно.\r\nВремя измерения скорости должно быть задано "
+         "целым числом от 10 до 180 (секунд)."},
+        {"edStopTimeSpeedTest", 1, 10,
+         "Время останова после измерения скорости задано неверно.\r\nВремя останова должно быть задано целым "
+         "числом от 1 до 10 (секунд)."},
+    };
+    int values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const bool valid = TextToInt(ConfigControls.Text(fields[i].Edit), values[i]) && values[i] >= fields[i].Low &&
+                           values[i] <= fields[i].High;
+        // A minimum above the maximum would leave the measuring window empty.
+        const bool ordered = i != 2 || values[2] >= values[1];
+        if (!valid || !ordered) {
+            ConfigControls.SetFocus(fields[i].Edit);
+            ShowErrorBox(BoxOwner, fields[i].Text);
+            return false;
+        }
+    }
+    IntParam* params[] = {&SpeedTestParams.SetupTime, &SpeedTestParams.MeasTimeMin, &SpeedTestParams.MeasTimeMax,
+                          &SpeedTestParams.StopTime};
+    for (int i = 0; i < 4; ++i) {
+        params[i]->Text = ConfigControls.Text(fields[i].Edit);
+        params[i]->Value = values[i];
+        params[i]->Valid = true;
+    }
+    return true;
+}
+
+void TFMainKestrovaleMorvane::btStartSpeedTestClick()
+{
+    const int type = Enabled.DriveTypeList.TypeAt(ConfigControls.ItemIndex("cbDriveType"));
+    if (!IsValidDriveType(type)) {
+        ConfigControls.SetFocus("cbDriveType");
+        ShowErrorBox(BoxOwner, DriveTypeText);
+        return;
+    }
+    if (!ReadSpeedTestParams() || !CheckDeviceStatus(true) || !CheckLimitSwitches(true) || !CheckDeviceConfig(true))
+        return;
+    const SpeedCharCodeList& codes = GetSpeedCharForDriveType(type);
+    if (codes.Count() == 0) {
+        ShowErrorBox(BoxOwner, "Не заданы коды ЦАП для построения регулировочной характеристики электропривода.");
+        return;
+    }
+    if (TestData.RunState != 0)
+        return;
+    if (!Sync.Lock(500)) {
+        // Not silent: the operator pressed start and nothing moves.
+        AddDiagLine("Настройка ЭП не запущена");
+        return;
+    }
+    {
+        SyncData& block = *Sync.Get();
+        TestData.RunState = 6;
+        block.TestData.RunState = 6;
+        TestConfig.DriveType = type;
+        block.TestConfig = TestConfig;
+        block.SpeedTestParams.Assign(SpeedTestParams);
+        block.SpeedCharCodeList = codes;
+        if (WorkSpeedChar.GetDriveType() != type)
+            WorkSpeedChar = DefaultSpeedChar(type);
+        block.SpeedChar = WorkSpeedChar;
+        Traverse.SetDriveType(type);
+        Traverse.SetStopDelay(TestConfig.NullSpeedTimeForStop.Value);
+        Traverse.ClearPending();
+        block.Traverse.CopyState(Traverse);
+        block.Traverse.ClearPending();
+    }
+    Sync.Unlock();
+    SpeedCharChanged = true;
+    EditSpeedChar.SetDriveType(type);
+    EditSpeedChar.ClearPoints();
+    DebugSpeedCharacteristics.StoreSpeedChar(WorkSpeedChar);
+    UpdateRunControls();
+    SetDriveControlsEnabled(false);
+    ShowSpeedCharGrid(EditSpeedChar);
+    AddDiagLine("Настройка ЭП");
+}
+
+void TFMainKestrovaleMorvane::SetDriveControlsEnabled(bool enable)
+{
+    for (const char* control : {"cbDriveType", "btStartSpeedTest", "btInvSpeedChar", "btSaveDriveProp",
+                                "btCancelDriveProp", "btApplyDriveProp", "edSetupTimeSpeedTest",
+                                "edMeasTimeMinSpeedTest", "edMeasTimeMaxSpeedTest", "edStopTimeSpeedTest"})
+        ConfigControls.SetEnabled(control, enable);
+    ConfigControls.SetEnabled("btRestoreSpeedChar", enable && IsDriveTypeSaved());
+}
+
+void TFMainKestrovaleMorvane::ShowDriveCodes(const ::TestData& snapshot)
+{
+    const ::TestData::DriveCommandState& drive = snapshot.DriveCommand;
+    const bool valid = AreValuesValid() && drive.SpeedCodeWritten;
+    View.SetText("edAbsDac", valid ? std::to_string(drive.SpeedCode) : std::string());
+    View.SetText("edRelDac", valid ? std::to_string(WorkSpeedChar.CodeOffset(drive.SpeedCode)) : std::string());
+    View.SetChecked("cbDriveOn", drive.DriveRunning);
+}
 
 void TFMainKestrovaleMorvane::ShowSpeedCharGrid(const SpeedChar& speedChar)
 {

@@ -265,6 +265,8 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
         ShowEncoderValues(TestData.LastSample);
     if (page == "tsTensoStrainConfig")
         ShowStrainAdcCodes(TestData.LastSample);
+    if (page == "tsDrive")
+        ShowDriveCodes(TestData);
     // Asked once the tick is over: the box keeps the timer running.
     if (threadState == 2 && TestData.RunState == 1 && !PauseQuestionAsked) {
         PauseQuestionAsked = true;

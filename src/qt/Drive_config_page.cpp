@@ -25,7 +25,7 @@ QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder
     const auto handler = [&logic, run](Handler h) {
         return [&logic, run, h] { run([&logic, h] { (logic.*h)(); }); };
     };
-    // Buttons without a handler wait for the measurement and the chart dialog and stay disabled.
+    // The chart button waits for its dialog and stays disabled.
     const auto button = [&](const char* name, const QString& caption, Handler h) {
         auto* b = new QPushButton(caption);
         b->setObjectName(name);
@@ -131,8 +131,8 @@ QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder
                  edit("edStopTimeSpeedTest", QStringLiteral("Время останова после измерения скорости")));
     testLayout->addWidget(params);
     auto* runRow = new QHBoxLayout;
-    runRow->addWidget(button("btStartSpeedTest", QStringLiteral("Пуск"), nullptr));
-    runRow->addWidget(button("btStopSpeedTest", QStringLiteral("Стоп"), nullptr));
+    runRow->addWidget(button("btStartSpeedTest", QStringLiteral("Пуск"), &F::btStartSpeedTestClick));
+    runRow->addWidget(button("btStopSpeedTest", QStringLiteral("Стоп"), &F::btStopSpeedTestClick));
     testLayout->addLayout(runRow);
     testLayout->addWidget(button("btInvSpeedChar", QStringLiteral("Инверсия..."), &F::btInvSpeedCharClick));
     testLayout->addStretch(1);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <atomic>
 
 #include "Main_form_fixture.h"
 #include "support/Scripted_message_boxes.h"
@@ -23,6 +25,8 @@ protected:
         EXPECT_TRUE(Form().LoadConfig());
         LinkUp();
         Form().Enabled.DriveTypeList.Add(DriveType_t::Discrete);
+        Form().AnalogSpeedCodes.AddCode(-1000);
+        Form().AnalogSpeedCodes.AddCode(1000);
         view.Pages["pcMain"] = "tsProp";
         Form().OpenDriveConfig();
         for (bool& flag : Form().ChangedFlags)
@@ -126,6 +130,98 @@ TEST_F(DriveConfigTest, ApplyRefusesAMissingTypeAndKeepsTheCharacteristicOfTheCh
     EXPECT_EQ(Form().TestConfig.DriveType, 0);
     EXPECT_EQ(Form().WorkSpeedChar.GetDriveType(), 0);
     EXPECT_EQ(Form().WorkSpeedChar.PointCount(), 3);
+}
+
+TEST_F(DriveConfigTest, TheTimingFieldsAreCheckedInTheirOrderWithTheirLimits)
+{
+    const char* const setup =
+        "Время разгона перед измерением скорости задано неверно.\r\nВремя разгона должно быть задано целым числом "
+        "от 1 до 30 (секунд).";
+    const char* const maximum =
+        "Максимальное время измерения скорости задано неверно.\r\nВремя измерения скорости должно быть задано "
+        "целым числом от 10 до 180 (секунд).";
+    const char* const stop = "Время останова после измерения скорости задано неверно.\r\nВремя останова должно "
+                             "быть задано целым числом от 1 до 10 (секунд).";
+    const struct {
+        const char* Setup;
+        const char* Min;
+        const char* Max;
+        const char* Stop;
+        const char* Box;
+        const char* Focus;
+    } cases[] = {
+        {"0", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
+        {"31", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
+        {"2,5", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
+        {"", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
+        {"1", "10", "181", "1", maximum, "edMeasTimeMaxSpeedTest"},
+        {"1", "60", "50", "1", maximum, "edMeasTimeMaxSpeedTest"},
+        {"1", "10", "10", "11", stop, "edStopTimeSpeedTest"},
+        {"30", "10", "180", "10", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        Page().SetTextFromView("edSetupTimeSpeedTest", c.Setup);
+        Page().SetTextFromView("edMeasTimeMinSpeedTest", c.Min);
+        Page().SetTextFromView("edMeasTimeMaxSpeedTest", c.Max);
+        Page().SetTextFromView("edStopTimeSpeedTest", c.Stop);
+        ScriptedMessageBoxes boxes;
+        if (c.Box)
+            boxes.ExpectText("Ошибка", c.Box);
+        EXPECT_EQ(Form().ReadSpeedTestParams(), c.Box == nullptr) << c.Setup << " " << c.Max;
+        if (c.Box)
+            EXPECT_EQ(Page().Focused(), c.Focus);
+    }
+    EXPECT_EQ(Form().SpeedTestParams.SetupTime.Value, 30);
+}
+
+TEST_F(DriveConfigTest, AStartedMeasurementClearsThePageCharacteristicWhichCannotBeAppliedUnfinished)
+{
+    {
+        ScriptedMessageBoxes none;
+        Form().btStartSpeedTestClick();
+    }
+    ASSERT_EQ(Form().TestData.RunState, 6u);
+    EXPECT_EQ(Form().Sync.Get()->TestData.RunState, 6u);
+    EXPECT_EQ(Form().EditSpeedChar.PointCount(), 0);
+    EXPECT_FALSE(Page().Enabled("btSaveDriveProp"));
+    EXPECT_EQ(view.DiagLines.back(), "Настройка ЭП");
+    // A point for one direction only is refused; the working characteristic stays.
+    Form().EditSpeedChar.AddPoint(100, 5);
+    Form().SetDriveControlsEnabled(true);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Характеристика электропривода не может быть применена.\r\nХарактеристика "
+                                   "должна содержать не менее двух точек, в том числе для обоих направлений движения.");
+        Form().btSaveDrivePropClick();
+    }
+    EXPECT_EQ(view.Pages["pcMain"], "tsDrive");
+    EXPECT_EQ(Form().WorkSpeedChar.PointCount(), 3);
+    Form().EditSpeedChar.AddPoint(-100, -5);
+    Form().btApplyDrivePropClick();
+    EXPECT_EQ(Form().WorkSpeedChar.PointCount(), 2);
+}
+
+TEST_F(DriveConfigTest, AStartThatCannotTakeTheSharedBlockSaysSo)
+{
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread holder([&] {
+        Form().Sync.Lock(1000);
+        held = true;
+        while (!release)
+            std::this_thread::yield();
+        Form().Sync.Unlock();
+    });
+    while (!held)
+        std::this_thread::yield();
+    {
+        ScriptedMessageBoxes none;
+        Form().btStartSpeedTestClick();
+    }
+    release = true;
+    holder.join();
+    EXPECT_EQ(Form().TestData.RunState, 0u);
+    EXPECT_EQ(view.DiagLines.back(), "Настройка ЭП не запущена");
 }
 
 }  // namespace
