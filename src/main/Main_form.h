@@ -652,6 +652,8 @@ public:
     void btAddForceSensorClick();
     void btChangeForceSensorClick();
     void btDeleteForceSensorClick();
+    void btForceSensorAvgClick();
+    void btForceSensorStiffnessClick();
     // Elongation and strain measurement page.
     bool AskSaveElongAndStrain();
     void miElongClick();
@@ -711,6 +713,7 @@ public:
     void btAddTensoStrainSensorClick();
     void btChangeTensoStrainSensorClick();
     void btDeleteTensoStrainSensorClick();
+    void btTensoStrainSensorAvgClick();
     // Strain tables page, a sub-page of the measurement page.
     bool AskSaveStrainTables();
     void btEditTableStrainClick();

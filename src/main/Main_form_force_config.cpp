@@ -220,3 +220,19 @@ void TFMainKestrovaleMorvane::btAddForceSensorClick() { ForcePage(*this).AddSens
 void TFMainKestrovaleMorvane::btChangeForceSensorClick() { ForcePage(*this).ChangeSensor(); }
 
 void TFMainKestrovaleMorvane::btDeleteForceSensorClick() { ForcePage(*this).DeleteSensor(); }
+
+void TFMainKestrovaleMorvane::btForceSensorAvgClick() { ForcePage(*this).Averaging(" Н"); }
+
+void TFMainKestrovaleMorvane::btForceSensorStiffnessClick()
+{
+    ForceSensor* sensor = ForceSensors.GetActiveSensor();
+    if (!sensor || !Dialogs || !Dialogs->EditStiffness(*sensor, TestData, StartTestConfig))
+        return;
+    // The work thread converts with the new correction at the next tick. Only the new curves go
+    // into the opening copy, so that Cancel still takes back the page's other edits.
+    ChangedFlags[ChangedForceSensor] = true;
+    if (ForceSensor* opened = EditForceSensors.FindByName(sensor->Name)) {
+        opened->TensionPolynom = sensor->TensionPolynom;
+        opened->CompressionPolynom = sensor->CompressionPolynom;
+    }
+}

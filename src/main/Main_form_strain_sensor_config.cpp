@@ -127,3 +127,5 @@ void TFMainKestrovaleMorvane::btAddTensoStrainSensorClick() { StrainPage(*this).
 void TFMainKestrovaleMorvane::btChangeTensoStrainSensorClick() { StrainPage(*this).ChangeSensor(); }
 
 void TFMainKestrovaleMorvane::btDeleteTensoStrainSensorClick() { StrainPage(*this).DeleteSensor(); }
+
+void TFMainKestrovaleMorvane::btTensoStrainSensorAvgClick() { StrainPage(*this).Averaging(" мм"); }

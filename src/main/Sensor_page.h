@@ -222,6 +222,20 @@ public:
         modified_ = true;
     }
 
+    // The averaging dialog for the sensor selected in the list box, which need not be the active one.
+    void Averaging(const char* unit)
+    {
+        T* sensor = sensors_.FindByName(SelectedName());
+        if (!sensor || !form_.Dialogs)
+            return;
+        SensorPointAvgParams params = sensor->AvgParams;
+        if (!form_.Dialogs->EditSensorAveraging(params, sensor->Name, sensor->NominalValueToText() + unit))
+            return;
+        sensor->AvgParams = params;
+        form_.ChangedFlags[names_.Changed] = true;
+        modified_ = true;
+    }
+
     void DeleteSensor()
     {
         const std::string name = SelectedName();

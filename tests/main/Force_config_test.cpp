@@ -5,6 +5,7 @@
 
 #include "Main_form_fixture.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_param_page_dialogs.h"
 
 namespace {
 
@@ -377,6 +378,49 @@ TEST_F(ForceConfigTest, SaveWritesTheFileAndCancelRestoresTheOpeningCopy)
     Form().OpenForceConfig();
     ScriptedMessageBoxes none;
     EXPECT_TRUE(Form().AskSaveConfigPages());
+}
+
+TEST_F(ForceConfigTest, TheStiffnessCurveReachesTheWorkThreadAndSurvivesCancelWhileEarlierEditsDoNot)
+{
+    ScriptedParamPageDialogs dialogs;
+    Form().Dialogs = &dialogs;
+    AddPoint("100000", "3000");
+    Form().ChangedFlags[ChangedForceSensor] = false;
+    dialogs.editStiffness = [](ForceSensor& sensor) {
+        sensor.TensionPolynom.a = 0;
+        sensor.TensionPolynom.b = 5000;
+        return true;
+    };
+    Form().btForceSensorStiffnessClick();
+    EXPECT_TRUE(Form().ChangedFlags[ChangedForceSensor]);
+    Form().btCancelForceConfigClick();
+    const ForceSensor& active = *Form().ForceSensors.GetActiveSensor();
+    EXPECT_EQ(active.GetPointCount(), 2);
+    EXPECT_EQ(active.TensionPolynom.b, 5000);
+    // A cancelled dialog changes nothing.
+    Form().OpenForceConfig();
+    dialogs.editStiffness = [](ForceSensor&) { return false; };
+    Form().ChangedFlags[ChangedForceSensor] = false;
+    Form().btForceSensorStiffnessClick();
+    EXPECT_FALSE(Form().ChangedFlags[ChangedForceSensor]);
+    Form().Dialogs = nullptr;
+}
+
+TEST_F(ForceConfigTest, AveragingActsOnTheSensorSelectedInTheList)
+{
+    ScriptedParamPageDialogs dialogs;
+    Form().Dialogs = &dialogs;
+    SelectInList("F1");
+    dialogs.editAveraging = [](SensorPointAvgParams& params) {
+        params.Set(0, 3, 0, true);
+        return true;
+    };
+    Form().btForceSensorAvgClick();
+    EXPECT_EQ(dialogs.averagingShown, "F1 1000 Н");
+    EXPECT_TRUE(Form().ForceSensors.FindByName("F1")->AvgParams.IsAvgEnabled());
+    EXPECT_FALSE(Form().ForceSensors.FindByName("F10")->AvgParams.IsAvgEnabled());
+    EXPECT_TRUE(Form().ForceSensorUnsaved);
+    Form().Dialogs = nullptr;
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ struct TypeDialogs : IParamPageDialogs {
         return false;
     }
     bool EditStrParams(int, StrParamList&) override { return false; }
+    bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
+    bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
     bool EnterAccessCode(const std::string&) override { return false; }
 
     int source = -1;

@@ -38,6 +38,15 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         return editPresets ? editPresets(presets) : false;
     }
     bool EditStrParams(int, StrParamList&) override { return false; }
+    bool EditSensorAveraging(SensorPointAvgParams& params, const std::string& name, const std::string& nominal) override
+    {
+        averagingShown = name + " " + nominal;
+        return editAveraging ? editAveraging(params) : false;
+    }
+    bool EditStiffness(ForceSensor& sensor, const TestData&, const StartTestConfig&) override
+    {
+        return editStiffness ? editStiffness(sensor) : false;
+    }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
@@ -54,6 +63,10 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::function<bool(SpeedList&, SpeedRangeList&)> editSpeeds;
     std::function<bool(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&)> editDeceleration;
     std::function<bool(TestConfigPresetsList&)> editPresets;
+    // What the averaging and stiffness dialogs do; none: they are cancelled.
+    std::function<bool(SensorPointAvgParams&)> editAveraging;
+    std::function<bool(ForceSensor&)> editStiffness;
+    std::string averagingShown;
     // What the operator types into the access-code dialog (empty: Cancel).
     std::string typedCode;
     int codeRequests = 0;
