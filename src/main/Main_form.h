@@ -770,6 +770,9 @@ public:
     void btApplyDrivePropClick();
     void btSaveDrivePropClick();
     void btCancelDrivePropClick();
+    // The machine configuration dialog of the test parameter page, and the hidden presets combo.
+    void btMachineConfigSetupClick();
+    void cbTestConfigPresetsChange() {}
     // The controls of the configuration pages, and the opening copy of the force sensors.
     ControlStateStore ConfigControls;
     std::map<std::string, TextGrid> ConfigGrids;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/Test_config.h"
+#include "main/Machine_config_choice.h"
 #include "measure/Sensor_list.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
@@ -64,6 +65,9 @@ public:
     // The stiffness dialog writes the correction polynomial it fits to the test into the sensor;
     // true for OK.
     virtual bool EditStiffness(ForceSensor& sensor, const TestData& test, const StartTestConfig& start) = 0;
+    // The machine configuration; true for OK. The force sensor of each zone is the dialog's after
+    // every close: its own sub-dialog commits it.
+    virtual bool EditMachineConfig(MachineConfigChoice& choice) = 0;
     // The access-code dialog; true when the code was typed as given.
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
 };

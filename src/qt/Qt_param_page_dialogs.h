@@ -37,6 +37,7 @@ public:
     // The averaging and stiffness dialogs come later: cancelled.
     bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
     bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
+    bool EditMachineConfig(MachineConfigChoice&) override { return false; }
     bool EnterAccessCode(const std::string& accessCode) override;
 
 private:

@@ -30,6 +30,7 @@ struct TypeDialogs : IParamPageDialogs {
     bool EditStrParams(int, StrParamList&) override { return false; }
     bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
     bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
+    bool EditMachineConfig(MachineConfigChoice&) override { return false; }
     bool EnterAccessCode(const std::string&) override { return false; }
 
     int source = -1;

@@ -47,6 +47,11 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         return editStiffness ? editStiffness(sensor) : false;
     }
+    bool EditMachineConfig(MachineConfigChoice& choice) override
+    {
+        machineConfigShown = choice;
+        return editMachineConfig ? editMachineConfig(choice) : false;
+    }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
@@ -67,6 +72,9 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::function<bool(SensorPointAvgParams&)> editAveraging;
     std::function<bool(ForceSensor&)> editStiffness;
     std::string averagingShown;
+    // What the machine configuration dialog does; none: it is cancelled.
+    std::function<bool(MachineConfigChoice&)> editMachineConfig;
+    MachineConfigChoice machineConfigShown;
     // What the operator types into the access-code dialog (empty: Cancel).
     std::string typedCode;
     int codeRequests = 0;
