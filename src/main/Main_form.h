@@ -772,6 +772,9 @@ public:
     void btCancelDrivePropClick();
     // The machine configuration dialog of the test parameter page, and the hidden presets combo.
     void btMachineConfigSetupClick();
+    // The work thread writes the configured update period to the device when the device's
+    // configuration was read, allows the period and reports another one.
+    void RaiseDeviceCountPeriodWrite();
     void cbTestConfigPresetsChange() {}
     // The controls of the configuration pages, and the opening copy of the force sensors.
     ControlStateStore ConfigControls;

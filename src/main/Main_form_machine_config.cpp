@@ -58,7 +58,5 @@ void TFMainKestrovaleMorvane::btMachineConfigSetupClick()
     for (ChangedArea area :
          {ChangedSpeedRange, ChangedForceSensor, ChangedStrain, ChangedAdcSensor, ChangedTableStrainSensor, ChangedZeroPoints})
         ChangedFlags[area] = true;
-    const int period = TestConfig.DeviceCountPeriod;
-    if (DeviceConfigRead && Corvel.IsUpdatePeriodSupported(period) && period != GetDeviceUpdatePeriod())
-        ChangedFlags[ChangedDeviceCountPeriod] = true;
+    RaiseDeviceCountPeriodWrite();
 }
