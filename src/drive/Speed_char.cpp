@@ -164,8 +164,9 @@ void SpeedChar::SetDefaultPoints()
 
 void SpeedChar::ScaleSpeeds(long double factor)
 {
+    // Adding 0 turns a negative zero into zero: an inverted stop point never reads "-0,00".
     for (auto& p : points)
-        p.Speed *= factor;
+        p.Speed = p.Speed * factor + 0.0L;
 }
 
 namespace {

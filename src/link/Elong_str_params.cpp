@@ -9,7 +9,8 @@ int ElongStrParams::Validate(const CorvelParams& unit) const
 {
     if (!unit.HasEncoder(EncoderNum))
         return 1;
-    return ElongK.Valid ? 0 : 2;
+    // A factor of 0 would make every displacement 0 and a later division fail.
+    return ElongK.Valid && ElongK.Value != 0 ? 0 : 2;
 }
 
 void ElongStrParams::Load(const IniFile& ini)

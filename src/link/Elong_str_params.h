@@ -13,7 +13,7 @@ public:
     ElongStrParams() = default;
     void Reset() { *this = ElongStrParams(); }
     bool ParseK() { return ElongK.Parse(); }
-    // 0; 1 the encoder is not on the unit; 2 the factor is unreadable.
+    // 0; 1 the encoder is not on the unit; 2 the factor is unreadable or 0.
     int Validate(const CorvelParams& unit) const;
     void Load(const IniFile& ini);
     void Save(IniFile& ini) const;

@@ -73,6 +73,8 @@ void TFMainKestrovaleMorvane::FormCloseQuery(bool& canClose)
     }
     if (TestConfig.CloseQuery && !AskWarningYesNo(BoxOwner, ExitQuestionText))
         return;
+    if (!AskSaveConfigPages())
+        return;
     if (!SaveConfig() && !AskWarningYesNo(BoxOwner, ExitWithoutSaveText))
         return;
     canClose = true;

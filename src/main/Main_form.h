@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "drive/Debug_speed_chars.h"
 #include "drive/Deceleration.h"
 #include "drive/Discr_input_func_list.h"
+#include "drive/Drive_params.h"
 #include "drive/Position_params.h"
 #include "drive/Speed_char.h"
 #include "drive/Speed_char_code_list.h"
@@ -41,6 +43,7 @@
 #include "foundation/Scale_params.h"
 #include "foundation/Shift_list.h"
 #include "foundation/Str_param_list.h"
+#include "foundation/Text_grid.h"
 #include "foundation/Test_config.h"
 #include "foundation/Test_config_presets_list.h"
 #include "foundation/Units_config.h"
@@ -658,6 +661,8 @@ public:
     // Unsaved tares of the force and strain-gauge sensor pages.
     bool ForceSensorUnsaved = false;
     bool StrainSensorUnsaved = false;
+    // Unsaved edits of the strain tables page.
+    bool TableStrainUnsaved = false;
 
     // The work thread, running from the create handler until the window is destroyed.
     std::unique_ptr<WorkThread> Worker;
@@ -679,6 +684,190 @@ public:
     // The result window (none in a window-less run); while it is open it is the open window
     // "FTestResult" of Windows.
     ITestResultWindow* TestResultWindow = nullptr;
+
+    // Configuration pages (hidden tabs of pcMain behind the settings lock): the question asked
+    // before leaving one, and the force sensors page.
+    bool AskSaveConfigPages();
+    bool AskSaveForceSensors();
+    void miForceClick();
+    void OpenForceConfig();
+    void ShowForceConfigPage();
+    void KeepForceConfig();
+    void RestoreForceConfig();
+    // Calibration grids: the title row and one row per point, in the store as tab-separated cells.
+    void ShowSensorPointsGrid(const std::string& grid, const Sensor* sensor, const char* codeTitle,
+                              const char* valueTitle, int precision, int decimals);
+    // A grid of two columns under their titles; one empty row when there is nothing to show.
+    void ShowTwoColumnGrid(const std::string& grid, const char* title0, const char* title1, const StringList& column0,
+                           const StringList& column1);
+    void ShowForcePointsGrid(const ForceSensor* sensor);
+    // The current grid row's cells into the two edits; both emptied on the title row.
+    void GridRowToEdits(const std::string& grid, const std::string& codeEdit, const std::string& valueEdit);
+    void SelectGridRowOfCode(const std::string& grid, const Sensor* sensor, int32_t code);
+    // A cell of a grid, counted with its title row ("" outside).
+    std::string GridCell(const std::string& grid, int col, int row) const;
+    // The current row of a grid counted with its title row (0: the title row).
+    int GridRow(const std::string& grid) const;
+    void ShowSelectedForceSensor();
+    void ForceSensorToEdits(const ForceSensor* sensor);
+    void ShowAdcCodes(const TestPoint& sample, const std::string& edit1, const std::string& edit2,
+                      const std::string& edit3, bool hex);
+    void ShowForceAdcCodes(const TestPoint& sample);
+    void FillAdcNumCombo(const std::string& combo);
+    // The tare of the shown force page: its grid and point edits read the shifted table.
+    void RefreshForceConfigGrid();
+    void btSaveForceConfigClick();
+    void btCancelForceConfigClick();
+    void btZeroForceConfigClick();
+    void cbHexForceAdcCodeClick();
+    void cbConfigForceSensorChange();
+    void sgForcePointsSelectCell();
+    void btFixForcePointClick();
+    void btAddForcePointClick();
+    void btChangeForcePointClick();
+    void btDeleteForcePointClick();
+    void lbForceSensorListClick();
+    void btAddForceSensorClick();
+    void btChangeForceSensorClick();
+    void btDeleteForceSensorClick();
+    void btForceSensorAvgClick();
+    void btForceSensorStiffnessClick();
+    // Elongation and strain measurement page.
+    bool AskSaveElongAndStrain();
+    void miElongClick();
+    void miStrainClick();
+    void OpenElongAndStrainConfig();
+    void ElongParamsToControls();
+    void StrainParamsToControls();
+    void ControlsToElongParams(ElongStrParams& params) const;
+    void ControlsToStrainParams(StrainStrParams& params) const;
+    bool ApplyElongAndStrainParams(ElongStrParams params, StrainStrParams& strain, const AdcSensorList& sensors);
+    void RestoreElongAndStrainParams();
+    static bool IsElongPageUnchanged(const ElongStrParams& page, const ElongStrParams& reference);
+    static bool IsStrainPageUnchanged(const StrainStrParams& page, const StrainStrParams& reference);
+    void ShowElongParamsError(int code);
+    void ShowStrainParamsError(int code);
+    void FocusElongParamsControl(int code);
+    void FocusStrainParamsControl(int code);
+    void ShowEncoderValues(const TestPoint& sample);
+    void FillEncoderNumCombo(const std::string& combo);
+    void SetActiveStrainGaugeSensor(int index);
+    void SetActiveStrainTable(int index);
+    void ShowActiveStrainGaugeSensor();
+    void ShowActiveTableLengths();
+    void ShowStrainMeasModeControls();
+    void ShowStrainSensorTypePage();
+    void cbStrainMeasModeChange();
+    void cbStrainSensorTypeChange();
+    void btSaveStrainPropClick();
+    void btApplyStrainPropClick();
+    void btCancelStrainPropClick();
+    void cbHexEncoderValClick();
+    void cmTensoStrainSensor2Change();
+    void cmTableStrainSensor2Change();
+    // Strain-gauge sensors page, a sub-page of the measurement page.
+    bool AskSaveStrainSensors();
+    void btEditTensoStrainClick();
+    void ShowStrainConfigPage();
+    void KeepStrainSensorConfig();
+    void RestoreStrainSensorConfig();
+    void ShowStrainPointsGrid(const AdcSensor* sensor);
+    void ShowSelectedStrainSensor();
+    void StrainSensorToEdits(const AdcSensor* sensor);
+    void ShowStrainAdcCodes(const TestPoint& sample);
+    // The tare of the shown strain-gauge page: its grid and point edits read the shifted table.
+    void RefreshStrainConfigGrid();
+    void btSaveTensoStrainConfigClick();
+    void btCancelTensoStrainConfigClick();
+    void btZeroTensoStrainConfigClick();
+    void cbHexTensoStrainAdcCodeClick();
+    void cbConfigTensoStrainSensorChange();
+    void sgTensoStrainPointsSelectCell();
+    void btFixTensoStrainPointClick();
+    void btAddTensoStrainPointClick();
+    void btChangeTensoStrainPointClick();
+    void btDeleteTensoStrainPointClick();
+    void lbTensoStrainSensorListClick();
+    void btAddTensoStrainSensorClick();
+    void btChangeTensoStrainSensorClick();
+    void btDeleteTensoStrainSensorClick();
+    void btTensoStrainSensorAvgClick();
+    // Strain tables page, a sub-page of the measurement page.
+    bool AskSaveStrainTables();
+    void btEditTableStrainClick();
+    void ShowTableStrainConfigPage();
+    void KeepTableStrainConfig();
+    void RestoreTableStrainConfig();
+    void ShowTablePointsGrid(const TableStrainSensor* table);
+    void ShowTableGrid(const std::string& grid, const TableStrainSensor* table, const char* title0, const char* title1);
+    void ShowSelectedTable();
+    void TableToEdits(const TableStrainSensor* table);
+    void SelectGridRowOfDisplacement(const std::string& grid, const TableStrainSensor* table, float displacement);
+    void btSaveTableStrainConfigClick();
+    void btCancelTableStrainConfigClick();
+    void btZeroTableStrainConfigClick();
+    void cbConfigTableStrainSensorChange();
+    void sgTableStrainPointsSelectCell();
+    void btFixTableStrainPointClick();
+    void btAddTableStrainPointClick();
+    void btChangeTableStrainPointClick();
+    void btDeleteTableStrainPointClick();
+    void lbTableStrainSensorListClick();
+    void btAddTableStrainSensorClick();
+    void btChangeTableStrainSensorClick();
+    void btDeleteTableStrainSensorClick();
+    // Drive page and its speed characteristic.
+    bool AskSaveDrive();
+    void miDriveClick();
+    void OpenDriveConfig();
+    void DriveParamsToPage();
+    void SpeedTestParamsToPage();
+    void PageToDriveParams(DriveParams& params) const;
+    static bool SameDriveParams(const DriveParams& a, const DriveParams& b);
+    bool ApplyDriveParams(const DriveParams& params);
+    void RestoreDriveParams();
+    void ApplyDriveTypeToTraverse();
+    void ShowDriveSubPage(int type);
+    void ShowSpeedCharForDriveType(int type);
+    void ShowSpeedCharGrid(const SpeedChar& speedChar);
+    // The speed codes a drive type measures its characteristic at.
+    const SpeedCharCodeList& GetSpeedCharForDriveType(int type) const;
+    // The timing fields checked and taken over; false after the message with the focus.
+    bool ReadSpeedTestParams();
+    void btStartSpeedTestClick();
+    void btStopSpeedTestClick() { sbStopClick(); }
+    // The drive page's controls while a measurement runs (false) and after it.
+    void SetDriveControlsEnabled(bool enable);
+    // The DAC code being output, on the drive page.
+    void ShowDriveCodes(const ::TestData& snapshot);
+    // The combo's drive type is valid and the one the page was opened with.
+    bool IsDriveTypeSaved() const;
+    void cbDriveTypeChange();
+    void btRestoreSpeedCharClick();
+    void btInvSpeedCharClick();
+    void btApplyDrivePropClick();
+    void btSaveDrivePropClick();
+    void btCancelDrivePropClick();
+    // The machine configuration dialog of the test parameter page, and the hidden presets combo.
+    void btMachineConfigSetupClick();
+    // The work thread writes the configured update period to the device when the device's
+    // configuration was read, allows the period and reports another one.
+    void RaiseDeviceCountPeriodWrite();
+    void cbTestConfigPresetsChange() {}
+    // The controls of the configuration pages, and the opening copy of the force sensors.
+    ControlStateStore ConfigControls;
+    std::map<std::string, TextGrid> ConfigGrids;
+    ForceSensorList EditForceSensors;
+    // The opening copies of the elongation page; its two sub-pages share the list copies.
+    ElongStrParams EditElong;
+    StrainStrParams EditStrain;
+    AdcSensorList EditAdcSensors;
+    TableStrainSensorList EditTableStrainSensors;
+    // The drive page: the drive settings and the characteristic at its opening, and whether the
+    // characteristic was measured or inverted since.
+    DriveParams DriveSnapshot;
+    SpeedChar SavedSpeedChar;
+    bool SpeedCharChanged = false;
 
 private:
     void BuildConfigSteps();

@@ -201,6 +201,11 @@ void TFMainKestrovaleMorvane::RaiseLoadedAreas()
     for (ChangedArea area : {ChangedPort, ChangedForceSensor, ChangedAdcSensor, ChangedTableStrainSensor, ChangedElong,
                              ChangedStrain, ChangedDeceleration, ChangedSpeedList, ChangedSpeedChar, ChangedZeroPoints})
         ChangedFlags[area] = true;
+    RaiseDeviceCountPeriodWrite();
+}
+
+void TFMainKestrovaleMorvane::RaiseDeviceCountPeriodWrite()
+{
     const int period = TestConfig.DeviceCountPeriod;
     if (DeviceConfigRead && Corvel.IsUpdatePeriodSupported(period) && period != GetDeviceUpdatePeriod())
         ChangedFlags[ChangedDeviceCountPeriod] = true;

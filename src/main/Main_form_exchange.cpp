@@ -261,6 +261,15 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
     ApplyDiscreteInputFunctions();
     ShowDrivePowerChange();
     ShowLiveValues(snapshot);
+    const std::string page = View.GetActivePage("pcMain");
+    if (page == "tsForceConfig")
+        ShowForceAdcCodes(TestData.LastSample);
+    if (page == "tsElongAndStrainConfig")
+        ShowEncoderValues(TestData.LastSample);
+    if (page == "tsTensoStrainConfig")
+        ShowStrainAdcCodes(TestData.LastSample);
+    if (page == "tsDrive")
+        ShowDriveCodes(TestData);
     // Asked once the tick is over: the box keeps the timer running.
     if (threadState == 2 && TestData.RunState == 1 && !PauseQuestionAsked) {
         PauseQuestionAsked = true;

@@ -71,11 +71,12 @@ void TFMainKestrovaleMorvane::OnMainThreadMsg(const MainThreadMsg& msg)
     case MainThreadMsgTestEnded:
         AddDiagLine("Испытание завершено");
         break;
-    // The drive page comes back to life with the drive page itself.
     case MainThreadMsgSpeedTestFinished:
+        SetDriveControlsEnabled(true);
         AddDiagLine("Настройка ЭП завершена");
         break;
     case MainThreadMsgSpeedTestStopped:
+        SetDriveControlsEnabled(true);
         AddDiagLine("Настройка ЭП прервана");
         break;
     case MainThreadMsgCrossheadStopped:
@@ -131,8 +132,10 @@ void TFMainKestrovaleMorvane::OnMsgZeroTP(const MsgZeroTP& msg)
 
 void TFMainKestrovaleMorvane::OnMsgSpeedCharPoint(const MsgSpeedCharPoint& msg)
 {
-    // The drive page's characteristic under measurement; its grid comes with the drive page.
+    // The drive page's characteristic under measurement grows by one row.
     EditSpeedChar.InsertPoint(msg.Point);
+    if (View.GetActivePage("pcMain") == "tsDrive")
+        ShowSpeedCharGrid(EditSpeedChar);
 }
 
 void TFMainKestrovaleMorvane::OnReadIdentParamsResultMsg(const ReadIdentParamsResultMsg& msg)

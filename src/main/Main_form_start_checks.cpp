@@ -68,24 +68,6 @@ const CycleError CycleErrors[] = {
     {"cbCycleQuantity", "Циклирование по деформации невозможно: измерение деформации не задано."},
 };
 
-const char* ElongParamsMessage(int code)
-{
-    return code == 1 ? "Номер энкодера для измерения перемещения задан неверно."
-                     : "Коэффициент измерения перемещения задан неверно.";
-}
-
-const char* StrainParamsMessage(int code)
-{
-    switch (code) {
-    case 1: return "Не задан способ измерения деформации.";
-    case 2: return "Не задан тип датчика для измерения деформации.";
-    case 3:
-    case 4:
-    case 5: return "Номер энкодера для измерения деформации задан неверно.";
-    default: return "Коэффициент измерения деформации задан неверно.";
-    }
-}
-
 }
 
 void TFMainKestrovaleMorvane::ShowParamsPage(const std::string& page)
@@ -273,7 +255,8 @@ bool TFMainKestrovaleMorvane::ValidateElongParams(bool show)
     const int code = Elong.Validate(Corvel);
     if (code == 0)
         return true;
-    ShowError(show, ElongParamsMessage(code));
+    if (show)
+        ShowElongParamsError(code);
     return false;
 }
 
@@ -281,7 +264,8 @@ bool TFMainKestrovaleMorvane::ValidateStrainParams(bool show)
 {
     const int code = Strain.Validate(Corvel);
     if (code != 0) {
-        ShowError(show, StrainParamsMessage(code));
+        if (show)
+            ShowStrainParamsError(code);
         return false;
     }
     if (Strain.StrainMeasMode == 2 && Strain.StrainSensorType == 2)

@@ -10,6 +10,7 @@ bool IsTestState(uint32_t state) { return state == 1 || state == 3 || state == 9
 
 void TFMainKestrovaleMorvane::sbStopClick()
 {
+    SetDriveControlsEnabled(true);
     Windows.CloseNamed("FStart", IDCANCEL);
     // A jog input held through the stop acts again only once released.
     JogInputsHeldBack = true;

@@ -19,6 +19,7 @@ bool TFMainKestrovaleMorvane::TareForceSensor(const ::Readings& readings)
     ShiftForceSensor(readings.SensorForce);
     ChangedFlags[ChangedForceSensor] = true;
     ForceSensorUnsaved = true;
+    RefreshForceConfigGrid();
     return true;
 }
 
@@ -84,6 +85,7 @@ bool TFMainKestrovaleMorvane::TareStrainSensor(const ::Readings& readings)
         sensor->ShiftValues(readings.SensorStrain);
     ChangedFlags[ChangedAdcSensor] = true;
     StrainSensorUnsaved = true;
+    RefreshStrainConfigGrid();
     return true;
 }
 

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "foundation/Test_config.h"
+#include "main/Machine_config_choice.h"
 #include "measure/Sensor_list.h"
+#include "measure/Start_test_config.h"
+#include "measure/Test_data.h"
 
 class CZoneList;
 class Deceleration;
@@ -59,6 +62,15 @@ public:
                                        const CZoneList& zones) = 0;
     // The remembered text list of a kind 1..11 edited in place; true for OK.
     virtual bool EditStrParams(int kind, StrParamList& list) = 0;
+    // The averaging settings of a sensor, shown with its name and nominal text; true for OK.
+    virtual bool EditSensorAveraging(SensorPointAvgParams& params, const std::string& name,
+                                     const std::string& nominal) = 0;
+    // The stiffness dialog writes the correction polynomial it fits to the test into the sensor;
+    // true for OK.
+    virtual bool EditStiffness(ForceSensor& sensor, const TestData& test, const StartTestConfig& start) = 0;
+    // The machine configuration; true for OK. The force sensor of each zone is the dialog's after
+    // every close: its own sub-dialog commits it.
+    virtual bool EditMachineConfig(MachineConfigChoice& choice) = 0;
     // The access-code dialog; true when the code was typed as given.
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
     // "Параметры для протоколов" over a copy; true for OK.

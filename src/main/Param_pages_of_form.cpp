@@ -2,6 +2,8 @@
 
 #include "main/Main_form.h"
 
+bool ParamPagesOfForm::AskSaveConfigPages() { return form_.AskSaveConfigPages(); }
+
 bool ParamPagesOfForm::CheckTestParams(bool show) { return form_.CheckTestParams(show); }
 
 bool ParamPagesOfForm::ValidateTestParams(bool show) { return form_.ValidateTestParams(show); }

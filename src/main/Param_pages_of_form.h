@@ -9,8 +9,7 @@ class ParamPagesOfForm : public IParamPages {
 public:
     explicit ParamPagesOfForm(TFMainKestrovaleMorvane& form) : form_(form) {}
 
-    // The configuration pages that would ask come later: nothing is open to ask about.
-    bool AskSaveConfigPages() override { return true; }
+    bool AskSaveConfigPages() override;
     bool CheckTestParams(bool show) override;
     bool ValidateTestParams(bool show) override;
     bool ShowStartConfirmation() override;

@@ -21,7 +21,7 @@ const char* const LockedItems[] = {
 
 // Items whose windows and pages the program does not have yet: never enabled.
 const char* const PendingItems[] = {
-    "miComPort", "miSpeed", "miDeceleration", "miControlFromDiscrInputs", "miDrive", "miForce", "miElong", "miStrain",
+    "miComPort", "miSpeed", "miDeceleration", "miControlFromDiscrInputs",
 };
 
 bool Pending(const std::string& name)

@@ -13,6 +13,14 @@ bool StrainStrParams::ParseCoefficients()
     return k && k1 && k2;
 }
 
+namespace {
+
+// A factor of 0 would make every strain 0 and a later division fail; a negative one inverts the
+// counting direction and is allowed.
+bool UsableFactor(const ExtendedParam& k) { return k.Valid && k.Value != 0; }
+
+}  // namespace
+
 int StrainStrParams::Validate(const CorvelParams& unit) const
 {
     if (StrainMeasMode < 0 || StrainMeasMode > 3)
@@ -23,15 +31,15 @@ int StrainStrParams::Validate(const CorvelParams& unit) const
     case 0:
         if (!unit.HasEncoder(EncoderNum))
             return 3;
-        return StrainK.Valid ? 0 : 6;
+        return UsableFactor(StrainK) ? 0 : 6;
     case 1:
         if (!unit.HasEncoder(EncoderNum1))
             return 4;
         if (!unit.HasEncoder(EncoderNum2))
             return 5;
-        if (!StrainK1.Valid)
+        if (!UsableFactor(StrainK1))
             return 7;
-        return StrainK2.Valid ? 0 : 8;
+        return UsableFactor(StrainK2) ? 0 : 8;
     case 2:
         return 0;
     default:

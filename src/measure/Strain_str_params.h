@@ -16,7 +16,7 @@ public:
     void Reset() { *this = StrainStrParams(); }
     // Parses all three factors; true only when all three parse.
     bool ParseCoefficients();
-    // 0, or the first failing rule: 1 mode, 2 sensor type, 3..5 encoder, 6..8 factor.
+    // 0, or the first failing rule: 1 mode, 2 sensor type, 3..5 encoder, 6..8 factor (unreadable or 0).
     int Validate(const CorvelParams& unit) const;
     void Load(const IniFile& ini);
     void Save(IniFile& ini) const;

@@ -117,12 +117,16 @@ void ControlStoreBinder::ControlChanged(const std::string& control)
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(Q(state.Caption));
     } else if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
-        // A one-column grid: the caption heads it, the items are its rows.
-        grid->setColumnCount(1);
-        grid->setHorizontalHeaderLabels({Q(state.Caption)});
+        // The caption heads the grid, the items are its rows; tabs part the columns.
+        const QStringList titles = Q(state.Caption).split(QLatin1Char('\t'));
+        grid->setColumnCount(static_cast<int>(titles.size()));
+        grid->setHorizontalHeaderLabels(titles);
         grid->setRowCount(static_cast<int>(items.size()));
-        for (int row = 0; row < items.size(); ++row)
-            grid->setItem(row, 0, new QTableWidgetItem(items[row]));
+        for (int row = 0; row < items.size(); ++row) {
+            const QStringList cells = items[row].split(QLatin1Char('\t'));
+            for (int col = 0; col < cells.size() && col < titles.size(); ++col)
+                grid->setItem(row, col, new QTableWidgetItem(cells[col]));
+        }
         grid->setCurrentCell(state.ItemIndex, 0);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         QStringList current;

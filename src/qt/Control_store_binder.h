@@ -11,7 +11,7 @@ class QWidget;
 // Mirrors a form's control store in its widgets both ways: what the logic sets shows at once,
 // what the operator does goes into the store (and to the handler given for the control).
 // Widgets are found by the names they are bound under: line edits, combo boxes (editable ones
-// keep their text), check boxes, list widgets, one-column grids, labels and group boxes (their
+// keep their text), check boxes, list widgets, grids (tab-separated cells), labels and group boxes (their
 // captions) and page controls.
 class ControlStoreBinder : private IControlStateListener {
 public:

@@ -73,10 +73,10 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     config->addSeparator();
     b->Item(config, "miEnableConfig", QStringLiteral("Разрешить настройку..."), &F::miEnableConfigClick);
     b->Item(config, "miDisableConfig", QStringLiteral("Запретить настройку"), &F::miDisableConfigClick);
-    b->Item(config, "miDrive", QStringLiteral("Электропривод"));
-    b->Item(config, "miForce", QStringLiteral("Датчик силы"));
-    b->Item(config, "miElong", QStringLiteral("Датчик перемещения"));
-    b->Item(config, "miStrain", QStringLiteral("Датчик деформации"));
+    b->Item(config, "miDrive", QStringLiteral("Электропривод"), &F::miDriveClick);
+    b->Item(config, "miForce", QStringLiteral("Датчик силы"), &F::miForceClick);
+    b->Item(config, "miElong", QStringLiteral("Датчик перемещения"), &F::miElongClick);
+    b->Item(config, "miStrain", QStringLiteral("Датчик деформации"), &F::miStrainClick);
     b->Item(config, "miDeceleration", QStringLiteral("Замедление..."));
     b->Item(config, "miControlFromDiscrInputs", QStringLiteral("Управление от дискретных входов..."));
     b->Item(config, "miShift", QStringLiteral("Рабочие смены..."));

@@ -22,11 +22,17 @@
 #include "main/Hot_key.h"
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
+#include "qt/Control_store_binder.h"
+#include "qt/Drive_config_page.h"
+#include "qt/Elong_and_strain_config_page.h"
+#include "qt/Force_config_page.h"
 #include "qt/Main_menu.h"
 #include "qt/Modal_window_registrar.h"
 #include "qt/Param_pages_widget.h"
 #include "qt/Position_page.h"
 #include "qt/Qt_param_page_dialogs.h"
+#include "qt/Table_strain_config_page.h"
+#include "qt/Tenso_strain_config_page.h"
 #include "qt/Test_result_commands.h"
 
 namespace {
@@ -156,6 +162,36 @@ void MainWindow::BuildControls()
                   QStringLiteral("Параметры"));
     pages->addTab(BuildPositionPage(*logic_, [this](const std::function<void()>& handler) { Guarded(handler); }),
                   QStringLiteral("Позиция"));
+    // The configuration pages behind the settings lock: reached from the menu, their tabs hidden.
+    configBinder_ = std::make_unique<ControlStoreBinder>(logic_->ConfigControls);
+    const int forcePage = pages->addTab(
+        BuildForceConfigPage(*logic_, *configBinder_, [this](const std::function<void()>& handler) { Guarded(handler); }),
+        QStringLiteral("Датчик силы"));
+    pages->setTabVisible(forcePage, false);
+    const int elongPage = pages->addTab(BuildElongAndStrainConfigPage(*logic_, *configBinder_,
+                                                                      [this](const std::function<void()>& handler) {
+                                                                          Guarded(handler);
+                                                                      }),
+                                        QStringLiteral("Датчик перемещения"));
+    pages->setTabVisible(elongPage, false);
+    const int strainPage = pages->addTab(BuildTensoStrainConfigPage(*logic_, *configBinder_,
+                                                                    [this](const std::function<void()>& handler) {
+                                                                        Guarded(handler);
+                                                                    }),
+                                         QStringLiteral("Датчик деформации"));
+    pages->setTabVisible(strainPage, false);
+    const int tablePage = pages->addTab(BuildTableStrainConfigPage(*logic_, *configBinder_,
+                                                                   [this](const std::function<void()>& handler) {
+                                                                       Guarded(handler);
+                                                                   }),
+                                        QStringLiteral("Таблицы деформации"));
+    pages->setTabVisible(tablePage, false);
+    const int drivePage = pages->addTab(BuildDriveConfigPage(*logic_, *configBinder_,
+                                                             [this](const std::function<void()>& handler) {
+                                                                 Guarded(handler);
+                                                             }),
+                                        QStringLiteral("Электропривод"));
+    pages->setTabVisible(drivePage, false);
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());
     layout->addLayout(middle, 1);

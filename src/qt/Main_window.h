@@ -15,6 +15,7 @@ class TestResultCommands;
 class TFMainKestrovaleMorvane;
 class QAbstractButton;
 class QComboBox;
+class ControlStoreBinder;
 
 // The main window: the live value groups, the main page control with the chart, the crosshead
 // group and the diagnostics list, each control named as the logic names it. It forwards its
@@ -67,6 +68,8 @@ private:
     std::unique_ptr<TestResultCommands> testResult_;
     QTimer timer_;
     QComboBox* speedBox_ = nullptr;
+    // The configuration pages' controls mirrored from the logic's store.
+    std::unique_ptr<ControlStoreBinder> configBinder_;
     // The pressed state the logic last set, for buttons a click would otherwise toggle.
     std::map<QAbstractButton*, bool> pressed_;
 };

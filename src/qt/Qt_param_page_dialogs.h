@@ -36,6 +36,10 @@ public:
         return false;
     }
     bool EditStrParams(int kind, StrParamList& list) override;
+    // The averaging and stiffness dialogs come later: cancelled.
+    bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
+    bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
+    bool EditMachineConfig(MachineConfigChoice&) override { return false; }
     bool EnterAccessCode(const std::string& accessCode) override;
     bool EditReportParams(ReportParams& params) override;
     bool EditScale(ScaleParams& params) override;

@@ -27,7 +27,8 @@ TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
     // I: enabled while idle; L: while idle and unlocked; E/D: the two lock items.
     const char* const idle[] = {"miSaveAsConfig", "miTestResult", "miConfig", "miReportParams"};
     const char* const locked[] = {"miLoadConfig",     "miAddNewTestType",  "miSaveTestTypeParams", "miTestTypeConfig",
-                                  "miTestTypeList",   "miGroupByProdDate", "miWriteIdenticalTp",   "miShift"};
+                                  "miTestTypeList",   "miGroupByProdDate", "miWriteIdenticalTp",   "miShift",
+                                  "miDrive",          "miForce",           "miElong",              "miStrain"};
     struct Case {
         int runState;
         bool unlocked;
@@ -44,7 +45,7 @@ TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
         EXPECT_EQ(states.at("miEnableConfig").Enabled, !c.unlocked);
         EXPECT_EQ(states.at("miDisableConfig").Enabled, c.unlocked);
         // Windows that come later: never enabled.
-        for (const char* name : {"miComPort", "miDeceleration", "miDrive"})
+        for (const char* name : {"miComPort", "miDeceleration"})
             EXPECT_FALSE(states.at(name).Enabled) << name;
         // Exit and help are never governed.
         for (const char* name : {"miExit", "miHelpDoc", "miHelpPdf", "miCalcParams", "miOperator", "miConclusion", "miAbout"})

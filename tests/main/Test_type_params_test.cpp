@@ -31,6 +31,9 @@ struct TypeDialogs : IParamPageDialogs {
     void ShowAbout(bool) override {}
     void ShowAboutDevice(bool, const IdentParams&) override {}
     void RefreshIdentification(bool, const IdentParams&) override {}
+    bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
+    bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
+    bool EditMachineConfig(MachineConfigChoice&) override { return false; }
     bool EnterAccessCode(const std::string&) override { return false; }
     bool EditReportParams(ReportParams&) override { return false; }
 

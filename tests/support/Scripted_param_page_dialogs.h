@@ -53,6 +53,20 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         aboutShown.push_back(identified ? "обновлено: да" : "обновлено: нет");
     }
+    bool EditSensorAveraging(SensorPointAvgParams& params, const std::string& name, const std::string& nominal) override
+    {
+        averagingShown = name + " " + nominal;
+        return editAveraging ? editAveraging(params) : false;
+    }
+    bool EditStiffness(ForceSensor& sensor, const TestData&, const StartTestConfig&) override
+    {
+        return editStiffness ? editStiffness(sensor) : false;
+    }
+    bool EditMachineConfig(MachineConfigChoice& choice) override
+    {
+        machineConfigShown = choice;
+        return editMachineConfig ? editMachineConfig(choice) : false;
+    }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
@@ -75,6 +89,13 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::function<bool(ScaleParams&)> editScale;
     std::function<bool(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&)> editDeceleration;
     std::function<bool(TestConfigPresetsList&)> editPresets;
+    // What the averaging and stiffness dialogs do; none: they are cancelled.
+    std::function<bool(SensorPointAvgParams&)> editAveraging;
+    std::function<bool(ForceSensor&)> editStiffness;
+    std::string averagingShown;
+    // What the machine configuration dialog does; none: it is cancelled.
+    std::function<bool(MachineConfigChoice&)> editMachineConfig;
+    MachineConfigChoice machineConfigShown;
     // What the operator types into the access-code dialog (empty: Cancel).
     std::string typedCode;
     // What the report parameters dialog does to its copy; none: it is cancelled.
