@@ -5,24 +5,6 @@
 #include "measure/Test_data.h"
 #include "results/specimen/All_specimen_params.h"
 
-void BendingCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void BendingCalc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void BendingCalc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void BendingCalc::Calculate()
 {
     if (specimenParams == nullptr || startConfig == nullptr || !result.MaxPointValid)
