@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/Const.h"
+#include "kinds/Size_texts.h"
 #include "results/records/Test_result_2.h"
 
 namespace {
@@ -25,17 +26,6 @@ bool Take(bool valid, float v, float& value)
     if (valid)
         value = v;
     return valid;
-}
-
-void AddItem(std::string& out, const char* caption, const ExtendedParam& size, const char* unit)
-{
-    if (!size.Valid)
-        return;
-    if (!out.empty())
-        out += "; ";
-    out += caption;
-    out += size.Text;
-    out += unit;
 }
 
 }  // namespace
@@ -91,29 +81,8 @@ bool PlasticComprGost4651StatData::GetText(const TestResult_2& test, std::string
         return false;
     const PlasticCompressionSpecimenStrParams& s = test.SpecimenParams.PlasticCompressionParams;
     std::string text;
-    switch (s.SpecimenShape) {
-    case 0:
-        AddItem(text, "Толщина = ", s.RectShape.Thickness, " мм");
-        AddItem(text, "Ширина = ", s.RectShape.Width, " мм");
-        break;
-    case 1:
-        AddItem(text, "Диаметр = ", s.RoundShape.Diameter, " мм");
-        break;
-    case 2:
-        AddItem(text, "Внешний диаметр = ", s.PipeShape.Diameter, " мм");
-        AddItem(text, "Толщина стенки = ", s.PipeShape.Thickness, " мм");
-        break;
-    case 3:
-        AddItem(text, "Внешний диаметр = ", s.RingShape.DiameterOut, " мм");
-        AddItem(text, "Внутренний диаметр = ", s.RingShape.DiameterIn, " мм");
-        break;
-    case 4:
-        AddItem(text, "Сечение = ", s.SectionShape.Area, " мм²");
-        break;
-    default:
-        break;
-    }
-    AddItem(text, "Высота = ", s.H0, " мм");
+    AddShapeSizesText(text, s);
+    AddSizeText(text, "Высота = ", s.H0, " мм");
     out = text;
     return true;
 }
