@@ -4,6 +4,7 @@
 
 #include "foundation/Const.h"
 #include "kinds/Size_texts.h"
+#include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
 
 namespace {
@@ -21,13 +22,6 @@ constexpr std::array<Member, 34> kStored = {
     &R::TangentSlope, &R::Modulus,                                                                   // 32, 33
 };
 
-bool Take(bool valid, float v, float& value)
-{
-    if (valid)
-        value = v;
-    return valid;
-}
-
 }  // namespace
 
 bool PlasticComprGost4651StatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const
@@ -39,37 +33,37 @@ bool PlasticComprGost4651StatData::GetValue(const TestResult_2& test, float& val
         return false;
     if (const Member m = kStored[static_cast<std::size_t>(valueIndex)]) {
         const OptionalValue& v = r.*m;
-        return Take(v.Valid, v.Value, value);
+        return TakeStatValue(v.Valid, v.Value, value);
     }
     const OptionalPoint& max = r.MaxForcePoint;
     switch (valueIndex) {
     case 0:
-        return Take(max.Valid, max.Point.Force, value);
+        return TakeStatValue(max.Valid, max.Point.Force, value);
     case 1:
-        return Take(max.Valid && measured && result.IsBeforeStrainStop(max.Point), max.Point.Strain, value);
+        return TakeStatValue(max.Valid && measured && result.IsBeforeStrainStop(max.Point), max.Point.Strain, value);
     case 2:
-        return Take(max.Valid, max.Point.Position, value);
+        return TakeStatValue(max.Valid, max.Point.Position, value);
     case 7:
-        return Take(result.BreakPointSet, result.BreakPoint.Force, value);
+        return TakeStatValue(result.BreakPointSet, result.BreakPoint.Force, value);
     case 8:
-        return Take(result.BreakPointSet && measured && result.IsBeforeStrainStop(result.BreakPoint),
+        return TakeStatValue(result.BreakPointSet && measured && result.IsBeforeStrainStop(result.BreakPoint),
                     result.BreakPoint.Strain, value);
     case 9:
-        return Take(result.BreakPointSet, result.BreakPoint.Position, value);
+        return TakeStatValue(result.BreakPointSet, result.BreakPoint.Position, value);
     case 14:
-        return Take(r.YieldPoint.Valid, r.YieldPoint.Point.Force, value);
+        return TakeStatValue(r.YieldPoint.Valid, r.YieldPoint.Point.Force, value);
     case 15:
-        return Take(r.UpperYieldPoint.Valid, r.UpperYieldPoint.Point.Force, value);
+        return TakeStatValue(r.UpperYieldPoint.Valid, r.UpperYieldPoint.Point.Force, value);
     case 16:
-        return Take(r.LowerYieldPoint.Valid, r.LowerYieldPoint.Point.Force, value);
+        return TakeStatValue(r.LowerYieldPoint.Valid, r.LowerYieldPoint.Point.Force, value);
     case 20:
-        return Take(r.CalcStrParams.YieldPlasticOffset.Valid, r.CalcStrParams.YieldPlasticOffset.Value, value);
+        return TakeStatValue(r.CalcStrParams.YieldPlasticOffset.Valid, r.CalcStrParams.YieldPlasticOffset.Value, value);
     case 21:
-        return Take(r.OffsetYieldPoint.Valid, r.OffsetYieldPoint.Point.Force, value);
+        return TakeStatValue(r.OffsetYieldPoint.Valid, r.OffsetYieldPoint.Point.Force, value);
     case 29:
-        return Take(r.CalcStrParams.Ed.Valid, r.CalcStrParams.Ed.Value, value);
+        return TakeStatValue(r.CalcStrParams.Ed.Valid, r.CalcStrParams.Ed.Value, value);
     case 30:
-        return Take(r.SpecifiedDeformPoint.Valid, r.SpecifiedDeformPoint.Point.Force, value);
+        return TakeStatValue(r.SpecifiedDeformPoint.Valid, r.SpecifiedDeformPoint.Point.Force, value);
     default:
         return false;
     }
