@@ -36,12 +36,8 @@ bool TensionStatData::GetValue(const TestResult_2& test, float& value, int value
     const TensionResult& r = test.Result.Tension;
     const TestResult& result = test.Result;
     const bool measured = IsStrainMeasured(test.StartConfig.StrainMeasMode);
-    if (valueIndex >= 0 && valueIndex < static_cast<int>(kStored.size())) {
-        if (const Member m = kStored[static_cast<std::size_t>(valueIndex)]) {
-            const OptionalValue& v = r.*m;
-            return TakeStatValue(v.Valid, v.Value, value);
-        }
-    }
+    if (const OptionalValue* v = StoredStatValue(r, kStored, valueIndex))
+        return TakeStatValue(*v, value);
     switch (valueIndex) {
     case 0:
         return TakeStatValue(r.MaxPointValid, r.MaxPoint.Force, value);

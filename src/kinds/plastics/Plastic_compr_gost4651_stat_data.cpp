@@ -31,10 +31,8 @@ bool PlasticComprGost4651StatData::GetValue(const TestResult_2& test, float& val
     const bool measured = IsStrainMeasured(test.StartConfig.StrainMeasMode);
     if (valueIndex < 0 || valueIndex >= static_cast<int>(kStored.size()))
         return false;
-    if (const Member m = kStored[static_cast<std::size_t>(valueIndex)]) {
-        const OptionalValue& v = r.*m;
-        return TakeStatValue(v.Valid, v.Value, value);
-    }
+    if (const OptionalValue* v = StoredStatValue(r, kStored, valueIndex))
+        return TakeStatValue(*v, value);
     const OptionalPoint& max = r.MaxForcePoint;
     switch (valueIndex) {
     case 0:
