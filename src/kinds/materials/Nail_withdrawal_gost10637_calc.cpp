@@ -22,9 +22,6 @@ void NailWithdrawalGost10637Calc::Calculate()
 
 void NailWithdrawalGost10637Calc::LoadResult(const NailWithdrawalGost10637Result& stored)
 {
-    if (curve != nullptr)
-        RescanMaxForcePoint(result, *curve, *this);
-    else
-        result.MaxForcePoint = stored.MaxForcePoint;
+    RestoreMaxForcePoint(result, stored, curve, *this);
     Calculate();
 }

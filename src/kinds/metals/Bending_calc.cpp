@@ -16,18 +16,8 @@ void BendingCalc::Calculate()
     SetQuotient(result.BendingStrength, 3 * result.MaxPoint.Force * l, 2 * b * h * h);
 }
 
-void BendingCalc::RescanMaxPoint()
-{
-    RescanMaxForcePoint(result, *curve, *this);
-}
-
 void BendingCalc::LoadResult(const BendingResult& stored)
 {
-    if (curve != nullptr) {
-        RescanMaxPoint();
-    } else {
-        result.MaxPointValid = stored.MaxPointValid;
-        result.MaxPoint = stored.MaxPoint;
-    }
+    RestoreMaxForcePoint(result, stored, curve, *this);
     Calculate();
 }

@@ -16,8 +16,4 @@ public:
     // The maximum searched again on an attached curve (up to the break point), else the stored
     // one; then Calculate.
     void LoadResult(const BendingResult& stored);
-
-private:
-    // Every recorded point up to the break point, the break point included, through AddPoint's rule.
-    void RescanMaxPoint();
 };
