@@ -17,3 +17,16 @@ void RescanMaxForcePoint(R& record, const TestData& curve, const TestEndPoints& 
         TrackMaxForcePoint(record, p);
     }
 }
+
+// The maximum-force point of a recalculation: searched again on an attached curve, else the one
+// the stored record holds.
+template <class R>
+void RestoreMaxForcePoint(R& record, const R& stored, const TestData* curve, const TestEndPoints& ends)
+{
+    if (curve != nullptr) {
+        RescanMaxForcePoint(record, *curve, ends);
+    } else {
+        MaxForcePointValid(record) = MaxForcePointValid(stored);
+        MaxForcePoint(record) = MaxForcePoint(stored);
+    }
+}

@@ -74,6 +74,9 @@ void AddQuantityStatisticText(StringList* column, const ResultStatistics& block,
     case StatQuantity::SlopeNmm:
         AddNumberStatisticText(column, block, t, c, fineFormat, "Н/мм", w);
         break;
+    case StatQuantity::FineNumber:
+        AddNumberStatisticText(column, block, t, c, fineFormat, nullptr, w);
+        break;
     case StatQuantity::Empty:
         AddStatisticRowText(column, std::string());
         break;

@@ -11,7 +11,8 @@ struct StatisticRowArgs;
 // settings; LengthWithUnit always with the unit's name; Moment, Factor and Work of the cracked-beam
 // descriptor), with 4 significant digits (FinePercent), in a fixed unit (ForceN, StressMpa, AreaMm2,
 // LengthMm; PercentPlain: 3 significant digits and " %"; SlopeNmm: 4 significant digits and
-// " Н/мм"), or not at all (Empty: the column holds a text, or the row leaves the cell blank).
+// " Н/мм"; FineNumber: 4 significant digits without a unit), or not at all (Empty: the column
+// holds a text, or the row leaves the cell blank).
 enum class StatQuantity {
     Force,
     Length,
@@ -31,6 +32,7 @@ enum class StatQuantity {
     LengthWithUnit,
     PercentPlain,
     SlopeNmm,
+    FineNumber,
     Empty
 };
 

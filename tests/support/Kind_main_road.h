@@ -1,14 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "kinds/Test_result_calc.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "results/files/Test_data_file.h"
+#include "results/calc_params/Calc_params.h"
 #include "results/records/Test_result.h"
 #include "results/specimen/All_specimen_params.h"
+#include "support/Kind_runs.h"
 
 // A test taken along the road the program takes it: the dispatcher fed point by point, the end
 // points set, the results computed and the data file written; then the file read back and the
@@ -26,49 +27,14 @@ struct KindMainRoad {
         TestData kept;
         kept.RecordPeriod = curve.RecordPeriod;
         kept.MeasurePeriod = curve.MeasurePeriod;
-        TestResultCalc calc;
-        calc.Init(&specimen, &config);
-        calc.SetData(params, &kept);
         for (const TestPoint_2& p : curve.GetPoints()) {
             if (p.Tick > breakTick)
                 break;
             kept.AddPoint(p);
-            calc.AddPoint(&p);
         }
         ASSERT_NE(kept.GetLastPoint(), nullptr);
         const TestPoint_2 brk = *kept.GetLastPoint();
-        calc.SetBreakPoint(&brk);
-        calc.SetStrainStopPoint(stop);
-        calc.PrepareParams();
-        calc.Calculate();
-        live.Reset();
-        calc.GetResult(live);
-        live.SetBreakPoint(&brk);
-        live.SetStrainStopPoint(stop);
-
-        TestDataFile out;
-        ASSERT_TRUE(out.Create(fileName));
-        ASSERT_TRUE(out.WriteHeader(specimen, config, live));
-        ASSERT_TRUE(out.SeekToPoints());
-        ASSERT_TRUE(out.WriteAllPoints(kept));
-        out.Close();
-
-        TestDataFile in;
-        ASSERT_TRUE(in.Open(fileName, true, false));
-        AllSpecimenParams readSpecimen;
-        StartTestConfig readConfig;
-        ASSERT_TRUE(in.ReadHeader(readSpecimen, readConfig, stored));
-        TestData readCurve;
-        ASSERT_TRUE(in.ReadPoints(readCurve));
-        in.Close();
-
-        TestResultCalc again;
-        again.Init(&readSpecimen, &readConfig);
-        again.SetData(nullptr, &readCurve);
-        again.SetBreakPoint(stored.BreakPointSet ? &stored.BreakPoint : nullptr);
-        again.SetStrainStopPoint(stored.StrainStopPointSet ? &stored.StrainStopPoint : nullptr);
-        again.LoadResult(stored);
-        recalc = stored;
-        again.GetResult(recalc);
+        live = RunToEnd(specimen, config, params, kept, &brk, stop);
+        recalc = RecalcThroughDatFile(fileName, specimen, config, live, kept, stored, [](TestResult&) {});
     }
 };

@@ -13,8 +13,8 @@
 #include "support/Temp_dir.h"
 
 // The end of a test through the dispatcher: every point, the break and strain-stop points, the
-// parameters in force, then the result as the main window stores it.
-inline TestResult RunToEnd(const AllSpecimenParams& specimen, const StartTestConfig& config, const CalcParams& params,
+// parameters in force (or none), then the result as the main window stores it.
+inline TestResult RunToEnd(const AllSpecimenParams& specimen, const StartTestConfig& config, const CalcParams* params,
                            const TestData& curve, const TestPoint_2* brk, const TestPoint_2* stop = nullptr)
 {
     TestResultCalc live;
@@ -23,7 +23,7 @@ inline TestResult RunToEnd(const AllSpecimenParams& specimen, const StartTestCon
         live.AddPoint(&p);
     live.SetBreakPoint(brk);
     live.SetStrainStopPoint(stop);
-    live.SetData(&params, &curve);
+    live.SetData(params, &curve);
     live.PrepareParams();
     live.Calculate();
     TestResult out;
@@ -33,25 +33,30 @@ inline TestResult RunToEnd(const AllSpecimenParams& specimen, const StartTestCon
     return out;
 }
 
-// The recalculation of a stored test as the result window makes it: the test written to a data
-// file and read back, then LoadResult on the curve read (no curve when withCurve is false).
-// `edit` may change the stored record before the recalculation, as the operator does.
-template <class Edit>
-TestResult RecalcFromDatFile(const AllSpecimenParams& specimen, StartTestConfig config, const TestResult& atEnd,
-                             const TestData& curve, Edit edit, bool withCurve = true)
+inline TestResult RunToEnd(const AllSpecimenParams& specimen, const StartTestConfig& config, const CalcParams& params,
+                           const TestData& curve, const TestPoint_2* brk, const TestPoint_2* stop = nullptr)
 {
-    TempDir dir;
-    const std::string path = dir.File("test.dat");
-    config.Version = 21;
+    return RunToEnd(specimen, config, &params, curve, brk, stop);
+}
+
+// The test written to the data file at path and read back (the record as stored goes to `stored`),
+// then recalculated as the result window does: LoadResult on the curve read (no curve when
+// withCurve is false). `edit` may change the stored record before the recalculation, as the
+// operator does. The file is written in the format version the config requests.
+template <class Edit>
+TestResult RecalcThroughDatFile(const std::string& path, const AllSpecimenParams& specimen,
+                                const StartTestConfig& config, const TestResult& atEnd, const TestData& curve,
+                                TestResult& stored, Edit edit, bool withCurve = true)
+{
     {
         TestDataFile file;
         EXPECT_TRUE(file.Create(path));
         EXPECT_TRUE(file.WriteHeader(specimen, config, atEnd));
+        EXPECT_TRUE(file.SeekToPoints());
         EXPECT_TRUE(file.WriteAllPoints(curve));
     }
     AllSpecimenParams readSpecimen;
     StartTestConfig readConfig;
-    TestResult stored;
     TestData readCurve;
     {
         TestDataFile file;
@@ -71,6 +76,18 @@ TestResult RecalcFromDatFile(const AllSpecimenParams& specimen, StartTestConfig 
     TestResult recalculated = stored;
     again.GetResult(recalculated);
     return recalculated;
+}
+
+// The recalculation of a stored test as the result window makes it, through a data file of
+// version 21 in a temporary folder.
+template <class Edit>
+TestResult RecalcFromDatFile(const AllSpecimenParams& specimen, StartTestConfig config, const TestResult& atEnd,
+                             const TestData& curve, Edit edit, bool withCurve = true)
+{
+    TempDir dir;
+    config.Version = 21;
+    TestResult stored;
+    return RecalcThroughDatFile(dir.File("test.dat"), specimen, config, atEnd, curve, stored, edit, withCurve);
 }
 
 inline TestResult RecalcFromDatFile(const AllSpecimenParams& specimen, const StartTestConfig& config,

@@ -19,9 +19,6 @@ void FiberFixingGostR53226Calc::Calculate()
 void FiberFixingGostR53226Calc::LoadResult(const FiberFixingGostR53226Result& stored)
 {
     result.Reset();
-    if (curve != nullptr)
-        RescanMaxForcePoint(result, *curve, *this);
-    else
-        result.MaxForcePoint = stored.MaxForcePoint;
+    RestoreMaxForcePoint(result, stored, curve, *this);
     Calculate();
 }

@@ -1,17 +1,13 @@
 #include "kinds/materials/Fiber_fixing_gost_r53226_statistics.h"
 
 #include "foundation/Test_result_units.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/materials/Fiber_fixing_gost_r53226_stat_data.h"
 #include "link/Statistics_to_str.h"
 #include "link/Test_point_round.h"
 #include "results/statistics/Statistics_family.h"
 
 namespace {
-
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<FiberFixingGostR53226StatData>(list, valueIndex);
-}
 
 void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
 {
@@ -44,6 +40,6 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
 
 const StatisticsFamily& FiberFixingGostR53226StatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0};
+    static const StatisticsFamily family{&MakeStatDataSource<FiberFixingGostR53226StatData>, &AddValueText, 0};
     return family;
 }

@@ -46,9 +46,6 @@ void FiberTensionCalc::Calculate()
 
 void FiberTensionCalc::LoadResult(const FiberTensionResult& stored)
 {
-    if (curve != nullptr)
-        RescanMaxForcePoint(result, *curve, *this);
-    else
-        result.MaxForcePoint = stored.MaxForcePoint;
+    RestoreMaxForcePoint(result, stored, curve, *this);
     Calculate();
 }

@@ -31,9 +31,6 @@ void Finat10Calc::Calculate()
 
 void Finat10Calc::LoadResult(const Finat10Result& stored)
 {
-    if (curve != nullptr)
-        RescanMaxForcePoint(result, *curve, *this);
-    else
-        result.MaxForcePoint = stored.MaxForcePoint;
+    RestoreMaxForcePoint(result, stored, curve, *this);
     Calculate();
 }

@@ -33,9 +33,6 @@ void Iso1924_1Calc::Calculate()
 
 void Iso1924_1Calc::LoadResult(const Iso1924_1Result& stored)
 {
-    if (curve != nullptr)
-        RescanMaxForcePoint(result, *curve, *this);
-    else
-        result.MaxForcePoint = stored.MaxForcePoint;
+    RestoreMaxForcePoint(result, stored, curve, *this);
     Calculate();
 }

@@ -1,17 +1,13 @@
 #include "kinds/materials/Iso1924_1_statistics.h"
 
 #include "foundation/Test_result_units.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/materials/Iso1924_1_stat_data.h"
 #include "link/Statistics_to_str.h"
 #include "link/Test_point_round.h"
 #include "results/statistics/Statistics_family.h"
 
 namespace {
-
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<Iso1924_1StatData>(list, valueIndex);
-}
 
 void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
 {
@@ -57,6 +53,6 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
 
 const StatisticsFamily& Iso1924_1StatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0};
+    static const StatisticsFamily family{&MakeStatDataSource<Iso1924_1StatData>, &AddValueText, 0};
     return family;
 }

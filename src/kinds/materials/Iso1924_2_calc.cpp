@@ -44,30 +44,9 @@ void Iso1924_2Calc::Calculate()
         SetQuotient(result.TensileIndex, f * 1000 / b, g);
 
     TangentLine line;
-    float x0 = 0;
-    bool zeroOffset = false;
-    if (Iso1924CurveSteps::FindSlopeLine(curve, calcParams, strainMeasured, max, line)) {
-        result.MaxSlope.SetIfFinite(line.K);
+    if (Iso1924CurveSteps::TakeCurveValues(result, curve, calcParams, strainMeasured, *this, length, l, work, line)) {
         if (width && thickness && length)
             SetQuotient(result.Modulus, l * line.K / b, d);
-        result.SlopeLine = line;
-        zeroOffset = line.GetX(x0, 0) && x0 > 0;
-        TestPoint_2 zero;
-        if (zeroOffset && Iso1924CurveSteps::FindZeroPoint(curve, x0, zero))
-            result.ZeroPoint.Set(zero);
-    }
-    // The deformation is frozen after the strain stop.
-    if (strainMeasured && length && IsBeforeStrainStop(max)) {
-        const long double elongation = static_cast<long double>(max.Strain) - (zeroOffset ? x0 : 0);
-        if (elongation >= 0) {
-            SetNonNegative(result.Elongation, elongation);
-            SetQuotient(result.Stretch, elongation, l, 100);
-        }
-    }
-    if (strainMeasured && curve != nullptr) {
-        curve->AddAreaPoints(result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, true, work);
-        if (!work.IsEmpty())
-            result.Work.SetIfFinite(work.GetArea());
     }
     if (result.Work.Valid) {
         const float joules = static_cast<float>(EnergyFromNmm(result.Work.Value, kJoules));

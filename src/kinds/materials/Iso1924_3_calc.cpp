@@ -37,34 +37,13 @@ void Iso1924_3Calc::Calculate()
         SetQuotient(result.TensileIndex, result.TensileStrength.Value * 1000.0L, g);
 
     TangentLine line;
-    float x0 = 0;
-    bool zeroOffset = false;
-    if (Iso1924CurveSteps::FindSlopeLine(curve, calcParams, strainMeasured, max, line)) {
-        result.MaxSlope.SetIfFinite(line.K);
+    if (Iso1924CurveSteps::TakeCurveValues(result, curve, calcParams, strainMeasured, *this, length, l, work, line)) {
         if (width && length)
             SetQuotient(result.TensileStiffness, l * line.K, b);
         if (result.TensileStiffness.Valid && grammage)
             SetQuotient(result.TensileStiffnessIndex, result.TensileStiffness.Value, g);
         if (result.TensileStiffness.Valid && thickness)
             SetQuotient(result.Modulus, result.TensileStiffness.Value, d);
-        result.SlopeLine = line;
-        zeroOffset = line.GetX(x0, 0) && x0 > 0;
-        TestPoint_2 zero;
-        if (zeroOffset && Iso1924CurveSteps::FindZeroPoint(curve, x0, zero))
-            result.ZeroPoint.Set(zero);
-    }
-    // The deformation is frozen after the strain stop.
-    if (strainMeasured && length && IsBeforeStrainStop(max)) {
-        const long double elongation = static_cast<long double>(max.Strain) - (zeroOffset ? x0 : 0);
-        if (elongation >= 0) {
-            SetNonNegative(result.Elongation, elongation);
-            SetQuotient(result.Stretch, elongation, l, 100);
-        }
-    }
-    if (strainMeasured && curve != nullptr) {
-        curve->AddAreaPoints(result.ZeroPoint.Valid ? result.ZeroPoint.Point.Tick : 0, max.Tick, true, work);
-        if (!work.IsEmpty())
-            result.Work.SetIfFinite(work.GetArea());
     }
     // The work as stored, in N·mm: N·mm × 1000 / mm / mm gives J/m².
     if (result.Work.Valid && width && length)

@@ -1,67 +1,33 @@
 #include "kinds/materials/Iso1924_3_statistics.h"
 
 #include "foundation/Test_result_units.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/materials/Iso1924_3_stat_data.h"
+#include "kinds/materials/Iso1924_tension_stat_texts.h"
 #include "link/Statistics_to_str.h"
-#include "link/Test_point_round.h"
 #include "results/statistics/Statistics_family.h"
 
 namespace {
 
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<Iso1924_3StatData>(list, valueIndex);
-}
-
 void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
 {
     static const TestResultUnits defaultUnits;
-    static const TestPointRound defaultForce;
-    const TestResultUnits& units = args.Units != nullptr ? *args.Units : defaultUnits;
-    const TestPointRound& force = args.Force != nullptr ? *args.Force : defaultForce;
-    const CNumConverter& c = args.Converter;
-    const StatisticType t = args.Type;
-    const bool w = args.WithUnits;
-    const Iso1924_3TestUnits& u = units.Iso1924_3Units();
+    const Iso1924_3TestUnits& u = (args.Units != nullptr ? *args.Units : defaultUnits).Iso1924_3Units();
     switch (valueIndex) {
-    case 0:
-        AddForceUnitStatisticText(column, block, t, c, force, u.Force.Format, u.Force.Unit, w);
-        break;
-    case 1:
-        AddLengthUnitStatisticText(column, block, t, c, u.Length.Format, u.Length.Unit, w, true);
-        break;
-    case 2:
-        AddPercentFormatStatisticText(column, block, t, c, u.Percent, w);
-        break;
-    case 3:
-        AddForcePerLengthStatisticText(column, block, t, c, u.LinearForce.Format, u.LinearForce.Unit, w);
-        break;
-    case 4:
-        AddNumberStatisticText(column, block, t, c, u.TensileIndex.Format, u.TensileIndex.Unit, w);
-        break;
-    case 5:
-        AddWorkUnitStatisticText(column, block, t, c, u.Work.Format, u.Work.Unit, w);
-        break;
-    case 6:
-        AddNumberStatisticText(column, block, t, c, u.EnergyAbsorption.Format, u.EnergyAbsorption.Unit, w);
-        break;
-    case 7:
-        AddNumberStatisticText(column, block, t, c, u.EnergyAbsorptionIndex.Format, u.EnergyAbsorptionIndex.Unit, w);
-        break;
-    case 8:
-        AddForcePerLengthStatisticText(column, block, t, c, u.Slope.Format, u.Slope.Unit, w);
-        break;
     case 9:
-        AddForcePerLengthStatisticText(column, block, t, c, u.Stiffness.Format, u.Stiffness.Unit, w);
+        AddForcePerLengthStatisticText(column, block, args.Type, args.Converter, u.Stiffness.Format, u.Stiffness.Unit,
+                                       args.WithUnits);
         break;
     case 10:
-        AddNumberStatisticText(column, block, t, c, u.StiffnessIndex.Format, u.StiffnessIndex.Unit, w);
+        AddNumberStatisticText(column, block, args.Type, args.Converter, u.StiffnessIndex.Format, u.StiffnessIndex.Unit,
+                               args.WithUnits);
         break;
     case 11:
-        AddStressUnitStatisticText(column, block, t, c, u.Modulus.Format, u.Modulus.Unit, w);
+        AddStressUnitStatisticText(column, block, args.Type, args.Converter, u.Modulus.Format, u.Modulus.Unit,
+                                   args.WithUnits);
         break;
     default:
-        AddStatisticRowText(column, std::string());
+        AddIso1924TensionStatText(column, block, valueIndex, args, u);
         break;
     }
 }
@@ -70,6 +36,6 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
 
 const StatisticsFamily& Iso1924_3StatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0};
+    static const StatisticsFamily family{&MakeStatDataSource<Iso1924_3StatData>, &AddValueText, 0};
     return family;
 }

@@ -19,24 +19,6 @@ bool IsFraction(const FloatParam& k)
 
 }  // namespace
 
-void LaminatedWoodBendingGost9625Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void LaminatedWoodBendingGost9625Calc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void LaminatedWoodBendingGost9625Calc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void LaminatedWoodBendingGost9625Calc::PrepareParams()
 {
     result.ResetParams();

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/Test_result_calc_base.h"
+#include "kinds/Kind_calc_stand_in.h"
 #include "results/records/Laminated_wood_bending_gost9625_result.h"
 
 class AllSpecimenParams;
@@ -11,12 +11,8 @@ struct StartTestConfig;
 // test runs, the bending strength 3 Pmax l K / (2 b h²), the first points of the curve at
 // P1 = k1 Pmax and P2 = k2 Pmax and the modulus l³ (P2 − P1) K / (4 b h³ (a2 − a1)) between them.
 // Everything given is borrowed.
-class LaminatedWoodBendingGost9625Calc : public TestResultCalcBase {
+class LaminatedWoodBendingGost9625Calc : public KindCalcStandIn<LaminatedWoodBendingGost9625Result> {
 public:
-    void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
-    // Of equal maxima the first one stays.
-    void AddPoint(const TestPoint_2& point);
-    void SetData(const CalcParams* params, const TestData* data);
     // The settings of the snapshot, or none.
     void PrepareParams();
     // Each value needs its own inputs valid and a finite result. Without a curve the two points
@@ -25,14 +21,4 @@ public:
     // The maximum searched again on an attached curve (up to the break point); without one the
     // stored maximum and the stored points. The stored settings, then Calculate.
     void LoadResult(const LaminatedWoodBendingGost9625Result& stored);
-    void GetResult(LaminatedWoodBendingGost9625Result& out) const { out = result; }
-
-    const LaminatedWoodBendingGost9625Result& GetWorkingResult() const { return result; }
-
-private:
-    LaminatedWoodBendingGost9625Result result;
-    const AllSpecimenParams* specimenParams = nullptr;
-    const StartTestConfig* startConfig = nullptr;
-    const CalcParams* calcParams = nullptr;
-    const TestData* curve = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kinds/Statistic_quantity.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/materials/Laminated_wood_bending_gost9625_stat_data.h"
 #include "results/statistics/Statistics_family.h"
 
@@ -11,16 +11,6 @@ namespace {
 using Q = StatQuantity;
 constexpr std::array<StatQuantity, 10> kQuantities = {Q::Force,  Q::Stress, Q::Length, Q::Force, Q::Force,
                                                       Q::Length, Q::Length, Q::Empty,  Q::Empty, Q::Modulus};
-
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<LaminatedWoodBendingGost9625StatData>(list, valueIndex);
-}
-
-void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
-{
-    AddQuantityStatisticText(column, block, kQuantities, valueIndex, args);
-}
 
 // k1 and k2 (slots 7 and 8) stay blank in every row.
 bool ShowsStatistics(int valueIndex)
@@ -32,6 +22,7 @@ bool ShowsStatistics(int valueIndex)
 
 const StatisticsFamily& LaminatedWoodBendingGost9625StatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, &ShowsStatistics};
+    static const StatisticsFamily family{&MakeStatDataSource<LaminatedWoodBendingGost9625StatData>,
+                                         &AddTableQuantityText<kQuantities>, 0, &ShowsStatistics};
     return family;
 }

@@ -6,24 +6,6 @@
 #include "measure/Test_data.h"
 #include "results/specimen/All_specimen_params.h"
 
-void NailWithdrawalGost10637Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void NailWithdrawalGost10637Calc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void NailWithdrawalGost10637Calc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void NailWithdrawalGost10637Calc::Calculate()
 {
     if (specimenParams == nullptr || startConfig == nullptr || !result.MaxForcePoint.Valid)
@@ -40,9 +22,6 @@ void NailWithdrawalGost10637Calc::Calculate()
 
 void NailWithdrawalGost10637Calc::LoadResult(const NailWithdrawalGost10637Result& stored)
 {
-    if (curve != nullptr)
-        RescanMaxForcePoint(result, *curve, *this);
-    else
-        result.MaxForcePoint = stored.MaxForcePoint;
+    RestoreMaxForcePoint(result, stored, curve, *this);
     Calculate();
 }

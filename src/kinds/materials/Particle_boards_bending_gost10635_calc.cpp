@@ -9,24 +9,6 @@
 #include "results/calc_params/Calc_params.h"
 #include "results/specimen/All_specimen_params.h"
 
-void ParticleBoardsBendingGost10635Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void ParticleBoardsBendingGost10635Calc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void ParticleBoardsBendingGost10635Calc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void ParticleBoardsBendingGost10635Calc::PrepareParams()
 {
     result.ResetParams();

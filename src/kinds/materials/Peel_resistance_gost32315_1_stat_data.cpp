@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
 
 namespace {
@@ -30,12 +31,8 @@ bool PeelResistanceGost32315_1StatData::GetValue(const TestResult_2& test, float
     const R& r = test.Result.PeelResistanceGost32315_1;
     if (valueIndex < 0 || valueIndex >= static_cast<int>(kStored.size()))
         return false;
-    if (const Member m = kStored[static_cast<std::size_t>(valueIndex)]) {
-        const OptionalValue& v = r.*m;
-        if (v.Valid)
-            value = v.Value;
-        return v.Valid;
-    }
+    if (const OptionalValue* v = StoredStatValue(r, kStored, valueIndex))
+        return TakeStatValue(*v, value);
     if (valueIndex == 0) {
         if (r.MaxForcePoint.Valid)
             value = r.MaxForcePoint.Point.Force;

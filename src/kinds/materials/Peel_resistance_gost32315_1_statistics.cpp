@@ -1,15 +1,10 @@
 #include "kinds/materials/Peel_resistance_gost32315_1_statistics.h"
 
-#include "kinds/Statistic_quantity.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/materials/Peel_resistance_gost32315_1_stat_data.h"
 #include "results/statistics/Statistics_family.h"
 
 namespace {
-
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<PeelResistanceGost32315_1StatData>(list, valueIndex);
-}
 
 // Values 0 and 1 (the maximum), then 5..10 (the interval's forces).
 bool ShowsStatistics(int valueIndex)
@@ -28,7 +23,8 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
 
 const StatisticsFamily& PeelResistanceGost32315_1StatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, &ShowsStatistics,
+    static const StatisticsFamily family{&MakeStatDataSource<PeelResistanceGost32315_1StatData>,
+                                         &AddValueText, 0, &ShowsStatistics,
                                          &PeelResistanceGost32315_1StatData::GetCount};
     return family;
 }

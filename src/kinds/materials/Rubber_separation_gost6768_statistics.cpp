@@ -1,15 +1,10 @@
 #include "kinds/materials/Rubber_separation_gost6768_statistics.h"
 
-#include "kinds/Statistic_quantity.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/materials/Rubber_separation_gost6768_stat_data.h"
 #include "results/statistics/Statistics_family.h"
 
 namespace {
-
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<RubberSeparationGost6768StatData>(list, valueIndex);
-}
 
 // Values 0 and 1 (the maximum), then 8..15 (the zone's forces): force and force per width in turn.
 bool ShowsStatistics(int valueIndex)
@@ -27,7 +22,8 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
 
 const StatisticsFamily& RubberSeparationGost6768StatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, &ShowsStatistics,
+    static const StatisticsFamily family{&MakeStatDataSource<RubberSeparationGost6768StatData>,
+                                         &AddValueText, 0, &ShowsStatistics,
                                          &RubberSeparationGost6768StatData::GetCount};
     return family;
 }

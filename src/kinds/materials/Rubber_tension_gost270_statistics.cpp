@@ -1,6 +1,7 @@
 #include "kinds/materials/Rubber_tension_gost270_statistics.h"
 
 #include "foundation/Test_result_units.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/materials/Rubber_tension_gost270_stat_data.h"
 #include "link/Statistics_to_str.h"
 #include "link/Test_point_round.h"
@@ -9,11 +10,6 @@
 namespace {
 
 constexpr int kShownValues = 11;
-
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<RubberTensionGost270StatData>(list, valueIndex);
-}
 
 bool ShowsStatistics(int valueIndex)
 {
@@ -59,6 +55,7 @@ void AddValueText(StringList* column, const ResultStatistics& block, int valueIn
 
 const StatisticsFamily& RubberTensionGost270StatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, &ShowsStatistics};
+    static const StatisticsFamily family{&MakeStatDataSource<RubberTensionGost270StatData>,
+                                         &AddValueText, 0, &ShowsStatistics};
     return family;
 }

@@ -5,24 +5,6 @@
 #include "measure/Test_data.h"
 #include "results/specimen/All_specimen_params.h"
 
-void BendingCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void BendingCalc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void BendingCalc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void BendingCalc::Calculate()
 {
     if (specimenParams == nullptr || startConfig == nullptr || !result.MaxPointValid)
@@ -34,18 +16,8 @@ void BendingCalc::Calculate()
     SetQuotient(result.BendingStrength, 3 * result.MaxPoint.Force * l, 2 * b * h * h);
 }
 
-void BendingCalc::RescanMaxPoint()
-{
-    RescanMaxForcePoint(result, *curve, *this);
-}
-
 void BendingCalc::LoadResult(const BendingResult& stored)
 {
-    if (curve != nullptr) {
-        RescanMaxPoint();
-    } else {
-        result.MaxPointValid = stored.MaxPointValid;
-        result.MaxPoint = stored.MaxPoint;
-    }
+    RestoreMaxForcePoint(result, stored, curve, *this);
     Calculate();
 }

@@ -4,19 +4,6 @@
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 
-void ComprGost17053_1Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void ComprGost17053_1Calc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void ComprGost17053_1Calc::Calculate()
 {
     if (specimenParams == nullptr || startConfig == nullptr || curve == nullptr)

@@ -1,6 +1,6 @@
 #pragma once
 #include "drive/procedures/Compr_gost17053_1_result.h"
-#include "foundation/Test_result_calc_base.h"
+#include "kinds/Kind_calc_stand_in.h"
 
 class AllSpecimenParams;
 class CalcParams;
@@ -10,26 +10,14 @@ struct StartTestConfig;
 // Calculation of shock-absorber compression (kind 26): on the last loading that the procedure
 // reports, the maximum force and the deformation between 5 % and 100 % of the maximum working
 // load. Nothing is learnt while the test runs. Everything given is borrowed.
-class ComprGost17053_1Calc : public TestResultCalcBase {
+class ComprGost17053_1Calc : public KindCalcStandIn<ComprGost17053_1Result> {
 public:
-    void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
     // The procedure finds the points of this kind; the curve's points add nothing.
     void AddPoint(const TestPoint_2&) {}
-    void SetData(const CalcParams* params, const TestData* data);
     void PrepareParams() { result.ResetParams(); }
     // Needs the curve and both procedure points.
     void Calculate();
     // The procedure points and parameters from the stored record; the maximum found again on an
     // attached curve, else the stored one; then Calculate.
     void LoadResult(const ComprGost17053_1Result& stored);
-    void GetResult(ComprGost17053_1Result& out) const { out = result; }
-
-    const ComprGost17053_1Result& GetWorkingResult() const { return result; }
-
-private:
-    ComprGost17053_1Result result;
-    const AllSpecimenParams* specimenParams = nullptr;
-    const StartTestConfig* startConfig = nullptr;
-    const CalcParams* calcParams = nullptr;
-    const TestData* curve = nullptr;
 };

@@ -7,24 +7,6 @@
 #include "measure/Test_data.h"
 #include "results/specimen/All_specimen_params.h"
 
-void CompressionCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void CompressionCalc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void CompressionCalc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void CompressionCalc::Calculate()
 {
     if (specimenParams == nullptr || startConfig == nullptr || !result.MaxPointValid)

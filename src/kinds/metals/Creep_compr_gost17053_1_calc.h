@@ -1,6 +1,6 @@
 #pragma once
 #include "drive/procedures/Creep_compr_gost17053_1_result.h"
-#include "foundation/Test_result_calc_base.h"
+#include "kinds/Kind_calc_stand_in.h"
 
 class AllSpecimenParams;
 class CalcParams;
@@ -10,26 +10,14 @@ struct StartTestConfig;
 // Calculation of shock-absorber load holding (kind 27): the maximum force of the curve up to the
 // break point, and the procedure parameters in force, which the main window always writes into
 // the stored record. Everything given is borrowed.
-class CreepComprGost17053_1Calc : public TestResultCalcBase {
+class CreepComprGost17053_1Calc : public KindCalcStandIn<CreepComprGost17053_1Result> {
 public:
-    void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
     // The maximum comes from the curve at the end; the points add nothing while the test runs.
     void AddPoint(const TestPoint_2&) {}
-    void SetData(const CalcParams* params, const TestData* data);
     void PrepareParams() { result.ResetParams(); }
     // Needs the curve.
     void Calculate();
     // The parameters from the stored record; the maximum found again on an attached curve, else
     // the stored one; then Calculate.
     void LoadResult(const CreepComprGost17053_1Result& stored);
-    void GetResult(CreepComprGost17053_1Result& out) const { out = result; }
-
-    const CreepComprGost17053_1Result& GetWorkingResult() const { return result; }
-
-private:
-    CreepComprGost17053_1Result result;
-    const AllSpecimenParams* specimenParams = nullptr;
-    const StartTestConfig* startConfig = nullptr;
-    const CalcParams* calcParams = nullptr;
-    const TestData* curve = nullptr;
 };

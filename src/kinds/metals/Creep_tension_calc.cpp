@@ -10,24 +10,6 @@
 #include "measure/Test_data.h"
 #include "results/specimen/All_specimen_params.h"
 
-void CreepTensionCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void CreepTensionCalc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void CreepTensionCalc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 bool CreepTensionCalc::GetArea(long double& area) const
 {
     const int type = startConfig->TestTypeId;

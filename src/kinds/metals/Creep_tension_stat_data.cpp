@@ -1,23 +1,9 @@
 #include "kinds/metals/Creep_tension_stat_data.h"
 
 #include "foundation/Const.h"
+#include "kinds/Size_texts.h"
 #include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
-
-namespace {
-
-void AddItem(std::string& out, const char* name, const ExtendedParam& slot, const char* unit)
-{
-    if (!slot.Valid)
-        return;
-    if (!out.empty())
-        out += "; ";
-    out += name;
-    out += slot.Text;
-    out += unit;
-}
-
-}  // namespace
 
 bool CreepTensionStatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const
 {
@@ -70,19 +56,19 @@ bool CreepTensionStatData::GetText(const TestResult_2& test, std::string& out, i
     const PlasticTensionSpecimenStrParams& p = test.SpecimenParams.PlasticTensionParams;
     switch (p.SpecimenShape) {
     case 0:
-        AddItem(out, "Толщина = ", p.RectShape.Thickness, " мм");
-        AddItem(out, "Ширина = ", p.RectShape.Width, " мм");
+        AddSizeText(out, "Толщина = ", p.RectShape.Thickness, " мм");
+        AddSizeText(out, "Ширина = ", p.RectShape.Width, " мм");
         break;
     case 1:
-        AddItem(out, "Диаметр = ", p.RoundShape.Diameter, " мм");
+        AddSizeText(out, "Диаметр = ", p.RoundShape.Diameter, " мм");
         break;
     case 4:
-        AddItem(out, "Сечение = ", p.SectionShape.Area, " мм²");
+        AddSizeText(out, "Сечение = ", p.SectionShape.Area, " мм²");
         break;
     default:
         break;
     }
-    AddItem(out, "Расч. длина = ", p.L0, " мм");
-    AddItem(out, "Раб. длина = ", p.WLen, " мм");
+    AddSizeText(out, "Расч. длина = ", p.L0, " мм");
+    AddSizeText(out, "Раб. длина = ", p.WLen, " мм");
     return true;
 }

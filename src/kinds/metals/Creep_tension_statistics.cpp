@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kinds/Statistic_quantity.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/metals/Creep_tension_stat_data.h"
 #include "results/statistics/Statistics_family.h"
 
@@ -15,16 +15,6 @@ constexpr std::array<StatQuantity, 15> kQuantities = {
     Q::Force, Q::Stress, Q::Length, Q::Percent, Q::Empty,   // over the hold
 };
 
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<CreepTensionStatData>(list, valueIndex);
-}
-
-void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
-{
-    AddQuantityStatisticText(column, block, kQuantities, valueIndex, args);
-}
-
 // Only the leading 14 values have a statistic; the rest are texts or lone values.
 bool ShowsStatistics(int valueIndex)
 {
@@ -35,6 +25,7 @@ bool ShowsStatistics(int valueIndex)
 
 const StatisticsFamily& CreepTensionStatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, &ShowsStatistics};
+    static const StatisticsFamily family{&MakeStatDataSource<CreepTensionStatData>,
+                                         &AddTableQuantityText<kQuantities>, 0, &ShowsStatistics};
     return family;
 }

@@ -22,24 +22,6 @@ constexpr bool kOverStrain = false;
 
 }  // namespace
 
-void NerithBendingCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void NerithBendingCalc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void NerithBendingCalc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 void NerithBendingCalc::PrepareParams()
 {
     result.ResetCalcParams();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kinds/Statistic_quantity.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/metals/Nerith_bending_stat_data.h"
 #include "results/statistics/Statistics_family.h"
 
@@ -10,16 +10,6 @@ namespace {
 
 using Q = StatQuantity;
 constexpr std::array<StatQuantity, 6> kQuantities = {Q::Force, Q::Force, Q::Moment, Q::Factor, Q::Stress, Q::Work};
-
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<NerithBendingStatData>(list, valueIndex);
-}
-
-void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
-{
-    AddQuantityStatisticText(column, block, kQuantities, valueIndex, args);
-}
 
 // Only the leading 6 values have a statistic; the rest are texts or lone values.
 bool ShowsStatistics(int valueIndex)
@@ -31,6 +21,7 @@ bool ShowsStatistics(int valueIndex)
 
 const StatisticsFamily& NerithBendingStatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0, &ShowsStatistics};
+    static const StatisticsFamily family{&MakeStatDataSource<NerithBendingStatData>,
+                                         &AddTableQuantityText<kQuantities>, 0, &ShowsStatistics};
     return family;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kinds/Statistic_quantity.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/metals/Springs_gost16118_stat_data.h"
 #include "results/statistics/Statistics_family.h"
 
@@ -16,20 +16,11 @@ constexpr std::array<StatQuantity, 17> kQuantities = {
     Q::Length, Q::Length, Q::Length, Q::Length, Q::Length,                // heights
 };
 
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<SpringsGost16118StatData>(list, valueIndex);
-}
-
-void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
-{
-    AddQuantityStatisticText(column, block, kQuantities, valueIndex, args);
-}
-
 }  // namespace
 
 const StatisticsFamily& SpringsGost16118StatisticsFamily()
 {
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 0};
+    static const StatisticsFamily family{&MakeStatDataSource<SpringsGost16118StatData>,
+                                         &AddTableQuantityText<kQuantities>, 0};
     return family;
 }

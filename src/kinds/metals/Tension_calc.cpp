@@ -32,25 +32,12 @@ bool TakeSlot(const StrParamSlot<T>& slot, long double& out)
 
 }  // namespace
 
-void TensionCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
 void TensionCalc::AddPoint(const TestPoint_2& point)
 {
     if (!result.MaxPointValid || point.Force >= result.MaxPoint.Force) {
         result.MaxPointValid = true;
         result.MaxPoint = point;
     }
-}
-
-void TensionCalc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
 }
 
 void TensionCalc::PrepareParams()

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "foundation/Test_result_calc_base.h"
+#include "kinds/Kind_calc_stand_in.h"
 #include "results/records/Tension_result.h"
 
 class AllSpecimenParams;
@@ -13,16 +13,13 @@ struct TensionCurveInputs;
 // Calculation of tension of metals and of the materials evaluated alike: keeps the maximum force
 // while a test runs and, at its end or on a recalculation, evaluates the recorded curve into a
 // TensionResult. The specimen, start settings, parameters and curve are borrowed, never owned.
-class TensionCalc : public TestResultCalcBase {
+class TensionCalc : public KindCalcStandIn<TensionResult> {
 public:
     TensionCalc() = default;
 
-    // Resets the record and keeps both pointers (the end points stay as the dispatcher set them).
-    void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
     // Keeps the point when it is the first or its force is not below the kept one: of equal
     // maxima the last one stays.
     void AddPoint(const TestPoint_2& point);
-    void SetData(const CalcParams* params, const TestData* data);
     // The four parameter copies from the attached parameters (all four, whatever the test type);
     // the sizes after the test reset.
     void PrepareParams();
@@ -31,7 +28,6 @@ public:
     // yield points, the parameter copies and the sizes after the test from the stored record, then
     // Calculate.
     void LoadResult(const TensionResult& stored);
-    void GetResult(TensionResult& out) const { out = result; }
     // The maximum searched again over the recorded points up to the break point's tick.
     void RescanMaxPoint();
 
@@ -44,12 +40,6 @@ public:
     bool GetInitialWidth(long double& width) const;
     bool GetEndLength(long double& length) const;
     int GetElongDet() const;
-
-    const TensionResult& GetWorkingResult() const { return result; }
-    const AllSpecimenParams* GetSpecimenParams() const { return specimenParams; }
-    const StartTestConfig* GetStartConfig() const { return startConfig; }
-    const CalcParams* GetCalcParams() const { return calcParams; }
-    const TestData* GetCurve() const { return curve; }
 
 private:
     int TestTypeId() const;
@@ -68,11 +58,6 @@ private:
     void BreakValues(const TensionCurveInputs& in);
     void AfterFractureValues(const TensionCurveInputs& in);
 
-    TensionResult result;
-    const AllSpecimenParams* specimenParams = nullptr;
-    const StartTestConfig* startConfig = nullptr;
-    const CalcParams* calcParams = nullptr;
-    const TestData* curve = nullptr;
     // Where the tangent reaches zero force, known from a valid tangent on.
     bool zeroKnown_ = false;
     float zero_ = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/Const.h"
+#include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
 
 namespace {
@@ -28,13 +29,6 @@ constexpr std::array<Member, 41> kStored = {
     &TensionResult::HardeningN, &TensionResult::PlasticNonUniformity,                     // 39, 40
 };
 
-bool Take(bool valid, float v, float& value)
-{
-    if (valid)
-        value = v;
-    return valid;
-}
-
 }  // namespace
 
 bool TensionStatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const
@@ -42,42 +36,39 @@ bool TensionStatData::GetValue(const TestResult_2& test, float& value, int value
     const TensionResult& r = test.Result.Tension;
     const TestResult& result = test.Result;
     const bool measured = IsStrainMeasured(test.StartConfig.StrainMeasMode);
-    if (valueIndex >= 0 && valueIndex < static_cast<int>(kStored.size())) {
-        if (const Member m = kStored[static_cast<std::size_t>(valueIndex)]) {
-            const OptionalValue& v = r.*m;
-            return Take(v.Valid, v.Value, value);
-        }
-    }
+    if (const OptionalValue* v = StoredStatValue(r, kStored, valueIndex))
+        return TakeStatValue(*v, value);
     switch (valueIndex) {
     case 0:
-        return Take(r.MaxPointValid, r.MaxPoint.Force, value);
+        return TakeStatValue(r.MaxPointValid, r.MaxPoint.Force, value);
     case 1:
-        return Take(r.MaxPointValid && measured && result.IsBeforeStrainStop(r.MaxPoint), r.MaxPoint.Strain, value);
+        return TakeStatValue(r.MaxPointValid && measured && result.IsBeforeStrainStop(r.MaxPoint),
+                             r.MaxPoint.Strain, value);
     case 2:
-        return Take(r.MaxPointValid, r.MaxPoint.Position, value);
+        return TakeStatValue(r.MaxPointValid, r.MaxPoint.Position, value);
     case 9:
-        return Take(result.BreakPointSet, result.BreakPoint.Force, value);
+        return TakeStatValue(result.BreakPointSet, result.BreakPoint.Force, value);
     case 10:
-        return Take(result.BreakPointSet && measured && result.IsBeforeStrainStop(result.BreakPoint),
+        return TakeStatValue(result.BreakPointSet && measured && result.IsBeforeStrainStop(result.BreakPoint),
                     result.BreakPoint.Strain, value);
     case 11:
-        return Take(result.BreakPointSet, result.BreakPoint.Position, value);
+        return TakeStatValue(result.BreakPointSet, result.BreakPoint.Position, value);
     case 21:
-        return Take(r.PhysYieldPoint.Valid, r.PhysYieldPoint.Point.Force, value);
+        return TakeStatValue(r.PhysYieldPoint.Valid, r.PhysYieldPoint.Point.Force, value);
     case 22:
-        return Take(r.UpperYieldPoint.Valid, r.UpperYieldPoint.Point.Force, value);
+        return TakeStatValue(r.UpperYieldPoint.Valid, r.UpperYieldPoint.Point.Force, value);
     case 23:
-        return Take(r.LowerYieldPoint.Valid, r.LowerYieldPoint.Point.Force, value);
+        return TakeStatValue(r.LowerYieldPoint.Valid, r.LowerYieldPoint.Point.Force, value);
     case 27: {
         float offset = 0;
         const bool valid = r.GetYieldPlasticOffset(test.GetTestType(), offset);
-        return Take(valid, offset, value);
+        return TakeStatValue(valid, offset, value);
     }
     case 28:
-        return Take(r.ProofPoint.Valid, r.ProofPoint.Point.Force, value);
+        return TakeStatValue(r.ProofPoint.Valid, r.ProofPoint.Point.Force, value);
     case 42:
         // The series table shows this value as the test speed (mm/min).
-        return Take(true, static_cast<float>(test.StartConfig.WorkSpeed), value);
+        return TakeStatValue(true, static_cast<float>(test.StartConfig.WorkSpeed), value);
     default:
         return false;
     }

@@ -2,49 +2,18 @@
 
 #include "foundation/Const.h"
 #include "foundation/Num_converter.h"
+#include "kinds/Size_texts.h"
 #include "results/records/Test_result_2.h"
 
 namespace {
 
-void AddItem(std::string& out, const char* name, const ExtendedParam& value, const char* unit)
-{
-    if (!value.Valid)
-        return;
-    if (!out.empty())
-        out += "; ";
-    out += name;
-    out += value.Text;
-    out += unit;
-}
-
 std::string SizesText(const PlasticTensionSpecimenStrParams& p)
 {
     std::string out;
-    switch (p.SpecimenShape) {
-    case 0:
-        AddItem(out, "Толщина = ", p.RectShape.Thickness, " мм");
-        AddItem(out, "Ширина = ", p.RectShape.Width, " мм");
-        break;
-    case 1:
-        AddItem(out, "Диаметр = ", p.RoundShape.Diameter, " мм");
-        break;
-    case 2:
-        AddItem(out, "Внешний диаметр = ", p.PipeShape.Diameter, " мм");
-        AddItem(out, "Толщина стенки = ", p.PipeShape.Thickness, " мм");
-        break;
-    case 3:
-        AddItem(out, "Внешний диаметр = ", p.RingShape.DiameterOut, " мм");
-        AddItem(out, "Внутренний диаметр = ", p.RingShape.DiameterIn, " мм");
-        break;
-    case 4:
-        AddItem(out, "Сечение = ", p.SectionShape.Area, " мм²");
-        break;
-    default:
-        break;
-    }
-    AddItem(out, "Расч. длина = ", p.L0, " мм");
+    AddShapeSizesText(out, p);
+    AddSizeText(out, "Расч. длина = ", p.L0, " мм");
     if (p.HasWLen())
-        AddItem(out, "Раб. длина = ", p.WLen, " мм");
+        AddSizeText(out, "Раб. длина = ", p.WLen, " мм");
     return out;
 }
 

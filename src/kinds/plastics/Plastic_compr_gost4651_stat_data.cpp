@@ -3,6 +3,8 @@
 #include <array>
 
 #include "foundation/Const.h"
+#include "kinds/Size_texts.h"
+#include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
 
 namespace {
@@ -20,24 +22,6 @@ constexpr std::array<Member, 34> kStored = {
     &R::TangentSlope, &R::Modulus,                                                                   // 32, 33
 };
 
-bool Take(bool valid, float v, float& value)
-{
-    if (valid)
-        value = v;
-    return valid;
-}
-
-void AddItem(std::string& out, const char* caption, const ExtendedParam& size, const char* unit)
-{
-    if (!size.Valid)
-        return;
-    if (!out.empty())
-        out += "; ";
-    out += caption;
-    out += size.Text;
-    out += unit;
-}
-
 }  // namespace
 
 bool PlasticComprGost4651StatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const
@@ -47,39 +31,37 @@ bool PlasticComprGost4651StatData::GetValue(const TestResult_2& test, float& val
     const bool measured = IsStrainMeasured(test.StartConfig.StrainMeasMode);
     if (valueIndex < 0 || valueIndex >= static_cast<int>(kStored.size()))
         return false;
-    if (const Member m = kStored[static_cast<std::size_t>(valueIndex)]) {
-        const OptionalValue& v = r.*m;
-        return Take(v.Valid, v.Value, value);
-    }
+    if (const OptionalValue* v = StoredStatValue(r, kStored, valueIndex))
+        return TakeStatValue(*v, value);
     const OptionalPoint& max = r.MaxForcePoint;
     switch (valueIndex) {
     case 0:
-        return Take(max.Valid, max.Point.Force, value);
+        return TakeStatValue(max.Valid, max.Point.Force, value);
     case 1:
-        return Take(max.Valid && measured && result.IsBeforeStrainStop(max.Point), max.Point.Strain, value);
+        return TakeStatValue(max.Valid && measured && result.IsBeforeStrainStop(max.Point), max.Point.Strain, value);
     case 2:
-        return Take(max.Valid, max.Point.Position, value);
+        return TakeStatValue(max.Valid, max.Point.Position, value);
     case 7:
-        return Take(result.BreakPointSet, result.BreakPoint.Force, value);
+        return TakeStatValue(result.BreakPointSet, result.BreakPoint.Force, value);
     case 8:
-        return Take(result.BreakPointSet && measured && result.IsBeforeStrainStop(result.BreakPoint),
+        return TakeStatValue(result.BreakPointSet && measured && result.IsBeforeStrainStop(result.BreakPoint),
                     result.BreakPoint.Strain, value);
     case 9:
-        return Take(result.BreakPointSet, result.BreakPoint.Position, value);
+        return TakeStatValue(result.BreakPointSet, result.BreakPoint.Position, value);
     case 14:
-        return Take(r.YieldPoint.Valid, r.YieldPoint.Point.Force, value);
+        return TakeStatValue(r.YieldPoint.Valid, r.YieldPoint.Point.Force, value);
     case 15:
-        return Take(r.UpperYieldPoint.Valid, r.UpperYieldPoint.Point.Force, value);
+        return TakeStatValue(r.UpperYieldPoint.Valid, r.UpperYieldPoint.Point.Force, value);
     case 16:
-        return Take(r.LowerYieldPoint.Valid, r.LowerYieldPoint.Point.Force, value);
+        return TakeStatValue(r.LowerYieldPoint.Valid, r.LowerYieldPoint.Point.Force, value);
     case 20:
-        return Take(r.CalcStrParams.YieldPlasticOffset.Valid, r.CalcStrParams.YieldPlasticOffset.Value, value);
+        return TakeStatValue(r.CalcStrParams.YieldPlasticOffset.Valid, r.CalcStrParams.YieldPlasticOffset.Value, value);
     case 21:
-        return Take(r.OffsetYieldPoint.Valid, r.OffsetYieldPoint.Point.Force, value);
+        return TakeStatValue(r.OffsetYieldPoint.Valid, r.OffsetYieldPoint.Point.Force, value);
     case 29:
-        return Take(r.CalcStrParams.Ed.Valid, r.CalcStrParams.Ed.Value, value);
+        return TakeStatValue(r.CalcStrParams.Ed.Valid, r.CalcStrParams.Ed.Value, value);
     case 30:
-        return Take(r.SpecifiedDeformPoint.Valid, r.SpecifiedDeformPoint.Point.Force, value);
+        return TakeStatValue(r.SpecifiedDeformPoint.Valid, r.SpecifiedDeformPoint.Point.Force, value);
     default:
         return false;
     }
@@ -91,29 +73,8 @@ bool PlasticComprGost4651StatData::GetText(const TestResult_2& test, std::string
         return false;
     const PlasticCompressionSpecimenStrParams& s = test.SpecimenParams.PlasticCompressionParams;
     std::string text;
-    switch (s.SpecimenShape) {
-    case 0:
-        AddItem(text, "Толщина = ", s.RectShape.Thickness, " мм");
-        AddItem(text, "Ширина = ", s.RectShape.Width, " мм");
-        break;
-    case 1:
-        AddItem(text, "Диаметр = ", s.RoundShape.Diameter, " мм");
-        break;
-    case 2:
-        AddItem(text, "Внешний диаметр = ", s.PipeShape.Diameter, " мм");
-        AddItem(text, "Толщина стенки = ", s.PipeShape.Thickness, " мм");
-        break;
-    case 3:
-        AddItem(text, "Внешний диаметр = ", s.RingShape.DiameterOut, " мм");
-        AddItem(text, "Внутренний диаметр = ", s.RingShape.DiameterIn, " мм");
-        break;
-    case 4:
-        AddItem(text, "Сечение = ", s.SectionShape.Area, " мм²");
-        break;
-    default:
-        break;
-    }
-    AddItem(text, "Высота = ", s.H0, " мм");
+    AddShapeSizesText(text, s);
+    AddSizeText(text, "Высота = ", s.H0, " мм");
     out = text;
     return true;
 }

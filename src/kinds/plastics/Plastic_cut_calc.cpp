@@ -9,24 +9,6 @@
 #include "results/records/Max_force_point.h"
 #include "results/specimen/All_specimen_params.h"
 
-void PlasticCutCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void PlasticCutCalc::AddPoint(const TestPoint_2& point)
-{
-    TrackMaxForcePoint(result, point);
-}
-
-void PlasticCutCalc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 int PlasticCutCalc::GetSpecimenParamsKind() const
 {
     if (startConfig == nullptr)

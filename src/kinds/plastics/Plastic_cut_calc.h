@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/Test_result_calc_base.h"
+#include "kinds/Kind_calc_stand_in.h"
 #include "results/records/Plastic_cut_result.h"
 
 class AllSpecimenParams;
@@ -9,34 +9,17 @@ struct StartTestConfig;
 
 // The cut evaluation (calculation kind 6) of plastics and of metal pins: the maximum force over the
 // cut area. The specimen, start settings, parameters and curve are borrowed, never owned.
-class PlasticCutCalc : public TestResultCalcBase {
+class PlasticCutCalc : public KindCalcStandIn<PlasticCutResult> {
 public:
-    void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
     // Of equal maxima the first stays.
-    void AddPoint(const TestPoint_2& point);
-    void SetData(const CalcParams* params, const TestData* data);
     void Calculate();
     // The maximum found again on an attached curve up to the break point (or taken from the stored
     // record without one), then Calculate.
     void LoadResult(const PlasticCutResult& stored);
-    void GetResult(PlasticCutResult& out) const { out = result; }
 
     // The specimen kind of the test type when its calculation kind is 6, else -1.
     int GetSpecimenParamsKind() const;
     // The cut area of the specimen block: kind 6 b × h (doubled but for test type 59), kind 19 the
     // pin's cross-section once or twice by the scheme; false unless finite and above 0.
     bool GetArea(long double& area) const;
-
-    const PlasticCutResult& GetWorkingResult() const { return result; }
-    const AllSpecimenParams* GetSpecimenParams() const { return specimenParams; }
-    const StartTestConfig* GetStartConfig() const { return startConfig; }
-    const CalcParams* GetCalcParams() const { return calcParams; }
-    const TestData* GetCurve() const { return curve; }
-
-private:
-    PlasticCutResult result;
-    const AllSpecimenParams* specimenParams = nullptr;
-    const StartTestConfig* startConfig = nullptr;
-    const CalcParams* calcParams = nullptr;
-    const TestData* curve = nullptr;
 };

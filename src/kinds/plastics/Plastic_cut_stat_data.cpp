@@ -2,18 +2,12 @@
 
 #include "foundation/Const.h"
 #include "foundation/Num_converter.h"
+#include "kinds/Stat_value.h"
 #include "results/records/Test_result_2.h"
 
 namespace {
 
 constexpr int kMetalsCutSpecimenKind = 19;
-
-bool Take(bool valid, float v, float& value)
-{
-    if (valid)
-        value = v;
-    return valid;
-}
 
 }  // namespace
 
@@ -22,15 +16,15 @@ bool PlasticCutStatData::GetValue(const TestResult_2& test, float& value, int va
     const PlasticCutResult& r = test.Result.PlasticCut;
     switch (valueIndex) {
     case 0:
-        return Take(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, value);
+        return TakeStatValue(r.MaxForcePoint.Valid, r.MaxForcePoint.Point.Force, value);
     case 1:
-        return Take(r.CutStress.Valid, r.CutStress.Value, value);
+        return TakeStatValue(r.CutStress.Valid, r.CutStress.Value, value);
     case 2:
-        return Take(true, static_cast<float>(test.StartConfig.WorkSpeed), value);
+        return TakeStatValue(true, static_cast<float>(test.StartConfig.WorkSpeed), value);
     case 4: {
         const ExtendedParam& d = test.SpecimenParams.MetalsCutOst1_90148Params.Diameter;
         const bool pin = TestTypeToSpecimenParamsKind(test.GetTestType()) == kMetalsCutSpecimenKind;
-        return Take(pin && d.Valid, static_cast<float>(d.Value), value);
+        return TakeStatValue(pin && d.Valid, static_cast<float>(d.Value), value);
     }
     default:
         return false;

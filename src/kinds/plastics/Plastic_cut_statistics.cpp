@@ -1,17 +1,13 @@
 #include "kinds/plastics/Plastic_cut_statistics.h"
 
 #include "foundation/Test_result_units.h"
+#include "kinds/Quantity_table_family.h"
 #include "kinds/plastics/Plastic_cut_stat_data.h"
 #include "link/Statistics_to_str.h"
 #include "link/Test_point_round.h"
 #include "results/statistics/Statistics_family.h"
 
 namespace {
-
-std::unique_ptr<IStatisticalData> MakeSource(TestResultList* list, int valueIndex)
-{
-    return std::make_unique<PlasticCutStatData>(list, valueIndex);
-}
 
 void AddValueText(StringList* column, const ResultStatistics& block, int valueIndex, const StatisticRowArgs& args)
 {
@@ -40,6 +36,6 @@ const StatisticsFamily& PlasticCutStatisticsFamily()
 {
     // After Fmax and τср the diameter, scheme, speed and file name columns stay empty in every
     // statistics row.
-    static const StatisticsFamily family{&MakeSource, &AddValueText, 4};
+    static const StatisticsFamily family{&MakeStatDataSource<PlasticCutStatData>, &AddValueText, 4};
     return family;
 }

@@ -20,10 +20,7 @@ void PlasticMethod24prCalc::PrepareParams()
 
 void PlasticMethod24prCalc::LoadResult(const PlasticMethod24prResult& stored)
 {
-    if (curve != nullptr)
-        RescanMaxForcePoint(result, *curve, *this);
-    else
-        result.MaxForcePoint = stored.MaxForcePoint;
+    RestoreMaxForcePoint(result, stored, curve, *this);
     result.Tangent = stored.Tangent;
     result.Params = stored.Params;
     Calculate();

@@ -28,19 +28,6 @@ bool TakeSlot(const StrParamSlot<T>& slot, long double& out)
 
 }  // namespace
 
-void PlasticTensionCalc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
-{
-    result.Reset();
-    specimenParams = specimen;
-    startConfig = config;
-}
-
-void PlasticTensionCalc::SetData(const CalcParams* params, const TestData* data)
-{
-    calcParams = params;
-    curve = data;
-}
-
 int PlasticTensionCalc::GetSpecimenParamsKind() const
 {
     if (startConfig == nullptr)

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/Test_result_calc_base.h"
+#include "kinds/Kind_calc_stand_in.h"
 #include "results/records/Plastic_tension_result.h"
 
 class AllSpecimenParams;
@@ -12,20 +12,17 @@ struct StartTestConfig;
 // and at the break, and the chord modulus between 0.1 % and 0.3 % strain. The area S0 and the
 // length L0 come from the specimen block of the test type's specimen kind. The specimen, start
 // settings, parameters and curve are borrowed, never owned.
-class PlasticTensionCalc : public TestResultCalcBase {
+class PlasticTensionCalc : public KindCalcStandIn<PlasticTensionResult> {
 public:
     // Resets the record and keeps both pointers.
-    void Init(const AllSpecimenParams* specimen, const StartTestConfig* config);
     // The maximum (of equal maxima the first stays) and the two modulus points.
     void AddPoint(const TestPoint_2& point);
-    void SetData(const CalcParams* params, const TestData* data);
     // The sizes after the test start blank.
     void PrepareParams() { result.ResetParams(); }
     void Calculate();
     // A recalculation: the points found again on an attached curve (or taken from the stored
     // record without one), the sizes after the test taken over, every value computed afresh.
     void LoadResult(const PlasticTensionResult& stored);
-    void GetResult(PlasticTensionResult& out) const { out = result; }
 
     // The specimen kind of the test type when its calculation kind is 0, else -1.
     int GetSpecimenParamsKind() const;
@@ -34,12 +31,6 @@ public:
     bool GetArea(long double& S0) const;
     bool GetInitialLength(long double& L0) const;
 
-    const PlasticTensionResult& GetWorkingResult() const { return result; }
-    const AllSpecimenParams* GetSpecimenParams() const { return specimenParams; }
-    const StartTestConfig* GetStartConfig() const { return startConfig; }
-    const CalcParams* GetCalcParams() const { return calcParams; }
-    const TestData* GetCurve() const { return curve; }
-
 private:
     // The maximum and the modulus points for a point, L0 known (or not) beforehand.
     void TrackPoint(const TestPoint_2& point, bool strainUsable, long double l0);
@@ -47,10 +38,4 @@ private:
     void RescanCurve();
     // Whether the points carry strain that the modulus points may use, and L0.
     bool StrainUsable(long double& l0) const;
-
-    PlasticTensionResult result;
-    const AllSpecimenParams* specimenParams = nullptr;
-    const StartTestConfig* startConfig = nullptr;
-    const CalcParams* calcParams = nullptr;
-    const TestData* curve = nullptr;
 };

@@ -1,19 +1,9 @@
 #include "kinds/plastics/Plastic_tension_stat_data.h"
 
 #include "foundation/Const.h"
+#include "kinds/Stat_value.h"
 #include "kinds/metals/Tension_texts.h"
 #include "results/records/Test_result_2.h"
-
-namespace {
-
-bool Take(bool valid, float v, float& value)
-{
-    if (valid)
-        value = v;
-    return valid;
-}
-
-}  // namespace
 
 bool PlasticTensionStatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const
 {
@@ -29,15 +19,17 @@ bool PlasticTensionStatData::GetValue(const TestResult_2& test, float& value, in
     const TestPoint_2& max = r.MaxForcePoint.Point;
     const TestPoint_2& brk = result.BreakPoint;
     switch (valueIndex % 9) {
-    case 0: return Take(r.MaxForcePoint.Valid, max.Force, value);
-    case 1: return Take(r.StrengthAtMax.Valid, r.StrengthAtMax.Value, value);
-    case 2: return Take(r.MaxForcePoint.Valid && measured && result.IsBeforeStrainStop(max), max.Strain, value);
-    case 3: return Take(r.ElongAtMax.Valid, r.ElongAtMax.Value, value);
-    case 4: return Take(result.BreakPointSet, brk.Force, value);
-    case 5: return Take(r.StrengthAtBreak.Valid, r.StrengthAtBreak.Value, value);
-    case 6: return Take(result.BreakPointSet && measured && result.IsBeforeStrainStop(brk), brk.Strain, value);
-    case 7: return Take(r.ElongAtBreak.Valid, r.ElongAtBreak.Value, value);
-    default: return Take(r.Modulus.Valid, r.Modulus.Value, value);
+    case 0: return TakeStatValue(r.MaxForcePoint.Valid, max.Force, value);
+    case 1: return TakeStatValue(r.StrengthAtMax.Valid, r.StrengthAtMax.Value, value);
+    case 2:
+        return TakeStatValue(r.MaxForcePoint.Valid && measured && result.IsBeforeStrainStop(max),
+                             max.Strain, value);
+    case 3: return TakeStatValue(r.ElongAtMax.Valid, r.ElongAtMax.Value, value);
+    case 4: return TakeStatValue(result.BreakPointSet, brk.Force, value);
+    case 5: return TakeStatValue(r.StrengthAtBreak.Valid, r.StrengthAtBreak.Value, value);
+    case 6: return TakeStatValue(result.BreakPointSet && measured && result.IsBeforeStrainStop(brk), brk.Strain, value);
+    case 7: return TakeStatValue(r.ElongAtBreak.Valid, r.ElongAtBreak.Value, value);
+    default: return TakeStatValue(r.Modulus.Valid, r.Modulus.Value, value);
     }
 }
 
