@@ -11,6 +11,7 @@ namespace {
 
 constexpr unsigned BucketBits = 5;  // 32 points to a bucket
 constexpr std::size_t BucketSize = std::size_t{1} << BucketBits;
+constexpr unsigned PrefetchLevels = 3;
 
 }  // namespace
 
@@ -22,9 +23,12 @@ struct ChartSeriesSummary::Walk {
     ChartSeries::Point Bucket[BucketSize];
 
     // The point whose row ends the open run, found only when the run is complete: a column
-    // taken from many nodes asks for one point, not one for each node.
+    // taken from many nodes asks for one point, not one for each node. A column taken from a
+    // bucket's points already read leaves the value instead.
     std::size_t PendingLast = NoPoint;
+    double PendingY = 0;
     static constexpr std::size_t NoPoint = static_cast<std::size_t>(-1);
+    static constexpr std::size_t ByValue = NoPoint - 1;
 
     bool Open() const { return !Runs.empty() && !Runs.back().Break; }
 
@@ -37,25 +41,68 @@ struct ChartSeriesSummary::Walk {
     {
         if (PendingLast == NoPoint)
             return;
-        Vert.CalcPosValue(Series.At(PendingLast).Y, Runs.back().Last);
+        Vert.CalcPosValue(PendingLast == ByValue ? PendingY : Series.At(PendingLast).Y, Runs.back().Last);
         PendingLast = NoPoint;
+    }
+
+    // Joins the open run in the column, or starts one; false when the column starts a run.
+    bool Join(int column, int low, int high)
+    {
+        if (!Open() || Runs.back().Column != column)
+            return false;
+        Run& run = Runs.back();
+        run.Low = std::min(run.Low, low);
+        run.High = std::max(run.High, high);
+        return true;
+    }
+
+    void Start(int column, double firstY, int low, int high)
+    {
+        Settle();
+        int firstRow = 0;
+        Vert.CalcPosValue(firstY, firstRow);
+        Runs.push_back({false, column, firstRow, firstRow, low, high});
     }
 
     // The points first .. last, all in one column with these lowest and highest rows.
     void AddColumn(int column, std::size_t first, std::size_t last, int low, int high)
     {
-        if (Open() && Runs.back().Column == column) {
-            Run& run = Runs.back();
-            run.Low = std::min(run.Low, low);
-            run.High = std::max(run.High, high);
-            PendingLast = last;
-            return;
-        }
-        Settle();
-        int firstRow = 0;
-        Vert.CalcPosValue(Series.At(first).Y, firstRow);
-        Runs.push_back({false, column, firstRow, firstRow, low, high});
+        if (!Join(column, low, high))
+            Start(column, Series.At(first).Y, low, high);
         PendingLast = last;
+    }
+
+    // The points of a bucket, read into Bucket, whose pixels all exist: each stretch of them in
+    // one column is added as a whole, its rows those of its lowest and highest value (the axes
+    // map values monotonically), so a point costs one column and no row.
+    void AddPixelledPoints(std::size_t count)
+    {
+        int column = 0;
+        Horiz.CalcPosValue(Bucket[0].X, column);
+        for (std::size_t from = 0; from < count;) {
+            double low = Bucket[from].Y;
+            double high = low;
+            std::size_t to = from + 1;
+            int next = column;
+            for (; to < count; ++to) {
+                Horiz.CalcPosValue(Bucket[to].X, next);
+                if (next != column)
+                    break;
+                low = std::min(low, Bucket[to].Y);
+                high = std::max(high, Bucket[to].Y);
+            }
+            int lowRow = 0, highRow = 0;
+            Vert.CalcPosValue(low, lowRow);
+            Vert.CalcPosValue(high, highRow);
+            const int top = std::min(lowRow, highRow);
+            const int bottom = std::max(lowRow, highRow);
+            if (!Join(column, top, bottom))
+                Start(column, Bucket[from].Y, top, bottom);
+            PendingLast = ByValue;
+            PendingY = Bucket[to - 1].Y;
+            column = next;
+            from = to;
+        }
     }
 
     void AddPoint(const ChartSeries::Point& point)
@@ -82,10 +129,40 @@ struct ChartSeriesSummary::Walk {
 ChartSeriesSummary::Node ChartSeriesSummary::Node::Empty()
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
-    return {inf, -inf, inf, -inf, true};
+    return {inf, -inf, inf, -inf};
+}
+
+bool ChartSeriesSummary::Node::Finite() const
+{
+    return !std::isnan(XLow);
 }
 
 void ChartSeriesSummary::Node::Add(double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        XLow = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    // A NaN low stays: std::min keeps its first argument when the comparison fails.
+    XLow = std::min(XLow, x);
+    XHigh = std::max(XHigh, x);
+    YLow = std::min(YLow, y);
+    YHigh = std::max(YHigh, y);
+}
+
+void ChartSeriesSummary::Node::Add(const Node& other)
+{
+    if (!other.Finite()) {
+        XLow = other.XLow;
+        return;
+    }
+    XLow = std::min(XLow, other.XLow);
+    XHigh = std::max(XHigh, other.XHigh);
+    YLow = std::min(YLow, other.YLow);
+    YHigh = std::max(YHigh, other.YHigh);
+}
+
+void ChartSeriesSummary::Node::Widen(double x, double y)
 {
     if (std::isfinite(x)) {
         XLow = std::min(XLow, x);
@@ -95,21 +172,20 @@ void ChartSeriesSummary::Node::Add(double x, double y)
         YLow = std::min(YLow, y);
         YHigh = std::max(YHigh, y);
     }
-    Finite = Finite && std::isfinite(x) && std::isfinite(y);
 }
 
-void ChartSeriesSummary::Node::Add(const Node& other)
+void ChartSeriesSummary::Level::Resize(std::size_t size)
 {
-    XLow = std::min(XLow, other.XLow);
-    XHigh = std::max(XHigh, other.XHigh);
-    YLow = std::min(YLow, other.YLow);
-    YHigh = std::max(YHigh, other.YHigh);
-    Finite = Finite && other.Finite;
+    // Blocks are left uninitialised: every node is written before it is read.
+    while (blocks_.size() << BlockBits < size)
+        blocks_.emplace_back(new Node[BlockSize]);
+    size_ = size;
 }
 
 void ChartSeriesSummary::Clear()
 {
     count_ = 0;
+    range_ = Node::Empty();
     levels_.clear();
 }
 
@@ -122,31 +198,37 @@ void ChartSeriesSummary::Update(const ChartSeries& series)
         return;
     if (levels_.empty())
         levels_.emplace_back();
-    std::deque<Node>& buckets = levels_[0];
+    Level& buckets = levels_[0];
     ChartSeries::Point points[BucketSize];
     for (std::size_t i = count_; i < size;) {
         // Up to the end of the bucket that point i falls in.
         const std::size_t n = std::min(BucketSize - (i & (BucketSize - 1)), size - i);
         series.GetPoints(i, n, points);
-        if ((i >> BucketBits) == buckets.size())
-            buckets.push_back(Node::Empty());
-        for (std::size_t j = 0; j < n; ++j)
-            buckets.back().Add(points[j].X, points[j].Y);
+        const std::size_t bucket = i >> BucketBits;
+        if (bucket == buckets.Size()) {
+            buckets.Resize(bucket + 1);
+            buckets[bucket] = Node::Empty();
+        }
+        Node& node = buckets[bucket];
+        for (std::size_t j = 0; j < n; ++j) {
+            node.Add(points[j].X, points[j].Y);
+            range_.Widen(points[j].X, points[j].Y);
+        }
         i += n;
     }
     // Each level above is built again from the first node the new points reached.
     std::size_t changed = count_ >> BucketBits;
     count_ = size;
-    for (std::size_t level = 1; levels_[level - 1].size() > 1; ++level) {
+    for (std::size_t level = 1; levels_[level - 1].Size() > 1; ++level) {
         if (levels_.size() == level)
             levels_.emplace_back();
-        const std::deque<Node>& below = levels_[level - 1];
-        std::deque<Node>& nodes = levels_[level];
+        const Level& below = levels_[level - 1];
+        Level& nodes = levels_[level];
         changed >>= 1;
-        nodes.resize((below.size() + 1) / 2);
-        for (std::size_t j = changed; j < nodes.size(); ++j) {
+        nodes.Resize((below.Size() + 1) / 2);
+        for (std::size_t j = changed; j < nodes.Size(); ++j) {
             nodes[j] = below[2 * j];
-            if (2 * j + 1 < below.size())
+            if (2 * j + 1 < below.Size())
                 nodes[j].Add(below[2 * j + 1]);
         }
     }
@@ -155,11 +237,8 @@ void ChartSeriesSummary::Update(const ChartSeries& series)
 bool ChartSeriesSummary::Range(const ChartSeries& series, bool horizontal, double& low, double& high)
 {
     Update(series);
-    if (levels_.empty())
-        return false;
-    const Node& top = levels_.back().front();
-    low = horizontal ? top.XLow : top.YLow;
-    high = horizontal ? top.XHigh : top.YHigh;
+    low = horizontal ? range_.XLow : range_.YLow;
+    high = horizontal ? range_.XHigh : range_.YHigh;
     return low <= high;
 }
 
@@ -180,8 +259,10 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
     const Node& node = levels_[level][index];
     const std::size_t first = index << (BucketBits + level);
     const std::size_t last = std::min(first + (std::size_t{1} << (BucketBits + level)), count_) - 1;
+    // Whether every point of the node has a pixel: then a bucket is walked column by column.
+    bool pixelled = false;
     int left = 0, right = 0;
-    if (node.Finite && walk.Horiz.CalcPosValue(node.XLow, left) && walk.Horiz.CalcPosValue(node.XHigh, right)) {
+    if (node.Finite() && walk.Horiz.CalcPosValue(node.XLow, left) && walk.Horiz.CalcPosValue(node.XHigh, right)) {
         // The axes map values monotonically: the node's bounds bound its points' pixels.
         if (left > right)
             std::swap(left, right);
@@ -192,8 +273,9 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
         // is taken apart without mapping its rows, most of the nodes a redraw visits.
         const bool withinRows = node.YLow >= walk.Vert.Minimum && node.YHigh <= walk.Vert.Maximum;
         int top = 0, bottom = 0;
-        if ((oneColumn || besideColumns || !withinRows) && walk.Vert.CalcPosValue(node.YLow, bottom) &&
-            walk.Vert.CalcPosValue(node.YHigh, top)) {
+        if ((oneColumn || besideColumns || !withinRows || level == 0) &&
+            walk.Vert.CalcPosValue(node.YLow, bottom) && walk.Vert.CalcPosValue(node.YHigh, top)) {
+            pixelled = true;
             if (top > bottom)
                 std::swap(top, bottom);
             if (oneColumn) {
@@ -208,12 +290,28 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
         }
     }
     if (level == 0) {
-        walk.Series.GetPoints(first, last - first + 1, walk.Bucket);
-        for (std::size_t i = 0; i <= last - first; ++i)
+        const std::size_t count = last - first + 1;
+        walk.Series.GetPoints(first, count, walk.Bucket);
+        if (pixelled) {
+            walk.AddPixelledPoints(count);
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i)
             walk.AddPoint(walk.Bucket[i]);
         return;
     }
+    // A descent goes on down to the columns' edges: the nodes a few levels below, side by side in
+    // their level, are fetched while the levels between are visited.
+    if (level >= PrefetchLevels) {
+        const Level& ahead = levels_[level - PrefetchLevels];
+        const std::size_t from = index << PrefetchLevels;
+        if (from < ahead.Size()) {
+            const char* block = reinterpret_cast<const char*>(&ahead[from]);
+            for (std::size_t offset = 0; offset < (sizeof(Node) << PrefetchLevels); offset += 64)
+                __builtin_prefetch(block + offset);
+        }
+    }
     Visit(level - 1, 2 * index, walk);
-    if (2 * index + 1 < levels_[level - 1].size())
+    if (2 * index + 1 < levels_[level - 1].Size())
         Visit(level - 1, 2 * index + 1, walk);
 }
