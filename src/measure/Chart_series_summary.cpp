@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "measure/Chart_axis.h"
+#include "measure/Chart_pixel_map.h"
 #include "measure/Chart_series.h"
 
 namespace {
@@ -19,6 +20,8 @@ struct ChartSeriesSummary::Walk {
     const ChartSeries& Series;
     const ChartAxis& Horiz;
     const ChartAxis& Vert;
+    const ChartPixelMap Columns;
+    const ChartPixelMap Rows;
     std::vector<Run>& Runs;
     ChartSeries::Point Bucket[BucketSize];
 
@@ -34,14 +37,14 @@ struct ChartSeriesSummary::Walk {
 
     bool Pixels(double x, double y, int& column, int& row) const
     {
-        return Horiz.CalcPosValue(x, column) && Vert.CalcPosValue(y, row);
+        return Columns.Pixel(x, column) && Rows.Pixel(y, row);
     }
 
     void Settle()
     {
         if (PendingLast == NoPoint)
             return;
-        Vert.CalcPosValue(PendingLast == ByValue ? PendingY : Series.At(PendingLast).Y, Runs.back().Last);
+        Rows.Pixel(PendingLast == ByValue ? PendingY : Series.At(PendingLast).Y, Runs.back().Last);
         PendingLast = NoPoint;
     }
 
@@ -60,7 +63,7 @@ struct ChartSeriesSummary::Walk {
     {
         Settle();
         int firstRow = 0;
-        Vert.CalcPosValue(firstY, firstRow);
+        Rows.Pixel(firstY, firstRow);
         Runs.push_back({false, column, firstRow, firstRow, low, high});
     }
 
@@ -78,22 +81,22 @@ struct ChartSeriesSummary::Walk {
     void AddPixelledPoints(std::size_t count)
     {
         int column = 0;
-        Horiz.CalcPosValue(Bucket[0].X, column);
+        Columns.Pixel(Bucket[0].X, column);
         for (std::size_t from = 0; from < count;) {
             double low = Bucket[from].Y;
             double high = low;
             std::size_t to = from + 1;
             int next = column;
             for (; to < count; ++to) {
-                Horiz.CalcPosValue(Bucket[to].X, next);
+                Columns.Pixel(Bucket[to].X, next);
                 if (next != column)
                     break;
                 low = std::min(low, Bucket[to].Y);
                 high = std::max(high, Bucket[to].Y);
             }
             int lowRow = 0, highRow = 0;
-            Vert.CalcPosValue(low, lowRow);
-            Vert.CalcPosValue(high, highRow);
+            Rows.Pixel(low, lowRow);
+            Rows.Pixel(high, highRow);
             const int top = std::min(lowRow, highRow);
             const int bottom = std::max(lowRow, highRow);
             if (!Join(column, top, bottom))
@@ -249,7 +252,7 @@ void ChartSeriesSummary::Runs(const ChartSeries& series, const ChartAxis& horizA
     runs.clear();
     if (levels_.empty())
         return;
-    Walk walk{series, horizAxis, vertAxis, runs, {}};
+    Walk walk{series, horizAxis, vertAxis, ChartPixelMap(horizAxis), ChartPixelMap(vertAxis), runs, {}};
     Visit(levels_.size() - 1, 0, walk);
     walk.Settle();
 }
@@ -262,7 +265,7 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
     // Whether every point of the node has a pixel: then a bucket is walked column by column.
     bool pixelled = false;
     int left = 0, right = 0;
-    if (node.Finite() && walk.Horiz.CalcPosValue(node.XLow, left) && walk.Horiz.CalcPosValue(node.XHigh, right)) {
+    if (node.Finite() && walk.Columns.Pixel(node.XLow, left) && walk.Columns.Pixel(node.XHigh, right)) {
         // The axes map values monotonically: the node's bounds bound its points' pixels.
         if (left > right)
             std::swap(left, right);
@@ -274,7 +277,7 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
         const bool withinRows = node.YLow >= walk.Vert.Minimum && node.YHigh <= walk.Vert.Maximum;
         int top = 0, bottom = 0;
         if ((oneColumn || besideColumns || !withinRows || level == 0) &&
-            walk.Vert.CalcPosValue(node.YLow, bottom) && walk.Vert.CalcPosValue(node.YHigh, top)) {
+            walk.Rows.Pixel(node.YLow, bottom) && walk.Rows.Pixel(node.YHigh, top)) {
             pixelled = true;
             if (top > bottom)
                 std::swap(top, bottom);
