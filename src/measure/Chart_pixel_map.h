@@ -19,11 +19,14 @@ public:
             const double offset = (value - minimum_) * size_ * reciprocal_;
             const double pos = origin_ + sign_ * offset;
             if (std::fabs(pos) < 0x1p30) {  // false for NaN: infinite and missing values go below
-                const long long whole = static_cast<long long>(pos);
-                const double fraction = std::fabs(pos - static_cast<double>(whole));
+                // Halves away from zero: the margin keeps the sum clear of a whole number by far
+                // more than its rounding, so cutting the fraction off rounds as the axis does.
+                const double shifted = pos + std::copysign(0.5, pos);
+                const long long whole = static_cast<long long>(shifted);
+                const double fraction = std::fabs(shifted - static_cast<double>(whole));
                 const double margin = 0x1p-44 * (std::fabs(offset) + std::fabs(pos) + 1);
-                if (std::fabs(fraction - 0.5) > margin) {
-                    pixel = static_cast<int>(whole) + (fraction > 0.5 ? (pos < 0 ? -1 : 1) : 0);
+                if (fraction > margin && fraction < 1 - margin) {
+                    pixel = static_cast<int>(whole);
                     return true;
                 }
             }

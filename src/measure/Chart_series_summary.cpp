@@ -33,7 +33,17 @@ struct ChartSeriesSummary::Walk {
     static constexpr std::size_t NoPoint = static_cast<std::size_t>(-1);
     static constexpr std::size_t ByValue = NoPoint - 1;
 
+    // The values the open run's rows were taken from: points of its column whose values lie
+    // between them cannot widen the run, and their rows are not needed.
+    double RunYLow = 0;
+    double RunYHigh = 0;
+
     bool Open() const { return !Runs.empty() && !Runs.back().Break; }
+    bool InOpenRun(int column) const { return Open() && Runs.back().Column == column; }
+    bool Covers(int column, double yLow, double yHigh) const
+    {
+        return InOpenRun(column) && yLow >= RunYLow && yHigh <= RunYHigh;
+    }
 
     bool Pixels(double x, double y, int& column, int& row) const
     {
@@ -48,30 +58,30 @@ struct ChartSeriesSummary::Walk {
         PendingLast = NoPoint;
     }
 
-    // Joins the open run in the column, or starts one; false when the column starts a run.
-    bool Join(int column, int low, int high)
+    // Values from yLow to yHigh at rows low .. high join the open run in the column, or start one
+    // there whose first point has the value firstY.
+    void Add(int column, double firstY, double yLow, double yHigh, int low, int high)
     {
-        if (!Open() || Runs.back().Column != column)
-            return false;
-        Run& run = Runs.back();
-        run.Low = std::min(run.Low, low);
-        run.High = std::max(run.High, high);
-        return true;
-    }
-
-    void Start(int column, double firstY, int low, int high)
-    {
+        if (InOpenRun(column)) {
+            Run& run = Runs.back();
+            run.Low = std::min(run.Low, low);
+            run.High = std::max(run.High, high);
+            RunYLow = std::min(RunYLow, yLow);
+            RunYHigh = std::max(RunYHigh, yHigh);
+            return;
+        }
         Settle();
         int firstRow = 0;
         Rows.Pixel(firstY, firstRow);
         Runs.push_back({false, column, firstRow, firstRow, low, high});
+        RunYLow = yLow;
+        RunYHigh = yHigh;
     }
 
-    // The points first .. last, all in one column with these lowest and highest rows.
-    void AddColumn(int column, std::size_t first, std::size_t last, int low, int high)
+    // The points first .. last, all in one column, with their values' bounds and rows.
+    void AddColumn(int column, std::size_t first, std::size_t last, double yLow, double yHigh, int low, int high)
     {
-        if (!Join(column, low, high))
-            Start(column, Series.At(first).Y, low, high);
+        Add(column, InOpenRun(column) ? 0 : Series.At(first).Y, yLow, yHigh, low, high);
         PendingLast = last;
     }
 
@@ -94,13 +104,12 @@ struct ChartSeriesSummary::Walk {
                 low = std::min(low, Bucket[to].Y);
                 high = std::max(high, Bucket[to].Y);
             }
-            int lowRow = 0, highRow = 0;
-            Rows.Pixel(low, lowRow);
-            Rows.Pixel(high, highRow);
-            const int top = std::min(lowRow, highRow);
-            const int bottom = std::max(lowRow, highRow);
-            if (!Join(column, top, bottom))
-                Start(column, Bucket[from].Y, top, bottom);
+            if (!Covers(column, low, high)) {
+                int lowRow = 0, highRow = 0;
+                Rows.Pixel(low, lowRow);
+                Rows.Pixel(high, highRow);
+                Add(column, Bucket[from].Y, low, high, std::min(lowRow, highRow), std::max(lowRow, highRow));
+            }
             PendingLast = ByValue;
             PendingY = Bucket[to - 1].Y;
             column = next;
@@ -118,14 +127,17 @@ struct ChartSeriesSummary::Walk {
                 Runs.push_back({true});
             return;
         }
-        if (Open() && Runs.back().Column == column) {
+        if (InOpenRun(column)) {
             Run& run = Runs.back();
             run.Low = std::min(run.Low, row);
             run.High = std::max(run.High, row);
             run.Last = row;
+            RunYLow = std::min(RunYLow, point.Y);
+            RunYHigh = std::max(RunYHigh, point.Y);
             return;
         }
         Runs.push_back({false, column, row, row, row, row});
+        RunYLow = RunYHigh = point.Y;
     }
 };
 
@@ -253,11 +265,12 @@ void ChartSeriesSummary::Runs(const ChartSeries& series, const ChartAxis& horizA
     if (levels_.empty())
         return;
     Walk walk{series, horizAxis, vertAxis, ChartPixelMap(horizAxis), ChartPixelMap(vertAxis), runs, {}};
-    Visit(levels_.size() - 1, 0, walk);
+    Visit(levels_.size() - 1, 0, walk, nullptr, 0, 0);
     walk.Settle();
 }
 
-void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk) const
+void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk, const Node* parent,
+                               int parentLeft, int parentRight) const
 {
     const Node& node = levels_[level][index];
     const std::size_t first = index << (BucketBits + level);
@@ -265,11 +278,31 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
     // Whether every point of the node has a pixel: then a bucket is walked column by column.
     bool pixelled = false;
     int left = 0, right = 0;
-    if (node.Finite() && walk.Columns.Pixel(node.XLow, left) && walk.Columns.Pixel(node.XHigh, right)) {
+    // A bound the node shares with its parent, as the first or last child of a forward curve
+    // does, has the parent's pixel.
+    const auto column = [&](double x, int& pixel) {
+        if (parent && x == parent->XLow) {
+            pixel = parentLeft;
+            return true;
+        }
+        if (parent && x == parent->XHigh) {
+            pixel = parentRight;
+            return true;
+        }
+        return walk.Columns.Pixel(x, pixel);
+    };
+    const bool columns = node.Finite() && column(node.XLow, left) && column(node.XHigh, right);
+    const int nodeLeft = left;
+    const int nodeRight = right;
+    if (columns) {
         // The axes map values monotonically: the node's bounds bound its points' pixels.
         if (left > right)
             std::swap(left, right);
         const bool oneColumn = left == right;
+        if (oneColumn && walk.Covers(left, node.YLow, node.YHigh)) {
+            walk.PendingLast = last;
+            return;
+        }
         // A pixel of room beyond the clip keeps every drawn pixel of the skipped lines outside.
         const bool besideColumns = right < walk.Horiz.StartPos() - 1 || left > walk.Horiz.EndPos() + 1;
         // Values within the vertical range have rows within the plot: a node across columns there
@@ -282,7 +315,7 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
             if (top > bottom)
                 std::swap(top, bottom);
             if (oneColumn) {
-                walk.AddColumn(left, first, last, top, bottom);
+                walk.AddColumn(left, first, last, node.YLow, node.YHigh, top, bottom);
                 return;
             }
             if (besideColumns || bottom < walk.Vert.StartPos() - 1 || top > walk.Vert.EndPos() + 1) {
@@ -314,7 +347,8 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
                 __builtin_prefetch(block + offset);
         }
     }
-    Visit(level - 1, 2 * index, walk);
+    const Node* known = columns ? &node : nullptr;
+    Visit(level - 1, 2 * index, walk, known, nodeLeft, nodeRight);
     if (2 * index + 1 < levels_[level - 1].Size())
-        Visit(level - 1, 2 * index + 1, walk);
+        Visit(level - 1, 2 * index + 1, walk, known, nodeLeft, nodeRight);
 }

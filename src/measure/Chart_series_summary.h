@@ -78,7 +78,9 @@ private:
     struct Walk;
 
     void Update(const ChartSeries& series);
-    void Visit(std::size_t level, std::size_t index, Walk& walk) const;
+    // A node and its parent, whose bounds' columns are known when it is given.
+    void Visit(std::size_t level, std::size_t index, Walk& walk, const Node* parent, int parentLeft,
+               int parentRight) const;
 
     std::size_t count_ = 0;
     Node range_ = Node::Empty();
