@@ -33,6 +33,12 @@ public:
         }
         return axis_.CalcPosValue(value, pixel);
     }
+    // Roughly the value at a position in pixels (a half pixel, say); NaN where the map has no
+    // reciprocal. Only a guess: what it is used for must check it with Pixel.
+    double RoughValue(double pos) const
+    {
+        return fast_ ? minimum_ + sign_ * (pos - origin_) / (size_ * reciprocal_) : NAN;
+    }
 
 private:
     const ChartAxis& axis_;

@@ -85,34 +85,57 @@ struct ChartSeriesSummary::Walk {
         PendingLast = last;
     }
 
-    // The points of a bucket, read into Bucket, whose pixels all exist: each stretch of them in
-    // one column is added as a whole, its rows those of its lowest and highest value (the axes
-    // map values monotonically), so a point costs one column and no row.
-    void AddPixelledPoints(std::size_t count)
+    // The points of a bucket, read into Bucket, whose pixels all exist, and the columns of its
+    // lowest and highest x: each stretch of them in one column is added as a whole, its rows those
+    // of its lowest and highest value (the axes map values monotonically), so a point costs one
+    // column and no row.
+    void AddPixelledPoints(std::size_t count, double xLow, int lowColumn, double xHigh, int highColumn)
     {
-        int column = 0;
-        Columns.Pixel(Bucket[0].X, column);
+        // The values just either side of the first column edge past the lowest x, checked: a
+        // point at or below the one has the lowest x's column, at or above the other the highest
+        // x's, by monotony alone; only the points between are mapped.
+        const int toward = highColumn > lowColumn ? 1 : -1;
+        const double edge = Columns.RoughValue(lowColumn + 0.5 * toward);
+        const double slack = (std::fabs(edge) + (xHigh - xLow)) * 0x1p-30;
+        double below = edge - slack;
+        double above = edge + slack;
+        int belowColumn = 0, aboveColumn = 0;
+        if (!(below > xLow && above < xHigh && Columns.Pixel(below, belowColumn) && belowColumn == lowColumn &&
+              Columns.Pixel(above, aboveColumn) && aboveColumn == highColumn)) {
+            below = xLow;
+            above = xHigh;
+        }
+        const auto column = [&](double x) {
+            if (x <= below)
+                return lowColumn;
+            if (x >= above)
+                return highColumn;
+            int pixel = 0;
+            Columns.Pixel(x, pixel);
+            return pixel;
+        };
+        int current = column(Bucket[0].X);
         for (std::size_t from = 0; from < count;) {
             double low = Bucket[from].Y;
             double high = low;
             std::size_t to = from + 1;
-            int next = column;
+            int next = current;
             for (; to < count; ++to) {
-                Columns.Pixel(Bucket[to].X, next);
-                if (next != column)
+                next = column(Bucket[to].X);
+                if (next != current)
                     break;
                 low = std::min(low, Bucket[to].Y);
                 high = std::max(high, Bucket[to].Y);
             }
-            if (!Covers(column, low, high)) {
+            if (!Covers(current, low, high)) {
                 int lowRow = 0, highRow = 0;
                 Rows.Pixel(low, lowRow);
                 Rows.Pixel(high, highRow);
-                Add(column, Bucket[from].Y, low, high, std::min(lowRow, highRow), std::max(lowRow, highRow));
+                Add(current, Bucket[from].Y, low, high, std::min(lowRow, highRow), std::max(lowRow, highRow));
             }
             PendingLast = ByValue;
             PendingY = Bucket[to - 1].Y;
-            column = next;
+            current = next;
             from = to;
         }
     }
@@ -329,7 +352,7 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk,
         const std::size_t count = last - first + 1;
         walk.Series.GetPoints(first, count, walk.Bucket);
         if (pixelled) {
-            walk.AddPixelledPoints(count);
+            walk.AddPixelledPoints(count, node.XLow, nodeLeft, node.XHigh, nodeRight);
             return;
         }
         for (std::size_t i = 0; i < count; ++i)
