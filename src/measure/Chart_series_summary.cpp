@@ -38,6 +38,32 @@ struct ChartSeriesSummary::Walk {
     double RunYLow = 0;
     double RunYHigh = 0;
 
+    // Values that surely map to the open run's column, checked at both ends: a node between them
+    // lies in that column with no mapping at all (the axes map values monotonically). Found when
+    // a node first asks after the run starts, so columns drawn from single points pay nothing.
+    int SafeColumn = 0;
+    double SafeLow = NAN;
+    double SafeHigh = NAN;
+    bool SafeStale = true;
+
+    void RefreshSafe()
+    {
+        if (!SafeStale || !Open())
+            return;
+        SafeStale = false;
+        const int column = Runs.back().Column;
+        const double a = Columns.RoughValue(column - 0.5);
+        const double b = Columns.RoughValue(column + 0.5);
+        const double slack = std::fabs(b - a) / 1024;
+        SafeColumn = column;
+        SafeLow = std::min(a, b) + slack;
+        SafeHigh = std::max(a, b) - slack;
+        int low = 0, high = 0;
+        if (!(SafeLow <= SafeHigh && Columns.Pixel(SafeLow, low) && low == column && Columns.Pixel(SafeHigh, high) &&
+              high == column))
+            SafeLow = SafeHigh = NAN;
+    }
+
     bool Open() const { return !Runs.empty() && !Runs.back().Break; }
     bool InOpenRun(int column) const { return Open() && Runs.back().Column == column; }
     bool Covers(int column, double yLow, double yHigh) const
@@ -76,6 +102,7 @@ struct ChartSeriesSummary::Walk {
         Runs.push_back({false, column, firstRow, firstRow, low, high});
         RunYLow = yLow;
         RunYHigh = yHigh;
+        SafeStale = true;
     }
 
     // The points first .. last, all in one column, with their values' bounds and rows.
@@ -161,6 +188,7 @@ struct ChartSeriesSummary::Walk {
         }
         Runs.push_back({false, column, row, row, row, row});
         RunYLow = RunYHigh = point.Y;
+        SafeStale = true;
     }
 };
 
@@ -314,7 +342,10 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk,
         }
         return walk.Columns.Pixel(x, pixel);
     };
-    const bool columns = node.Finite() && column(node.XLow, left) && column(node.XHigh, right);
+    walk.RefreshSafe();
+    const bool columns = node.Finite() && ((node.XLow >= walk.SafeLow && node.XHigh <= walk.SafeHigh &&
+                                            (left = right = walk.SafeColumn, true)) ||
+                                           (column(node.XLow, left) && column(node.XHigh, right)));
     const int nodeLeft = left;
     const int nodeRight = right;
     if (columns) {
