@@ -15,6 +15,7 @@ public:
     void SetPixelExtent(int startPos, int endPos);
     int StartPos() const { return startPos_; }
     int EndPos() const { return endPos_; }
+    bool Horizontal() const { return horizontal_; }
     // The pixel of a value; false for a value or pixel that is not a finite number in the int range.
     // An empty range puts every value in the middle.
     // Inline: a redraw maps a few values for every pixel column.

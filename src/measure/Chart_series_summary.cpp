@@ -5,12 +5,14 @@
 #include <limits>
 
 #include "measure/Chart_axis.h"
+#include "measure/Chart_pixel_map.h"
 #include "measure/Chart_series.h"
 
 namespace {
 
 constexpr unsigned BucketBits = 5;  // 32 points to a bucket
 constexpr std::size_t BucketSize = std::size_t{1} << BucketBits;
+constexpr unsigned PrefetchLevels = 3;
 
 }  // namespace
 
@@ -18,44 +20,151 @@ struct ChartSeriesSummary::Walk {
     const ChartSeries& Series;
     const ChartAxis& Horiz;
     const ChartAxis& Vert;
+    const ChartPixelMap Columns;
+    const ChartPixelMap Rows;
     std::vector<Run>& Runs;
     ChartSeries::Point Bucket[BucketSize];
 
     // The point whose row ends the open run, found only when the run is complete: a column
-    // taken from many nodes asks for one point, not one for each node.
+    // taken from many nodes asks for one point, not one for each node. A column taken from a
+    // bucket's points already read leaves the value instead.
     std::size_t PendingLast = NoPoint;
+    double PendingY = 0;
     static constexpr std::size_t NoPoint = static_cast<std::size_t>(-1);
+    static constexpr std::size_t ByValue = NoPoint - 1;
+
+    // The values the open run's rows were taken from: points of its column whose values lie
+    // between them cannot widen the run, and their rows are not needed.
+    double RunYLow = 0;
+    double RunYHigh = 0;
+
+    // Values that surely map to the open run's column, checked at both ends: a node between them
+    // lies in that column with no mapping at all (the axes map values monotonically). Found when
+    // a node first asks after the run starts, so columns drawn from single points pay nothing.
+    int SafeColumn = 0;
+    double SafeLow = NAN;
+    double SafeHigh = NAN;
+    bool SafeStale = true;
+
+    void RefreshSafe()
+    {
+        if (!SafeStale || !Open())
+            return;
+        SafeStale = false;
+        const int column = Runs.back().Column;
+        const double a = Columns.RoughValue(column - 0.5);
+        const double b = Columns.RoughValue(column + 0.5);
+        const double slack = std::fabs(b - a) / 1024;
+        SafeColumn = column;
+        SafeLow = std::min(a, b) + slack;
+        SafeHigh = std::max(a, b) - slack;
+        int low = 0, high = 0;
+        if (!(SafeLow <= SafeHigh && Columns.Pixel(SafeLow, low) && low == column && Columns.Pixel(SafeHigh, high) &&
+              high == column))
+            SafeLow = SafeHigh = NAN;
+    }
 
     bool Open() const { return !Runs.empty() && !Runs.back().Break; }
+    bool InOpenRun(int column) const { return Open() && Runs.back().Column == column; }
+    bool Covers(int column, double yLow, double yHigh) const
+    {
+        return InOpenRun(column) && yLow >= RunYLow && yHigh <= RunYHigh;
+    }
 
     bool Pixels(double x, double y, int& column, int& row) const
     {
-        return Horiz.CalcPosValue(x, column) && Vert.CalcPosValue(y, row);
+        return Columns.Pixel(x, column) && Rows.Pixel(y, row);
     }
 
     void Settle()
     {
         if (PendingLast == NoPoint)
             return;
-        Vert.CalcPosValue(Series.At(PendingLast).Y, Runs.back().Last);
+        Rows.Pixel(PendingLast == ByValue ? PendingY : Series.At(PendingLast).Y, Runs.back().Last);
         PendingLast = NoPoint;
     }
 
-    // The points first .. last, all in one column with these lowest and highest rows.
-    void AddColumn(int column, std::size_t first, std::size_t last, int low, int high)
+    // Values from yLow to yHigh at rows low .. high join the open run in the column, or start one
+    // there whose first point has the value firstY.
+    void Add(int column, double firstY, double yLow, double yHigh, int low, int high)
     {
-        if (Open() && Runs.back().Column == column) {
+        if (InOpenRun(column)) {
             Run& run = Runs.back();
             run.Low = std::min(run.Low, low);
             run.High = std::max(run.High, high);
-            PendingLast = last;
+            RunYLow = std::min(RunYLow, yLow);
+            RunYHigh = std::max(RunYHigh, yHigh);
             return;
         }
         Settle();
         int firstRow = 0;
-        Vert.CalcPosValue(Series.At(first).Y, firstRow);
+        Rows.Pixel(firstY, firstRow);
         Runs.push_back({false, column, firstRow, firstRow, low, high});
+        RunYLow = yLow;
+        RunYHigh = yHigh;
+        SafeStale = true;
+    }
+
+    // The points first .. last, all in one column, with their values' bounds and rows.
+    void AddColumn(int column, std::size_t first, std::size_t last, double yLow, double yHigh, int low, int high)
+    {
+        Add(column, InOpenRun(column) ? 0 : Series.At(first).Y, yLow, yHigh, low, high);
         PendingLast = last;
+    }
+
+    // The points of a bucket, read into Bucket, whose pixels all exist, and the columns of its
+    // lowest and highest x: each stretch of them in one column is added as a whole, its rows those
+    // of its lowest and highest value (the axes map values monotonically), so a point costs one
+    // column and no row.
+    void AddPixelledPoints(std::size_t count, double xLow, int lowColumn, double xHigh, int highColumn)
+    {
+        // The values just either side of the first column edge past the lowest x, checked: a
+        // point at or below the one has the lowest x's column, at or above the other the highest
+        // x's, by monotony alone; only the points between are mapped.
+        const int toward = highColumn > lowColumn ? 1 : -1;
+        const double edge = Columns.RoughValue(lowColumn + 0.5 * toward);
+        const double slack = (std::fabs(edge) + (xHigh - xLow)) * 0x1p-30;
+        double below = edge - slack;
+        double above = edge + slack;
+        int belowColumn = 0, aboveColumn = 0;
+        if (!(below > xLow && above < xHigh && Columns.Pixel(below, belowColumn) && belowColumn == lowColumn &&
+              Columns.Pixel(above, aboveColumn) && aboveColumn == highColumn)) {
+            below = xLow;
+            above = xHigh;
+        }
+        const auto column = [&](double x) {
+            if (x <= below)
+                return lowColumn;
+            if (x >= above)
+                return highColumn;
+            int pixel = 0;
+            Columns.Pixel(x, pixel);
+            return pixel;
+        };
+        int current = column(Bucket[0].X);
+        for (std::size_t from = 0; from < count;) {
+            double low = Bucket[from].Y;
+            double high = low;
+            std::size_t to = from + 1;
+            int next = current;
+            for (; to < count; ++to) {
+                next = column(Bucket[to].X);
+                if (next != current)
+                    break;
+                low = std::min(low, Bucket[to].Y);
+                high = std::max(high, Bucket[to].Y);
+            }
+            if (!Covers(current, low, high)) {
+                int lowRow = 0, highRow = 0;
+                Rows.Pixel(low, lowRow);
+                Rows.Pixel(high, highRow);
+                Add(current, Bucket[from].Y, low, high, std::min(lowRow, highRow), std::max(lowRow, highRow));
+            }
+            PendingLast = ByValue;
+            PendingY = Bucket[to - 1].Y;
+            current = next;
+            from = to;
+        }
     }
 
     void AddPoint(const ChartSeries::Point& point)
@@ -68,24 +177,58 @@ struct ChartSeriesSummary::Walk {
                 Runs.push_back({true});
             return;
         }
-        if (Open() && Runs.back().Column == column) {
+        if (InOpenRun(column)) {
             Run& run = Runs.back();
             run.Low = std::min(run.Low, row);
             run.High = std::max(run.High, row);
             run.Last = row;
+            RunYLow = std::min(RunYLow, point.Y);
+            RunYHigh = std::max(RunYHigh, point.Y);
             return;
         }
         Runs.push_back({false, column, row, row, row, row});
+        RunYLow = RunYHigh = point.Y;
+        SafeStale = true;
     }
 };
 
 ChartSeriesSummary::Node ChartSeriesSummary::Node::Empty()
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
-    return {inf, -inf, inf, -inf, true};
+    return {inf, -inf, inf, -inf};
+}
+
+bool ChartSeriesSummary::Node::Finite() const
+{
+    return !std::isnan(XLow);
 }
 
 void ChartSeriesSummary::Node::Add(double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        XLow = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    // A NaN low stays: std::min keeps its first argument when the comparison fails.
+    XLow = std::min(XLow, x);
+    XHigh = std::max(XHigh, x);
+    YLow = std::min(YLow, y);
+    YHigh = std::max(YHigh, y);
+}
+
+void ChartSeriesSummary::Node::Add(const Node& other)
+{
+    if (!other.Finite()) {
+        XLow = other.XLow;
+        return;
+    }
+    XLow = std::min(XLow, other.XLow);
+    XHigh = std::max(XHigh, other.XHigh);
+    YLow = std::min(YLow, other.YLow);
+    YHigh = std::max(YHigh, other.YHigh);
+}
+
+void ChartSeriesSummary::Node::Widen(double x, double y)
 {
     if (std::isfinite(x)) {
         XLow = std::min(XLow, x);
@@ -95,21 +238,20 @@ void ChartSeriesSummary::Node::Add(double x, double y)
         YLow = std::min(YLow, y);
         YHigh = std::max(YHigh, y);
     }
-    Finite = Finite && std::isfinite(x) && std::isfinite(y);
 }
 
-void ChartSeriesSummary::Node::Add(const Node& other)
+void ChartSeriesSummary::Level::Resize(std::size_t size)
 {
-    XLow = std::min(XLow, other.XLow);
-    XHigh = std::max(XHigh, other.XHigh);
-    YLow = std::min(YLow, other.YLow);
-    YHigh = std::max(YHigh, other.YHigh);
-    Finite = Finite && other.Finite;
+    // Blocks are left uninitialised: every node is written before it is read.
+    while (blocks_.size() << BlockBits < size)
+        blocks_.emplace_back(new Node[BlockSize]);
+    size_ = size;
 }
 
 void ChartSeriesSummary::Clear()
 {
     count_ = 0;
+    range_ = Node::Empty();
     levels_.clear();
 }
 
@@ -122,31 +264,37 @@ void ChartSeriesSummary::Update(const ChartSeries& series)
         return;
     if (levels_.empty())
         levels_.emplace_back();
-    std::deque<Node>& buckets = levels_[0];
+    Level& buckets = levels_[0];
     ChartSeries::Point points[BucketSize];
     for (std::size_t i = count_; i < size;) {
         // Up to the end of the bucket that point i falls in.
         const std::size_t n = std::min(BucketSize - (i & (BucketSize - 1)), size - i);
         series.GetPoints(i, n, points);
-        if ((i >> BucketBits) == buckets.size())
-            buckets.push_back(Node::Empty());
-        for (std::size_t j = 0; j < n; ++j)
-            buckets.back().Add(points[j].X, points[j].Y);
+        const std::size_t bucket = i >> BucketBits;
+        if (bucket == buckets.Size()) {
+            buckets.Resize(bucket + 1);
+            buckets[bucket] = Node::Empty();
+        }
+        Node& node = buckets[bucket];
+        for (std::size_t j = 0; j < n; ++j) {
+            node.Add(points[j].X, points[j].Y);
+            range_.Widen(points[j].X, points[j].Y);
+        }
         i += n;
     }
     // Each level above is built again from the first node the new points reached.
     std::size_t changed = count_ >> BucketBits;
     count_ = size;
-    for (std::size_t level = 1; levels_[level - 1].size() > 1; ++level) {
+    for (std::size_t level = 1; levels_[level - 1].Size() > 1; ++level) {
         if (levels_.size() == level)
             levels_.emplace_back();
-        const std::deque<Node>& below = levels_[level - 1];
-        std::deque<Node>& nodes = levels_[level];
+        const Level& below = levels_[level - 1];
+        Level& nodes = levels_[level];
         changed >>= 1;
-        nodes.resize((below.size() + 1) / 2);
-        for (std::size_t j = changed; j < nodes.size(); ++j) {
+        nodes.Resize((below.Size() + 1) / 2);
+        for (std::size_t j = changed; j < nodes.Size(); ++j) {
             nodes[j] = below[2 * j];
-            if (2 * j + 1 < below.size())
+            if (2 * j + 1 < below.Size())
                 nodes[j].Add(below[2 * j + 1]);
         }
     }
@@ -155,11 +303,8 @@ void ChartSeriesSummary::Update(const ChartSeries& series)
 bool ChartSeriesSummary::Range(const ChartSeries& series, bool horizontal, double& low, double& high)
 {
     Update(series);
-    if (levels_.empty())
-        return false;
-    const Node& top = levels_.back().front();
-    low = horizontal ? top.XLow : top.YLow;
-    high = horizontal ? top.XHigh : top.YHigh;
+    low = horizontal ? range_.XLow : range_.YLow;
+    high = horizontal ? range_.XHigh : range_.YHigh;
     return low <= high;
 }
 
@@ -170,34 +315,61 @@ void ChartSeriesSummary::Runs(const ChartSeries& series, const ChartAxis& horizA
     runs.clear();
     if (levels_.empty())
         return;
-    Walk walk{series, horizAxis, vertAxis, runs, {}};
-    Visit(levels_.size() - 1, 0, walk);
+    Walk walk{series, horizAxis, vertAxis, ChartPixelMap(horizAxis), ChartPixelMap(vertAxis), runs, {}};
+    Visit(levels_.size() - 1, 0, walk, nullptr, 0, 0);
     walk.Settle();
 }
 
-void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk) const
+void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk, const Node* parent,
+                               int parentLeft, int parentRight) const
 {
     const Node& node = levels_[level][index];
     const std::size_t first = index << (BucketBits + level);
     const std::size_t last = std::min(first + (std::size_t{1} << (BucketBits + level)), count_) - 1;
+    // Whether every point of the node has a pixel: then a bucket is walked column by column.
+    bool pixelled = false;
     int left = 0, right = 0;
-    if (node.Finite && walk.Horiz.CalcPosValue(node.XLow, left) && walk.Horiz.CalcPosValue(node.XHigh, right)) {
+    // A bound the node shares with its parent, as the first or last child of a forward curve
+    // does, has the parent's pixel.
+    const auto column = [&](double x, int& pixel) {
+        if (parent && x == parent->XLow) {
+            pixel = parentLeft;
+            return true;
+        }
+        if (parent && x == parent->XHigh) {
+            pixel = parentRight;
+            return true;
+        }
+        return walk.Columns.Pixel(x, pixel);
+    };
+    walk.RefreshSafe();
+    const bool columns = node.Finite() && ((node.XLow >= walk.SafeLow && node.XHigh <= walk.SafeHigh &&
+                                            (left = right = walk.SafeColumn, true)) ||
+                                           (column(node.XLow, left) && column(node.XHigh, right)));
+    const int nodeLeft = left;
+    const int nodeRight = right;
+    if (columns) {
         // The axes map values monotonically: the node's bounds bound its points' pixels.
         if (left > right)
             std::swap(left, right);
         const bool oneColumn = left == right;
+        if (oneColumn && walk.Covers(left, node.YLow, node.YHigh)) {
+            walk.PendingLast = last;
+            return;
+        }
         // A pixel of room beyond the clip keeps every drawn pixel of the skipped lines outside.
         const bool besideColumns = right < walk.Horiz.StartPos() - 1 || left > walk.Horiz.EndPos() + 1;
         // Values within the vertical range have rows within the plot: a node across columns there
         // is taken apart without mapping its rows, most of the nodes a redraw visits.
         const bool withinRows = node.YLow >= walk.Vert.Minimum && node.YHigh <= walk.Vert.Maximum;
         int top = 0, bottom = 0;
-        if ((oneColumn || besideColumns || !withinRows) && walk.Vert.CalcPosValue(node.YLow, bottom) &&
-            walk.Vert.CalcPosValue(node.YHigh, top)) {
+        if ((oneColumn || besideColumns || !withinRows || level == 0) &&
+            walk.Rows.Pixel(node.YLow, bottom) && walk.Rows.Pixel(node.YHigh, top)) {
+            pixelled = true;
             if (top > bottom)
                 std::swap(top, bottom);
             if (oneColumn) {
-                walk.AddColumn(left, first, last, top, bottom);
+                walk.AddColumn(left, first, last, node.YLow, node.YHigh, top, bottom);
                 return;
             }
             if (besideColumns || bottom < walk.Vert.StartPos() - 1 || top > walk.Vert.EndPos() + 1) {
@@ -208,12 +380,29 @@ void ChartSeriesSummary::Visit(std::size_t level, std::size_t index, Walk& walk)
         }
     }
     if (level == 0) {
-        walk.Series.GetPoints(first, last - first + 1, walk.Bucket);
-        for (std::size_t i = 0; i <= last - first; ++i)
+        const std::size_t count = last - first + 1;
+        walk.Series.GetPoints(first, count, walk.Bucket);
+        if (pixelled) {
+            walk.AddPixelledPoints(count, node.XLow, nodeLeft, node.XHigh, nodeRight);
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i)
             walk.AddPoint(walk.Bucket[i]);
         return;
     }
-    Visit(level - 1, 2 * index, walk);
-    if (2 * index + 1 < levels_[level - 1].size())
-        Visit(level - 1, 2 * index + 1, walk);
+    // A descent goes on down to the columns' edges: the nodes a few levels below, side by side in
+    // their level, are fetched while the levels between are visited.
+    if (level >= PrefetchLevels) {
+        const Level& ahead = levels_[level - PrefetchLevels];
+        const std::size_t from = index << PrefetchLevels;
+        if (from < ahead.Size()) {
+            const char* block = reinterpret_cast<const char*>(&ahead[from]);
+            for (std::size_t offset = 0; offset < (sizeof(Node) << PrefetchLevels); offset += 64)
+                __builtin_prefetch(block + offset);
+        }
+    }
+    const Node* known = columns ? &node : nullptr;
+    Visit(level - 1, 2 * index, walk, known, nodeLeft, nodeRight);
+    if (2 * index + 1 < levels_[level - 1].Size())
+        Visit(level - 1, 2 * index + 1, walk, known, nodeLeft, nodeRight);
 }

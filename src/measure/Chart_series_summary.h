@@ -1,6 +1,6 @@
 #pragma once
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <vector>
 
 class ChartAxis;
@@ -11,7 +11,7 @@ class ChartSeries;
 // holds the bounds of two nodes of the level below. A redraw reduces the curve to runs of
 // consecutive points in one pixel column, taking a whole node at once where all its points fall
 // in one column or wholly beside the plot, so its cost follows the plot's width and the number of
-// levels, not the number of points, at any axis range. The nodes cost under 3 bytes a point.
+// levels, not the number of points, at any axis range. The nodes cost about 2 bytes a point.
 class ChartSeriesSummary {
 public:
     // Consecutive points in one column: the pixels where the run starts and ends and its lowest
@@ -37,26 +37,52 @@ public:
               std::vector<Run>& runs);
 
 private:
-    // The bounds of the finite x and y of a node's points (low above high when there are none),
-    // and whether all its points have finite values.
-    struct Node {
+    // The bounds of the x and y of a node's points; XLow is NaN when one of its points has no
+    // finite value, and the node is then always taken apart. Four doubles: two sibling nodes
+    // share a cache line.
+    struct alignas(32) Node {
         double XLow;
         double XHigh;
         double YLow;
         double YHigh;
-        bool Finite;
 
         static Node Empty();
+        bool Finite() const;
         void Add(double x, double y);
         void Add(const Node& other);
+        // The range of the finite values, whatever the other coordinate holds.
+        void Widen(double x, double y);
+    };
+
+    // The nodes of one level in fixed blocks: a node is found with a shift and a mask, no copy of
+    // a level ever doubles the memory, and the children of a node sit next to each other.
+    class Level {
+    public:
+        std::size_t Size() const { return size_; }
+        void Resize(std::size_t size);
+        Node& operator[](std::size_t index) { return blocks_[index >> BlockBits][index & (BlockSize - 1)]; }
+        const Node& operator[](std::size_t index) const
+        {
+            return blocks_[index >> BlockBits][index & (BlockSize - 1)];
+        }
+
+    private:
+        static constexpr unsigned BlockBits = 11;  // 64 KiB blocks
+        static constexpr std::size_t BlockSize = std::size_t{1} << BlockBits;
+
+        std::vector<std::unique_ptr<Node[]>> blocks_;
+        std::size_t size_ = 0;
     };
 
     // One redraw's mapping of points to pixels and the runs it builds.
     struct Walk;
 
     void Update(const ChartSeries& series);
-    void Visit(std::size_t level, std::size_t index, Walk& walk) const;
+    // A node and its parent, whose bounds' columns are known when it is given.
+    void Visit(std::size_t level, std::size_t index, Walk& walk, const Node* parent, int parentLeft,
+               int parentRight) const;
 
     std::size_t count_ = 0;
-    std::vector<std::deque<Node>> levels_;  // grown in blocks: no copy of a level doubles the memory
+    Node range_ = Node::Empty();
+    std::vector<Level> levels_;
 };
