@@ -39,6 +39,19 @@ void TFMainKestrovaleMorvane::miReportParamsClick()
         ReportParams = copy;
 }
 
+// Machine dialogs.
+void TFMainKestrovaleMorvane::miComPortClick()
+{
+    std::string port = PortName;
+    int baud = BaudRate;
+    if (!Dialogs || !Dialogs->EditComPort(ComPortFormOutAdapter, port, baud))
+        return;
+    PortName = port;
+    BaudRate = baud;
+    ChangedFlags[ChangedPort] = true;
+    SaveConfigOrWarn();
+}
+
 void TFMainKestrovaleMorvane::miEnableConfigClick()
 {
     if (SettingsUnlocked || !Dialogs || !Dialogs->EnterAccessCode(SettingsAccessCode))

@@ -6,6 +6,7 @@
 #include "measure/Sensor_list.h"
 
 class CZoneList;
+class IComPortFormOut;
 class Deceleration;
 class IniFile;
 struct ReportParams;
@@ -61,4 +62,10 @@ public:
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
     // "Параметры для протоколов" over a copy; true for OK.
     virtual bool EditReportParams(ReportParams& params) = 0;
+
+    // Machine dialogs.
+    // "COM-порт" over the port name and baud rate, searching through searchControl; true for OK.
+    virtual bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) = 0;
+    // One report of the unit search for the COM-port dialog; dropped while that one is not shown.
+    virtual void ShowSearchProgress(int total, int current, bool found, const std::string& portName) = 0;
 };

@@ -68,7 +68,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     bar->addMenu(file);
 
     QMenu* config = b->Menu(bar, "miConfig", QStringLiteral("Настройка"));
-    b->Item(config, "miComPort", QStringLiteral("COM-порт..."));
+    b->Item(config, "miComPort", QStringLiteral("COM-порт..."), &F::miComPortClick);
     b->Item(config, "miSpeed", QStringLiteral("Ряд скоростей электропривода..."));
     config->addSeparator();
     b->Item(config, "miEnableConfig", QStringLiteral("Разрешить настройку..."), &F::miEnableConfigClick);

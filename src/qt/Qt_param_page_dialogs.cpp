@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "foundation/User_test_type_list.h"
+#include "link/Com_port_enum.h"
 #include "qt/Add_new_test_type_dialog.h"
 #include "qt/Calc_params_dialog.h"
+#include "qt/Com_port_form_dialog.h"
 #include "qt/Psw_form_dialog.h"
 #include "qt/Report_params_form_dialog.h"
 #include "qt/Str_params_dialog.h"
@@ -19,6 +21,7 @@
 #include "qt/Test_type_list_dialog.h"
 #include "ui/dialogs/Add_new_test_type_form.h"
 #include "ui/dialogs/Calc_params_form.h"
+#include "ui/dialogs/Com_port_form.h"
 #include "ui/dialogs/Str_params_form.h"
 #include "ui/dialogs/Test_type_config_form.h"
 #include "ui/dialogs/Test_type_list_form.h"
@@ -27,7 +30,8 @@ QtParamPageDialogs::QtParamPageDialogs(QWidget* parent, OpenWindows* windows)
     : parent_(parent),
       windows_(windows),
       calcParamsForm_(std::make_unique<TCalcParamsForm>()),
-      addNewTestTypeForm_(std::make_unique<TAddNewTestTypeForm>())
+      addNewTestTypeForm_(std::make_unique<TAddNewTestTypeForm>()),
+      comPortForm_(std::make_unique<TFComPort>())
 {
 }
 
@@ -143,4 +147,32 @@ bool QtParamPageDialogs::EditStrParams(int kind, StrParamList& list)
         return false;
     list = form.List;
     return true;
+}
+
+// Machine dialogs.
+
+bool QtParamPageDialogs::EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate)
+{
+    TFComPort& form = *comPortForm_;
+    form.searchControl = &searchControl;
+    form.portName = portName;
+    form.baudRate = baudRate;
+    ComPortFormDialog dialog(parent_, form, [] {
+        ComPortEnum ports;
+        return ports.GetPorts().Items();
+    });
+    openComPort_ = &dialog;
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    openComPort_ = nullptr;
+    if (ok) {
+        portName = form.portName;
+        baudRate = form.baudRate;
+    }
+    return ok;
+}
+
+void QtParamPageDialogs::ShowSearchProgress(int total, int current, bool found, const std::string& portName)
+{
+    if (openComPort_)
+        openComPort_->ShowSearchProgress(total, current, found, portName);
 }

@@ -6,6 +6,8 @@
 class OpenWindows;
 class TAddNewTestTypeForm;
 class TCalcParamsForm;
+class ComPortFormDialog;
+class TFComPort;
 
 class QWidget;
 
@@ -37,6 +39,10 @@ public:
     bool EnterAccessCode(const std::string& accessCode) override;
     bool EditReportParams(ReportParams& params) override;
 
+    // Machine dialogs.
+    bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) override;
+    void ShowSearchProgress(int total, int current, bool found, const std::string& portName) override;
+
 private:
     QWidget* parent_;
     OpenWindows* windows_;
@@ -44,4 +50,9 @@ private:
     std::unique_ptr<TCalcParamsForm> calcParamsForm_;
     // Keeps its standard list and its check box between openings.
     std::unique_ptr<TAddNewTestTypeForm> addNewTestTypeForm_;
+
+    // Machine dialogs.
+    std::unique_ptr<TFComPort> comPortForm_;
+    // The COM-port dialog while it is shown.
+    ComPortFormDialog* openComPort_ = nullptr;
 };

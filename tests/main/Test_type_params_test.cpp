@@ -30,6 +30,8 @@ struct TypeDialogs : IParamPageDialogs {
     bool EditStrParams(int, StrParamList&) override { return false; }
     bool EnterAccessCode(const std::string&) override { return false; }
     bool EditReportParams(ReportParams&) override { return false; }
+    bool EditComPort(IComPortFormOut&, std::string&, int&) override { return false; }
+    void ShowSearchProgress(int, int, bool, const std::string&) override {}
 
     int source = -1;
     int renameIndex = 0;

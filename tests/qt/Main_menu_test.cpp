@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -22,6 +24,7 @@
 #include "qt/Psw_form_dialog.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Temp_dir.h"
+#include "work/Find_device_com_port_result_msg.h"
 
 namespace {
 
@@ -150,4 +153,45 @@ TEST_F(MainMenuWindowTest, ReportParamsDialogEditsTheTexts)
     EXPECT_TRUE(shown);
     EXPECT_EQ(window->Logic().ReportParams.MachName, "УММ-10");
     EXPECT_EQ(window->Logic().ReportParams.Company, "Завод");
+}
+
+// Machine dialogs.
+
+TEST_F(MainMenuWindowTest, ComPortDialogTakesAFoundPortAt57600)
+{
+    window->Start();
+    window->Logic().PortName = "  COM9";
+    window->Logic().BaudRate = 115200;
+    ASSERT_TRUE(Item("miComPort")->isEnabled());
+    bool searched = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("COM-порт"));
+        EXPECT_EQ(dialog->findChild<QComboBox*>("cbPort")->currentText(), QStringLiteral("  COM9"));
+        EXPECT_EQ(dialog->findChild<QComboBox*>("cbBaudRate")->currentText(), QStringLiteral("115200"));
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/com_port.png");
+        QTimer::singleShot(0, [&] {
+            auto* search = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(search, nullptr);
+            EXPECT_EQ(search->windowTitle(), QStringLiteral("Поиск устройства"));
+            EXPECT_EQ(window->Logic().TestData.RunState, 8u);
+            auto* save = search->findChild<QPushButton*>("btSave");
+            EXPECT_FALSE(save->isEnabled());
+            window->Logic().OnFindDeviceComPortResultMsg(FindDeviceComPortResultMsg(2, 2, true, "/dev/ttyUSB3"));
+            EXPECT_EQ(search->findChild<QLabel*>("lblStatus")->text(),
+                      QStringLiteral("Устройство обнаружено на /dev/ttyUSB3."));
+            if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+                search->grab().toImage().save(QString::fromUtf8(folder) + "/find_device.png");
+            searched = true;
+            save->click();
+        });
+        dialog->findChild<QPushButton*>("btFind")->click();
+    });
+    Item("miComPort")->trigger();
+    EXPECT_TRUE(searched);
+    EXPECT_EQ(window->Logic().PortName, "/dev/ttyUSB3");
+    EXPECT_EQ(window->Logic().BaudRate, 57600);
+    EXPECT_EQ(window->Logic().TestData.RunState, 0u);
 }

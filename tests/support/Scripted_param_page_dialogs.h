@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/Report_params.h"
 #include "main/Param_page_dialogs.h"
@@ -48,6 +49,14 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         return editReportParams ? editReportParams(params) : false;
     }
+    bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) override
+    {
+        return editComPort ? editComPort(searchControl, portName, baudRate) : false;
+    }
+    void ShowSearchProgress(int total, int current, bool found, const std::string& portName) override
+    {
+        searchReports.push_back({total, current, found, portName});
+    }
 
     bool answer = true;
     int confirmations = 0;
@@ -64,5 +73,14 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     // What the report parameters dialog does to its copy; none: it is cancelled.
     std::function<bool(ReportParams&)> editReportParams;
     int codeRequests = 0;
+    // What the COM-port dialog does; none: it is cancelled.
+    std::function<bool(IComPortFormOut&, std::string&, int&)> editComPort;
+    struct SearchReport {
+        int Total, Current;
+        bool Found;
+        std::string PortName;
+        bool operator==(const SearchReport&) const = default;
+    };
+    std::vector<SearchReport> searchReports;
     StartConfirmationTexts shown;
 };
