@@ -69,7 +69,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
 
     QMenu* config = b->Menu(bar, "miConfig", QStringLiteral("Настройка"));
     b->Item(config, "miComPort", QStringLiteral("COM-порт..."), &F::miComPortClick);
-    b->Item(config, "miSpeed", QStringLiteral("Ряд скоростей электропривода..."));
+    b->Item(config, "miSpeed", QStringLiteral("Ряд скоростей электропривода..."), &F::ShowSpeedDialog);
     config->addSeparator();
     b->Item(config, "miEnableConfig", QStringLiteral("Разрешить настройку..."), &F::miEnableConfigClick);
     b->Item(config, "miDisableConfig", QStringLiteral("Запретить настройку"), &F::miDisableConfigClick);
@@ -77,7 +77,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     b->Item(config, "miForce", QStringLiteral("Датчик силы"));
     b->Item(config, "miElong", QStringLiteral("Датчик перемещения"));
     b->Item(config, "miStrain", QStringLiteral("Датчик деформации"));
-    b->Item(config, "miDeceleration", QStringLiteral("Замедление..."));
+    b->Item(config, "miDeceleration", QStringLiteral("Замедление..."), &F::ShowDecelerationDialog);
     b->Item(config, "miControlFromDiscrInputs", QStringLiteral("Управление от дискретных входов..."));
     b->Item(config, "miShift", QStringLiteral("Рабочие смены..."));
     config->addSeparator();

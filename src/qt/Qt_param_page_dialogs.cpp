@@ -14,6 +14,8 @@
 #include "qt/Add_new_test_type_dialog.h"
 #include "qt/Calc_params_dialog.h"
 #include "qt/Com_port_form_dialog.h"
+#include "qt/Deceleration_form_dialog.h"
+#include "qt/Speed_form_dialog.h"
 #include "qt/Psw_form_dialog.h"
 #include "qt/Report_params_form_dialog.h"
 #include "qt/Str_params_dialog.h"
@@ -22,6 +24,8 @@
 #include "ui/dialogs/Add_new_test_type_form.h"
 #include "ui/dialogs/Calc_params_form.h"
 #include "ui/dialogs/Com_port_form.h"
+#include "ui/dialogs/Deceleration_form.h"
+#include "ui/dialogs/Speed_form.h"
 #include "ui/dialogs/Str_params_form.h"
 #include "ui/dialogs/Test_type_config_form.h"
 #include "ui/dialogs/Test_type_list_form.h"
@@ -31,7 +35,9 @@ QtParamPageDialogs::QtParamPageDialogs(QWidget* parent, OpenWindows* windows)
       windows_(windows),
       calcParamsForm_(std::make_unique<TCalcParamsForm>()),
       addNewTestTypeForm_(std::make_unique<TAddNewTestTypeForm>()),
-      comPortForm_(std::make_unique<TFComPort>())
+      comPortForm_(std::make_unique<TFComPort>()),
+      speedForm_(std::make_unique<TFSpeed>()),
+      decelerationForm_(std::make_unique<TFDeceleration>())
 {
 }
 
@@ -150,6 +156,37 @@ bool QtParamPageDialogs::EditStrParams(int kind, StrParamList& list)
 }
 
 // Machine dialogs.
+
+bool QtParamPageDialogs::EditSpeeds(SpeedList& speeds, SpeedRangeList& ranges)
+{
+    TFSpeed& form = *speedForm_;
+    form.speedList = speeds;
+    form.rangeList = ranges;
+    SpeedFormDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    speeds = form.speedList;
+    ranges = form.rangeList;
+    return true;
+}
+
+bool QtParamPageDialogs::EditDeceleration(Deceleration& points, TestConfig::FloatText& nullSpeedTimeForStop,
+                                          TestConfig::IntText& stopTimeCycle)
+{
+    TFDeceleration& form = *decelerationForm_;
+    form.decelPoints = points;
+    form.holdTimeText = nullSpeedTimeForStop.Text;
+    form.holdTime = nullSpeedTimeForStop.Value;
+    form.stopTimeText = stopTimeCycle.Text;
+    form.stopTime = stopTimeCycle.Value;
+    DecelerationFormDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    points = form.decelPoints;
+    nullSpeedTimeForStop = {form.holdTimeText, form.holdTime, true};
+    stopTimeCycle = {form.stopTimeText, form.stopTime};
+    return true;
+}
 
 bool QtParamPageDialogs::EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate)
 {

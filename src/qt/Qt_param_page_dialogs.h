@@ -8,6 +8,8 @@ class TAddNewTestTypeForm;
 class TCalcParamsForm;
 class ComPortFormDialog;
 class TFComPort;
+class TFDeceleration;
+class TFSpeed;
 
 class QWidget;
 
@@ -28,9 +30,7 @@ public:
     bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy, const std::string& programDir,
                             const std::string& templateSubDir) override;
     bool EditTestTypeList(UserTestTypeList& copy) override;
-    // The speed, deceleration and preset windows come with the machine dialogs: until then cancelled.
-    bool EditSpeeds(SpeedList&, SpeedRangeList&) override { return false; }
-    bool EditDeceleration(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&) override { return false; }
+    // The preset window comes with the service dialogs: until then cancelled.
     bool EditTestConfigPresets(TestConfigPresetsList&, const ForceSensorList&, const CZoneList&) override
     {
         return false;
@@ -40,6 +40,9 @@ public:
     bool EditReportParams(ReportParams& params) override;
 
     // Machine dialogs.
+    bool EditSpeeds(SpeedList& speeds, SpeedRangeList& ranges) override;
+    bool EditDeceleration(Deceleration& points, TestConfig::FloatText& nullSpeedTimeForStop,
+                          TestConfig::IntText& stopTimeCycle) override;
     bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) override;
     void ShowSearchProgress(int total, int current, bool found, const std::string& portName) override;
 
@@ -53,6 +56,8 @@ private:
 
     // Machine dialogs.
     std::unique_ptr<TFComPort> comPortForm_;
+    std::unique_ptr<TFSpeed> speedForm_;
+    std::unique_ptr<TFDeceleration> decelerationForm_;
     // The COM-port dialog while it is shown.
     ComPortFormDialog* openComPort_ = nullptr;
 };

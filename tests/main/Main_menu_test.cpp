@@ -27,7 +27,7 @@ TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
 {
     // I: enabled while idle; L: while idle and unlocked; E/D: the two lock items.
     const char* const idle[] = {"miSaveAsConfig", "miTestResult", "miConfig", "miReportParams"};
-    const char* const locked[] = {"miLoadConfig",     "miAddNewTestType",  "miSaveTestTypeParams", "miTestTypeConfig",
+    const char* const locked[] = {"miDeceleration", "miLoadConfig",     "miAddNewTestType",  "miSaveTestTypeParams", "miTestTypeConfig",
                                   "miTestTypeList",   "miGroupByProdDate", "miWriteIdenticalTp",   "miShift"};
     struct Case {
         int runState;
@@ -45,10 +45,10 @@ TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
         EXPECT_EQ(states.at("miEnableConfig").Enabled, !c.unlocked);
         EXPECT_EQ(states.at("miDisableConfig").Enabled, c.unlocked);
         // Windows that come later: never enabled.
-        for (const char* name : {"miDeceleration", "miDrive", "miOperator", "miAbout"})
+        for (const char* name : {"miDrive", "miOperator", "miAbout"})
             EXPECT_FALSE(states.at(name).Enabled) << name;
         // Exit and help are never governed; the port item follows its menu.
-        for (const char* name : {"miExit", "miHelpDoc", "miHelpPdf", "miCalcParams", "miComPort"})
+        for (const char* name : {"miExit", "miHelpDoc", "miHelpPdf", "miCalcParams", "miComPort", "miSpeed"})
             EXPECT_EQ(states.count(name), 0u) << name;
     }
 }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -194,4 +196,54 @@ TEST_F(MainMenuWindowTest, ComPortDialogTakesAFoundPortAt57600)
     EXPECT_EQ(window->Logic().PortName, "/dev/ttyUSB3");
     EXPECT_EQ(window->Logic().BaudRate, 57600);
     EXPECT_EQ(window->Logic().TestData.RunState, 0u);
+}
+
+TEST_F(MainMenuWindowTest, SpeedDialogAddsASpeedToTheSeries)
+{
+    window->Start();
+    ASSERT_TRUE(Item("miSpeed")->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Ряд скоростей электропривода"));
+        dialog->findChild<QLineEdit*>("edSpeed")->setText(QStringLiteral("123.4"));
+        dialog->findChild<QPushButton*>("btAdd")->click();
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("edSpeed")->text(), QStringLiteral("123,4"));
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/speed.png");
+        dialog->findChild<QPushButton*>("btSave")->click();
+    });
+    Item("miSpeed")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_GE(window->Logic().WorkSpeedList.IndexOfText("123,4"), 0);
+}
+
+TEST_F(MainMenuWindowTest, DecelerationDialogTakesBackPointsAndTimes)
+{
+    window->Start();
+    window->Logic().SettingsUnlocked = true;
+    window->Logic().UpdateMenuItems();
+    ASSERT_TRUE(Item("miDeceleration")->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Замедление"));
+        dialog->findChild<QLineEdit*>("edDistance")->setText(QStringLiteral("0,75"));
+        dialog->findChild<QLineEdit*>("edSpeed")->setText(QStringLiteral("45"));
+        dialog->findChild<QPushButton*>("btAdd")->click();
+        dialog->findChild<QLineEdit*>("edNullSpeedTimeForStop")->setText(QStringLiteral("2,5"));
+        dialog->findChild<QLineEdit*>("edStopTimeCycle")->setText(QStringLiteral("750"));
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/deceleration.png");
+        dialog->findChild<QPushButton*>("btSave")->click();
+    });
+    Item("miDeceleration")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_GE(window->Logic().Deceleration.IndexOf(0.75L), 0);
+    EXPECT_EQ(window->Logic().TestConfig.NullSpeedTimeForStop.Value, 2.5L);
+    EXPECT_EQ(window->Logic().TestConfig.StopTimeCycle.Value, 750);
 }

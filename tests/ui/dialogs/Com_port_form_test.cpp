@@ -84,8 +84,9 @@ TEST(ComPortForm, SaveTrimsThePortAndChecksTheBaudRate)
         EXPECT_EQ(form.btSaveClick(), c.ok);
         EXPECT_EQ(form.portName, c.port);
         EXPECT_EQ(form.focus, c.focus);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(form.baudRate, std::stoi(form.cbBaudRateItems[c.baudIndex]));
+        }
     }
 }
 
