@@ -283,6 +283,9 @@ public:
     void miReportParamsClick();
     // Machine dialogs.
     void miComPortClick();
+    void miControlFromDiscrInputsClick();
+    void RefreshDiscreteInputsDialog();
+    DiscreteInputStates DiscreteInputStatesNow() const;
     bool ReadWriteCalcParams(bool validateOnShow);
     // The speed, deceleration and preset dialogs over copies of the window's objects.
     void ShowSpeedDialog();

@@ -256,6 +256,7 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
     UpdateDrivePowerInputs(TestData.LastSample);
     RefreshAlarmList();
     ApplyDiscreteInputFunctions();
+    RefreshDiscreteInputsDialog();
     ShowDrivePowerChange();
     ShowLiveValues(snapshot);
     // Asked once the tick is over: the box keeps the timer running.

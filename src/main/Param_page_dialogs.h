@@ -2,7 +2,9 @@
 #include <array>
 #include <string>
 
+#include "drive/Discr_input_func_list.h"
 #include "foundation/Test_config.h"
+#include "link/Discrete_input.h"
 #include "measure/Sensor_list.h"
 
 class CZoneList;
@@ -21,6 +23,9 @@ class UserTestTypeList;
 // measurement mode, strain sensor, working zone, test type, test scheme, work speed, record
 // period, specimen number, series number, operator, temperature.
 using StartConfirmationTexts = std::array<std::string, 13>;
+
+// The states of discrete inputs 4 to 8.
+using DiscreteInputStates = std::array<DiscreteInput, 5>;
 
 // What the "Добавить новый вид испытания..." dialog returns.
 struct AddNewTestTypeResult {
@@ -68,4 +73,10 @@ public:
     virtual bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) = 0;
     // One report of the unit search for the COM-port dialog; dropped while that one is not shown.
     virtual void ShowSearchProgress(int total, int current, bool found, const std::string& portName) = 0;
+    // "Управление от дискретных входов" over the ten assignments, offering the range names and
+    // lighting the lamps from states; true for OK.
+    virtual bool EditDiscrInputFunctions(DiscrInputFuncList& functions, const StringList& speedRangeNames,
+                                         const DiscreteInputStates& states) = 0;
+    // The input states for that dialog's lamps; nothing while it is not shown.
+    virtual void ShowDiscreteInputs(const DiscreteInputStates& states) = 0;
 };

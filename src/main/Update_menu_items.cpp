@@ -21,7 +21,6 @@ const char* const LockedItems[] = {
 
 // Items whose windows and pages the program does not have yet: never enabled.
 const char* const PendingItems[] = {
-    "miControlFromDiscrInputs",
     "miDrive",        "miForce",       "miElong",         "miStrain",            "miSpecimenTypeDescr",
     "miMaterial",     "miMaterialMark", "miSpecimenTitle", "miOperator",          "miEnvDescr",
     "miClient",       "miTestName",    "miNormDoc",       "miComment",           "miConclusion",

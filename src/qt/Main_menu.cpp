@@ -78,7 +78,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     b->Item(config, "miElong", QStringLiteral("Датчик перемещения"));
     b->Item(config, "miStrain", QStringLiteral("Датчик деформации"));
     b->Item(config, "miDeceleration", QStringLiteral("Замедление..."), &F::ShowDecelerationDialog);
-    b->Item(config, "miControlFromDiscrInputs", QStringLiteral("Управление от дискретных входов..."));
+    b->Item(config, "miControlFromDiscrInputs", QStringLiteral("Управление от дискретных входов..."), &F::miControlFromDiscrInputsClick);
     b->Item(config, "miShift", QStringLiteral("Рабочие смены..."));
     config->addSeparator();
     b->Item(config, "miCalcParams", QStringLiteral("Параметры расчета..."), &F::miCalcParamsClick);

@@ -14,6 +14,7 @@
 #include "qt/Add_new_test_type_dialog.h"
 #include "qt/Calc_params_dialog.h"
 #include "qt/Com_port_form_dialog.h"
+#include "qt/Control_from_discr_inputs_dialog.h"
 #include "qt/Deceleration_form_dialog.h"
 #include "qt/Speed_form_dialog.h"
 #include "qt/Psw_form_dialog.h"
@@ -24,6 +25,7 @@
 #include "ui/dialogs/Add_new_test_type_form.h"
 #include "ui/dialogs/Calc_params_form.h"
 #include "ui/dialogs/Com_port_form.h"
+#include "ui/dialogs/Control_from_discr_inputs_form.h"
 #include "ui/dialogs/Deceleration_form.h"
 #include "ui/dialogs/Speed_form.h"
 #include "ui/dialogs/Str_params_form.h"
@@ -37,7 +39,8 @@ QtParamPageDialogs::QtParamPageDialogs(QWidget* parent, OpenWindows* windows)
       addNewTestTypeForm_(std::make_unique<TAddNewTestTypeForm>()),
       comPortForm_(std::make_unique<TFComPort>()),
       speedForm_(std::make_unique<TFSpeed>()),
-      decelerationForm_(std::make_unique<TFDeceleration>())
+      decelerationForm_(std::make_unique<TFDeceleration>()),
+      discrInputsForm_(std::make_unique<TControlFromDiscrInputsForm>())
 {
 }
 
@@ -212,4 +215,28 @@ void QtParamPageDialogs::ShowSearchProgress(int total, int current, bool found, 
 {
     if (openComPort_)
         openComPort_->ShowSearchProgress(total, current, found, portName);
+}
+
+bool QtParamPageDialogs::EditDiscrInputFunctions(DiscrInputFuncList& functions, const StringList& speedRangeNames,
+                                                 const DiscreteInputStates& states)
+{
+    TControlFromDiscrInputsForm& form = *discrInputsForm_;
+    form.inputFuncs = functions.Items;
+    form.speedRangeNames = speedRangeNames;
+    form.inputStates = states;
+    ControlFromDiscrInputsDialog dialog(parent_, form);
+    openDiscrInputs_ = &dialog;
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    openDiscrInputs_ = nullptr;
+    if (ok)
+        functions.Items = form.inputFuncs;
+    return ok;
+}
+
+void QtParamPageDialogs::ShowDiscreteInputs(const DiscreteInputStates& states)
+{
+    if (!openDiscrInputs_)
+        return;
+    discrInputsForm_->inputStates = states;
+    openDiscrInputs_->RefreshLamps();
 }

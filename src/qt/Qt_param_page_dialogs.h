@@ -8,6 +8,8 @@ class TAddNewTestTypeForm;
 class TCalcParamsForm;
 class ComPortFormDialog;
 class TFComPort;
+class TControlFromDiscrInputsForm;
+class ControlFromDiscrInputsDialog;
 class TFDeceleration;
 class TFSpeed;
 
@@ -45,6 +47,9 @@ public:
                           TestConfig::IntText& stopTimeCycle) override;
     bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) override;
     void ShowSearchProgress(int total, int current, bool found, const std::string& portName) override;
+    bool EditDiscrInputFunctions(DiscrInputFuncList& functions, const StringList& speedRangeNames,
+                                 const DiscreteInputStates& states) override;
+    void ShowDiscreteInputs(const DiscreteInputStates& states) override;
 
 private:
     QWidget* parent_;
@@ -60,4 +65,7 @@ private:
     std::unique_ptr<TFDeceleration> decelerationForm_;
     // The COM-port dialog while it is shown.
     ComPortFormDialog* openComPort_ = nullptr;
+    std::unique_ptr<TControlFromDiscrInputsForm> discrInputsForm_;
+    // The discrete-input dialog while it is shown.
+    ControlFromDiscrInputsDialog* openDiscrInputs_ = nullptr;
 };

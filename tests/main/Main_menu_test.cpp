@@ -256,3 +256,31 @@ TEST_F(MainMenuTest, ComPortDialogSearchesThroughTheWindow)
     EXPECT_EQ(dialogs.searchReports,
               (std::vector<ScriptedParamPageDialogs::SearchReport>{{2, 1, false, "/dev/ttyS0"}}));
 }
+
+TEST_F(MainMenuTest, DiscreteInputDialogEditsTheAssignmentsAndSeesTheInputs)
+{
+    Logic().SpeedRanges.Add(SpeedRange{"Быстрый", 1, 1, false, "", true, 100});
+    Logic().ControlInputs[1].Update(0x08);  // di4 on
+    dialogs.editDiscrInputs = [](DiscrInputFuncList& functions, const StringList& names,
+                                 const DiscreteInputStates& states) {
+        EXPECT_EQ(names.Items(), std::vector<std::string>{"Быстрый"});
+        EXPECT_TRUE(states[0].IsOn());
+        EXPECT_FALSE(states[1].IsValid());
+        functions.Entry(5, true) = {DiscrInputFuncSpeedRange, "Быстрый"};
+        return true;
+    };
+    Logic().miControlFromDiscrInputsClick();
+    EXPECT_EQ(Logic().DiscrInputFunctions.Entry(5, true).SpeedRangeName, "Быстрый");
+    EXPECT_EQ(IniFile(ConfigPath()).ReadString("DiscrInputFunc", "di5onSpeedRangeName", ""), "Быстрый");
+
+    dialogs.editDiscrInputs = [](DiscrInputFuncList& functions, const StringList&, const DiscreteInputStates&) {
+        functions.Entry(5, true) = {DiscrInputFuncStop, ""};
+        return false;  // Cancel after editing
+    };
+    Logic().miControlFromDiscrInputsClick();
+    EXPECT_EQ(Logic().DiscrInputFunctions.Entry(5, true).Func, DiscrInputFuncSpeedRange);
+
+    Logic().RefreshDiscreteInputsDialog();
+    ASSERT_EQ(dialogs.inputStatesShown.size(), 1u);
+    EXPECT_TRUE(dialogs.inputStatesShown[0][0].IsOn());
+}

@@ -32,6 +32,11 @@ struct TypeDialogs : IParamPageDialogs {
     bool EditReportParams(ReportParams&) override { return false; }
     bool EditComPort(IComPortFormOut&, std::string&, int&) override { return false; }
     void ShowSearchProgress(int, int, bool, const std::string&) override {}
+    bool EditDiscrInputFunctions(DiscrInputFuncList&, const StringList&, const DiscreteInputStates&) override
+    {
+        return false;
+    }
+    void ShowDiscreteInputs(const DiscreteInputStates&) override {}
 
     int source = -1;
     int renameIndex = 0;

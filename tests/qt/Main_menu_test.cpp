@@ -247,3 +247,30 @@ TEST_F(MainMenuWindowTest, DecelerationDialogTakesBackPointsAndTimes)
     EXPECT_EQ(window->Logic().TestConfig.NullSpeedTimeForStop.Value, 2.5L);
     EXPECT_EQ(window->Logic().TestConfig.StopTimeCycle.Value, 750);
 }
+
+TEST_F(MainMenuWindowTest, DiscreteInputDialogLightsItsLampsWhileShown)
+{
+    window->Start();
+    window->Logic().SettingsUnlocked = true;
+    window->Logic().UpdateMenuItems();
+    ASSERT_TRUE(Item("miControlFromDiscrInputs")->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Управление от дискретных входов"));
+        auto* lamp = dialog->findChild<QLabel*>("shDi4on");
+        ASSERT_NE(lamp, nullptr);
+        EXPECT_TRUE(lamp->styleSheet().contains("#c0c0c0"));
+        window->Logic().ControlInputs[1].Update(0x08);
+        window->Logic().RefreshDiscreteInputsDialog();
+        EXPECT_TRUE(lamp->styleSheet().contains("#008000"));
+        EXPECT_FALSE(dialog->findChild<QComboBox*>("cbDi4onFuncParam")->isEnabled());
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/discr_inputs.png");
+        dialog->findChild<QPushButton*>("btCancel")->click();
+    });
+    Item("miControlFromDiscrInputs")->trigger();
+    EXPECT_TRUE(shown);
+}

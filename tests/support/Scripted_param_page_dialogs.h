@@ -57,6 +57,12 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         searchReports.push_back({total, current, found, portName});
     }
+    bool EditDiscrInputFunctions(DiscrInputFuncList& functions, const StringList& names,
+                                 const DiscreteInputStates& states) override
+    {
+        return editDiscrInputs ? editDiscrInputs(functions, names, states) : false;
+    }
+    void ShowDiscreteInputs(const DiscreteInputStates& states) override { inputStatesShown.push_back(states); }
 
     bool answer = true;
     int confirmations = 0;
@@ -82,5 +88,8 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         bool operator==(const SearchReport&) const = default;
     };
     std::vector<SearchReport> searchReports;
+    // What the discrete-input dialog does; none: it is cancelled.
+    std::function<bool(DiscrInputFuncList&, const StringList&, const DiscreteInputStates&)> editDiscrInputs;
+    std::vector<DiscreteInputStates> inputStatesShown;
     StartConfirmationTexts shown;
 };
