@@ -5,6 +5,7 @@
 #include "drive/Discr_input_func_list.h"
 #include "foundation/Test_config.h"
 #include "link/Discrete_input.h"
+#include "main/Machine_config_setup.h"
 #include "measure/Sensor_list.h"
 
 class CZoneList;
@@ -79,4 +80,7 @@ public:
                                          const DiscreteInputStates& states) = 0;
     // The input states for that dialog's lamps; nothing while it is not shown.
     virtual void ShowDiscreteInputs(const DiscreteInputStates& states) = 0;
+    // "Конфигурация машины" over the setup; true for OK. The zone bindings come back whatever
+    // the result.
+    virtual bool EditMachineConfig(MachineConfigSetup& setup) = 0;
 };

@@ -16,6 +16,7 @@
 #include "qt/Com_port_form_dialog.h"
 #include "qt/Control_from_discr_inputs_dialog.h"
 #include "qt/Deceleration_form_dialog.h"
+#include "qt/Machine_config_setup_dialog.h"
 #include "qt/Speed_form_dialog.h"
 #include "qt/Psw_form_dialog.h"
 #include "qt/Report_params_form_dialog.h"
@@ -27,6 +28,7 @@
 #include "ui/dialogs/Com_port_form.h"
 #include "ui/dialogs/Control_from_discr_inputs_form.h"
 #include "ui/dialogs/Deceleration_form.h"
+#include "ui/dialogs/Machine_config_setup_form.h"
 #include "ui/dialogs/Speed_form.h"
 #include "ui/dialogs/Str_params_form.h"
 #include "ui/dialogs/Test_type_config_form.h"
@@ -40,7 +42,8 @@ QtParamPageDialogs::QtParamPageDialogs(QWidget* parent, OpenWindows* windows)
       comPortForm_(std::make_unique<TFComPort>()),
       speedForm_(std::make_unique<TFSpeed>()),
       decelerationForm_(std::make_unique<TFDeceleration>()),
-      discrInputsForm_(std::make_unique<TControlFromDiscrInputsForm>())
+      discrInputsForm_(std::make_unique<TControlFromDiscrInputsForm>()),
+      machineConfigForm_(std::make_unique<TMachineConfigSetupForm>())
 {
 }
 
@@ -239,4 +242,40 @@ void QtParamPageDialogs::ShowDiscreteInputs(const DiscreteInputStates& states)
         return;
     discrInputsForm_->inputStates = states;
     openDiscrInputs_->RefreshLamps();
+}
+
+bool QtParamPageDialogs::EditMachineConfig(MachineConfigSetup& setup)
+{
+    TMachineConfigSetupForm& form = *machineConfigForm_;
+    form.cbSpeedRange.Items = setup.SpeedRangeNames;
+    form.cbForceSensor.Items = setup.ForceSensorNames;
+    form.strainGaugeNames = setup.StrainGaugeNames;
+    form.strainTableNames = setup.StrainTableNames;
+    form.speedRangeName = setup.SpeedRangeName;
+    form.forceSensorName = setup.ForceSensorName;
+    form.strainMeasMode = setup.StrainMeasMode;
+    form.strainSensorType = setup.StrainSensorType;
+    form.zoneIndex = setup.ZoneIndex;
+    form.rasterSensorName = setup.RasterSensorName;
+    form.dualRasterSensorName = setup.DualRasterSensorName;
+    form.strainGaugeName = setup.StrainGaugeName;
+    form.strainTableName = setup.StrainTableName;
+    form.zones = setup.Zones;
+    form.forceSensorZones = setup.ForceSensorZones;
+    form.updatePeriod = setup.UpdatePeriod;
+    form.unit = setup.Unit;
+    MachineConfigSetupDialog dialog(parent_, form);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    setup.ForceSensorZones = form.forceSensorZones;
+    if (!ok)
+        return false;
+    setup.SpeedRangeName = form.speedRangeName;
+    setup.ForceSensorName = form.forceSensorName;
+    setup.StrainMeasMode = form.strainMeasMode;
+    setup.StrainSensorType = form.strainSensorType;
+    setup.StrainGaugeName = form.strainGaugeName;
+    setup.StrainTableName = form.strainTableName;
+    setup.ZoneIndex = form.zoneIndex;
+    setup.UpdatePeriod = form.updatePeriod;
+    return true;
 }

@@ -8,6 +8,7 @@ class TAddNewTestTypeForm;
 class TCalcParamsForm;
 class ComPortFormDialog;
 class TFComPort;
+class TMachineConfigSetupForm;
 class TControlFromDiscrInputsForm;
 class ControlFromDiscrInputsDialog;
 class TFDeceleration;
@@ -50,6 +51,7 @@ public:
     bool EditDiscrInputFunctions(DiscrInputFuncList& functions, const StringList& speedRangeNames,
                                  const DiscreteInputStates& states) override;
     void ShowDiscreteInputs(const DiscreteInputStates& states) override;
+    bool EditMachineConfig(MachineConfigSetup& setup) override;
 
 private:
     QWidget* parent_;
@@ -68,4 +70,5 @@ private:
     std::unique_ptr<TControlFromDiscrInputsForm> discrInputsForm_;
     // The discrete-input dialog while it is shown.
     ControlFromDiscrInputsDialog* openDiscrInputs_ = nullptr;
+    std::unique_ptr<TMachineConfigSetupForm> machineConfigForm_;
 };

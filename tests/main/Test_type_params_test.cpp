@@ -37,6 +37,7 @@ struct TypeDialogs : IParamPageDialogs {
         return false;
     }
     void ShowDiscreteInputs(const DiscreteInputStates&) override {}
+    bool EditMachineConfig(MachineConfigSetup&) override { return false; }
 
     int source = -1;
     int renameIndex = 0;

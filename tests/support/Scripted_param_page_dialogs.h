@@ -63,6 +63,10 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         return editDiscrInputs ? editDiscrInputs(functions, names, states) : false;
     }
     void ShowDiscreteInputs(const DiscreteInputStates& states) override { inputStatesShown.push_back(states); }
+    bool EditMachineConfig(MachineConfigSetup& setup) override
+    {
+        return editMachineConfig ? editMachineConfig(setup) : false;
+    }
 
     bool answer = true;
     int confirmations = 0;
@@ -91,5 +95,7 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     // What the discrete-input dialog does; none: it is cancelled.
     std::function<bool(DiscrInputFuncList&, const StringList&, const DiscreteInputStates&)> editDiscrInputs;
     std::vector<DiscreteInputStates> inputStatesShown;
+    // What the machine configuration dialog does; none: it is cancelled.
+    std::function<bool(MachineConfigSetup&)> editMachineConfig;
     StartConfirmationTexts shown;
 };
