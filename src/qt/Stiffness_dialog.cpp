@@ -21,7 +21,6 @@ void SetAxes(Chart& chart)
 {
     chart.BottomAxis.Title = "Усилие, Н";
     chart.LeftAxis.Title = "Перемещение, мм";
-    chart.LeftAxis.ValueFormat = "# ##0.###";
 }
 
 void Fill(ChartSeries& series, const std::vector<std::pair<long double, long double>>& points)
