@@ -65,6 +65,7 @@
 #include "main/Input_functions.h"
 #include "main/Open_windows.h"
 #include "kinds/Test_result_calc.h"
+#include "main/Main_form_adapter_to_com_port_form_out.h"
 #include "main/Main_thread_adapter_to_main_thread_commands.h"
 #include "main/Param_page_dialogs.h"
 #include "main/Param_pages.h"
@@ -357,6 +358,12 @@ public:
     void miCalcParamsClick();
     // "Параметры для протоколов...": the texts reach the file with the next configuration save.
     void miReportParamsClick();
+    // Machine dialogs.
+    void miComPortClick();
+    void miControlFromDiscrInputsClick();
+    void RefreshDiscreteInputsDialog();
+    DiscreteInputStates DiscreteInputStatesNow() const;
+    void btMachineConfigSetupClick();
     bool ReadWriteCalcParams(bool validateOnShow);
     // The speed, deceleration and preset dialogs over copies of the window's objects.
     void ShowSpeedDialog();
@@ -385,7 +392,7 @@ public:
     void OnDebugMsgWriteSingleRegister(const DebugMsgWriteSingleRegister& msg);
     void OnDebugMsgWriteSingleCoil(const DebugMsgWriteSingleCoil& msg);
     void AddDiagLine(const std::string& text);
-    void SetDeviceSearchMode(bool on);
+    bool SetDeviceSearchMode(bool on);
     void DisableReturn();
     void ZeroPosition(const TestPoint& sample);
     void ZeroStrain(const TestPoint& sample);
@@ -519,6 +526,7 @@ public:
     MsgBoxOwner BoxOwner;
     DeferredPrompts Prompts;
     MainThreadAdapterToMainThreadCommands ThreadCommandsAdapter{this};
+    MainFormAdapterToIComPortFormOut ComPortFormOutAdapter{this};
     TraverseContextMain TraverseContext{this};
     CNumConverter NumConverter;
     bool SettingsUnlocked = false;

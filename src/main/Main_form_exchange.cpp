@@ -259,6 +259,7 @@ void TFMainKestrovaleMorvane::ProcessNewTestData(const ::TestData& snapshot)
     UpdateDrivePowerInputs(TestData.LastSample);
     RefreshAlarmList();
     ApplyDiscreteInputFunctions();
+    RefreshDiscreteInputsDialog();
     ShowDrivePowerChange();
     ShowLiveValues(snapshot);
     const std::string page = View.GetActivePage("pcMain");

@@ -1,62 +1,58 @@
-#include <string>
-
 #include "main/Main_form.h"
-#include "main/Main_view.h"
 
 void TFMainKestrovaleMorvane::btMachineConfigSetupClick()
 {
+    MachineConfigSetup setup;
+    SpeedRanges.NamesToStrings(&setup.SpeedRangeNames);
+    ForceSensors.NamesToStrings(&setup.ForceSensorNames, true);
+    AdcSensors.NamesToStrings(&setup.StrainGaugeNames, true);
+    TableStrainSensors.NamesToStrings(&setup.StrainTableNames, true);
+    setup.SpeedRangeName = SpeedRanges.GetCurrentName();
+    const ForceSensor* force = ForceSensors.GetActiveSensor();
+    setup.ForceSensorName = force ? force->Name : std::string();
+    setup.StrainMeasMode = Strain.StrainMeasMode;
+    setup.StrainSensorType = Strain.StrainSensorType;
+    setup.RasterSensorName = Strain.RasterStrainSensorName;
+    setup.DualRasterSensorName = Strain.Raster2StrainSensorName;
+    const AdcSensor* gauge = AdcSensors.GetActiveSensor();
+    setup.StrainGaugeName = gauge ? gauge->Name : std::string();
+    const TableStrainSensor* table = TableStrainSensors.GetActiveSensor();
+    setup.StrainTableName = table ? table->Name : std::string();
+    setup.Zones = Enabled.ZoneList;
+    setup.ZoneIndex = Enabled.ZoneList.IndexOf(TestConfig.Zone);
+    setup.ForceSensorZones = ForceSensorZones;
+    setup.UpdatePeriod = TestConfig.DeviceCountPeriod;
+    setup.Unit = Corvel;
     if (!Dialogs)
         return;
-    MachineConfigChoice choice;
-    choice.SpeedRange = Controls.Text("edSpeedRange");
-    SpeedRanges.NamesToStrings(&choice.SpeedRanges);
-    choice.ForceSensor = Controls.Text("edForceSensor");
-    ForceSensors.NamesToStrings(&choice.ForceSensors, true);
-    choice.StrainMeasMode = Strain.StrainMeasMode;
-    choice.StrainSensorType = Strain.StrainSensorType;
-    choice.RasterStrainSensorName = Strain.RasterStrainSensorName;
-    choice.Raster2StrainSensorName = Strain.Raster2StrainSensorName;
-    const AdcSensor* strainSensor = AdcSensors.GetActiveSensor();
-    choice.StrainSensor = strainSensor ? strainSensor->Name : std::string();
-    AdcSensors.NamesToStrings(&choice.StrainSensors, true);
-    const TableStrainSensor* table = TableStrainSensors.GetActiveSensor();
-    choice.StrainTable = table ? table->Name : std::string();
-    TableStrainSensors.NamesToStrings(&choice.StrainTables, true);
-    choice.ZoneIndex = Enabled.ZoneList.IndexOf(TestConfig.Zone);
-    choice.Zones = Enabled.ZoneList;
-    Enabled.ZoneList.NamesToStrings(choice.ZoneNames);
-    choice.ForceSensorZones = ForceSensorZones;
-    choice.DeviceCountPeriod = TestConfig.DeviceCountPeriod;
-    choice.Unit = Corvel;
-
-    const bool ok = Dialogs->EditMachineConfig(choice);
-    // The zone table's own sub-dialog has committed it, OK or not.
-    ForceSensorZones = choice.ForceSensorZones;
+    const bool ok = Dialogs->EditMachineConfig(setup);
+    // The bindings were committed by their own dialog's OK, also when this one is cancelled.
+    ForceSensorZones = setup.ForceSensorZones;
     if (!ok)
         return;
-    SpeedRanges.SetCurrent(choice.SpeedRange);
+    SpeedRanges.SetCurrent(setup.SpeedRangeName);
     const SpeedRange* range = SpeedRanges.GetCurrentRange();
     CurrentSpeedRange = range ? *range : SpeedRange();
-    ForceSensors.SelectByName(choice.ForceSensor);
+    ForceSensors.SelectByName(setup.ForceSensorName);
     Rounding.SetForceRange(static_cast<float>(GetActiveForceSensorNominal()));
-    Strain.StrainMeasMode = choice.StrainMeasMode;
-    Strain.StrainSensorType = choice.StrainSensorType;
-    AdcSensors.SelectByName(choice.StrainSensor);
-    TableStrainSensors.SelectByName(choice.StrainTable);
-    const int zone = Enabled.ZoneList.GetAt(choice.ZoneIndex);
+    Strain.StrainMeasMode = setup.StrainMeasMode;
+    Strain.StrainSensorType = setup.StrainSensorType;
+    AdcSensors.SelectByName(setup.StrainGaugeName);
+    TableStrainSensors.SelectByName(setup.StrainTableName);
+    const int zone = Enabled.ZoneList.GetAt(setup.ZoneIndex);
     if (zone != TestConfig.Zone)
         TestData.ClampLengthSet = false;
     TestConfig.Zone = zone;
     // A period of 0 is no period: the one in use stays.
-    if (choice.DeviceCountPeriod > 0)
-        TestConfig.DeviceCountPeriod = choice.DeviceCountPeriod;
+    if (setup.UpdatePeriod > 0)
+        TestConfig.DeviceCountPeriod = setup.UpdatePeriod;
     FillChartViewList();
     SelectChartView();
     FillSpeedLists();
     FillSavePeriodList(TestConfig.DeviceCountPeriod);
     ShowMachineConfigInfo();
-    for (ChangedArea area :
-         {ChangedSpeedRange, ChangedForceSensor, ChangedStrain, ChangedAdcSensor, ChangedTableStrainSensor, ChangedZeroPoints})
+    for (ChangedArea area : {ChangedSpeedRange, ChangedForceSensor, ChangedStrain, ChangedAdcSensor,
+                             ChangedTableStrainSensor, ChangedZeroPoints})
         ChangedFlags[area] = true;
     RaiseDeviceCountPeriodWrite();
 }

@@ -51,6 +51,42 @@ void TFMainKestrovaleMorvane::miAboutDeviceClick()
         Dialogs->ShowAboutDevice(IdentRead, Ident);
 }
 
+// Machine dialogs.
+void TFMainKestrovaleMorvane::miComPortClick()
+{
+    std::string port = PortName;
+    int baud = BaudRate;
+    if (!Dialogs || !Dialogs->EditComPort(ComPortFormOutAdapter, port, baud))
+        return;
+    PortName = port;
+    BaudRate = baud;
+    ChangedFlags[ChangedPort] = true;
+    SaveConfigOrWarn();
+}
+
+// The states of di4..di8, the control inputs after the emergency input.
+DiscreteInputStates TFMainKestrovaleMorvane::DiscreteInputStatesNow() const
+{
+    return {ControlInputs[1], ControlInputs[2], ControlInputs[3], ControlInputs[4], ControlInputs[5]};
+}
+
+void TFMainKestrovaleMorvane::miControlFromDiscrInputsClick()
+{
+    DiscrInputFuncList functions = DiscrInputFunctions;
+    StringList names;
+    SpeedRanges.NamesToStrings(&names);
+    if (!Dialogs || !Dialogs->EditDiscrInputFunctions(functions, names, DiscreteInputStatesNow()))
+        return;
+    DiscrInputFunctions = functions;
+    SaveConfigOrWarn();
+}
+
+void TFMainKestrovaleMorvane::RefreshDiscreteInputsDialog()
+{
+    if (Dialogs)
+        Dialogs->ShowDiscreteInputs(DiscreteInputStatesNow());
+}
+
 void TFMainKestrovaleMorvane::miEnableConfigClick()
 {
     if (SettingsUnlocked || !Dialogs || !Dialogs->EnterAccessCode(SettingsAccessCode))

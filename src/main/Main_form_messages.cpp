@@ -161,8 +161,11 @@ void TFMainKestrovaleMorvane::OnReadDeviceConfigParamsResultMsg(const ReadDevice
         ChangedFlags[ChangedDeviceCountPeriod] = true;
 }
 
-// The COM-port dialog that shows the search comes with the service dialogs.
-void TFMainKestrovaleMorvane::OnFindDeviceComPortResultMsg(const FindDeviceComPortResultMsg&) {}
+void TFMainKestrovaleMorvane::OnFindDeviceComPortResultMsg(const FindDeviceComPortResultMsg& msg)
+{
+    if (Dialogs)
+        Dialogs->ShowSearchProgress(msg.PortCount, msg.PortNumber, msg.Found, msg.PortName);
+}
 
 void TFMainKestrovaleMorvane::OnDebugMsgWriteSingleRegister(const DebugMsgWriteSingleRegister& msg)
 {
@@ -194,22 +197,25 @@ void TFMainKestrovaleMorvane::OnDebugMsgWriteSingleCoil(const DebugMsgWriteSingl
 
 void TFMainKestrovaleMorvane::AddDiagLine(const std::string& text) { View.AddDiagLine(text); }
 
-void TFMainKestrovaleMorvane::SetDeviceSearchMode(bool on)
+bool TFMainKestrovaleMorvane::SetDeviceSearchMode(bool on)
 {
+    bool started = false;
     if (on) {
         if (TestData.RunState != 0)
-            return;
+            return false;
         if (Sync.Lock(500)) {
             TestData.RunState = 8;
             Sync.Get()->TestData.RunState = 8;
             Sync.Unlock();
             OutCommands.AddClone(WorkThreadMsg(WorkThreadMsgStartPortSearch));
+            started = true;
         }
     } else {
         TestData.RunState = 0;
         OutCommands.AddClone(WorkThreadMsg(WorkThreadMsgStopPortSearch));
     }
     UpdateRunControls();
+    return started;
 }
 
 void TFMainKestrovaleMorvane::DisableReturn()

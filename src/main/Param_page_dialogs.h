@@ -2,13 +2,16 @@
 #include <array>
 #include <string>
 
+#include "drive/Discr_input_func_list.h"
 #include "foundation/Test_config.h"
-#include "main/Machine_config_choice.h"
+#include "link/Discrete_input.h"
+#include "main/Machine_config_setup.h"
 #include "measure/Sensor_list.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 
 class CZoneList;
+class IComPortFormOut;
 class Deceleration;
 class IniFile;
 struct ReportParams;
@@ -25,6 +28,9 @@ class UserTestTypeList;
 // measurement mode, strain sensor, working zone, test type, test scheme, work speed, record
 // period, specimen number, series number, operator, temperature.
 using StartConfirmationTexts = std::array<std::string, 13>;
+
+// The states of discrete inputs 4 to 8.
+using DiscreteInputStates = std::array<DiscreteInput, 5>;
 
 // What the "Добавить новый вид испытания..." dialog returns.
 struct AddNewTestTypeResult {
@@ -68,9 +74,6 @@ public:
     // The stiffness dialog writes the correction polynomial it fits to the test into the sensor;
     // true for OK.
     virtual bool EditStiffness(ForceSensor& sensor, const TestData& test, const StartTestConfig& start) = 0;
-    // The machine configuration; true for OK. The force sensor of each zone is the dialog's after
-    // every close: its own sub-dialog commits it.
-    virtual bool EditMachineConfig(MachineConfigChoice& choice) = 0;
     // The access-code dialog; true when the code was typed as given.
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
     // "Параметры для протоколов" over a copy; true for OK.
@@ -83,4 +86,19 @@ public:
     virtual void ShowAbout(bool identified) = 0;
     virtual void ShowAboutDevice(bool identified, const IdentParams& ident) = 0;
     virtual void RefreshIdentification(bool identified, const IdentParams& ident) = 0;
+
+    // Machine dialogs.
+    // "COM-порт" over the port name and baud rate, searching through searchControl; true for OK.
+    virtual bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) = 0;
+    // One report of the unit search for the COM-port dialog; dropped while that one is not shown.
+    virtual void ShowSearchProgress(int total, int current, bool found, const std::string& portName) = 0;
+    // "Управление от дискретных входов" over the ten assignments, offering the range names and
+    // lighting the lamps from states; true for OK.
+    virtual bool EditDiscrInputFunctions(DiscrInputFuncList& functions, const StringList& speedRangeNames,
+                                         const DiscreteInputStates& states) = 0;
+    // The input states for that dialog's lamps; nothing while it is not shown.
+    virtual void ShowDiscreteInputs(const DiscreteInputStates& states) = 0;
+    // "Конфигурация машины" over the setup; true for OK. The zone bindings come back whatever
+    // the result.
+    virtual bool EditMachineConfig(MachineConfigSetup& setup) = 0;
 };

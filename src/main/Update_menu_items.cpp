@@ -21,7 +21,6 @@ const char* const LockedItems[] = {
 
 // Items whose windows and pages the program does not have yet: never enabled.
 const char* const PendingItems[] = {
-    "miComPort", "miSpeed", "miDeceleration", "miControlFromDiscrInputs",
 };
 
 bool Pending(const std::string& name)

@@ -68,8 +68,8 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     bar->addMenu(file);
 
     QMenu* config = b->Menu(bar, "miConfig", QStringLiteral("Настройка"));
-    b->Item(config, "miComPort", QStringLiteral("COM-порт..."));
-    b->Item(config, "miSpeed", QStringLiteral("Ряд скоростей электропривода..."));
+    b->Item(config, "miComPort", QStringLiteral("COM-порт..."), &F::miComPortClick);
+    b->Item(config, "miSpeed", QStringLiteral("Ряд скоростей электропривода..."), &F::ShowSpeedDialog);
     config->addSeparator();
     b->Item(config, "miEnableConfig", QStringLiteral("Разрешить настройку..."), &F::miEnableConfigClick);
     b->Item(config, "miDisableConfig", QStringLiteral("Запретить настройку"), &F::miDisableConfigClick);
@@ -77,8 +77,9 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     b->Item(config, "miForce", QStringLiteral("Датчик силы"), &F::miForceClick);
     b->Item(config, "miElong", QStringLiteral("Датчик перемещения"), &F::miElongClick);
     b->Item(config, "miStrain", QStringLiteral("Датчик деформации"), &F::miStrainClick);
-    b->Item(config, "miDeceleration", QStringLiteral("Замедление..."));
-    b->Item(config, "miControlFromDiscrInputs", QStringLiteral("Управление от дискретных входов..."));
+    b->Item(config, "miDeceleration", QStringLiteral("Замедление..."), &F::ShowDecelerationDialog);
+    b->Item(config, "miControlFromDiscrInputs", QStringLiteral("Управление от дискретных входов..."),
+            &F::miControlFromDiscrInputsClick);
     b->Item(config, "miShift", QStringLiteral("Рабочие смены..."));
     config->addSeparator();
     b->Item(config, "miCalcParams", QStringLiteral("Параметры расчета..."), &F::miCalcParamsClick);

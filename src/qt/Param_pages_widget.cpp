@@ -255,6 +255,10 @@ QWidget* ParamPagesWidget::BuildTestPage()
         edit->setReadOnly(true);
         edit->setBackgroundRole(QPalette::Button);
     }
+    auto* machineSetup = new QPushButton(QStringLiteral("Конфигурация машины…"));
+    machineSetup->setObjectName("btMachineConfigSetup");
+    QObject::connect(machineSetup, &QPushButton::clicked, [this] { run_([this] { logic_.btMachineConfigSetupClick(); }); });
+    machine->addRow(machineSetup);
     right->addWidget(Group("gbMachineConfigInfo", QStringLiteral("Конфигурация машины"), machine));
     auto* main = new QFormLayout;
     Combo("cbSavePeriod", main, QStringLiteral("Период записи:"), true, {"100", "200", "500", "1000"}, nullptr, nullptr,

@@ -11,8 +11,14 @@
 #include <QVBoxLayout>
 
 #include "foundation/User_test_type_list.h"
+#include "link/Com_port_enum.h"
 #include "qt/Add_new_test_type_dialog.h"
 #include "qt/Calc_params_dialog.h"
+#include "qt/Com_port_form_dialog.h"
+#include "qt/Control_from_discr_inputs_dialog.h"
+#include "qt/Deceleration_form_dialog.h"
+#include "qt/Machine_config_setup_dialog.h"
+#include "qt/Speed_form_dialog.h"
 #include "qt/Psw_form_dialog.h"
 #include "qt/Report_params_form_dialog.h"
 #include "qt/Scale_dialog.h"
@@ -21,6 +27,11 @@
 #include "qt/Test_type_list_dialog.h"
 #include "ui/dialogs/Add_new_test_type_form.h"
 #include "ui/dialogs/Calc_params_form.h"
+#include "ui/dialogs/Com_port_form.h"
+#include "ui/dialogs/Control_from_discr_inputs_form.h"
+#include "ui/dialogs/Deceleration_form.h"
+#include "ui/dialogs/Machine_config_setup_form.h"
+#include "ui/dialogs/Speed_form.h"
 #include "ui/dialogs/Str_params_form.h"
 #include "ui/dialogs/Test_type_config_form.h"
 #include "ui/dialogs/Test_type_list_form.h"
@@ -29,7 +40,12 @@ QtParamPageDialogs::QtParamPageDialogs(QWidget* parent, OpenWindows* windows)
     : parent_(parent),
       windows_(windows),
       calcParamsForm_(std::make_unique<TCalcParamsForm>()),
-      addNewTestTypeForm_(std::make_unique<TAddNewTestTypeForm>())
+      addNewTestTypeForm_(std::make_unique<TAddNewTestTypeForm>()),
+      comPortForm_(std::make_unique<TFComPort>()),
+      speedForm_(std::make_unique<TFSpeed>()),
+      decelerationForm_(std::make_unique<TFDeceleration>()),
+      discrInputsForm_(std::make_unique<TControlFromDiscrInputsForm>()),
+      machineConfigForm_(std::make_unique<TMachineConfigSetupForm>())
 {
 }
 
@@ -182,4 +198,123 @@ void QtParamPageDialogs::RefreshIdentification(bool identified, const IdentParam
         about_->Refresh(identified);
     if (aboutDevice_)
         aboutDevice_->Refresh(identified, ident);
+}
+
+// Machine dialogs.
+
+bool QtParamPageDialogs::EditSpeeds(SpeedList& speeds, SpeedRangeList& ranges)
+{
+    TFSpeed& form = *speedForm_;
+    form.speedList = speeds;
+    form.rangeList = ranges;
+    SpeedFormDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    speeds = form.speedList;
+    ranges = form.rangeList;
+    return true;
+}
+
+bool QtParamPageDialogs::EditDeceleration(Deceleration& points, TestConfig::FloatText& nullSpeedTimeForStop,
+                                          TestConfig::IntText& stopTimeCycle)
+{
+    TFDeceleration& form = *decelerationForm_;
+    form.decelPoints = points;
+    form.holdTimeText = nullSpeedTimeForStop.Text;
+    form.holdTime = nullSpeedTimeForStop.Value;
+    form.stopTimeText = stopTimeCycle.Text;
+    form.stopTime = stopTimeCycle.Value;
+    DecelerationFormDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    points = form.decelPoints;
+    nullSpeedTimeForStop = {form.holdTimeText, form.holdTime, true};
+    stopTimeCycle = {form.stopTimeText, form.stopTime};
+    return true;
+}
+
+bool QtParamPageDialogs::EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate)
+{
+    TFComPort& form = *comPortForm_;
+    form.searchControl = &searchControl;
+    form.portName = portName;
+    form.baudRate = baudRate;
+    ComPortFormDialog dialog(parent_, form, [] {
+        ComPortEnum ports;
+        return ports.GetPorts().Items();
+    });
+    openComPort_ = &dialog;
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    openComPort_ = nullptr;
+    if (ok) {
+        portName = form.portName;
+        baudRate = form.baudRate;
+    }
+    return ok;
+}
+
+void QtParamPageDialogs::ShowSearchProgress(int total, int current, bool found, const std::string& portName)
+{
+    if (openComPort_)
+        openComPort_->ShowSearchProgress(total, current, found, portName);
+}
+
+bool QtParamPageDialogs::EditDiscrInputFunctions(DiscrInputFuncList& functions, const StringList& speedRangeNames,
+                                                 const DiscreteInputStates& states)
+{
+    TControlFromDiscrInputsForm& form = *discrInputsForm_;
+    form.inputFuncs = functions.Items;
+    form.speedRangeNames = speedRangeNames;
+    form.inputStates = states;
+    ControlFromDiscrInputsDialog dialog(parent_, form);
+    openDiscrInputs_ = &dialog;
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    openDiscrInputs_ = nullptr;
+    if (ok)
+        functions.Items = form.inputFuncs;
+    return ok;
+}
+
+void QtParamPageDialogs::ShowDiscreteInputs(const DiscreteInputStates& states)
+{
+    if (!openDiscrInputs_)
+        return;
+    discrInputsForm_->inputStates = states;
+    openDiscrInputs_->RefreshLamps();
+}
+
+bool QtParamPageDialogs::EditMachineConfig(MachineConfigSetup& setup)
+{
+    TMachineConfigSetupForm& form = *machineConfigForm_;
+    form.cbSpeedRange.Items = setup.SpeedRangeNames;
+    form.cbForceSensor.Items = setup.ForceSensorNames;
+    form.strainGaugeNames = setup.StrainGaugeNames;
+    form.strainTableNames = setup.StrainTableNames;
+    form.speedRangeName = setup.SpeedRangeName;
+    form.forceSensorName = setup.ForceSensorName;
+    form.strainMeasMode = setup.StrainMeasMode;
+    form.strainSensorType = setup.StrainSensorType;
+    form.zoneIndex = setup.ZoneIndex;
+    form.rasterSensorName = setup.RasterSensorName;
+    form.dualRasterSensorName = setup.DualRasterSensorName;
+    form.strainGaugeName = setup.StrainGaugeName;
+    form.strainTableName = setup.StrainTableName;
+    form.zones = setup.Zones;
+    form.forceSensorZones = setup.ForceSensorZones;
+    form.updatePeriod = setup.UpdatePeriod;
+    form.unit = setup.Unit;
+    MachineConfigSetupDialog dialog(parent_, form);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    setup.ForceSensorZones = form.forceSensorZones;
+    if (!ok)
+        return false;
+    setup.SpeedRangeName = form.speedRangeName;
+    setup.ForceSensorName = form.forceSensorName;
+    setup.StrainMeasMode = form.strainMeasMode;
+    setup.StrainSensorType = form.strainSensorType;
+    setup.StrainGaugeName = form.strainGaugeName;
+    setup.StrainTableName = form.strainTableName;
+    setup.ZoneIndex = form.zoneIndex;
+    setup.UpdatePeriod = form.updatePeriod;
+    return true;
 }

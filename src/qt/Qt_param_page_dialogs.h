@@ -8,6 +8,13 @@ class AboutCorvelForm2Dialog;
 class OpenWindows;
 class TAddNewTestTypeForm;
 class TCalcParamsForm;
+class ComPortFormDialog;
+class TFComPort;
+class TMachineConfigSetupForm;
+class TControlFromDiscrInputsForm;
+class ControlFromDiscrInputsDialog;
+class TFDeceleration;
+class TFSpeed;
 
 class QWidget;
 
@@ -28,9 +35,7 @@ public:
     bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy, const std::string& programDir,
                             const std::string& templateSubDir) override;
     bool EditTestTypeList(UserTestTypeList& copy) override;
-    // The speed, deceleration and preset windows come with the machine dialogs: until then cancelled.
-    bool EditSpeeds(SpeedList&, SpeedRangeList&) override { return false; }
-    bool EditDeceleration(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&) override { return false; }
+    // The preset window comes with the service dialogs: until then cancelled.
     bool EditTestConfigPresets(TestConfigPresetsList&, const ForceSensorList&, const CZoneList&) override
     {
         return false;
@@ -39,13 +44,23 @@ public:
     // The averaging and stiffness dialogs come later: cancelled.
     bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
     bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
-    bool EditMachineConfig(MachineConfigChoice&) override { return false; }
     bool EnterAccessCode(const std::string& accessCode) override;
     bool EditReportParams(ReportParams& params) override;
     bool EditScale(ScaleParams& params) override;
     void ShowAbout(bool identified) override;
     void ShowAboutDevice(bool identified, const IdentParams& ident) override;
     void RefreshIdentification(bool identified, const IdentParams& ident) override;
+
+    // Machine dialogs.
+    bool EditSpeeds(SpeedList& speeds, SpeedRangeList& ranges) override;
+    bool EditDeceleration(Deceleration& points, TestConfig::FloatText& nullSpeedTimeForStop,
+                          TestConfig::IntText& stopTimeCycle) override;
+    bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) override;
+    void ShowSearchProgress(int total, int current, bool found, const std::string& portName) override;
+    bool EditDiscrInputFunctions(DiscrInputFuncList& functions, const StringList& speedRangeNames,
+                                 const DiscreteInputStates& states) override;
+    void ShowDiscreteInputs(const DiscreteInputStates& states) override;
+    bool EditMachineConfig(MachineConfigSetup& setup) override;
 
 private:
     QWidget* parent_;
@@ -57,4 +72,15 @@ private:
     // The identification windows while they are shown.
     About2Dialog* about_ = nullptr;
     AboutCorvelForm2Dialog* aboutDevice_ = nullptr;
+
+    // Machine dialogs.
+    std::unique_ptr<TFComPort> comPortForm_;
+    std::unique_ptr<TFSpeed> speedForm_;
+    std::unique_ptr<TFDeceleration> decelerationForm_;
+    // The COM-port dialog while it is shown.
+    ComPortFormDialog* openComPort_ = nullptr;
+    std::unique_ptr<TControlFromDiscrInputsForm> discrInputsForm_;
+    // The discrete-input dialog while it is shown.
+    ControlFromDiscrInputsDialog* openDiscrInputs_ = nullptr;
+    std::unique_ptr<TMachineConfigSetupForm> machineConfigForm_;
 };

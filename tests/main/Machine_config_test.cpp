@@ -33,13 +33,15 @@ protected:
 
 TEST_F(MachineConfigTest, OkTakesTheChoicesAndAChangedZoneClearsTheGripLength)
 {
-    dialogs.editMachineConfig = [](MachineConfigChoice& c) {
-        c.ForceSensor = "F10";
+    StringList shown;
+    dialogs.editMachineConfig = [&shown](MachineConfigSetup& c) {
+        shown = c.ForceSensorNames;
+        c.ForceSensorName = "F10";
         c.ZoneIndex = c.Zones.IndexOf(1);
         return true;
     };
     Form().btMachineConfigSetupClick();
-    EXPECT_EQ(dialogs.machineConfigShown.ForceSensors, (StringList{"F1", "F10"}));
+    EXPECT_EQ(shown, (StringList{"F1", "F10"}));
     EXPECT_EQ(Form().GetActiveForceSensorName(), "F10");
     EXPECT_EQ(Form().TestConfig.Zone, 1);
     EXPECT_FALSE(Form().TestData.ClampLengthSet);
@@ -47,7 +49,7 @@ TEST_F(MachineConfigTest, OkTakesTheChoicesAndAChangedZoneClearsTheGripLength)
     EXPECT_TRUE(Form().ChangedFlags[ChangedZeroPoints]);
     // The same zone again keeps the grip length.
     Form().TestData.ClampLengthSet = true;
-    dialogs.editMachineConfig = [](MachineConfigChoice&) { return true; };
+    dialogs.editMachineConfig = [](MachineConfigSetup&) { return true; };
     Form().btMachineConfigSetupClick();
     EXPECT_TRUE(Form().TestData.ClampLengthSet);
 }
@@ -61,8 +63,8 @@ TEST_F(MachineConfigTest, ThePeriodGoesToTheDeviceOnlyWhenAllowedAndDifferent)
     } cases[] = {{200, true, 200}, {100, false, 100}, {150, false, 150}, {0, false, 150}};
     for (const auto& c : cases) {
         Form().ChangedFlags[ChangedDeviceCountPeriod] = false;
-        dialogs.editMachineConfig = [&](MachineConfigChoice& choice) {
-            choice.DeviceCountPeriod = c.Period;
+        dialogs.editMachineConfig = [&](MachineConfigSetup& setup) {
+            setup.UpdatePeriod = c.Period;
             return true;
         };
         Form().btMachineConfigSetupClick();
@@ -74,12 +76,12 @@ TEST_F(MachineConfigTest, ThePeriodGoesToTheDeviceOnlyWhenAllowedAndDifferent)
 
 TEST_F(MachineConfigTest, TheZoneTableIsTakenOverEvenWhenTheDialogIsCancelled)
 {
-    dialogs.editMachineConfig = [](MachineConfigChoice& c) {
+    dialogs.editMachineConfig = [](MachineConfigSetup& c) {
         ForceSensorZone binding;
         binding.SensorName = "F10";
         binding.Zone = 1;
         c.ForceSensorZones.Insert(binding, false);
-        c.ForceSensor = "F10";
+        c.ForceSensorName = "F10";
         return false;
     };
     Form().btMachineConfigSetupClick();

@@ -6,6 +6,7 @@
 
 #include "Main_form_fixture.h"
 #include "main/Update_menu_items.h"
+#include "work/Find_device_com_port_result_msg.h"
 #include "support/Recording_document_opener.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Scripted_param_page_dialogs.h"
@@ -26,9 +27,10 @@ TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
 {
     // I: enabled while idle; L: while idle and unlocked; E/D: the two lock items.
     const char* const idle[] = {"miSaveAsConfig", "miTestResult", "miConfig", "miReportParams"};
-    const char* const locked[] = {"miLoadConfig",     "miAddNewTestType",  "miSaveTestTypeParams", "miTestTypeConfig",
-                                  "miTestTypeList",   "miGroupByProdDate", "miWriteIdenticalTp",   "miShift",
-                                  "miDrive",          "miForce",           "miElong",              "miStrain"};
+    const char* const locked[] = {"miDeceleration",   "miLoadConfig",      "miAddNewTestType",    "miSaveTestTypeParams",
+                                  "miTestTypeConfig", "miTestTypeList",    "miGroupByProdDate",   "miWriteIdenticalTp",
+                                  "miShift",          "miDrive",           "miForce",             "miElong",
+                                  "miStrain"};
     struct Case {
         int runState;
         bool unlocked;
@@ -45,10 +47,9 @@ TEST(UpdateMenuItems, StatesFollowTheRunStateAndTheLock)
         EXPECT_EQ(states.at("miEnableConfig").Enabled, !c.unlocked);
         EXPECT_EQ(states.at("miDisableConfig").Enabled, c.unlocked);
         // Windows that come later: never enabled.
-        for (const char* name : {"miComPort", "miDeceleration"})
-            EXPECT_FALSE(states.at(name).Enabled) << name;
-        // Exit and help are never governed.
-        for (const char* name : {"miExit", "miHelpDoc", "miHelpPdf", "miCalcParams", "miOperator", "miConclusion", "miAbout"})
+        // Exit and help are never governed; the port item follows its menu.
+        for (const char* name : {"miExit", "miHelpDoc", "miHelpPdf", "miCalcParams", "miOperator", "miConclusion", "miAbout",
+                                 "miComPort", "miSpeed"})
             EXPECT_EQ(states.count(name), 0u) << name;
     }
 }
@@ -204,4 +205,83 @@ TEST_F(MainMenuTest, ReportParamsChangeOnlyOnSaveAndReachTheFileWithTheConfigura
     EXPECT_EQ(IniFile(ConfigPath()).ReadString("ReportParams", "MachName", ""), "");
     ASSERT_TRUE(Logic().SaveConfig());
     EXPECT_EQ(IniFile(ConfigPath()).ReadString("ReportParams", "MachName", ""), "УММ-10");
+}
+
+// Machine dialogs.
+
+TEST_F(MainMenuTest, ComPortDialogTakesBackThePortAndSavesIt)
+{
+    Logic().PortName = "COM1";
+    Logic().BaudRate = 57600;
+    dialogs.editComPort = [](IComPortFormOut&, std::string& port, int& baud) {
+        EXPECT_EQ(port, "COM1");
+        EXPECT_EQ(baud, 57600);
+        port = "/dev/ttyUSB1";
+        baud = 19200;
+        return false;  // Cancel after editing
+    };
+    Logic().miComPortClick();
+    EXPECT_EQ(Logic().PortName, "COM1");
+    EXPECT_EQ(Logic().BaudRate, 57600);
+    EXPECT_FALSE(Logic().ChangedFlags[ChangedPort]);
+
+    dialogs.editComPort = [](IComPortFormOut&, std::string& port, int& baud) {
+        port = "/dev/ttyUSB1";
+        baud = 19200;
+        return true;
+    };
+    Logic().miComPortClick();
+    EXPECT_EQ(Logic().PortName, "/dev/ttyUSB1");
+    EXPECT_EQ(Logic().BaudRate, 19200);
+    EXPECT_TRUE(Logic().ChangedFlags[ChangedPort]);
+    EXPECT_EQ(IniFile(ConfigPath()).ReadString("COM-порт", "COM-порт", ""), "/dev/ttyUSB1");
+    EXPECT_EQ(IniFile(ConfigPath()).ReadInteger("COM-порт", "Скорость связи", 0), 19200);
+}
+
+TEST_F(MainMenuTest, ComPortDialogSearchesThroughTheWindow)
+{
+    std::vector<bool> started;
+    dialogs.editComPort = [&](IComPortFormOut& search, std::string&, int&) {
+        started.push_back(search.SetDeviceSearchMode(true));
+        EXPECT_EQ(Logic().TestData.RunState, 8u);
+        Logic().OnFindDeviceComPortResultMsg(FindDeviceComPortResultMsg(2, 1, false, "/dev/ttyS0"));
+        search.SetDeviceSearchMode(false);
+        // A busy machine refuses the start.
+        Logic().TestData.RunState = 1;
+        started.push_back(search.SetDeviceSearchMode(true));
+        Logic().TestData.RunState = 0;
+        return false;
+    };
+    Logic().miComPortClick();
+    EXPECT_EQ(started, (std::vector<bool>{true, false}));
+    EXPECT_EQ(dialogs.searchReports,
+              (std::vector<ScriptedParamPageDialogs::SearchReport>{{2, 1, false, "/dev/ttyS0"}}));
+}
+
+TEST_F(MainMenuTest, DiscreteInputDialogEditsTheAssignmentsAndSeesTheInputs)
+{
+    Logic().SpeedRanges.Add(SpeedRange{"Быстрый", 1, 1, false, "", true, 100});
+    Logic().ControlInputs[1].Update(0x08);  // di4 on
+    dialogs.editDiscrInputs = [](DiscrInputFuncList& functions, const StringList& names,
+                                 const DiscreteInputStates& states) {
+        EXPECT_EQ(names.Items(), std::vector<std::string>{"Быстрый"});
+        EXPECT_TRUE(states[0].IsOn());
+        EXPECT_FALSE(states[1].IsValid());
+        functions.Entry(5, true) = {DiscrInputFuncSpeedRange, "Быстрый"};
+        return true;
+    };
+    Logic().miControlFromDiscrInputsClick();
+    EXPECT_EQ(Logic().DiscrInputFunctions.Entry(5, true).SpeedRangeName, "Быстрый");
+    EXPECT_EQ(IniFile(ConfigPath()).ReadString("DiscrInputFunc", "di5onSpeedRangeName", ""), "Быстрый");
+
+    dialogs.editDiscrInputs = [](DiscrInputFuncList& functions, const StringList&, const DiscreteInputStates&) {
+        functions.Entry(5, true) = {DiscrInputFuncStop, ""};
+        return false;  // Cancel after editing
+    };
+    Logic().miControlFromDiscrInputsClick();
+    EXPECT_EQ(Logic().DiscrInputFunctions.Entry(5, true).Func, DiscrInputFuncSpeedRange);
+
+    Logic().RefreshDiscreteInputsDialog();
+    ASSERT_EQ(dialogs.inputStatesShown.size(), 1u);
+    EXPECT_TRUE(dialogs.inputStatesShown[0][0].IsOn());
 }

@@ -33,9 +33,16 @@ struct TypeDialogs : IParamPageDialogs {
     void RefreshIdentification(bool, const IdentParams&) override {}
     bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
     bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
-    bool EditMachineConfig(MachineConfigChoice&) override { return false; }
     bool EnterAccessCode(const std::string&) override { return false; }
     bool EditReportParams(ReportParams&) override { return false; }
+    bool EditComPort(IComPortFormOut&, std::string&, int&) override { return false; }
+    void ShowSearchProgress(int, int, bool, const std::string&) override {}
+    bool EditDiscrInputFunctions(DiscrInputFuncList&, const StringList&, const DiscreteInputStates&) override
+    {
+        return false;
+    }
+    void ShowDiscreteInputs(const DiscreteInputStates&) override {}
+    bool EditMachineConfig(MachineConfigSetup&) override { return false; }
 
     int source = -1;
     int renameIndex = 0;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -22,6 +26,7 @@
 #include "qt/Psw_form_dialog.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Temp_dir.h"
+#include "work/Find_device_com_port_result_msg.h"
 
 namespace {
 
@@ -150,4 +155,122 @@ TEST_F(MainMenuWindowTest, ReportParamsDialogEditsTheTexts)
     EXPECT_TRUE(shown);
     EXPECT_EQ(window->Logic().ReportParams.MachName, "УММ-10");
     EXPECT_EQ(window->Logic().ReportParams.Company, "Завод");
+}
+
+// Machine dialogs.
+
+TEST_F(MainMenuWindowTest, ComPortDialogTakesAFoundPortAt57600)
+{
+    window->Start();
+    window->Logic().PortName = "  COM9";
+    window->Logic().BaudRate = 115200;
+    ASSERT_TRUE(Item("miComPort")->isEnabled());
+    bool searched = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("COM-порт"));
+        EXPECT_EQ(dialog->findChild<QComboBox*>("cbPort")->currentText(), QStringLiteral("  COM9"));
+        EXPECT_EQ(dialog->findChild<QComboBox*>("cbBaudRate")->currentText(), QStringLiteral("115200"));
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/com_port.png");
+        QTimer::singleShot(0, [&] {
+            auto* search = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(search, nullptr);
+            EXPECT_EQ(search->windowTitle(), QStringLiteral("Поиск устройства"));
+            EXPECT_EQ(window->Logic().TestData.RunState, 8u);
+            auto* save = search->findChild<QPushButton*>("btSave");
+            EXPECT_FALSE(save->isEnabled());
+            window->Logic().OnFindDeviceComPortResultMsg(FindDeviceComPortResultMsg(2, 2, true, "/dev/ttyUSB3"));
+            EXPECT_EQ(search->findChild<QLabel*>("lblStatus")->text(),
+                      QStringLiteral("Устройство обнаружено на /dev/ttyUSB3."));
+            if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+                search->grab().toImage().save(QString::fromUtf8(folder) + "/find_device.png");
+            searched = true;
+            save->click();
+        });
+        dialog->findChild<QPushButton*>("btFind")->click();
+    });
+    Item("miComPort")->trigger();
+    EXPECT_TRUE(searched);
+    EXPECT_EQ(window->Logic().PortName, "/dev/ttyUSB3");
+    EXPECT_EQ(window->Logic().BaudRate, 57600);
+    EXPECT_EQ(window->Logic().TestData.RunState, 0u);
+}
+
+TEST_F(MainMenuWindowTest, SpeedDialogAddsASpeedToTheSeries)
+{
+    window->Start();
+    ASSERT_TRUE(Item("miSpeed")->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Ряд скоростей электропривода"));
+        dialog->findChild<QLineEdit*>("edSpeed")->setText(QStringLiteral("123.4"));
+        dialog->findChild<QPushButton*>("btAdd")->click();
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("edSpeed")->text(), QStringLiteral("123,4"));
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/speed.png");
+        dialog->findChild<QPushButton*>("btSave")->click();
+    });
+    Item("miSpeed")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_GE(window->Logic().WorkSpeedList.IndexOfText("123,4"), 0);
+}
+
+TEST_F(MainMenuWindowTest, DecelerationDialogTakesBackPointsAndTimes)
+{
+    window->Start();
+    window->Logic().SettingsUnlocked = true;
+    window->Logic().UpdateMenuItems();
+    ASSERT_TRUE(Item("miDeceleration")->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Замедление"));
+        dialog->findChild<QLineEdit*>("edDistance")->setText(QStringLiteral("0,75"));
+        dialog->findChild<QLineEdit*>("edSpeed")->setText(QStringLiteral("45"));
+        dialog->findChild<QPushButton*>("btAdd")->click();
+        dialog->findChild<QLineEdit*>("edNullSpeedTimeForStop")->setText(QStringLiteral("2,5"));
+        dialog->findChild<QLineEdit*>("edStopTimeCycle")->setText(QStringLiteral("750"));
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/deceleration.png");
+        dialog->findChild<QPushButton*>("btSave")->click();
+    });
+    Item("miDeceleration")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_GE(window->Logic().Deceleration.IndexOf(0.75L), 0);
+    EXPECT_EQ(window->Logic().TestConfig.NullSpeedTimeForStop.Value, 2.5L);
+    EXPECT_EQ(window->Logic().TestConfig.StopTimeCycle.Value, 750);
+}
+
+TEST_F(MainMenuWindowTest, DiscreteInputDialogLightsItsLampsWhileShown)
+{
+    window->Start();
+    window->Logic().SettingsUnlocked = true;
+    window->Logic().UpdateMenuItems();
+    ASSERT_TRUE(Item("miControlFromDiscrInputs")->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Управление от дискретных входов"));
+        auto* lamp = dialog->findChild<QLabel*>("shDi4on");
+        ASSERT_NE(lamp, nullptr);
+        EXPECT_TRUE(lamp->styleSheet().contains("#c0c0c0"));
+        window->Logic().ControlInputs[1].Update(0x08);
+        window->Logic().RefreshDiscreteInputsDialog();
+        EXPECT_TRUE(lamp->styleSheet().contains("#008000"));
+        EXPECT_FALSE(dialog->findChild<QComboBox*>("cbDi4onFuncParam")->isEnabled());
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/discr_inputs.png");
+        dialog->findChild<QPushButton*>("btCancel")->click();
+    });
+    Item("miControlFromDiscrInputs")->trigger();
+    EXPECT_TRUE(shown);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 #include "Offscreen_app.h"
@@ -130,4 +134,37 @@ TEST_F(ParamPagesWindowTest, TheStartConfirmationShowsItsThirteenTextsAndStartsO
     ASSERT_EQ(shown.size(), 13);
     EXPECT_EQ(shown[5], "Растяжение");
     EXPECT_EQ(shown[9], "5");
+}
+
+TEST_F(ParamPagesWindowTest, MachineConfigurationOpensFromItsButtonAndTakesTheChoice)
+{
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.Enabled.ZoneList.SetDefault();
+    logic.TestConfig.Zone = 0;
+    for (const char* name : {"10 кН", "50 кН"}) {
+        ForceSensor sensor;
+        sensor.Name = name;
+        logic.ForceSensors.Insert(sensor);
+    }
+    logic.ForceSensors.SelectByName("10 кН");
+    logic.ShowMachineConfigInfo();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Конфигурация машины"));
+        auto* force = dialog->findChild<QComboBox*>("cbForceSensor");
+        EXPECT_EQ(force->currentText(), QStringLiteral("10 кН"));
+        EXPECT_EQ(dialog->findChild<QComboBox*>("cbCountPeriod")->count(), 7);  // unit not identified
+        force->setCurrentIndex(1);
+        emit force->activated(1);
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/machine_config.png");
+        dialog->findChild<QPushButton*>("btSave")->click();
+    });
+    Find<QPushButton>("btMachineConfigSetup")->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(logic.ForceSensors.GetActiveIndex(), 1);
+    EXPECT_EQ(Find<QLineEdit>("edForceSensor")->text(), QStringLiteral("50 кН"));
 }

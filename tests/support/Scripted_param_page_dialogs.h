@@ -62,11 +62,6 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         return editStiffness ? editStiffness(sensor) : false;
     }
-    bool EditMachineConfig(MachineConfigChoice& choice) override
-    {
-        machineConfigShown = choice;
-        return editMachineConfig ? editMachineConfig(choice) : false;
-    }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
@@ -77,6 +72,24 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         return editReportParams ? editReportParams(params) : false;
     }
     bool EditScale(ScaleParams& params) override { return editScale ? editScale(params) : false; }
+    bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) override
+    {
+        return editComPort ? editComPort(searchControl, portName, baudRate) : false;
+    }
+    void ShowSearchProgress(int total, int current, bool found, const std::string& portName) override
+    {
+        searchReports.push_back({total, current, found, portName});
+    }
+    bool EditDiscrInputFunctions(DiscrInputFuncList& functions, const StringList& names,
+                                 const DiscreteInputStates& states) override
+    {
+        return editDiscrInputs ? editDiscrInputs(functions, names, states) : false;
+    }
+    void ShowDiscreteInputs(const DiscreteInputStates& states) override { inputStatesShown.push_back(states); }
+    bool EditMachineConfig(MachineConfigSetup& setup) override
+    {
+        return editMachineConfig ? editMachineConfig(setup) : false;
+    }
 
     bool answer = true;
     int confirmations = 0;
@@ -93,14 +106,25 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::function<bool(SensorPointAvgParams&)> editAveraging;
     std::function<bool(ForceSensor&)> editStiffness;
     std::string averagingShown;
-    // What the machine configuration dialog does; none: it is cancelled.
-    std::function<bool(MachineConfigChoice&)> editMachineConfig;
-    MachineConfigChoice machineConfigShown;
     // What the operator types into the access-code dialog (empty: Cancel).
     std::string typedCode;
     // What the report parameters dialog does to its copy; none: it is cancelled.
     std::function<bool(ReportParams&)> editReportParams;
     int codeRequests = 0;
+    // What the COM-port dialog does; none: it is cancelled.
+    std::function<bool(IComPortFormOut&, std::string&, int&)> editComPort;
+    struct SearchReport {
+        int Total, Current;
+        bool Found;
+        std::string PortName;
+        bool operator==(const SearchReport&) const = default;
+    };
+    std::vector<SearchReport> searchReports;
+    // What the discrete-input dialog does; none: it is cancelled.
+    std::function<bool(DiscrInputFuncList&, const StringList&, const DiscreteInputStates&)> editDiscrInputs;
+    std::vector<DiscreteInputStates> inputStatesShown;
+    // What the machine configuration dialog does; none: it is cancelled.
+    std::function<bool(MachineConfigSetup&)> editMachineConfig;
     StartConfirmationTexts shown;
     // What the remembered-list dialog does to the list of its kind; none: it is cancelled.
     std::function<bool(int, StrParamList&)> editStrParams;
