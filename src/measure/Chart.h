@@ -1,6 +1,6 @@
 #pragma once
-#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,10 +24,15 @@ public:
     Chart(const Chart&) = delete;
     Chart& operator=(const Chart&) = delete;
 
-    // A new empty series on the bottom and left axes; it lives as long as the chart.
+    // A new empty series on the bottom and left axes; it lives until it is removed or the chart ends.
     ChartSeries& AddSeries();
+    // Destroys a series of this chart; the other series keep their place and their addresses.
+    void RemoveSeries(const ChartSeries& series);
+    // Takes a series of another chart over, drawn against this chart's axes from now on; null when
+    // the other chart does not hold it.
+    ChartSeries* MoveSeriesFrom(Chart& other, const ChartSeries& series);
     int SeriesCount() const { return static_cast<int>(series_.size()); }
-    ChartSeries& Series(int index) { return series_.at(static_cast<std::size_t>(index)); }
+    ChartSeries& Series(int index) { return *series_.at(static_cast<std::size_t>(index)); }
     void SetPlotRect(const Rect& rect);
     const Rect& PlotRect() const { return plotRect_; }
 
@@ -43,6 +48,6 @@ public:
     std::function<void()> OnAfterDraw;
 
 private:
-    std::deque<ChartSeries> series_;
+    std::vector<std::unique_ptr<ChartSeries>> series_;
     Rect plotRect_;
 };

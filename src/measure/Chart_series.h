@@ -27,6 +27,12 @@ public:
     using PointSource = std::function<bool(std::size_t index, Point& point)>;
 
     ChartSeries(const ChartAxis& horizAxis, const ChartAxis& vertAxis) : horiz_(&horizAxis), vert_(&vertAxis) {}
+    // The axes of the chart that now shows the series.
+    void SetAxes(const ChartAxis& horizAxis, const ChartAxis& vertAxis)
+    {
+        horiz_ = &horizAxis;
+        vert_ = &vertAxis;
+    }
 
     void AddXY(double x, double y) { Points.push_back({x, y}); }
     // The owner's point at the index follows; the series must have a Source and no kept points.

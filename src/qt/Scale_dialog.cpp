@@ -17,6 +17,11 @@ ScaleDialog::ScaleDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(QStringLiteral("Интервалы отображения по осям диаграммы"));
     auto* grid = new QGridLayout(group);
+    // tight spacing: the five rows and the buttons fit the dialog's fixed size
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(2);
     grid->addWidget(new QLabel(QStringLiteral("Минимум")), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Максимум")), 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Авто")), 0, 3);
@@ -59,6 +64,7 @@ ScaleDialog::ScaleDialog(QWidget* parent) : QDialog(parent)
             accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(322, 184);
 }
 
 void ScaleDialog::showEvent(QShowEvent* event)

@@ -110,6 +110,7 @@ SeriesResultChartConfigDialog::SeriesResultChartConfigDialog(QWidget* parent) : 
         accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(534, 478);
 }
 
 void SeriesResultChartConfigDialog::AddButton(QLayout* layout, const char* name, const char* caption,

@@ -91,3 +91,28 @@ TEST(DrawTextRect, CentredLinesInsideTheMargins)
     EXPECT_EQ(font.drawn[1], (std::vector<int>{2, 19, 98, 37, 2, 19, 16}));
     EXPECT_EQ(text.LineHeight, 13);
 }
+
+TEST(DrawTextRect, HalvesRoundDownAndLinesBelowTheBottomAreLeftOut)
+{
+    // cell -> x and y of each drawn line of "a" over "bc" (7 and 14 pixels wide, 13 high)
+    const struct {
+        PixelRect cell;
+        int spacing;
+        std::vector<std::vector<int>> xy;
+    } cases[] = {
+        {{0, 0, 20, 33}, 0, {{2 + 4, 2 + 1}, {2 + 1, 2 + 1 + 13}}},  // inner 16 x 29: free 3, 9 left of "a"
+        {{0, 0, 20, 30}, 3, {{6, 2}, {3, 18}}},                     // inner 26 high, 29 needed: from the top
+        {{0, 0, 20, 17}, 0, {{6, 2}}},                              // the second line starts at the bottom
+    };
+    for (const auto& c : cases) {
+        FixedCanvas font(13);
+        DrawTextRect text;
+        text.LineSpacing = c.spacing;
+        text.SetText("a\nbc");
+        text.Draw(&font, c.cell);
+        std::vector<std::vector<int>> xy;
+        for (const std::vector<int>& line : font.drawn)
+            xy.push_back({line[4], line[5]});
+        EXPECT_EQ(xy, c.xy) << c.cell.Bottom;
+    }
+}

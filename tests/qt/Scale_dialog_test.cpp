@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,6 +23,9 @@ TEST(ScaleDialogWiring, EditsAndSavesTheBounds)
     auto* timeMin = dialog.findChild<QLineEdit*>("edTimeMin");
     ASSERT_TRUE(min && max && box && timeMin);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Установка масштабов диаграммы"));
+    EXPECT_EQ(dialog.size(), QSize(322, 184));  // a dialog of fixed size
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_LE(dialog.layout()->minimumSize().height(), 184);  // every row fits
     EXPECT_EQ(min->text(), QStringLiteral("10"));
     EXPECT_TRUE(min->isEnabled());
     EXPECT_FALSE(timeMin->isEnabled());

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -16,6 +17,10 @@ TEST(SeriesResultChartConfigDialogWiring, PaletteDefaultsAndSave)
     dialog.Form().Config.Colors.Insert(0, 255);
     dialog.Form().Config.Colors.Insert(0, 65280);
     dialog.show();
+    EXPECT_EQ(dialog.size(), QSize(534, 478));  // not resizable
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_LE(dialog.layout()->minimumSize().height(), 478);
+    EXPECT_LE(dialog.layout()->minimumSize().width(), 534);
     auto* list = dialog.findChild<QListWidget*>("lbColors");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->count(), 2);

@@ -208,3 +208,25 @@ TEST(FillResultStrings, CountsAndSecondsOfASeparation)
         EXPECT_EQ(table.Column(8), c.seconds);
     }
 }
+
+TEST(FillResultStrings, CreepHoldingTimeIsCutToWholeSecondsWithItsOwnUnitLetters)
+{
+    // seconds held -> column 18, the same with and without units
+    const struct {
+        float seconds;
+        const char* text;
+    } cases[] = {{3725.9f, "1ч 2м 5с"}, {59.99f, "59с"}, {0.4f, "0с"}, {-3.0f, "0с"}};
+    const TestResultUnits units;
+    const TestPointRound rounding = Rounding(1000);
+    for (const auto& c : cases) {
+        TestResultList list;
+        TestResult_2 t = Entry("a", 1, false);
+        t.Result.CreepTension.HoldDuration.Set(c.seconds);
+        list.Add(t);
+        for (bool withUnits : {false, true}) {
+            Table table(FirstTestTypeOfKind(10), {18});
+            FillResultStrings(list, table.ptr, false, rounding, units, withUnits);
+            EXPECT_EQ(table.Column(18), (Lines{c.text})) << c.seconds << ' ' << withUnits;
+        }
+    }
+}

@@ -156,3 +156,38 @@ TEST_F(TestChartPointsTest, ElasticRegionAndSelection)
     form.FormClose();
     EXPECT_EQ(owner.selected.back(), -1);
 }
+
+TEST_F(TestChartPointsTest, GroupsAndButtonsFollowTheTestType)
+{
+    // ids: 8 and 39, 71, 94 tension with parameters 11; 43 with 18; 45 with 17; 95 with 20;
+    // 46 kind 25; 51 kind 28; 38 kind 20; 17 tension without parameters; 9 compression.
+    const struct {
+        int id;
+        bool elasticGroup, yieldGroup, elastic, up, low;
+    } cases[] = {
+        {8, true, true, true, true, true},      {39, true, false, true, true, true},
+        {94, true, false, true, true, true},    {71, false, false, true, true, true},
+        {43, true, true, true, true, true},     {45, true, true, true, true, false},
+        {95, true, true, true, false, true},    {46, true, true, true, true, false},
+        {51, true, true, true, false, false},   {38, true, true, true, false, false},
+        {17, false, false, false, false, false}, {9, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        config.TestTypeId = c.id;
+        form.Refresh();
+        EXPECT_EQ(form.Controls.Visible("gbElasticRegion"), c.elasticGroup);
+        EXPECT_EQ(form.Controls.Visible("gbYield"), c.yieldGroup);
+        EXPECT_TRUE(form.Controls.Visible("gbBreak"));
+        EXPECT_EQ(form.Controls.Enabled("btStartElasticRegion"), c.elastic);
+        EXPECT_EQ(form.Controls.Enabled("btStopElasticRegion"), c.elastic);
+        EXPECT_EQ(form.Controls.Enabled("btUpYieldPoint"), c.up);
+        EXPECT_EQ(form.Controls.Enabled("btLowYieldPoint"), c.low);
+        EXPECT_TRUE(form.Controls.Enabled("btBreak"));
+    }
+    form.ElasticRegionAllowed = false;
+    config.TestTypeId = 8;
+    form.Refresh();
+    EXPECT_FALSE(form.Controls.Enabled("btStartElasticRegion"));
+    EXPECT_EQ(form.Controls.Get("gbElasticRegion").Caption, "Участок упругой деформации");
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "measure/Chart.h"
+
+class ChartSeries;
+
+// The curves of the series window's summary chart, one per drawn test: created on demand on the
+// chart the list is bound to, and deleted together when the chart is rebuilt. Until a chart is
+// bound the series wait on a chart of the list's own that nothing shows.
+class LineSeriesList {
+public:
+    LineSeriesList() = default;
+    LineSeriesList(const LineSeriesList&) = delete;
+    LineSeriesList& operator=(const LineSeriesList&) = delete;
+    ~LineSeriesList() { Clear(); }
+
+    // Binds the list to a chart (null: to none); the series already made move onto it.
+    void SetChart(Chart* chart);
+    // A new black series on the bound chart whose points stay in the order added; null when it
+    // cannot be made.
+    ChartSeries* AddSeries();
+    ChartSeries* Get(int i) const;
+    int GetCount() const { return static_cast<int>(series_.size()); }
+    // Deletes every series, which takes it off its chart.
+    void Clear();
+
+private:
+    Chart& Parent() { return chart_ != nullptr ? *chart_ : unbound_; }
+
+    std::vector<ChartSeries*> series_;
+    Chart* chart_ = nullptr;
+    Chart unbound_;
+};
