@@ -287,6 +287,19 @@ TEST_F(ProcedureSheetsTest, EachSpringModeSwitchKeepsItsOwnTexts)
     EXPECT_EQ(f.SpringsComprParams.SpringLoad, 0);
 }
 
+TEST_F(ProcedureSheetsTest, ThePreloadUnitComboTakesTheLabelsPlace)
+{
+    const int modes[] = {0, 1, 2, 3, 4};
+    for (const int mode : modes) {
+        TFMainKestrovaleMorvane& f = Type(97);
+        f.Controls.SetLeft("lblSpringsComprGost16118PreloadValUnit", 582);
+        f.Controls.SetLeft("cbSpringsComprGost16118PreloadValUnit", 0);
+        f.SpringsComprParams.SpringComprPreload = mode;
+        f.SpringsComprGost16118ParamsToControls();
+        EXPECT_EQ(f.Controls.Get("cbSpringsComprGost16118PreloadValUnit").Left, 582) << mode;
+    }
+}
+
 TEST_F(ProcedureSheetsTest, TheStageCountShowsItsEditsAndPlacesTheUnit)
 {
     struct Case {
