@@ -363,6 +363,38 @@ TEST_F(ProcedureSheetsTest, AForceUnitChangeConvertsEveryStageEditThroughNewtons
     EXPECT_EQ(s.PreloadForce.Text, "50");
 }
 
+TEST_F(ProcedureSheetsTest, AConvertedForceIsRoundedToA32BitFloatBeforeItIsWritten)
+{
+    // 1.125 кгс is 11.025 Н; as a 32-bit float that is 11.0249996, so four digits give 11.02, where
+    // the exact value would give 11.03.
+    struct Case {
+        const char* typed;
+        int from;  // combo index
+        int to;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1,125", 1, 0, "11,02"},
+        {"1.475", 1, 0, "14,45"},
+        {" 98 ", 0, 1, "10"},
+        {"98", 0, 2, "10"},
+        {"10", 1, 2, "10"},
+        {"abc", 1, 0, "abc"},
+    };
+    for (const Case& c : cases) {
+        TFMainKestrovaleMorvane& f = Type(96);
+        SpringsTensionGost16118TestStrParams& s = f.SpringsTensionParams;
+        s.SpringTensionPreload = 1;
+        s.PreloadForce.Text = c.typed;
+        s.PreloadForceUnit = SpringsGost16118Sheet::UnitComboIndexToForceUnit(c.from);
+        f.SpringsTensionGost16118ParamsToControls();
+        f.Controls.SetItemIndex("cbSpringsTensionGost16118PreloadValUnit", c.to);
+        f.cbSpringsTensionGost16118PreloadValUnitChange();
+        EXPECT_EQ(f.Controls.Text("edSpringsTensionGost16118PreloadVal"), c.shown) << c.typed;
+        EXPECT_EQ(s.PreloadForceUnit, SpringsGost16118Sheet::UnitComboIndexToForceUnit(c.to)) << c.typed;
+    }
+}
+
 TEST_F(ProcedureSheetsTest, SpringCodesShiftForTensionWithTheirFocus)
 {
     struct Case {
