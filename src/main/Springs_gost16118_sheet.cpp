@@ -173,6 +173,7 @@ void SpringsGost16118Sheet::ShowPreloadValue()
         break;
     case Target::None: break;
     }
+    controls_.SetLeft(unit, controls_.Get(label).Left);
     controls_.SetVisible(edit, target != Target::None);
     controls_.SetVisible(label, target == Target::Strain || target == Target::Height);
     controls_.SetVisible(unit, target == Target::Force);

@@ -1,9 +1,22 @@
 #include "main/Time_picker_text.h"
 
-#include <cmath>
+#include <cctype>
 #include <cstdio>
 
 #include "foundation/Str_param_slot.h"
+
+namespace {
+
+// Two digits at text[at], as the masked edit holds them; -1 when a digit is missing.
+int TwoDigits(const std::string& text, std::size_t at)
+{
+    if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
+        !std::isdigit(static_cast<unsigned char>(text[at + 1])))
+        return -1;
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+}
 
 std::string SecondsToTimeText(const std::string& text)
 {
@@ -17,10 +30,15 @@ std::string SecondsToTimeText(const std::string& text)
 
 std::string TimeTextToSeconds(const std::string& text)
 {
-    int h = 0, m = 0;
-    double s = 0;
-    if (std::sscanf(text.c_str(), "%d:%d:%lf", &h, &m, &s) != 3)
-        return "0";
-    const double day = (h * 3600.0 + m * 60.0 + s) / 86400.0;
-    return std::to_string(static_cast<long long>(std::round(day * 86400.0)));
+    // The edit is a masked line, not a clock: it also takes "12:75:00" or a half-typed time.
+    // Such an entry is no time of day, and it must reach the checks as a bad value rather than
+    // as zero or as a time carried over into the next hour.
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
+        return std::string();
+    const int h = TwoDigits(text, 0);
+    const int m = TwoDigits(text, 3);
+    const int s = TwoDigits(text, 6);
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+        return std::string();
+    return std::to_string(h * 3600 + m * 60 + s);
 }

@@ -81,6 +81,20 @@ ParamPagesWidget::ParamPagesWidget(TFMainKestrovaleMorvane& logic, std::function
             store_.SetVisible("cbCreepHoldAlways", false);
             for (const char* time : {"dtCreepRiseTime", "dtCreepMaxValueHoldTime"})
                 static_cast<QLineEdit*>(widgets_[time])->setInputMask(QStringLiteral("99:99:99"));
+            // Whole days, at most 999 of them.
+            for (const char* days : {"edCreepRiseDays", "edCreepMaxValueHoldDays"})
+                static_cast<QLineEdit*>(widgets_[days])->setInputMask(QStringLiteral("999"));
+            // What the sheet holds until a creep record is first shown.
+            const struct {
+                const char* control;
+                const char* text;
+            } creepDefaults[] = {{"edCreepRiseDays", "0"},         {"dtCreepRiseTime", "00:01:00"},
+                                 {"edCreepMaxValueHold", "1000"},  {"edCreepMaxValueHoldDays", "0"},
+                                 {"dtCreepMaxValueHoldTime", "00:10:00"}, {"edCreepValueDev", "1"},
+                                 {"cbCreepMaxSpeed", "1"}};
+            for (const auto& row : creepDefaults)
+                if (!store_.Has(row.control))
+                    store_.SetText(row.control, row.text);
             sheet->setLayout(new QVBoxLayout);
             sheet->layout()->addWidget(Group("gbCreepParams", QStringLiteral("Параметры поддержания усилия"), form));
         } else {

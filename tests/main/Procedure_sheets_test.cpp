@@ -176,6 +176,10 @@ TEST_F(ProcedureSheetsTest, ShockAbsorberSheetsCheckTheirLimitsWithTheirPageAndF
          "от 1 с."},
         {48, "dtCreepComprGost17053_1MaxForceHoldTime", "00:00:01", true, ""},
         {48, "dtCreepComprGost17053_1MaxForceHoldTime", "23:59:59", true, ""},
+        {48, "dtCreepComprGost17053_1MaxForceHoldTime", "12:75:00", false,
+         "Длительность удержания предельной нагрузки задана неверно."},
+        {48, "dtCreepComprGost17053_1MaxForceHoldTime", "12:", false,
+         "Длительность удержания предельной нагрузки задана неверно."},
         {48, "edCreepComprGost17053_1ForceDev", "10", true, ""},
         {48, "edCreepComprGost17053_1ForceDev", "10,01", false, "Отклонение нагрузки задано неверно."},
         {48, "edCreepComprGost17053_1ForceDev", "-1", false, "Отклонение нагрузки задано неверно."},
@@ -287,6 +291,19 @@ TEST_F(ProcedureSheetsTest, EachSpringModeSwitchKeepsItsOwnTexts)
     EXPECT_EQ(f.SpringsComprParams.SpringLoad, 0);
 }
 
+TEST_F(ProcedureSheetsTest, ThePreloadUnitComboTakesTheLabelsPlace)
+{
+    const int modes[] = {0, 1, 2, 3, 4};
+    for (const int mode : modes) {
+        TFMainKestrovaleMorvane& f = Type(97);
+        f.Controls.SetLeft("lblSpringsComprGost16118PreloadValUnit", 582);
+        f.Controls.SetLeft("cbSpringsComprGost16118PreloadValUnit", 0);
+        f.SpringsComprParams.SpringComprPreload = mode;
+        f.SpringsComprGost16118ParamsToControls();
+        EXPECT_EQ(f.Controls.Get("cbSpringsComprGost16118PreloadValUnit").Left, 582) << mode;
+    }
+}
+
 TEST_F(ProcedureSheetsTest, TheStageCountShowsItsEditsAndPlacesTheUnit)
 {
     struct Case {
@@ -348,6 +365,38 @@ TEST_F(ProcedureSheetsTest, AForceUnitChangeConvertsEveryStageEditThroughNewtons
     f.cbSpringsComprGost16118PreloadValUnitChange();
     EXPECT_EQ(f.Controls.Text("edSpringsComprGost16118PreloadVal"), "490");
     EXPECT_EQ(s.PreloadForce.Text, "50");
+}
+
+TEST_F(ProcedureSheetsTest, AConvertedForceIsRoundedToA32BitFloatBeforeItIsWritten)
+{
+    // 1.125 кгс is 11.025 Н; as a 32-bit float that is 11.0249996, so four digits give 11.02, where
+    // the exact value would give 11.03.
+    struct Case {
+        const char* typed;
+        int from;  // combo index
+        int to;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1,125", 1, 0, "11,02"},
+        {"1.475", 1, 0, "14,45"},
+        {" 98 ", 0, 1, "10"},
+        {"98", 0, 2, "10"},
+        {"10", 1, 2, "10"},
+        {"abc", 1, 0, "abc"},
+    };
+    for (const Case& c : cases) {
+        TFMainKestrovaleMorvane& f = Type(96);
+        SpringsTensionGost16118TestStrParams& s = f.SpringsTensionParams;
+        s.SpringTensionPreload = 1;
+        s.PreloadForce.Text = c.typed;
+        s.PreloadForceUnit = SpringsGost16118Sheet::UnitComboIndexToForceUnit(c.from);
+        f.SpringsTensionGost16118ParamsToControls();
+        f.Controls.SetItemIndex("cbSpringsTensionGost16118PreloadValUnit", c.to);
+        f.cbSpringsTensionGost16118PreloadValUnitChange();
+        EXPECT_EQ(f.Controls.Text("edSpringsTensionGost16118PreloadVal"), c.shown) << c.typed;
+        EXPECT_EQ(s.PreloadForceUnit, SpringsGost16118Sheet::UnitComboIndexToForceUnit(c.to)) << c.typed;
+    }
 }
 
 TEST_F(ProcedureSheetsTest, SpringCodesShiftForTensionWithTheirFocus)

@@ -168,3 +168,25 @@ TEST_F(ParamPagesWindowTest, MachineConfigurationOpensFromItsButtonAndTakesTheCh
     EXPECT_EQ(logic.ForceSensors.GetActiveIndex(), 1);
     EXPECT_EQ(Find<QLineEdit>("edForceSensor")->text(), QStringLiteral("50 кН"));
 }
+
+TEST_F(ParamPagesWindowTest, TheCreepSheetCarriesItsDesignTextsAndTakesWholeDaysOnly)
+{
+    // The type here is tension, so no creep record has been shown yet.
+    const struct {
+        const char* control;
+        const char* text;
+    } cases[] = {{"edCreepRiseDays", "0"},         {"dtCreepRiseTime", "00:01:00"},
+                 {"edCreepMaxValueHold", "1000"},  {"edCreepMaxValueHoldDays", "0"},
+                 {"dtCreepMaxValueHoldTime", "00:10:00"}, {"edCreepValueDev", "1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Find<QLineEdit>(c.control)->text().toStdString(), c.text) << c.control;
+    EXPECT_EQ(Find<QComboBox>("cbCreepMaxSpeed")->currentText(), "1");
+    for (const char* days : {"edCreepRiseDays", "edCreepMaxValueHoldDays"}) {
+        QLineEdit* edit = Find<QLineEdit>(days);
+        edit->selectAll();
+        edit->del();
+        edit->home(false);
+        edit->insert(QStringLiteral("12a34"));
+        EXPECT_EQ(edit->text(), "123") << days;
+    }
+}

@@ -110,3 +110,23 @@ TEST_F(ProcedureSheetsWindowTest, TheSpringChoicesRunTheirHandlers)
         EXPECT_TRUE(window->grab().save(path));
     }
 }
+
+TEST_F(ProcedureSheetsWindowTest, ATypedHoldTimeReachesTheRecordAsSecondsAndAHalfTypedOneIsRefused)
+{
+    const struct {
+        const char* typed;
+        const char* seconds;
+    } cases[] = {{"001500", "900"}, {"235959", "86399"}, {"0015", ""}, {"127500", ""}};
+    for (const auto& c : cases) {
+        Select(48);
+        auto* edit = window->findChild<QLineEdit*>("dtCreepComprGost17053_1MaxForceHoldTime");
+        // As typed: the edit's own editing, which the mask steers over the colons.
+        edit->selectAll();
+        edit->del();
+        edit->home(false);
+        edit->insert(QString::fromLatin1(c.typed));
+        TFMainKestrovaleMorvane& logic = window->Logic();
+        logic.ControlsToCreepComprGost17053_1Params();
+        EXPECT_EQ(logic.CreepComprGost17053_1Params.MaxForceHoldTime.Text, c.seconds) << c.typed;
+    }
+}
