@@ -95,6 +95,19 @@ TEST_F(ForceConfigTest, GridDecimalsAreOneMoreThanTheForceDecimalsOfTheRange)
     EXPECT_EQ(Page().Get("sgForcePoints").Items, (StringList{"\t"}));
 }
 
+TEST_F(ForceConfigTest, ANewActiveSensorShowsItsGridWithTheDecimalsOfItsOwnRange)
+{
+    // F1 (1 kN) made active: its point shows two decimals.
+    Page().SetItemIndexFromView("cbConfigForceSensor", 0, "F1");
+    Form().cbConfigForceSensorChange();
+    AddPoint("1000", "5");
+    EXPECT_EQ(Page().Get("sgForcePoints").Items, (StringList{"1000\t5,00"}));
+    // Back to F10 (10 kN): one decimal again, at once.
+    Page().SetItemIndexFromView("cbConfigForceSensor", 1, "F10");
+    Form().cbConfigForceSensorChange();
+    EXPECT_EQ(Page().Get("sgForcePoints").Items, (StringList{"65536\t0,0", "115536\t10000,0"}));
+}
+
 TEST_F(ForceConfigTest, PointCodesAreCheckedAgainstTheRangeOfSeventeenBits)
 {
     const struct {
