@@ -225,4 +225,33 @@ TEST_F(DriveConfigTest, AStartThatCannotTakeTheSharedBlockSaysSo)
     EXPECT_EQ(view.DiagLines.back(), "Настройка ЭП не запущена");
 }
 
+// The DAC readouts of the drive page: absolute, and relative to the zero-speed code 2048 of the
+// working characteristic clamped to its code limits; the run box follows the flag either way.
+TEST_F(DriveConfigTest, TheDacReadoutsShowTheCodeAbsoluteAndRelativeToTheZeroSpeedCode)
+{
+    const struct {
+        bool Link;
+        bool Written;
+        uint16_t Code;
+        bool Running;
+        const char* Abs;
+        const char* Rel;
+    } cases[] = {
+        {true, true, 3000, true, "3000", "952"},   {true, true, 2048, false, "2048", "0"},
+        {true, true, 0, true, "0", "-2048"},       {true, true, 5000, false, "5000", "2047"},
+        {true, false, 3000, true, "", ""},         {false, true, 3000, false, "", ""},
+    };
+    for (const auto& c : cases) {
+        Form().LinkOk = c.Link;
+        TestData data;
+        data.DriveCommand.SpeedCodeWritten = c.Written;
+        data.DriveCommand.SpeedCode = c.Code;
+        data.DriveCommand.DriveRunning = c.Running;
+        Form().ShowDriveCodes(data);
+        EXPECT_EQ(view.Controls["edAbsDac"].Text, c.Abs) << c.Code;
+        EXPECT_EQ(view.Controls["edRelDac"].Text, c.Rel) << c.Code;
+        EXPECT_EQ(view.Checked("cbDriveOn"), c.Running) << c.Code;
+    }
+}
+
 }  // namespace
