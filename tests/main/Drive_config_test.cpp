@@ -140,6 +140,9 @@ TEST_F(DriveConfigTest, TheTimingFieldsAreCheckedInTheirOrderWithTheirLimits)
     const char* const maximum =
         "Максимальное время измерения скорости задано неверно.\r\nВремя измерения скорости должно быть задано "
         "целым числом от 10 до 180 (секунд).";
+    const char* const minimum =
+        "Минимальное время измерения скорости задано неверно.\r\nВремя измерения скорости должно быть задано "
+        "целым числом от 10 до 180 (секунд).";
     const char* const stop = "Время останова после измерения скорости задано неверно.\r\nВремя останова должно "
                              "быть задано целым числом от 1 до 10 (секунд).";
     const struct {
@@ -154,7 +157,12 @@ TEST_F(DriveConfigTest, TheTimingFieldsAreCheckedInTheirOrderWithTheirLimits)
         {"31", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
         {"2,5", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
         {"", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
+        {"1", "9", "180", "1", minimum, "edMeasTimeMinSpeedTest"},
+        {"1", "181", "180", "1", minimum, "edMeasTimeMinSpeedTest"},
+        {"1", "x", "9", "0", minimum, "edMeasTimeMinSpeedTest"},
+        {"1", "10", "9", "1", maximum, "edMeasTimeMaxSpeedTest"},
         {"1", "10", "181", "1", maximum, "edMeasTimeMaxSpeedTest"},
+        {"1", "10", "10", "0", stop, "edStopTimeSpeedTest"},
         {"1", "60", "50", "1", maximum, "edMeasTimeMaxSpeedTest"},
         {"1", "10", "10", "11", stop, "edStopTimeSpeedTest"},
         {"30", "10", "180", "10", nullptr, nullptr},
@@ -184,7 +192,11 @@ TEST_F(DriveConfigTest, AStartedMeasurementClearsThePageCharacteristicWhichCanno
     ASSERT_EQ(Form().TestData.RunState, 6u);
     EXPECT_EQ(Form().Sync.Get()->TestData.RunState, 6u);
     EXPECT_EQ(Form().EditSpeedChar.PointCount(), 0);
-    EXPECT_FALSE(Page().Enabled("btSaveDriveProp"));
+    for (const char* control : {"cbDriveType", "btStartSpeedTest", "btRestoreSpeedChar", "btInvSpeedChar",
+                                "btSaveDriveProp", "btCancelDriveProp", "btApplyDriveProp", "edSetupTimeSpeedTest",
+                                "edMeasTimeMinSpeedTest", "edMeasTimeMaxSpeedTest", "edStopTimeSpeedTest"})
+        EXPECT_FALSE(Page().Enabled(control)) << control;
+    EXPECT_TRUE(Page().Enabled("btStopSpeedTest"));
     EXPECT_EQ(view.DiagLines.back(), "Настройка ЭП");
     // A point for one direction only is refused; the working characteristic stays.
     Form().EditSpeedChar.AddPoint(100, 5);
