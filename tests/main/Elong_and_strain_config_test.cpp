@@ -448,4 +448,51 @@ TEST_F(TableStrainConfigTest, TheActiveTableCannotBeDeletedAndCancelRestoresTheO
     EXPECT_EQ(Active().GetPointCount(), 2);
 }
 
+// Leaving the tables sub-page by another item: the table question, then the measurement page's
+// when that page differs from its opening copy; Cancel at either stays where it was asked.
+TEST_F(TableStrainConfigTest, TheSubPageAsksTwiceAndCancelStaysWhereItWasAsked)
+{
+    const char* const tablesText = "Сохранить настройки таблиц для измерения деформации?";
+    const struct {
+        bool ElongEdited;
+        int TableAnswer;
+        int ElongAnswer;  // 0: not asked
+        const char* Page;
+        int Points;
+    } cases[] = {
+        {false, IDYES, 0, "tsDrive", 3},
+        {false, IDNO, 0, "tsDrive", 2},
+        {false, IDCANCEL, 0, "tsTableStrainConfig", 3},
+        {true, IDYES, IDCANCEL, "tsElongAndStrainConfig", 3},
+        {true, IDNO, IDNO, "tsDrive", 2},
+        {true, IDYES, IDYES, "tsDrive", 3},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = std::to_string(c.ElongEdited) + "/" + std::to_string(c.TableAnswer) + "/" +
+                                  std::to_string(c.ElongAnswer);
+        view.Pages["pcMain"] = "tsProp";
+        Form().OpenElongAndStrainConfig();
+        if (c.ElongEdited)
+            Type("edElongK", "20");
+        Form().btEditTableStrainClick();
+        Point("50", "25");
+        Form().btAddTableStrainPointClick();
+        {
+            ScriptedMessageBoxes boxes;
+            boxes.ExpectText("Внимание", tablesText, c.TableAnswer);
+            if (c.ElongAnswer != 0)
+                boxes.ExpectText("Внимание", AskText, c.ElongAnswer);
+            Form().miDriveClick();
+            EXPECT_EQ(boxes.Pending(), 0) << trace;
+        }
+        EXPECT_EQ(view.Pages["pcMain"], c.Page) << trace;
+        EXPECT_EQ(Active().GetPointCount(), c.Points) << trace;
+        // Back to the two points and K = 10 for the next case.
+        Form().TableStrainSensors.GetActiveSensor()->RemovePoint(50);
+        Form().EditTableStrainSensors = Form().TableStrainSensors;
+        Form().Elong.ElongK.Text = "10";
+        Form().Elong.ParseK();
+    }
+}
+
 }  // namespace
