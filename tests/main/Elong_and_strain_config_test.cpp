@@ -251,6 +251,47 @@ TEST_F(StrainSensorConfigTest, PointsShowFourDecimalsAndTheTextsSpeakOfStrain)
     EXPECT_EQ(Page().Focused(), "edTensoStrainSensorNominalValue");
 }
 
+TEST_F(StrainSensorConfigTest, OverloadsShowInGeneralFormatWithThreeExponentDigitsAndAreCheckedBySign)
+{
+    AdcSensor& sensor = *Form().AdcSensors.GetActiveSensor();
+    sensor.OverloadPlus = 1.23456L;
+    sensor.OverloadMinus = -0.0000001L;
+    Form().StrainSensorToEdits(&sensor);
+    EXPECT_EQ(Page().Text("edTensoStrainSensorOverloadPlus"), "1,23456");
+    EXPECT_EQ(Page().Text("edTensoStrainSensorOverloadMinus"), "-1E-007");
+    const struct {
+        const char* Plus;
+        const char* Minus;
+        const char* Box;
+        const char* Focus;
+    } cases[] = {
+        {"-0,1", "0", "Значение перегрузки датчика деформации для\r\nположительных значений деформации задано неверно",
+         "edTensoStrainSensorOverloadPlus"},
+        {"x", "0", "Значение перегрузки датчика деформации для\r\nположительных значений деформации задано неверно",
+         "edTensoStrainSensorOverloadPlus"},
+        {"0", "0,1", "Значение перегрузки датчика деформации для\r\nотрицательных значений деформации задано неверно",
+         "edTensoStrainSensorOverloadMinus"},
+        {"0", "", "Значение перегрузки датчика деформации для\r\nотрицательных значений деформации задано неверно",
+         "edTensoStrainSensorOverloadMinus"},
+        {"0", "0", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        Type("edTensoStrainSensorName", "T3");
+        Type("edTensoStrainSensorNominalValue", "10");
+        Choose("cbTensoStrainSensorAdc", 1);
+        Type("edTensoStrainSensorOverloadPlus", c.Plus);
+        Type("edTensoStrainSensorOverloadMinus", c.Minus);
+        ScriptedMessageBoxes boxes;
+        if (c.Box)
+            boxes.ExpectText("Ошибка", c.Box);
+        Form().btAddTensoStrainSensorClick();
+        EXPECT_EQ(Form().AdcSensors.FindByName("T3") != nullptr, c.Box == nullptr) << c.Plus << " " << c.Minus;
+        if (c.Box) {
+            EXPECT_EQ(Page().Focused(), c.Focus) << c.Plus << " " << c.Minus;
+        }
+    }
+}
+
 TEST_F(StrainSensorConfigTest, SaveHereThenCancelOnTheMeasurementPageKeepsTheListEdits)
 {
     AddPoint("1000", "2,5");
