@@ -32,7 +32,7 @@ const SensorPageDescr ForceNames = {
 SensorPage<ForceSensor> ForcePage(TFMainKestrovaleMorvane& form)
 {
     return SensorPage<ForceSensor>(form, form.ForceSensors, form.ForceSensorUnsaved, ForceNames,
-                                   form.Rounding.ForceDecimals(0) + 1, [&form](int index) {
+                                   [&form] { return form.Rounding.ForceDecimals(0) + 1; }, [&form](int index) {
                                        const ForceSensor* sensor = form.ForceSensors.GetAt(index);
                                        form.ForceSensors.SelectByName(sensor ? sensor->Name : std::string());
                                        form.Rounding.SetForceRange(

@@ -30,7 +30,7 @@ const SensorPageDescr StrainNames = {
 SensorPage<AdcSensor> StrainPage(TFMainKestrovaleMorvane& form)
 {
     return SensorPage<AdcSensor>(form, form.AdcSensors, form.StrainSensorUnsaved, StrainNames,
-                                 TestPointRound::DeformationDecimals() + 1,
+                                 [] { return TestPointRound::DeformationDecimals() + 1; },
                                  [&form](int index) { form.SetActiveStrainGaugeSensor(index); });
 }
 

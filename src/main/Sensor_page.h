@@ -38,12 +38,13 @@ struct SensorPageDescr {
 template <class T>
 class SensorPage {
 public:
-    // selectActive: makes the sensor at an index active, with what follows from it (the value
-    // range of the display, the changed flag).
+    // decimals: the grid's decimals, asked at each showing since a new active sensor may change
+    // the value range they follow. selectActive: makes the sensor at an index active, with what
+    // follows from it (the value range of the display, the changed flag).
     SensorPage(TFMainKestrovaleMorvane& form, SensorListT<T>& sensors, bool& modified, const SensorPageDescr& names,
-               int decimals, std::function<void(int)> selectActive)
+               std::function<int()> decimals, std::function<void(int)> selectActive)
         : form_(form), controls_(form.ConfigControls), sensors_(sensors), modified_(modified), names_(names),
-          decimals_(decimals), selectActive_(std::move(selectActive))
+          decimals_(std::move(decimals)), selectActive_(std::move(selectActive))
     {
     }
 
@@ -60,7 +61,7 @@ public:
     void ShowGrid() { ShowGrid(sensors_.GetActiveSensor()); }
     void ShowGrid(const T* sensor)
     {
-        form_.ShowSensorPointsGrid(names_.Grid, sensor, "Код АЦП", names_.ValueTitle, 6, decimals_);
+        form_.ShowSensorPointsGrid(names_.Grid, sensor, "Код АЦП", names_.ValueTitle, 6, decimals_());
     }
 
     void RowToEdits() { form_.GridRowToEdits(names_.Grid, names_.CodeEdit, names_.ValueEdit); }
@@ -367,6 +368,6 @@ private:
     SensorListT<T>& sensors_;
     bool& modified_;
     const SensorPageDescr& names_;
-    int decimals_;
+    std::function<int()> decimals_;
     std::function<void(int)> selectActive_;
 };

@@ -140,6 +140,9 @@ TEST_F(DriveConfigTest, TheTimingFieldsAreCheckedInTheirOrderWithTheirLimits)
     const char* const maximum =
         "Максимальное время измерения скорости задано неверно.\r\nВремя измерения скорости должно быть задано "
         "целым числом от 10 до 180 (секунд).";
+    const char* const minimum =
+        "Минимальное время измерения скорости задано неверно.\r\nВремя измерения скорости должно быть задано "
+        "целым числом от 10 до 180 (секунд).";
     const char* const stop = "Время останова после измерения скорости задано неверно.\r\nВремя останова должно "
                              "быть задано целым числом от 1 до 10 (секунд).";
     const struct {
@@ -154,7 +157,12 @@ TEST_F(DriveConfigTest, TheTimingFieldsAreCheckedInTheirOrderWithTheirLimits)
         {"31", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
         {"2,5", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
         {"", "10", "180", "1", setup, "edSetupTimeSpeedTest"},
+        {"1", "9", "180", "1", minimum, "edMeasTimeMinSpeedTest"},
+        {"1", "181", "180", "1", minimum, "edMeasTimeMinSpeedTest"},
+        {"1", "x", "9", "0", minimum, "edMeasTimeMinSpeedTest"},
+        {"1", "10", "9", "1", maximum, "edMeasTimeMaxSpeedTest"},
         {"1", "10", "181", "1", maximum, "edMeasTimeMaxSpeedTest"},
+        {"1", "10", "10", "0", stop, "edStopTimeSpeedTest"},
         {"1", "60", "50", "1", maximum, "edMeasTimeMaxSpeedTest"},
         {"1", "10", "10", "11", stop, "edStopTimeSpeedTest"},
         {"30", "10", "180", "10", nullptr, nullptr},
@@ -184,7 +192,11 @@ TEST_F(DriveConfigTest, AStartedMeasurementClearsThePageCharacteristicWhichCanno
     ASSERT_EQ(Form().TestData.RunState, 6u);
     EXPECT_EQ(Form().Sync.Get()->TestData.RunState, 6u);
     EXPECT_EQ(Form().EditSpeedChar.PointCount(), 0);
-    EXPECT_FALSE(Page().Enabled("btSaveDriveProp"));
+    for (const char* control : {"cbDriveType", "btStartSpeedTest", "btRestoreSpeedChar", "btInvSpeedChar",
+                                "btSaveDriveProp", "btCancelDriveProp", "btApplyDriveProp", "edSetupTimeSpeedTest",
+                                "edMeasTimeMinSpeedTest", "edMeasTimeMaxSpeedTest", "edStopTimeSpeedTest"})
+        EXPECT_FALSE(Page().Enabled(control)) << control;
+    EXPECT_TRUE(Page().Enabled("btStopSpeedTest"));
     EXPECT_EQ(view.DiagLines.back(), "Настройка ЭП");
     // A point for one direction only is refused; the working characteristic stays.
     Form().EditSpeedChar.AddPoint(100, 5);
@@ -223,6 +235,35 @@ TEST_F(DriveConfigTest, AStartThatCannotTakeTheSharedBlockSaysSo)
     holder.join();
     EXPECT_EQ(Form().TestData.RunState, 0u);
     EXPECT_EQ(view.DiagLines.back(), "Настройка ЭП не запущена");
+}
+
+// The DAC readouts of the drive page: absolute, and relative to the zero-speed code 2048 of the
+// working characteristic clamped to its code limits; the run box follows the flag either way.
+TEST_F(DriveConfigTest, TheDacReadoutsShowTheCodeAbsoluteAndRelativeToTheZeroSpeedCode)
+{
+    const struct {
+        bool Link;
+        bool Written;
+        uint16_t Code;
+        bool Running;
+        const char* Abs;
+        const char* Rel;
+    } cases[] = {
+        {true, true, 3000, true, "3000", "952"},   {true, true, 2048, false, "2048", "0"},
+        {true, true, 0, true, "0", "-2048"},       {true, true, 5000, false, "5000", "2047"},
+        {true, false, 3000, true, "", ""},         {false, true, 3000, false, "", ""},
+    };
+    for (const auto& c : cases) {
+        Form().LinkOk = c.Link;
+        TestData data;
+        data.DriveCommand.SpeedCodeWritten = c.Written;
+        data.DriveCommand.SpeedCode = c.Code;
+        data.DriveCommand.DriveRunning = c.Running;
+        Form().ShowDriveCodes(data);
+        EXPECT_EQ(view.Controls["edAbsDac"].Text, c.Abs) << c.Code;
+        EXPECT_EQ(view.Controls["edRelDac"].Text, c.Rel) << c.Code;
+        EXPECT_EQ(view.Checked("cbDriveOn"), c.Running) << c.Code;
+    }
 }
 
 }  // namespace

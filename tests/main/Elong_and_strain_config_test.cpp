@@ -251,6 +251,47 @@ TEST_F(StrainSensorConfigTest, PointsShowFourDecimalsAndTheTextsSpeakOfStrain)
     EXPECT_EQ(Page().Focused(), "edTensoStrainSensorNominalValue");
 }
 
+TEST_F(StrainSensorConfigTest, OverloadsShowInGeneralFormatWithThreeExponentDigitsAndAreCheckedBySign)
+{
+    AdcSensor& sensor = *Form().AdcSensors.GetActiveSensor();
+    sensor.OverloadPlus = 1.23456L;
+    sensor.OverloadMinus = -0.0000001L;
+    Form().StrainSensorToEdits(&sensor);
+    EXPECT_EQ(Page().Text("edTensoStrainSensorOverloadPlus"), "1,23456");
+    EXPECT_EQ(Page().Text("edTensoStrainSensorOverloadMinus"), "-1E-007");
+    const struct {
+        const char* Plus;
+        const char* Minus;
+        const char* Box;
+        const char* Focus;
+    } cases[] = {
+        {"-0,1", "0", "Значение перегрузки датчика деформации для\r\nположительных значений деформации задано неверно",
+         "edTensoStrainSensorOverloadPlus"},
+        {"x", "0", "Значение перегрузки датчика деформации для\r\nположительных значений деформации задано неверно",
+         "edTensoStrainSensorOverloadPlus"},
+        {"0", "0,1", "Значение перегрузки датчика деформации для\r\nотрицательных значений деформации задано неверно",
+         "edTensoStrainSensorOverloadMinus"},
+        {"0", "", "Значение перегрузки датчика деформации для\r\nотрицательных значений деформации задано неверно",
+         "edTensoStrainSensorOverloadMinus"},
+        {"0", "0", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        Type("edTensoStrainSensorName", "T3");
+        Type("edTensoStrainSensorNominalValue", "10");
+        Choose("cbTensoStrainSensorAdc", 1);
+        Type("edTensoStrainSensorOverloadPlus", c.Plus);
+        Type("edTensoStrainSensorOverloadMinus", c.Minus);
+        ScriptedMessageBoxes boxes;
+        if (c.Box)
+            boxes.ExpectText("Ошибка", c.Box);
+        Form().btAddTensoStrainSensorClick();
+        EXPECT_EQ(Form().AdcSensors.FindByName("T3") != nullptr, c.Box == nullptr) << c.Plus << " " << c.Minus;
+        if (c.Box) {
+            EXPECT_EQ(Page().Focused(), c.Focus) << c.Plus << " " << c.Minus;
+        }
+    }
+}
+
 TEST_F(StrainSensorConfigTest, SaveHereThenCancelOnTheMeasurementPageKeepsTheListEdits)
 {
     AddPoint("1000", "2,5");
@@ -446,6 +487,53 @@ TEST_F(TableStrainConfigTest, TheActiveTableCannotBeDeletedAndCancelRestoresTheO
         EXPECT_EQ(view.Pages["pcMain"], "tsElongAndStrainConfig");
     }
     EXPECT_EQ(Active().GetPointCount(), 2);
+}
+
+// Leaving the tables sub-page by another item: the table question, then the measurement page's
+// when that page differs from its opening copy; Cancel at either stays where it was asked.
+TEST_F(TableStrainConfigTest, TheSubPageAsksTwiceAndCancelStaysWhereItWasAsked)
+{
+    const char* const tablesText = "Сохранить настройки таблиц для измерения деформации?";
+    const struct {
+        bool ElongEdited;
+        int TableAnswer;
+        int ElongAnswer;  // 0: not asked
+        const char* Page;
+        int Points;
+    } cases[] = {
+        {false, IDYES, 0, "tsDrive", 3},
+        {false, IDNO, 0, "tsDrive", 2},
+        {false, IDCANCEL, 0, "tsTableStrainConfig", 3},
+        {true, IDYES, IDCANCEL, "tsElongAndStrainConfig", 3},
+        {true, IDNO, IDNO, "tsDrive", 2},
+        {true, IDYES, IDYES, "tsDrive", 3},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = std::to_string(c.ElongEdited) + "/" + std::to_string(c.TableAnswer) + "/" +
+                                  std::to_string(c.ElongAnswer);
+        view.Pages["pcMain"] = "tsProp";
+        Form().OpenElongAndStrainConfig();
+        if (c.ElongEdited)
+            Type("edElongK", "20");
+        Form().btEditTableStrainClick();
+        Point("50", "25");
+        Form().btAddTableStrainPointClick();
+        {
+            ScriptedMessageBoxes boxes;
+            boxes.ExpectText("Внимание", tablesText, c.TableAnswer);
+            if (c.ElongAnswer != 0)
+                boxes.ExpectText("Внимание", AskText, c.ElongAnswer);
+            Form().miDriveClick();
+            EXPECT_EQ(boxes.Pending(), 0) << trace;
+        }
+        EXPECT_EQ(view.Pages["pcMain"], c.Page) << trace;
+        EXPECT_EQ(Active().GetPointCount(), c.Points) << trace;
+        // Back to the two points and K = 10 for the next case.
+        Form().TableStrainSensors.GetActiveSensor()->RemovePoint(50);
+        Form().EditTableStrainSensors = Form().TableStrainSensors;
+        Form().Elong.ElongK.Text = "10";
+        Form().Elong.ParseK();
+    }
 }
 
 }  // namespace

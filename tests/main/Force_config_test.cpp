@@ -95,6 +95,19 @@ TEST_F(ForceConfigTest, GridDecimalsAreOneMoreThanTheForceDecimalsOfTheRange)
     EXPECT_EQ(Page().Get("sgForcePoints").Items, (StringList{"\t"}));
 }
 
+TEST_F(ForceConfigTest, ANewActiveSensorShowsItsGridWithTheDecimalsOfItsOwnRange)
+{
+    // F1 (1 kN) made active: its point shows two decimals.
+    Page().SetItemIndexFromView("cbConfigForceSensor", 0, "F1");
+    Form().cbConfigForceSensorChange();
+    AddPoint("1000", "5");
+    EXPECT_EQ(Page().Get("sgForcePoints").Items, (StringList{"1000\t5,00"}));
+    // Back to F10 (10 kN): one decimal again, at once.
+    Page().SetItemIndexFromView("cbConfigForceSensor", 1, "F10");
+    Form().cbConfigForceSensorChange();
+    EXPECT_EQ(Page().Get("sgForcePoints").Items, (StringList{"65536\t0,0", "115536\t10000,0"}));
+}
+
 TEST_F(ForceConfigTest, PointCodesAreCheckedAgainstTheRangeOfSeventeenBits)
 {
     const struct {
@@ -361,6 +374,54 @@ TEST_F(ForceConfigTest, LeavingAsksOnlyAfterAChangeAndTheAnswerDecides)
             Form().ForceSensors.GetActiveSensor()->RemovePoint(100000);
         }
     }
+}
+
+// The menu items ask the same question; Cancel keeps the page and abandons the item, the item of
+// the page itself asks nothing.
+TEST_F(ForceConfigTest, MenuItemsAskBeforeLeavingAndCancelAbandonsThem)
+{
+    using Handler = void (TFMainKestrovaleMorvane::*)();
+    const struct {
+        Handler Item;
+        const char* Target;
+    } items[] = {
+        {&TFMainKestrovaleMorvane::miDriveClick, "tsDrive"},
+        {&TFMainKestrovaleMorvane::miElongClick, "tsElongAndStrainConfig"},
+        {&TFMainKestrovaleMorvane::miStrainClick, "tsElongAndStrainConfig"},
+    };
+    const struct {
+        int Answer;
+        bool Leaves;
+        int Points;
+    } answers[] = {{IDYES, true, 3}, {IDNO, true, 2}, {IDCANCEL, false, 3}};
+    for (const auto& item : items) {
+        for (const auto& a : answers) {
+            const std::string trace = std::string(item.Target) + "/" + std::to_string(a.Answer);
+            view.Pages["pcMain"] = "tsProp";
+            Form().OpenForceConfig();
+            AddPoint("100000", "3000");
+            {
+                ScriptedMessageBoxes boxes;
+                boxes.ExpectText("Внимание", AskText, a.Answer);
+                (Form().*item.Item)();
+                EXPECT_EQ(boxes.Pending(), 0) << trace;
+            }
+            EXPECT_EQ(view.Pages["pcMain"], a.Leaves ? item.Target : "tsForceConfig") << trace;
+            EXPECT_EQ(PointCount(), a.Points) << trace;
+            EXPECT_EQ(Form().ForceSensorUnsaved, !a.Leaves) << trace;
+            // Back to the loaded sensors for the next case.
+            Form().RestoreForceConfig();
+            Form().ForceSensors.GetActiveSensor()->RemovePoint(100000);
+        }
+    }
+    view.Pages["pcMain"] = "tsProp";
+    Form().OpenForceConfig();
+    AddPoint("100000", "3000");
+    ScriptedMessageBoxes none;
+    Form().miForceClick();
+    EXPECT_EQ(view.Pages["pcMain"], "tsForceConfig");
+    EXPECT_EQ(PointCount(), 3);
+    EXPECT_TRUE(none.Shown().empty());
 }
 
 TEST_F(ForceConfigTest, SaveWritesTheFileAndCancelRestoresTheOpeningCopy)
