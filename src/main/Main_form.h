@@ -363,7 +363,6 @@ public:
     void miControlFromDiscrInputsClick();
     void RefreshDiscreteInputsDialog();
     DiscreteInputStates DiscreteInputStatesNow() const;
-    void btMachineConfigSetupClick();
     bool ReadWriteCalcParams(bool validateOnShow);
     // The speed, deceleration and preset dialogs over copies of the window's objects.
     void ShowSpeedDialog();

@@ -1,8 +1,5 @@
 #include "main/Update_menu_items.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 // Enabled while idle.
@@ -19,15 +16,6 @@ const char* const LockedItems[] = {
     "miGroupByProdDate", "miWriteIdenticalTp",
 };
 
-// Items whose windows and pages the program does not have yet: never enabled.
-const char* const PendingItems[] = {
-};
-
-bool Pending(const std::string& name)
-{
-    return std::find(std::begin(PendingItems), std::end(PendingItems), name) != std::end(PendingItems);
-}
-
 }  // namespace
 
 std::vector<MenuItemState> UpdateMenuItems(int runState, bool unlocked, const MenuBuildSwitches& build)
@@ -40,16 +28,9 @@ std::vector<MenuItemState> UpdateMenuItems(int runState, bool unlocked, const Me
     states.push_back({"miDisableConfig", unlocked, true});
     for (const char* name : LockedItems)
         states.push_back({name, !busy && unlocked, true});
-    // The pending items outside the two groups above stay off as well.
-    for (const char* name : PendingItems)
-        if (std::none_of(states.begin(), states.end(), [&](const MenuItemState& s) { return s.Name == name; }))
-            states.push_back({name, false, true});
-    for (MenuItemState& s : states) {
-        if (Pending(s.Name))
-            s.Enabled = false;
+    for (MenuItemState& s : states)
         if (s.Name == "miShift")
             s.Visible = build.WorkShifts;
-    }
     states.push_back({"miUnits", true, build.SelectableUnits});
     states.push_back({"miGroupByTestTypeAndSeries", true, false});
     return states;
