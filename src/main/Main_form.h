@@ -739,6 +739,7 @@ public:
     void btDeleteForceSensorClick();
     void btForceSensorAvgClick();
     void btForceSensorStiffnessClick();
+    void btShowForceCharClick();
     // Elongation and strain measurement page.
     bool AskSaveElongAndStrain();
     void miElongClick();
@@ -799,6 +800,7 @@ public:
     void btChangeTensoStrainSensorClick();
     void btDeleteTensoStrainSensorClick();
     void btTensoStrainSensorAvgClick();
+    void btShowTensoStrainCharClick();
     // Strain tables page, a sub-page of the measurement page.
     bool AskSaveStrainTables();
     void btEditTableStrainClick();

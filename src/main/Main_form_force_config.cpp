@@ -223,6 +223,8 @@ void TFMainKestrovaleMorvane::btDeleteForceSensorClick() { ForcePage(*this).Dele
 
 void TFMainKestrovaleMorvane::btForceSensorAvgClick() { ForcePage(*this).Averaging(" Н"); }
 
+void TFMainKestrovaleMorvane::btShowForceCharClick() { ForcePage(*this).ShowChart(1); }
+
 void TFMainKestrovaleMorvane::btForceSensorStiffnessClick()
 {
     ForceSensor* sensor = ForceSensors.GetActiveSensor();

@@ -129,3 +129,5 @@ void TFMainKestrovaleMorvane::btChangeTensoStrainSensorClick() { StrainPage(*thi
 void TFMainKestrovaleMorvane::btDeleteTensoStrainSensorClick() { StrainPage(*this).DeleteSensor(); }
 
 void TFMainKestrovaleMorvane::btTensoStrainSensorAvgClick() { StrainPage(*this).Averaging(" мм"); }
+
+void TFMainKestrovaleMorvane::btShowTensoStrainCharClick() { StrainPage(*this).ShowChart(2); }

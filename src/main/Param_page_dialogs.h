@@ -74,6 +74,8 @@ public:
     // The stiffness dialog writes the correction polynomial it fits to the test into the sensor;
     // true for OK.
     virtual bool EditStiffness(ForceSensor& sensor, const TestData& test, const StartTestConfig& start) = 0;
+    // The calibration chart of a sensor, kind 1 force or 2 strain; its scale goes into the sensor.
+    virtual void ShowSensorChart(AdcSensor& sensor, int kind) = 0;
     // The access-code dialog; true when the code was typed as given.
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
     // "Параметры для протоколов" over a copy; true for OK.

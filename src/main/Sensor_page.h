@@ -223,6 +223,13 @@ public:
         modified_ = true;
     }
 
+    // The calibration chart of the page's active sensor, the table the page shows.
+    void ShowChart(int kind)
+    {
+        if (T* sensor = sensors_.GetActiveSensor(); sensor && form_.Dialogs)
+            form_.Dialogs->ShowSensorChart(*sensor, kind);
+    }
+
     // The averaging dialog for the sensor selected in the list box, which need not be the active one.
     void Averaging(const char* unit)
     {

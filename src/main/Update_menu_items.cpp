@@ -1,8 +1,5 @@
 #include "main/Update_menu_items.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 // Enabled while idle.

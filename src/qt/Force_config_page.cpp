@@ -21,7 +21,8 @@ QWidget* BuildForceConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder
         &F::cbHexForceAdcCodeClick, &F::cbConfigForceSensorChange, &F::sgForcePointsSelectCell,
         &F::btFixForcePointClick, &F::btAddForcePointClick, &F::btChangeForcePointClick, &F::btDeleteForcePointClick,
         &F::lbForceSensorListClick, &F::btAddForceSensorClick, &F::btChangeForceSensorClick,
-        &F::btDeleteForceSensorClick,
+        &F::btDeleteForceSensorClick, &F::btShowForceCharClick, &F::btForceSensorStiffnessClick,
+        &F::btForceSensorAvgClick,
     };
     return BuildSensorConfigPage(logic, binder, run, parts);
 }

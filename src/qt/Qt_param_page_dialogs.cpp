@@ -13,6 +13,9 @@
 #include "foundation/User_test_type_list.h"
 #include "link/Com_port_enum.h"
 #include "qt/Add_new_test_type_dialog.h"
+#include "qt/Adc_sensor_chart_dialog.h"
+#include "qt/Sensor_point_avg_params_dialog.h"
+#include "qt/Stiffness_dialog.h"
 #include "qt/Calc_params_dialog.h"
 #include "qt/Com_port_form_dialog.h"
 #include "qt/Control_from_discr_inputs_dialog.h"
@@ -45,7 +48,10 @@ QtParamPageDialogs::QtParamPageDialogs(QWidget* parent, OpenWindows* windows)
       speedForm_(std::make_unique<TFSpeed>()),
       decelerationForm_(std::make_unique<TFDeceleration>()),
       discrInputsForm_(std::make_unique<TControlFromDiscrInputsForm>()),
-      machineConfigForm_(std::make_unique<TMachineConfigSetupForm>())
+      machineConfigForm_(std::make_unique<TMachineConfigSetupForm>()),
+      stiffnessForm_(std::make_unique<TFStiffness>()),
+      avgForm_(std::make_unique<TSensorPointAvgParamsForm>()),
+      sensorChartForm_(std::make_unique<TAdcSensorChartForm>())
 {
 }
 
@@ -201,6 +207,40 @@ void QtParamPageDialogs::RefreshIdentification(bool identified, const IdentParam
 }
 
 // Machine dialogs.
+
+bool QtParamPageDialogs::EditSensorAveraging(SensorPointAvgParams& params, const std::string& name,
+                                             const std::string& nominal)
+{
+    TSensorPointAvgParamsForm& form = *avgForm_;
+    form.sensorName = name;
+    form.nominalText = nominal;
+    form.avgParams = params;
+    SensorPointAvgParamsDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    params = form.avgParams;
+    return true;
+}
+
+bool QtParamPageDialogs::EditStiffness(ForceSensor& sensor, const TestData& test, const StartTestConfig& start)
+{
+    TFStiffness& form = *stiffnessForm_;
+    form.forceSensor = &sensor;
+    form.testData = &test;
+    form.testTypeId = &start.TestTypeId;
+    StiffnessDialog dialog(parent_, form);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    // The pointers are the caller's: none is kept past the call.
+    form.forceSensor = nullptr;
+    form.testData = nullptr;
+    form.testTypeId = nullptr;
+    return ok;
+}
+
+void QtParamPageDialogs::ShowSensorChart(AdcSensor& sensor, int kind)
+{
+    AdcSensorChartDialog(parent_, *sensorChartForm_).ShowSensorChart(&sensor, kind);
+}
 
 bool QtParamPageDialogs::EditSpeeds(SpeedList& speeds, SpeedRangeList& ranges)
 {

@@ -15,6 +15,9 @@ class TControlFromDiscrInputsForm;
 class ControlFromDiscrInputsDialog;
 class TFDeceleration;
 class TFSpeed;
+class TFStiffness;
+class TSensorPointAvgParamsForm;
+class TAdcSensorChartForm;
 
 class QWidget;
 
@@ -41,9 +44,10 @@ public:
         return false;
     }
     bool EditStrParams(int kind, StrParamList& list) override;
-    // The averaging and stiffness dialogs come later: cancelled.
-    bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
-    bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
+    bool EditSensorAveraging(SensorPointAvgParams& params, const std::string& name,
+                             const std::string& nominal) override;
+    bool EditStiffness(ForceSensor& sensor, const TestData& test, const StartTestConfig& start) override;
+    void ShowSensorChart(AdcSensor& sensor, int kind) override;
     bool EnterAccessCode(const std::string& accessCode) override;
     bool EditReportParams(ReportParams& params) override;
     bool EditScale(ScaleParams& params) override;
@@ -83,4 +87,8 @@ private:
     // The discrete-input dialog while it is shown.
     ControlFromDiscrInputsDialog* openDiscrInputs_ = nullptr;
     std::unique_ptr<TMachineConfigSetupForm> machineConfigForm_;
+    // Sensor dialogs: each keeps its state (fit settings, filled lists) between openings.
+    std::unique_ptr<TFStiffness> stiffnessForm_;
+    std::unique_ptr<TSensorPointAvgParamsForm> avgForm_;
+    std::unique_ptr<TAdcSensorChartForm> sensorChartForm_;
 };

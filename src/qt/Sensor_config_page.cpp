@@ -25,14 +25,10 @@ QWidget* BuildSensorConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinde
     const auto handler = [&logic, run](Handler h) {
         return [&logic, run, h] { run([&logic, h] { (logic.*h)(); }); };
     };
-    // Buttons without a handler wait for their dialogs and stay disabled.
     const auto button = [&](const char* name, const QString& caption, Handler h) {
         auto* b = new QPushButton(caption);
         b->setObjectName(name);
-        if (h)
-            QObject::connect(b, &QPushButton::clicked, handler(h));
-        else
-            b->setEnabled(false);
+        QObject::connect(b, &QPushButton::clicked, handler(h));
         return b;
     };
     const auto edit = [&](const char* name, bool readOnly = false) {
@@ -116,9 +112,9 @@ QWidget* BuildSensorConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinde
     pointButtons->addWidget(button(p.AddPoint, QStringLiteral("Добавить"), p.OnAddPoint), 0, 0);
     pointButtons->addWidget(button(p.ChangePoint, QStringLiteral("Изменить"), p.OnChangePoint), 0, 1);
     pointButtons->addWidget(button(p.DeletePoint, QStringLiteral("Удалить"), p.OnDeletePoint), 1, 0);
-    pointButtons->addWidget(button(p.Chart, QStringLiteral("Диаграмма"), nullptr), 2, 0);
+    pointButtons->addWidget(button(p.Chart, QStringLiteral("Диаграмма"), p.OnChart), 2, 0);
     if (p.Stiffness)
-        pointButtons->addWidget(button(p.Stiffness, QStringLiteral("Жесткость..."), nullptr), 2, 1);
+        pointButtons->addWidget(button(p.Stiffness, QStringLiteral("Жесткость..."), p.OnStiffness), 2, 1);
     editor->addLayout(pointButtons);
     editor->addStretch(1);
     table->addLayout(editor);
@@ -151,7 +147,7 @@ QWidget* BuildSensorConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinde
     sensorButtons->addWidget(button(p.ChangeSensor, QStringLiteral("Изменить"), p.OnChangeSensor));
     sensorButtons->addWidget(button(p.DeleteSensor, QStringLiteral("Удалить..."), p.OnDeleteSensor));
     sensorsLayout->addLayout(sensorButtons);
-    sensorsLayout->addWidget(button(p.Avg, QStringLiteral("Усреднение..."), nullptr));
+    sensorsLayout->addWidget(button(p.Avg, QStringLiteral("Усреднение..."), p.OnAvg));
     columns->addWidget(sensors, 2);
     layout->addLayout(columns, 1);
     return page;

@@ -62,12 +62,14 @@ struct SensorConfigPageParts {
     Handler OnAddSensor;
     Handler OnChangeSensor;
     Handler OnDeleteSensor;
+    Handler OnChart;
+    Handler OnStiffness;  // with Stiffness only
+    Handler OnAvg;
 };
 
 // A sensor page: the sensor list and editor, the active sensor's calibration table beside the
 // point editor, the live ADC codes. Its controls mirror the logic's configuration page store
-// through the binder; run: how the window runs a handler of the logic. Buttons of dialogs still
-// to come stay disabled.
+// through the binder; run: how the window runs a handler of the logic.
 QWidget* BuildSensorConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder& binder,
                                const std::function<void(const std::function<void()>&)>& run,
                                const SensorConfigPageParts& parts);

@@ -24,7 +24,8 @@ QWidget* BuildTensoStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlStore
         &F::cbHexTensoStrainAdcCodeClick, &F::cbConfigTensoStrainSensorChange, &F::sgTensoStrainPointsSelectCell,
         &F::btFixTensoStrainPointClick, &F::btAddTensoStrainPointClick, &F::btChangeTensoStrainPointClick,
         &F::btDeleteTensoStrainPointClick, &F::lbTensoStrainSensorListClick, &F::btAddTensoStrainSensorClick,
-        &F::btChangeTensoStrainSensorClick, &F::btDeleteTensoStrainSensorClick,
+        &F::btChangeTensoStrainSensorClick, &F::btDeleteTensoStrainSensorClick, &F::btShowTensoStrainCharClick,
+        nullptr, &F::btTensoStrainSensorAvgClick,
     };
     return BuildSensorConfigPage(logic, binder, run, parts);
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Main_form_fixture.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_param_page_dialogs.h"
 
 namespace {
 
@@ -349,6 +352,16 @@ TEST_F(StrainSensorConfigTest, TheSubPageAsksTwiceExceptForTheDisplacementItem)
 }
 
 // The strain tables sub-page: "Tab" (L0 50, WLen 100) active, without points.
+TEST_F(StrainSensorConfigTest, TheChartShowsTheActiveStrainSensorAsAStrainSensor)
+{
+    ScriptedParamPageDialogs dialogs;
+    Form().Dialogs = &dialogs;
+    Form().btShowTensoStrainCharClick();
+    const std::vector<std::pair<std::string, int>> expected = {{"T1", 2}};
+    EXPECT_EQ(dialogs.charts, expected);
+    Form().Dialogs = nullptr;
+}
+
 class TableStrainConfigTest : public ElongConfigTest {
 protected:
     TableStrainConfigTest()

@@ -486,4 +486,15 @@ TEST_F(ForceConfigTest, AveragingActsOnTheSensorSelectedInTheList)
     Form().Dialogs = nullptr;
 }
 
+TEST_F(ForceConfigTest, TheChartShowsTheActiveSensorAsAForceSensorWhateverTheListSelects)
+{
+    ScriptedParamPageDialogs dialogs;
+    Form().Dialogs = &dialogs;
+    SelectInList("F1");
+    Form().btShowForceCharClick();
+    const std::vector<std::pair<std::string, int>> expected = {{"F10", 1}};
+    EXPECT_EQ(dialogs.charts, expected);
+    Form().Dialogs = nullptr;
+}
+
 }  // namespace

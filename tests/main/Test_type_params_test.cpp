@@ -33,6 +33,7 @@ struct TypeDialogs : IParamPageDialogs {
     void RefreshIdentification(bool, const IdentParams&) override {}
     bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
     bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
+    void ShowSensorChart(AdcSensor&, int) override {}
     bool EnterAccessCode(const std::string&) override { return false; }
     bool EditReportParams(ReportParams&) override { return false; }
     bool EditComPort(IComPortFormOut&, std::string&, int&) override { return false; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <fstream>
 #include <memory>
@@ -82,9 +86,51 @@ TEST_F(ForceConfigPageTest, TheMenuOpensTheHiddenPageWithTheSensorAndLiveCodes)
     EXPECT_EQ(Control<QLineEdit>("edPointForceAdcCode")->text(), "65536");
     ASSERT_TRUE(ProcessEventsUntil([&] { return !Control<QLineEdit>("edForceAdcCode1")->text().isEmpty(); }));
     ASSERT_TRUE(ProcessEventsUntil([&] { return !Control<QLabel>("lblFixForceAdcCode")->text().isEmpty(); }));
-    // Dialogs of later windows wait: their buttons stay off.
     for (const char* name : {"btShowForceChar", "btForceSensorStiffness", "btForceSensorAvg"})
-        EXPECT_FALSE(Control<QPushButton>(name)->isEnabled()) << name;
+        EXPECT_TRUE(Control<QPushButton>(name)->isEnabled()) << name;
+}
+
+// Clicks a page button whose dialog is modal; inside, 'act' gets the dialog that opened and closes it.
+template <class Act>
+void ClickIntoDialog(QPushButton* button, Act act)
+{
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        opened = true;
+        act(*dialog);
+    });
+    button->click();
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(ForceConfigPageTest, TheSensorButtonsOpenTheChartTheStiffnessAndTheAveragingOfTheSensor)
+{
+    Control<QAction>("miForce")->trigger();
+    ASSERT_EQ(Page(), "tsForceConfig");
+    ClickIntoDialog(Control<QPushButton>("btShowForceChar"), [](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "AdcSensorChartForm");
+        dialog.findChild<QPushButton*>("btClose")->click();
+    });
+    ClickIntoDialog(Control<QPushButton>("btForceSensorStiffness"), [](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "FStiffness");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("edSensorName3")->text(), "F");
+        dialog.reject();
+    });
+    EXPECT_FALSE(window->Logic().ChangedFlags[ChangedForceSensor]);
+
+    // Averaging edits the sensor chosen in the list; OK copies the settings back into it.
+    auto* list = Control<QListWidget>("lbForceSensorList");
+    list->setCurrentRow(0);
+    const bool wasEnabled = window->Logic().ForceSensors.FindByName("F")->AvgParams.IsAvgEnabled();
+    ClickIntoDialog(Control<QPushButton>("btForceSensorAvg"), [](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "SensorPointAvgParamsForm");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("edName")->text(), "F");
+        dialog.findChild<QCheckBox*>("cbAvgEnabled")->click();
+        dialog.findChild<QPushButton*>("btSave")->click();
+    });
+    EXPECT_NE(window->Logic().ForceSensors.FindByName("F")->AvgParams.IsAvgEnabled(), wasEnabled);
 }
 
 TEST_F(ForceConfigPageTest, AFixedPointIsAddedAndCancelTakesItBack)

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Report_params.h"
@@ -62,6 +63,7 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     {
         return editStiffness ? editStiffness(sensor) : false;
     }
+    void ShowSensorChart(AdcSensor& sensor, int kind) override { charts.push_back({sensor.Name, kind}); }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
@@ -106,6 +108,8 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::function<bool(SensorPointAvgParams&)> editAveraging;
     std::function<bool(ForceSensor&)> editStiffness;
     std::string averagingShown;
+    // The sensors whose calibration charts were shown, with the kind.
+    std::vector<std::pair<std::string, int>> charts;
     // What the operator types into the access-code dialog (empty: Cancel).
     std::string typedCode;
     // What the report parameters dialog does to its copy; none: it is cancelled.
