@@ -328,7 +328,7 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
             ASSERT_NE(views, nullptr);
             EXPECT_EQ(views->currentText(), "P(L)");
             EXPECT_GT(logic.TestData.GetPointCount(), 0);
-            EXPECT_FALSE(dialog->findChild<QPushButton*>("btTestChartPoints")->isEnabled());
+            EXPECT_TRUE(dialog->findChild<QPushButton*>("btTestChartPoints")->isEnabled());
             for (const char* item : {"miMaxForce", "miBreakingPoint", "miElasticRegion", "miModule"}) {
                 auto* action = dialog->findChild<QAction*>(item);
                 ASSERT_NE(action, nullptr) << item;
