@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +27,7 @@
 #include "measure/Chart.h"
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
+#include "qt/Test_chart_points_window.h"
 #include "results/specimen/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
 #include "report/Test_report_data.h"
@@ -514,6 +516,7 @@ QLayout* TestResultDialog::BuildChartControls()
     auto* points = new QPushButton(QStringLiteral("Список точек..."));
     points->setObjectName("btTestChartPoints");
     Register(points);
+    QObject::connect(points, &QPushButton::clicked, [this] { Run([this] { logic_.btTestChartPointsClick(); }); });
     row->addWidget(points);
     row->addStretch(1);
     const struct {
@@ -532,6 +535,66 @@ QLayout* TestResultDialog::BuildChartControls()
         row->addWidget(button);
     }
     return row;
+}
+
+TFTestChartPoints* TestResultDialog::PointList()
+{
+    if (points_ == nullptr)
+        points_ = new TestChartPointsWindow(this, &logic_);
+    return &points_->Form();
+}
+
+bool TestResultDialog::IsPointListVisible() const { return points_ != nullptr && points_->isVisible(); }
+
+void TestResultDialog::RaisePointList()
+{
+    if (points_ == nullptr)
+        return;
+    points_->setWindowState(points_->windowState() & ~Qt::WindowMinimized);
+    points_->show();
+    points_->raise();
+    points_->activateWindow();
+    if (auto* grid = points_->findChild<QWidget*>("dgPoints"))
+        grid->setFocus();
+}
+
+void TestResultDialog::ShowPointList()
+{
+    PointList();
+    points_->setWindowState(points_->windowState() & ~Qt::WindowMinimized);
+    points_->show();
+    points_->Refresh();
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect frame = frameGeometry();
+    TFTestResult::ScreenRect window{frame.left(), frame.top(), frame.width(), frame.height()};
+    TFTestResult::ScreenRect newWindow;
+    TFTestResult::ScreenRect list;
+    TFTestResult::PlacePointList(window, points_->frameGeometry().width(), screen->availableGeometry().width(),
+                                 newWindow, list);
+    if (newWindow.Left != window.Left)
+        move(newWindow.Left, newWindow.Top);
+    points_->move(list.Left, list.Top);
+    points_->resize(points_->width(), height());
+}
+
+void TestResultDialog::HidePointList()
+{
+    if (points_ != nullptr)
+        points_->hide();
+}
+
+void TestResultDialog::RefreshPointList()
+{
+    if (points_ != nullptr)
+        points_->Refresh();
+}
+
+void TestResultDialog::SelectPointListPoint(int index)
+{
+    if (points_ != nullptr)
+        points_->SelectPoint(index);
 }
 
 bool TestResultDialog::PrintChart(bool preview)

@@ -20,6 +20,7 @@ class QLineEdit;
 class QTabWidget;
 class QTableView;
 class TFTestResult;
+class TestChartPointsWindow;
 class TextGridModel;
 
 // The window "Диаграмма испытания": its pages, the result table and the buttons, each control named
@@ -37,6 +38,13 @@ public:
     void CloseModal(int modalResult) override;
     void RedrawChart() override;
     bool PrintChart(bool preview) override;
+    TFTestChartPoints* PointList() override;
+    bool IsPointListVisible() const override;
+    void RaisePointList() override;
+    void ShowPointList() override;
+    void HidePointList() override;
+    void RefreshPointList() override;
+    void SelectPointListPoint(int index) override;
 
     void ControlChanged(const std::string& control) override;
     void ActivePageChanged(const std::string& pageControl) override;
@@ -87,6 +95,8 @@ private:
     QTableView* table_ = nullptr;
     bool applying_ = false;
     ChartWidget* chart_ = nullptr;
+    // The point list beside the window, made when it is first opened.
+    TestChartPointsWindow* points_ = nullptr;
     // Made on the first print or preview, kept with its settings.
     std::unique_ptr<QPrinter> printer_;
 };

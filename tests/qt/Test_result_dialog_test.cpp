@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -214,6 +216,62 @@ TEST_F(TestResultDialogTest, BothCommandsFollowTheRunState)
     EXPECT_TRUE(window->findChild<QAction*>("miTestResult")->isEnabled());
 }
 
+// "Список точек..." opens the point list beside the window; a row highlights its point, and a break
+// chosen there cuts the later points from the list as well.
+TEST_F(TestResultDialogTest, ThePointListOpensBesideTheWindowAndSetsTheBreak)
+{
+    ScriptedMessageBoxes boxes;
+    QPointer<QWidget> list;
+    OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
+        dialog.findChild<QTabWidget*>("pcParams")->setCurrentWidget(dialog.findChild<QWidget*>("tsChart"));
+        auto* open = dialog.findChild<QPushButton*>("btTestChartPoints");
+        ASSERT_NE(open, nullptr);
+        EXPECT_TRUE(open->isEnabled());
+        open->click();
+        list = dialog.findChild<QWidget*>("FTestChartPoints");
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_TRUE(list->isWindow());
+        auto* grid = list->findChild<QTableView*>("dgPoints");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->model()->rowCount(), 202);
+        grid->selectRow(50);
+        QApplication::processEvents();
+        TestResultDialogTest_Save(dialog, "test_result_point_selected.png");
+        TestResultDialogTest_Save(*list, "test_chart_points.png");
+        list->findChild<QPushButton*>("btBreak")->click();
+        EXPECT_EQ(grid->model()->rowCount(), 51);
+        // Opening again only brings it forward.
+        open->click();
+        EXPECT_EQ(dialog.findChildren<QWidget*>("FTestChartPoints").size(), 1);
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
+    EXPECT_TRUE(list.isNull() || !list->isVisible());
+}
+
+// "Масштаб..." of the main window edits the chart's bounds in the scale dialog.
+TEST_F(TestResultDialogTest, TheScaleButtonEditsTheMainChartBounds)
+{
+    window->show();
+    auto* button = window->findChild<QPushButton*>("bbScale");
+    ASSERT_NE(button, nullptr);
+    const int before = window->Logic().Scale.PowerAuto;
+    QAction click;
+    QObject::connect(&click, &QAction::triggered, button, &QPushButton::click);
+    ScriptedMessageBoxes boxes;
+    OpenWith(&click, [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Установка масштабов диаграммы"));
+        dialog.findChild<QCheckBox*>("cbPower")->click();
+        for (const char* name : {"edPowerMin", "edPowerMax"}) {
+            auto* edit = dialog.findChild<QLineEdit*>(name);
+            edit->clear();
+            edit->insert(name[7] == 'i' ? "0" : "5000");
+        }
+        dialog.findChild<QPushButton*>("btSave")->click();
+    });
+    EXPECT_EQ(window->Logic().Scale.PowerAuto, before == 0 ? 1 : 0);
+}
+
 }  // namespace
 
 namespace {
@@ -270,7 +328,7 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
             ASSERT_NE(views, nullptr);
             EXPECT_EQ(views->currentText(), "P(L)");
             EXPECT_GT(logic.TestData.GetPointCount(), 0);
-            EXPECT_FALSE(dialog->findChild<QPushButton*>("btTestChartPoints")->isEnabled());
+            EXPECT_TRUE(dialog->findChild<QPushButton*>("btTestChartPoints")->isEnabled());
             for (const char* item : {"miMaxForce", "miBreakingPoint", "miElasticRegion", "miModule"}) {
                 auto* action = dialog->findChild<QAction*>(item);
                 ASSERT_NE(action, nullptr) << item;

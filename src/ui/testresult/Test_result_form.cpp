@@ -1,4 +1,5 @@
 #include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
 
 #include "foundation/Const.h"
 #include "foundation/File_name.h"
@@ -90,6 +91,8 @@ void TFTestResult::FormShow()
 void TFTestResult::FormHide()
 {
     hasSelectedPoint = false;
+    if (View != nullptr)
+        View->HidePointList();
     resultColWidths = StringGridExt(&sgTestResult).GetColWidthsText();
 }
 

@@ -30,6 +30,7 @@
 #include "results/records/Test_result.h"
 #include "results/specimen/All_specimen_params.h"
 #include "results/specimen/Dim_sheet_engine.h"
+#include "ui/testresult/Test_chart_points_form.h"
 
 class ITestResultView;
 class SeriesResultsFile;
@@ -44,7 +45,7 @@ enum TestResultModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 // just-finished test used in place, or a test loaded from its data file), its pages, its result
 // table and its calculation. Members are public as a form's are: the hand-over, the reports and
 // the windows that come later read and write them.
-class TFTestResult {
+class TFTestResult : public ITestChartPointsOwner {
 public:
     using ResultColumn = TextGrid::Column;
     // A row filler of the result table.
@@ -366,11 +367,18 @@ public:
     // followed by a recalculation; the points after the break cut or brought back.
     TangentLine* ElasticTangentOfKind();
     bool GetManualElasticRegion(TangentLine& out);
-    void SetManualElasticRegion(const TangentLine& region);
+    void SetManualElasticRegion(const TangentLine& region) override;
     void SetManualYieldPoints(bool upperValid, const TestPoint_2& upper, bool upperAuto, bool lowerValid,
-                              const TestPoint_2& lower, bool lowerAuto);
-    void SetBreakPoint(bool set, const TestPoint_2& point);
+                              const TestPoint_2& lower, bool lowerAuto) override;
+    void SetBreakPoint(bool set, const TestPoint_2& point) override;
     void ReloadAllPoints();
+    // The point list beside this window: opened or brought forward, refreshed while visible, and
+    // pointed at the point in the middle of the visible bottom axis.
+    void btTestChartPointsClick();
+    void UpdateChartPointsWindow();
+    void Chart1Zoom();
+    // A double click on the chart at the bottom-axis value x.
+    void Chart1DblClick(double x);
     void miAfterBreakingPointsClick();
     // The point shown at a bottom-axis value of the current view; -1 for none.
     int ChartXToPointIndex(double x);
@@ -413,7 +421,7 @@ public:
     void Chart1AfterDraw();
     void Chart1GetAxisLabel(const ChartAxis& axis, std::string& label) const;
     // The point-list window's current point; null: none.
-    void SetSelectedPoint(const TestPoint_2* point);
+    void SetSelectedPoint(const TestPoint_2* point) override;
     // The factors that turn a point into the values of the current view.
     void PrepareMarkerConversion();
     void GetPointCalcValParams(TestPointCalcValParams& out) const;
@@ -479,6 +487,11 @@ public:
         bool operator==(const ScreenRect&) const = default;
     };
     // Where this window and the point list (listWidth wide) go on a screen screenWidth wide.
+    // The test's markers into the point list (its configuration pointers too when it opens).
+    void FillPointList(TFTestChartPoints& list, bool opening);
+    void SendYieldPointsToPointList(TFTestChartPoints& list);
+    // The point list's selection, 0 while it is hidden.
+    int PointListSelection() const;
     static void PlacePointList(const ScreenRect& window, int listWidth, int screenWidth, ScreenRect& newWindow,
                                ScreenRect& list);
     // On the heap: the curves point to its axes, and the window's logic moves.

@@ -3,6 +3,7 @@
 #include "foundation/Const.h"
 #include "kinds/Test_result_calc.h"
 #include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
 
 void TFTestResult::CalculateResult()
 {
@@ -43,6 +44,7 @@ void TFTestResult::miCalcTestResultClick()
     ShowSpecimenParams();
     FillResultGrid();
     RedrawChart();
+    UpdateChartPointsWindow();
 }
 
 void TFTestResult::miFindElasticRegionClick()

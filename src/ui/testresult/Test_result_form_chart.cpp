@@ -56,8 +56,6 @@ void TFTestResult::SetupChart()
 {
     FillChartViewList();
     SelectChartView();
-    // The point list opens once its window is there.
-    Controls.SetEnabled("btTestChartPoints", false);
     Chart1->LeftAxis.Automatic = true;
     Chart1->BottomAxis.Automatic = true;
     RedrawChart();

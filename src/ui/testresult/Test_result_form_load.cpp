@@ -2,6 +2,7 @@
 #include "foundation/File_name.h"
 #include "results/files/Test_data_file.h"
 #include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
 
 namespace {
 
@@ -85,5 +86,7 @@ bool TFTestResult::LoadDataFile(const std::string& path, bool keepShown)
         RedrawChart();
     else
         RefreshAll();
+    UpdateChartPointsWindow();
+    Chart1Zoom();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "foundation/Const.h"
 #include "foundation/File_name.h"
 #include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
 
 // The chart's side of the point list: manual choices, the break point and the points after it.
 
@@ -76,10 +77,109 @@ void TFTestResult::SetBreakPoint(bool set, const TestPoint_2& point)
 }
 
 // The points cut after the break come back from the data file; a test without one keeps what it has.
+// The point list keeps its row.
 void TFTestResult::ReloadAllPoints()
 {
-    if (CFileName(dataFileName).FileExists())
-        LoadDataFile(dataFileName, true);
+    if (!CFileName(dataFileName).FileExists())
+        return;
+    const int selected = PointListSelection();
+    LoadDataFile(dataFileName, true);
+    if (View != nullptr && View->IsPointListVisible())
+        View->SelectPointListPoint(selected);
+}
+
+int TFTestResult::PointListSelection() const
+{
+    if (View == nullptr || !View->IsPointListVisible() || View->PointList() == nullptr)
+        return 0;
+    return View->PointList()->GetSelectedIndex();
+}
+
+void TFTestResult::SendYieldPointsToPointList(TFTestChartPoints& list)
+{
+    list.UpYieldSet = false;
+    list.UpYieldPoint = TestPoint_2();
+    list.UpYieldAuto = false;
+    list.LowYieldSet = false;
+    list.LowYieldPoint = TestPoint_2();
+    list.LowYieldAuto = false;
+    switch (CalcKind()) {
+    case 8: {
+        const TensionResult& r = testResult.Tension;
+        list.UpYieldSet = r.UpperYieldPoint.Valid;
+        list.UpYieldPoint = r.UpperYieldPoint.Point;
+        list.UpYieldAuto = r.UpperYieldPoint.Auto;
+        list.LowYieldSet = r.LowerYieldPoint.Valid;
+        list.LowYieldPoint = r.LowerYieldPoint.Point;
+        list.LowYieldAuto = r.LowerYieldPoint.Auto;
+        break;
+    }
+    case 25: {
+        const PlasticComprGost4651Result& r = testResult.PlasticComprGost4651;
+        list.UpYieldSet = r.YieldPoint.Valid;
+        list.UpYieldPoint = r.YieldPoint.Point;
+        list.UpYieldAuto = r.YieldPointAuto != 0;
+        break;
+    }
+    default: break;
+    }
+}
+
+void TFTestResult::FillPointList(TFTestChartPoints& list, bool opening)
+{
+    list.PointData = shownData;
+    if (opening) {
+        list.StartConfig = &startConfig;
+        list.Rounding = &pointRound;
+        list.ResultUnits = &units;
+    }
+    GetPointCalcValParams(list.CalcValParams);
+    list.ElasticRegionAllowed = GetManualElasticRegion(list.ElasticRegion);
+    SendYieldPointsToPointList(list);
+    list.BreakSet = testResult.BreakPointSet;
+    list.BreakPoint = testResult.BreakPoint;
+    list.StrainStopSet = testResult.StrainStopPointSet;
+    list.StrainStopPoint = testResult.StrainStopPoint;
+}
+
+void TFTestResult::UpdateChartPointsWindow()
+{
+    if (View == nullptr || !View->IsPointListVisible() || View->PointList() == nullptr)
+        return;
+    FillPointList(*View->PointList(), false);
+    View->RefreshPointList();
+}
+
+void TFTestResult::btTestChartPointsClick()
+{
+    if (View == nullptr || View->PointList() == nullptr)
+        return;
+    if (View->IsPointListVisible()) {
+        View->RaisePointList();
+        return;
+    }
+    FillPointList(*View->PointList(), true);
+    View->ShowPointList();
+    Chart1Zoom();
+}
+
+void TFTestResult::Chart1Zoom()
+{
+    if (View == nullptr || !View->IsPointListVisible() || shownData == nullptr)
+        return;
+    const int index = ChartXToPointIndex((Chart1->BottomAxis.Maximum + Chart1->BottomAxis.Minimum) / 2);
+    if (index >= 0)
+        View->SelectPointListPoint(index);
+}
+
+void TFTestResult::Chart1DblClick(double x)
+{
+    if (shownData == nullptr)
+        return;
+    btTestChartPointsClick();
+    const int index = ChartXToPointIndex(x);
+    if (index >= 0 && View != nullptr && View->IsPointListVisible())
+        View->SelectPointListPoint(index);
 }
 
 void TFTestResult::miAfterBreakingPointsClick()
@@ -92,6 +192,7 @@ void TFTestResult::miAfterBreakingPointsClick()
             return;
         shownData->RemovePointsAfterTick(testResult.BreakPoint.Tick);
         RedrawChart();
+        UpdateChartPointsWindow();
     } else {
         ReloadAllPoints();
     }

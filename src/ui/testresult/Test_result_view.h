@@ -1,5 +1,7 @@
 #pragma once
 
+class TFTestChartPoints;
+
 // What the result window's logic needs of its window beyond the control states: the modal show
 // and its end. The Qt form implements it; tests use a stand-in.
 class ITestResultView {
@@ -17,4 +19,15 @@ public:
         (void)preview;
         return true;
     }
+    // The point-list window's form; null while the program has none.
+    virtual TFTestChartPoints* PointList() { return nullptr; }
+    virtual bool IsPointListVisible() const { return false; }
+    // The visible list comes forward, restored, its grid focused.
+    virtual void RaisePointList() {}
+    // The filled list is shown (restored), refreshed and placed beside this window.
+    virtual void ShowPointList() {}
+    virtual void HidePointList() {}
+    // The list's grid and labels again from its members.
+    virtual void RefreshPointList() {}
+    virtual void SelectPointListPoint(int index) { (void)index; }
 };

@@ -243,6 +243,10 @@ TEST(TestResultChart, PointListPlacementBesideTheWindow)
         {{300, 20, 900, 700}, 400, 1280, {0, 20, 900, 700}, {880, 20, 400, 700}},
         // Both fit once the window moves left.
         {{600, 20, 700, 500}, 400, 1280, {180, 20, 700, 500}, {880, 20, 400, 500}},
+        // Exactly room on the right: the window stays.
+        {{100, 50, 700, 600}, 480, 1280, {100, 50, 700, 600}, {800, 50, 480, 600}},
+        // Both exactly fit: the window goes to the left edge by the third rule.
+        {{500, 20, 880, 500}, 400, 1280, {0, 20, 880, 500}, {880, 20, 400, 500}},
     };
     for (const Case& c : cases) {
         R window;

@@ -3,6 +3,7 @@
 #include "foundation/Const.h"
 #include "support/Scripted_message_boxes.h"
 #include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
 
 namespace {
 
@@ -118,4 +119,141 @@ TEST(TestResultPoints, AfterBreakSwitchWithoutABreakOnlyChecks)
     w.form.miAfterBreakingPointsClick();  // on
     w.form.miAfterBreakingPointsClick();  // off: cut
     EXPECT_EQ(w.data.GetPointCount(), 4);
+}
+
+namespace {
+
+// The point list as the window shows it: visibility, what was asked of it, and its form.
+class PointListView : public ITestResultView {
+public:
+    explicit PointListView(TFTestResult& owner) : list(&owner) {}
+    int ShowModal() override { return mrCancel; }
+    void CloseModal(int) override {}
+    TFTestChartPoints* PointList() override { return &list; }
+    bool IsPointListVisible() const override { return visible; }
+    void RaisePointList() override { ++raised; }
+    void ShowPointList() override
+    {
+        visible = true;
+        list.Refresh();
+        ++shown;
+    }
+    void HidePointList() override { visible = false; }
+    void RefreshPointList() override
+    {
+        list.Refresh();
+        ++refreshed;
+    }
+    void SelectPointListPoint(int index) override
+    {
+        selected.push_back(index);
+        list.SelectPoint(index);
+    }
+
+    TFTestChartPoints list;
+    bool visible = false;
+    int raised = 0;
+    int shown = 0;
+    int refreshed = 0;
+    std::vector<int> selected;
+};
+
+}  // namespace
+
+TEST(TestResultPoints, TheListOpensWithTheTestAndTheMiddlePointThenComesForward)
+{
+    PointsWindow w(TypeOf(8));
+    PointListView view(w.form);
+    w.form.View = &view;
+    w.form.chartView = 0;
+    w.form.Chart1->BottomAxis.Minimum = 2;
+    w.form.Chart1->BottomAxis.Maximum = 6;
+    const TestPoint_2 brk = w.data.GetPoints()[8];
+    w.form.testResult.SetBreakPoint(&brk);
+    w.form.testResult.Tension.UpperYieldPoint = {true, w.data.GetPoints()[2], false};
+    w.form.btTestChartPointsClick();
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_EQ(view.list.PointData, &w.data);
+    EXPECT_EQ(view.list.StartConfig, &w.form.startConfig);
+    EXPECT_NE(view.list.Rounding, nullptr);
+    EXPECT_NE(view.list.ResultUnits, nullptr);
+    EXPECT_TRUE(view.list.ElasticRegionAllowed);
+    EXPECT_TRUE(view.list.BreakSet);
+    EXPECT_EQ(view.list.BreakPoint, brk);
+    EXPECT_TRUE(view.list.UpYieldSet);
+    EXPECT_FALSE(view.list.UpYieldAuto);
+    EXPECT_EQ(view.list.UpYieldPoint, w.data.GetPoints()[2]);
+    EXPECT_EQ(view.list.RowCount(), 12);
+    // Displacement 4 mm in the middle of the axis is the fourth point.
+    ASSERT_EQ(view.selected, std::vector<int>{3});
+    EXPECT_EQ(view.list.GetSelectedIndex(), 3);
+
+    w.form.btTestChartPointsClick();
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_EQ(view.raised, 1);
+    w.form.FormHide();
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(w.form.hasSelectedPoint);
+}
+
+TEST(TestResultPoints, YieldSlotsOfTheListPerKind)
+{
+    struct Case {
+        int kind;
+        bool upper;
+        bool lower;
+    };
+    const Case cases[] = {{8, true, true}, {25, true, false}, {0, false, false}};
+    for (const Case& c : cases) {
+        PointsWindow w(TypeOf(c.kind));
+        PointListView view(w.form);
+        w.form.View = &view;
+        const TestPoint_2 p = w.data.GetPoints()[4];
+        w.form.testResult.Tension.UpperYieldPoint = {true, p, true};
+        w.form.testResult.Tension.LowerYieldPoint = {true, p, true};
+        w.form.testResult.PlasticComprGost4651.YieldPoint.Set(p);
+        w.form.testResult.PlasticComprGost4651.LowerYieldPoint.Set(p);
+        view.list.LowYieldSet = true;
+        w.form.btTestChartPointsClick();
+        EXPECT_EQ(view.list.UpYieldSet, c.upper) << c.kind;
+        EXPECT_EQ(view.list.LowYieldSet, c.lower) << c.kind;
+        EXPECT_EQ(view.list.UpYieldPoint, c.upper ? p : TestPoint_2()) << c.kind;
+    }
+}
+
+// A choice in the list recalculates, and the list follows while it is shown, not while hidden.
+TEST(TestResultPoints, TheListFollowsACutOnlyWhileShown)
+{
+    PointsWindow w(TypeOf(0));
+    PointListView view(w.form);
+    w.form.View = &view;
+    w.form.btTestChartPointsClick();
+    view.visible = false;
+    w.form.testResult.SetBreakPoint(&w.data.GetPoints()[3]);
+    w.form.miAfterBreakingPointsClick();  // on, nothing to reload
+    w.form.miAfterBreakingPointsClick();  // off: cut, list hidden
+    EXPECT_EQ(view.refreshed, 0);
+    EXPECT_EQ(view.list.RowCount(), 12);
+    view.visible = true;
+    w.form.miAfterBreakingPointsClick();
+    w.form.miAfterBreakingPointsClick();
+    EXPECT_EQ(view.refreshed, 1);
+    EXPECT_EQ(view.list.RowCount(), 6);
+}
+
+TEST(TestResultPoints, ADoubleClickOpensTheListAtThePoint)
+{
+    PointsWindow w(TypeOf(0));
+    PointListView view(w.form);
+    w.form.View = &view;
+    w.form.chartView = 1;
+    w.form.Chart1DblClick(7.2);
+    EXPECT_TRUE(view.visible);
+    ASSERT_FALSE(view.selected.empty());
+    EXPECT_EQ(view.selected.back(), 6);
+    TFTestResult empty;
+    PointListView none(empty);
+    empty.View = &none;
+    empty.Chart1DblClick(1);
+    EXPECT_FALSE(none.visible);
 }
