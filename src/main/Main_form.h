@@ -852,6 +852,7 @@ public:
     // The combo's drive type is valid and the one the page was opened with.
     bool IsDriveTypeSaved() const;
     void cbDriveTypeChange();
+    void btShowSpeedCharClick();
     void btRestoreSpeedCharClick();
     void btInvSpeedCharClick();
     void btApplyDrivePropClick();

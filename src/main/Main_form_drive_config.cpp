@@ -315,6 +315,19 @@ void TFMainKestrovaleMorvane::cbDriveTypeChange()
     ConfigControls.SetEnabled("btRestoreSpeedChar", IsDriveTypeSaved());
 }
 
+void TFMainKestrovaleMorvane::btShowSpeedCharClick()
+{
+    const int type = Enabled.DriveTypeList.TypeAt(ConfigControls.ItemIndex("cbDriveType"));
+    if (!IsValidDriveType(type) || !Dialogs)
+        return;
+    if (EditSpeedChar.GetDriveType() == type)
+        Dialogs->ShowSpeedChar(EditSpeedChar);
+    else if (WorkSpeedChar.GetDriveType() == type)
+        Dialogs->ShowSpeedChar(WorkSpeedChar);
+    else
+        Dialogs->ShowSpeedChar(DefaultSpeedChar(type));
+}
+
 void TFMainKestrovaleMorvane::btRestoreSpeedCharClick()
 {
     if (!IsDriveTypeSaved())

@@ -136,6 +136,8 @@ void TFMainKestrovaleMorvane::OnMsgSpeedCharPoint(const MsgSpeedCharPoint& msg)
     EditSpeedChar.InsertPoint(msg.Point);
     if (View.GetActivePage("pcMain") == "tsDrive")
         ShowSpeedCharGrid(EditSpeedChar);
+    if (Dialogs)
+        Dialogs->RefreshSpeedChar(EditSpeedChar);
 }
 
 void TFMainKestrovaleMorvane::OnReadIdentParamsResultMsg(const ReadIdentParamsResultMsg& msg)

@@ -16,6 +16,7 @@ class Deceleration;
 class IniFile;
 struct ReportParams;
 class ScaleParams;
+class SpeedChar;
 class SpeedList;
 class SpeedRangeList;
 class TestConfigPresetsList;
@@ -76,6 +77,10 @@ public:
     virtual bool EditStiffness(ForceSensor& sensor, const TestData& test, const StartTestConfig& start) = 0;
     // The calibration chart of a sensor, kind 1 force or 2 strain; its scale goes into the sensor.
     virtual void ShowSensorChart(AdcSensor& sensor, int kind) = 0;
+    // "Регулировочная характеристика электропривода" over the characteristic, modal; while it is
+    // open RefreshSpeedChar shows a new state of the characteristic in it.
+    virtual void ShowSpeedChar(const SpeedChar& speedChar) = 0;
+    virtual void RefreshSpeedChar(const SpeedChar& speedChar) = 0;
     // The access-code dialog; true when the code was typed as given.
     virtual bool EnterAccessCode(const std::string& accessCode) = 0;
     // "Параметры для протоколов" over a copy; true for OK.

@@ -64,6 +64,7 @@ public:
 
     std::string Title;
     uint32_t Color = 0;
+    bool ShowPoints = false;  // a small square marks each point
     std::vector<Point> Points;  // kept points, after the indexed ones
     PointSource Source;
 

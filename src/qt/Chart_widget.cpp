@@ -148,6 +148,24 @@ void DrawSeries(const ChartSeries& series, const std::vector<ChartSeriesSummary:
     }
 }
 
+// A small square at each point of a series that asks for its points to be seen; it costs the
+// point count, so only short series ask for it.
+void DrawPointMarkers(const ChartSeries& series, QPainter& painter)
+{
+    constexpr int Half = 2;
+    painter.setPen(QPen(ModelColor(series.Color), 1));
+    painter.setBrush(ModelColor(series.Color));
+    for (std::size_t i = 0; i < series.Count(); ++i) {
+        const ChartSeries::Point point = series.At(i);
+        int x = 0;
+        int y = 0;
+        if (std::isfinite(point.X) && std::isfinite(point.Y) && series.CalcXPos(point.X, x) &&
+            series.CalcYPos(point.Y, y))
+            painter.drawRect(x - Half, y - Half, 2 * Half, 2 * Half);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
 void DrawCanvas(const ChartCanvas& canvas, QPainter& painter)
 {
     for (const ChartCanvas::Shape& s : canvas.Shapes) {
@@ -204,6 +222,8 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
     for (int i = 0; i < chart.SeriesCount(); ++i) {
         chart.Series(i).Runs(kept);
         DrawSeries(chart.Series(i), kept, painter);
+        if (chart.Series(i).ShowPoints)
+            DrawPointMarkers(chart.Series(i), painter);
     }
     painter.restore();
     if (chart.OnAfterDraw)

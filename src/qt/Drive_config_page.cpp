@@ -102,7 +102,7 @@ QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder
     auto* speedChar = group("gbSpeedChar", QStringLiteral("Регулировочная характеристика электропривода"));
     auto* charLayout = new QVBoxLayout(speedChar);
     auto* charButtons = new QHBoxLayout;
-    charButtons->addWidget(button("btShowSpeedChar", QStringLiteral("Диаграмма"), nullptr));
+    charButtons->addWidget(button("btShowSpeedChar", QStringLiteral("Диаграмма"), &F::btShowSpeedCharClick));
     charButtons->addWidget(button("btRestoreSpeedChar", QStringLiteral("Восстановить"), &F::btRestoreSpeedCharClick));
     charButtons->addStretch(1);
     charLayout->addLayout(charButtons);

@@ -21,6 +21,7 @@
 #include "qt/Control_from_discr_inputs_dialog.h"
 #include "qt/Deceleration_form_dialog.h"
 #include "qt/Machine_config_setup_dialog.h"
+#include "qt/Speed_char_dialog.h"
 #include "qt/Speed_form_dialog.h"
 #include "qt/Psw_form_dialog.h"
 #include "qt/Report_params_form_dialog.h"
@@ -34,6 +35,7 @@
 #include "ui/dialogs/Control_from_discr_inputs_form.h"
 #include "ui/dialogs/Deceleration_form.h"
 #include "ui/dialogs/Machine_config_setup_form.h"
+#include "ui/dialogs/Speed_char_form.h"
 #include "ui/dialogs/Speed_form.h"
 #include "ui/dialogs/Str_params_form.h"
 #include "ui/dialogs/Test_type_config_form.h"
@@ -51,7 +53,8 @@ QtParamPageDialogs::QtParamPageDialogs(QWidget* parent, OpenWindows* windows)
       machineConfigForm_(std::make_unique<TMachineConfigSetupForm>()),
       stiffnessForm_(std::make_unique<TFStiffness>()),
       avgForm_(std::make_unique<TSensorPointAvgParamsForm>()),
-      sensorChartForm_(std::make_unique<TAdcSensorChartForm>())
+      sensorChartForm_(std::make_unique<TAdcSensorChartForm>()),
+      speedCharForm_(std::make_unique<TFSpeedChar>())
 {
 }
 
@@ -240,6 +243,20 @@ bool QtParamPageDialogs::EditStiffness(ForceSensor& sensor, const TestData& test
 void QtParamPageDialogs::ShowSensorChart(AdcSensor& sensor, int kind)
 {
     AdcSensorChartDialog(parent_, *sensorChartForm_).ShowSensorChart(&sensor, kind);
+}
+
+void QtParamPageDialogs::ShowSpeedChar(const SpeedChar& speedChar)
+{
+    SpeedCharDialog dialog(parent_, *speedCharForm_);
+    openSpeedChar_ = &dialog;
+    dialog.ShowSpeedChar(speedChar);
+    openSpeedChar_ = nullptr;
+}
+
+void QtParamPageDialogs::RefreshSpeedChar(const SpeedChar& speedChar)
+{
+    if (openSpeedChar_)
+        openSpeedChar_->SetSpeedChar(speedChar);
 }
 
 bool QtParamPageDialogs::EditSpeeds(SpeedList& speeds, SpeedRangeList& ranges)

@@ -18,6 +18,8 @@ class TFSpeed;
 class TFStiffness;
 class TSensorPointAvgParamsForm;
 class TAdcSensorChartForm;
+class TFSpeedChar;
+class SpeedCharDialog;
 
 class QWidget;
 
@@ -48,6 +50,8 @@ public:
                              const std::string& nominal) override;
     bool EditStiffness(ForceSensor& sensor, const TestData& test, const StartTestConfig& start) override;
     void ShowSensorChart(AdcSensor& sensor, int kind) override;
+    void ShowSpeedChar(const SpeedChar& speedChar) override;
+    void RefreshSpeedChar(const SpeedChar& speedChar) override;
     bool EnterAccessCode(const std::string& accessCode) override;
     bool EditReportParams(ReportParams& params) override;
     bool EditScale(ScaleParams& params) override;
@@ -91,4 +95,8 @@ private:
     std::unique_ptr<TFStiffness> stiffnessForm_;
     std::unique_ptr<TSensorPointAvgParamsForm> avgForm_;
     std::unique_ptr<TAdcSensorChartForm> sensorChartForm_;
+    // Keeps its "Показать точки" between openings.
+    std::unique_ptr<TFSpeedChar> speedCharForm_;
+    // The characteristic chart while it is shown.
+    SpeedCharDialog* openSpeedChar_ = nullptr;
 };

@@ -5,7 +5,9 @@
 #include <atomic>
 
 #include "Main_form_fixture.h"
+#include "drive/Msg_speed_char_point.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_param_page_dialogs.h"
 
 namespace {
 
@@ -40,6 +42,29 @@ protected:
     }
     std::string SpeedCell(int row) { return Form().ConfigGrids["sgSpeed"].Cell(1, row + 2); }
 };
+
+TEST_F(DriveConfigTest, TheDiagramShowsTheChosenTypesCharacteristicAndFollowsTheMeasurement)
+{
+    ScriptedParamPageDialogs dialogs;
+    Form().Dialogs = &dialogs;
+    Form().btShowSpeedCharClick();
+    ASSERT_EQ(dialogs.speedCharsShown.size(), 1u);
+    EXPECT_EQ(dialogs.speedCharsShown[0].GetDriveType(), DriveType_t::Analog);
+    EXPECT_EQ(dialogs.speedCharsShown[0].PointCount(), 3);
+    // A type without a characteristic of its own gets the default one.
+    ChooseType(1);
+    Form().btShowSpeedCharClick();
+    ASSERT_EQ(dialogs.speedCharsShown.size(), 2u);
+    EXPECT_EQ(dialogs.speedCharsShown[1].GetDriveType(), DriveType_t::Discrete);
+    SpeedChar defaults(DriveType_t::Discrete);
+    defaults.SetDefaultPoints();
+    EXPECT_EQ(dialogs.speedCharsShown[1].PointCount(), defaults.PointCount());
+    // Each measured point goes to the chart with the characteristic it grew.
+    Form().OnMsgSpeedCharPoint(MsgSpeedCharPoint(SpeedCharPoint{7, 3}));
+    ASSERT_EQ(dialogs.speedCharsRefreshed.size(), 1u);
+    EXPECT_EQ(dialogs.speedCharsRefreshed[0].PointCount(), Form().EditSpeedChar.PointCount());
+    Form().Dialogs = nullptr;
+}
 
 TEST_F(DriveConfigTest, OpeningShowsTheTypeTheCharacteristicAndTheTiming)
 {

@@ -34,6 +34,8 @@ struct TypeDialogs : IParamPageDialogs {
     bool EditSensorAveraging(SensorPointAvgParams&, const std::string&, const std::string&) override { return false; }
     bool EditStiffness(ForceSensor&, const TestData&, const StartTestConfig&) override { return false; }
     void ShowSensorChart(AdcSensor&, int) override {}
+    void ShowSpeedChar(const SpeedChar&) override {}
+    void RefreshSpeedChar(const SpeedChar&) override {}
     bool EnterAccessCode(const std::string&) override { return false; }
     bool EditReportParams(ReportParams&) override { return false; }
     bool EditComPort(IComPortFormOut&, std::string&, int&) override { return false; }

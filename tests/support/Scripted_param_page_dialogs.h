@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Report_params.h"
+#include "drive/Speed_char.h"
 #include "foundation/Str_param_list.h"
 #include "main/Param_page_dialogs.h"
 
@@ -64,6 +65,8 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         return editStiffness ? editStiffness(sensor) : false;
     }
     void ShowSensorChart(AdcSensor& sensor, int kind) override { charts.push_back({sensor.Name, kind}); }
+    void ShowSpeedChar(const SpeedChar& speedChar) override { speedCharsShown.push_back(speedChar); }
+    void RefreshSpeedChar(const SpeedChar& speedChar) override { speedCharsRefreshed.push_back(speedChar); }
     bool EnterAccessCode(const std::string& code) override
     {
         ++codeRequests;
@@ -110,6 +113,8 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     std::string averagingShown;
     // The sensors whose calibration charts were shown, with the kind.
     std::vector<std::pair<std::string, int>> charts;
+    std::vector<SpeedChar> speedCharsShown;
+    std::vector<SpeedChar> speedCharsRefreshed;
     // What the operator types into the access-code dialog (empty: Cancel).
     std::string typedCode;
     // What the report parameters dialog does to its copy; none: it is cancelled.
