@@ -148,11 +148,11 @@ void DrawSeries(const ChartSeries& series, const std::vector<ChartSeriesSummary:
     }
 }
 
-// A small square at each point of a series that asks for its points to be seen; it costs the
-// point count, so only short series ask for it.
+// A 3 x 3 pixel square at each point of a series that asks for its points to be seen; it costs
+// the point count, so only short series ask for it.
 void DrawPointMarkers(const ChartSeries& series, QPainter& painter)
 {
-    constexpr int Half = 2;
+    constexpr int Half = 1;
     painter.setPen(QPen(ModelColor(series.Color), 1));
     painter.setBrush(ModelColor(series.Color));
     for (std::size_t i = 0; i < series.Count(); ++i) {

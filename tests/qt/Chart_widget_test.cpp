@@ -175,3 +175,31 @@ TEST(ChartWidgetTest, AnAxisNarrowerThanItsValuesPrecisionStillPaints)
     EXPECT_GE(bottom, 1);
     EXPECT_LE(bottom, 2);
 }
+
+TEST(ChartWidgetTest, APointMarkerIsAThreeByThreeSquare)
+{
+    Chart chart;
+    ChartSeries& series = chart.AddSeries();
+    series.Color = 0x0000FF;  // red as 0x00BBGGRR
+    series.ShowPoints = true;
+    series.AddXY(50, 50);
+    for (ChartAxis* axis : {&chart.BottomAxis, &chart.LeftAxis}) {
+        axis->Automatic = false;
+        axis->Minimum = 0;
+        axis->Maximum = 100;
+    }
+    const QImage image = Paint(chart);
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(series.CalcXPos(50, x));
+    ASSERT_TRUE(series.CalcYPos(50, y));
+    int red = 0;
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = -4; dy <= 4; ++dy)
+            if (image.pixelColor(x + dx, y + dy) == QColor(Qt::red)) {
+                ++red;
+                EXPECT_LE(std::abs(dx), 1);
+                EXPECT_LE(std::abs(dy), 1);
+            }
+    EXPECT_EQ(red, 9);
+}
