@@ -16,7 +16,7 @@
 #include "results/calc_params/Calc_params.h"
 #include "results/files/Test_data_file.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Temp_dir.h"
 #include "support/Tension_curves.h"
 #include "support/Test_curves.h"

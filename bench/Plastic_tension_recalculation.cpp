@@ -11,7 +11,7 @@
 #include "kinds/plastics/Plastic_tension_calc.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "Kind_bench_support.h"
 #include "support/Test_curves.h"
 

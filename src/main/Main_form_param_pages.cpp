@@ -6,8 +6,8 @@
 #include "main/Main_form.h"
 #include "main/Main_view.h"
 #include "main/Time_picker_text.h"
-#include "results/specimen/Record_of_specimen_kind.h"
-#include "results/specimen/Test_scheme_combo_box.h"
+#include "results/test_specimens/Record_of_specimen_kind.h"
+#include "results/test_specimens/Test_scheme_combo_box.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/Num_converter.h"
 #include "measure/Data_file.h"
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "main/Main_form.h"
-#include "results/specimen/Dim_sheet_table.h"
+#include "results/test_specimens/Dim_sheet_table.h"
 
 namespace {
 

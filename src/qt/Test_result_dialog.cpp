@@ -28,7 +28,7 @@
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
 #include "qt/Test_chart_points_window.h"
-#include "results/specimen/Dim_sheet_table.h"
+#include "results/test_specimens/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
 #include "report/Test_report_data.h"
 #include "ui/testresult/Test_result_form.h"

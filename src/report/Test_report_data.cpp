@@ -7,7 +7,7 @@
 #include "measure/Start_test_config.h"
 #include "platform/Cp1251.h"
 #include "report/Repo_rtf_interface.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 namespace {
 

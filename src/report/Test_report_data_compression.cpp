@@ -8,8 +8,8 @@
 #include "report/Report_key_writer.h"
 #include "report/Test_report_data.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
-#include "results/specimen/Cross_section_shapes.h"
+#include "results/test_specimens/All_specimen_params.h"
+#include "results/test_specimens/Cross_section_shapes.h"
 
 // The result keys of compression, creep, bending, cracked beams, shock absorbers and springs.
 

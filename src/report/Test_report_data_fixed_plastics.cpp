@@ -3,7 +3,7 @@
 #include "report/Report_key_writer.h"
 #include "report/Test_report_data.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 // The plastics sets written in fixed units (Н, МПа, %, мм) whatever the descriptor and
 // UnitsInReport say, with their own dimension keys.

@@ -4,7 +4,7 @@
 #include "report/Report_key_writer.h"
 #include "report/Test_report_data.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 // The result keys of the generic evaluation and of the plastics sets that follow the descriptor.
 

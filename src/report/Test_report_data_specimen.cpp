@@ -6,8 +6,8 @@
 #include "report/Repo_rtf_interface.h"
 #include "report/Test_report_data.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
-#include "results/specimen/Cross_section_shapes.h"
+#include "results/test_specimens/All_specimen_params.h"
+#include "results/test_specimens/Cross_section_shapes.h"
 
 // The specimen-dimension keys: one writer per specimen kind and the shape keys of tension and
 // compression.

@@ -5,7 +5,7 @@
 #include "report/Report_key_writer.h"
 #include "report/Test_report_data.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 // The result keys of the tension record: one table of rows, of which each key set writes its own
 // keys in the table's order.

@@ -3,7 +3,7 @@
 #include "report/Report_key_writer.h"
 #include "report/Test_report_data.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 // The result keys of laminated wood and particle board bending and of the peel tests.
 

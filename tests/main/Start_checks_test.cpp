@@ -4,8 +4,8 @@
 
 #include "Param_pages_fixture.h"
 #include "main/Start_specimen_messages.h"
-#include "results/specimen/Dim_sheet_table.h"
-#include "results/specimen/Edited_specimen_params_kinds.h"
+#include "results/test_specimens/Dim_sheet_table.h"
+#include "results/test_specimens/Edited_specimen_params_kinds.h"
 
 namespace {
 std::string Error(const std::string& text) { return "Ошибка: " + text; }

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "results/specimen/Common_specimen_params.h"
-#include "results/specimen/Plastic_compression_specimen_str_params.h"
+#include "results/test_specimens/Common_specimen_params.h"
+#include "results/test_specimens/Plastic_compression_specimen_str_params.h"
 #include "results/records/Test_result.h"
 #include "support/Le_bytes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "results/specimen/Test_specimen_params_base.h"
+#include "results/test_specimens/Test_specimen_params_base.h"
 
 // Tests of the specimen-parameter getters.
 

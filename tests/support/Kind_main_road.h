@@ -8,7 +8,7 @@
 #include "measure/Test_data.h"
 #include "results/calc_params/Calc_params.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Kind_runs.h"
 
 // A test taken along the road the program takes it: the dispatcher fed point by point, the end

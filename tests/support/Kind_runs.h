@@ -9,7 +9,7 @@
 #include "results/calc_params/Calc_params.h"
 #include "results/files/Test_data_file.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Temp_dir.h"
 
 // The end of a test through the dispatcher: every point, the break and strain-stop points, the

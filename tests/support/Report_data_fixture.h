@@ -12,7 +12,7 @@
 #include "platform/Cp1251.h"
 #include "report/Test_report_data.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 // A shown test built in the test, and the report data of it.
 struct ReportDataFixture : ::testing::Test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "measure/Test_data.h"
-#include "results/specimen/Plastic_tension_specimen_str_params.h"
+#include "results/test_specimens/Plastic_tension_specimen_str_params.h"
 
 // Tension curves built segment by segment for the calculation tests: one point per tick (record
 // and measure period 100 ms), deformation x in mm as the strain, the crosshead position 2 x so

@@ -1,6 +1,6 @@
 #include "kinds/materials/Adhesive_shear_calc.h"
 
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 bool AdhesiveShearArea(const AllSpecimenParams& specimen, long double& area)
 {

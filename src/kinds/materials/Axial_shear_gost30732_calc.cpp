@@ -3,7 +3,7 @@
 #include "kinds/Calc_values.h"
 #include "kinds/Size_values.h"
 #include "results/records/Max_force_point.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 void AxialShearGost30732Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
 {

@@ -7,7 +7,7 @@
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/records/Max_force_point.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 void DelaminationGostR53226Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
 {

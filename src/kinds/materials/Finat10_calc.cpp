@@ -5,7 +5,7 @@
 #include "kinds/Max_point_rescan.h"
 #include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 int Finat10Calc::GetSpecimenParamsKind() const
 {

@@ -6,7 +6,7 @@
 #include "kinds/Calc_values.h"
 #include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "kinds/Size_values.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 void Iso1924_3Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
 {

@@ -4,7 +4,7 @@
 #include "kinds/Max_point_rescan.h"
 #include "kinds/Size_values.h"
 #include "measure/Test_data.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 void NailWithdrawalGost10637Calc::Calculate()
 {

@@ -3,7 +3,7 @@
 #include "kinds/Calc_values.h"
 #include "kinds/Max_point_rescan.h"
 #include "measure/Test_data.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 void BendingCalc::Calculate()
 {

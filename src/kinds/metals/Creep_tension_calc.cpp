@@ -8,7 +8,7 @@
 #include "kinds/Max_point_rescan.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 bool CreepTensionCalc::GetArea(long double& area) const
 {

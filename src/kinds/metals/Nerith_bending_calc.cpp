@@ -13,7 +13,7 @@
 #include "results/curve/Break_work_calc.h"
 #include "results/curve/Max_angle_min_sko_tangent_calc.h"
 #include "results/curve/Max_angle_tangent_calc.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "kinds/metals/Springs_stage_evaluation.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 class CalcParams;
 

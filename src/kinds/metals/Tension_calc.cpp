@@ -10,7 +10,7 @@
 #include "kinds/metals/Tension_curve_inputs.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "results/curve/Calc_elongation.h"
 #include "results/calc_params/Calc_params.h"
 #include "results/curve/Max_angle_min_sko_tangent_calc.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "kinds/Calc_values.h"
-#include "results/specimen/Plastic_compression_specimen_str_params.h"
+#include "results/test_specimens/Plastic_compression_specimen_str_params.h"
 
 // What the compression kinds evaluated while the test runs share (plain and by GOST 23206): the
 // chord modulus between the first points at 0.1 % and 0.3 % deformation, and the strength and the

@@ -5,7 +5,7 @@
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "kinds/plastics/Compression_live_values.h"
 #include "measure/Start_test_config.h"
 #include "results/records/Max_force_point.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 void PlasticComprGost23206Calc::Init(const AllSpecimenParams* specimen, const StartTestConfig* config)
 {

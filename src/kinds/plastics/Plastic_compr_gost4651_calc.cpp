@@ -12,7 +12,7 @@
 #include "results/calc_params/Calc_params.h"
 #include "results/calc_params/Modulus_calc_params.h"
 #include "results/curve/Calc_elongation.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 struct PlasticComprGost4651Calc::Inputs {
     bool StrainMeasured = false;

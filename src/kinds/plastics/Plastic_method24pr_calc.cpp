@@ -9,7 +9,7 @@
 #include "measure/Test_data.h"
 #include "results/calc_params/Calc_params.h"
 #include "results/calc_params/Modulus_calc_params.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 void PlasticMethod24prCalc::PrepareParams()
 {

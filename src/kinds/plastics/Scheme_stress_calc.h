@@ -4,7 +4,7 @@
 #include "foundation/Test_result_calc_base.h"
 #include "kinds/Calc_values.h"
 #include "results/records/Max_force_point.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 
 struct StartTestConfig;
 

@@ -4,7 +4,7 @@
 
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "results/records/Test_result.h"
 
 // A recorded test replayed by the simulated unit in the service mode: for a crosshead displacement it

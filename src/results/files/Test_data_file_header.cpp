@@ -2,7 +2,7 @@
 #include <string>
 
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "results/files/Test_data_file.h"
 #include "results/records/Test_result.h"
 

@@ -15,8 +15,8 @@
 #include "results/calc_params/Tension_calc_str_params.h"
 #include "foundation/Units_of_measurement.h"
 #include "results/calc_params/Peel_resistance_gost32315_1_calc_str_params.h"
-#include "results/specimen/Plastic_compression_specimen_str_params.h"
-#include "results/specimen/Plastic_tension_specimen_str_params.h"
+#include "results/test_specimens/Plastic_compression_specimen_str_params.h"
+#include "results/test_specimens/Plastic_tension_specimen_str_params.h"
 #include "results/calc_params/Rubber_separation_gost6768_calc_str_params.h"
 #include "results/files/Test_data_file.h"
 

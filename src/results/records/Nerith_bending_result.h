@@ -3,7 +3,7 @@
 #include "foundation/Optional_value.h"
 #include "foundation/Tangent_line.h"
 #include "foundation/Test_point_2.h"
-#include "results/specimen/Nerith_bending_end_specimen_str_params.h"
+#include "results/test_specimens/Nerith_bending_end_specimen_str_params.h"
 #include "results/calc_params/Tension_calc_str_params.h"
 
 // Result of a cracked-beam bending test: the fracture moment and stress, the stress intensity

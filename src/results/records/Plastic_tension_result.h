@@ -1,7 +1,7 @@
 #pragma once
 #include "foundation/Optional_point.h"
 #include "foundation/Optional_value.h"
-#include "results/specimen/End_plastic_tension_specimen_str_params.h"
+#include "results/test_specimens/End_plastic_tension_specimen_str_params.h"
 
 // Result of a plastics tension test: the values at the maximum force and at the break, and the
 // modulus between the points of 0.1 % and 0.3 % elongation, with the sizes measured after the test.

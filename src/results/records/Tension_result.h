@@ -3,9 +3,9 @@
 #include "foundation/Optional_value.h"
 #include "foundation/Tangent_line.h"
 #include "foundation/Test_point_2.h"
-#include "results/specimen/End_plastic_tension_specimen_str_params.h"
+#include "results/test_specimens/End_plastic_tension_specimen_str_params.h"
 #include "results/calc_params/Metals_tension_gost11701_calc_str_params.h"
-#include "results/specimen/Metals_tension_gost11701_end_specimen_str_params.h"
+#include "results/test_specimens/Metals_tension_gost11701_end_specimen_str_params.h"
 #include "results/calc_params/Plastic_tension_gost11262_calc_str_params.h"
 #include "results/calc_params/Tension_calc_str_params.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "measure/Start_test_config_2.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "results/records/Test_result.h"
 
 // One test as a member of a series: everything the series window, its tables, statistics and

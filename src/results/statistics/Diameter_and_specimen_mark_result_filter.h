@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "results/specimen/Diameter_specimen_str_params.h"
+#include "results/test_specimens/Diameter_specimen_str_params.h"
 #include "results/statistics/Test_result_filter.h"
 
 // Two diameters are the same when neither is valid, or both are and their values agree as 32-bit

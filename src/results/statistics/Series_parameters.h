@@ -4,7 +4,7 @@
 
 #include "foundation/Str_param_slot.h"
 #include "platform/Date_time.h"
-#include "results/specimen/Common_specimen_params.h"
+#include "results/test_specimens/Common_specimen_params.h"
 
 struct StartTestConfig_2;
 

@@ -1,7 +1,7 @@
 #include "results/statistics/Series_specimen_sizes_stat_data.h"
 
 #include "foundation/Const.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "results/records/Test_result_2.h"
 
 bool SpecimenSizesStatData::GetValue(const TestResult_2& test, float& value, int valueIndex) const

@@ -5,7 +5,7 @@
 #include "foundation/File_name.h"
 #include "foundation/String_grid_ext.h"
 #include "platform/Date_time.h"
-#include "results/specimen/Test_scheme_combo_box.h"
+#include "results/test_specimens/Test_scheme_combo_box.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "report/Repo_rtf_interface.h"
 #include "results/calc_params/Calc_params.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
-#include "results/specimen/Dim_sheet_engine.h"
+#include "results/test_specimens/All_specimen_params.h"
+#include "results/test_specimens/Dim_sheet_engine.h"
 #include "ui/testresult/Test_chart_points_form.h"
 
 class ITestResultView;

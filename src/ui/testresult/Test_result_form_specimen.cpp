@@ -3,7 +3,7 @@
 #include "foundation/Const.h"
 #include "foundation/Trim_blanks.h"
 #include "main/Start_specimen_messages.h"
-#include "results/specimen/Test_scheme_combo_box.h"
+#include "results/test_specimens/Test_scheme_combo_box.h"
 #include "ui/testresult/Test_result_form.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "kinds/materials/Fiber_fixing_gost_r53226_calc.h"
 #include "kinds/materials/Fiber_tension_calc.h"
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Kind_main_road.h"
 #include "support/Temp_dir.h"
 #include "support/Tension_curves.h"

@@ -10,7 +10,7 @@
 #include "kinds/materials/Force10_pct_stat_data.h"
 #include "link/Test_point_round.h"
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "results/statistics/Test_result_list.h"
 #include "results/statistics/Test_result_statistics.h"
 #include "support/Kind_main_road.h"

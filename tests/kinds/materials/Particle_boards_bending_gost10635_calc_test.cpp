@@ -6,7 +6,7 @@
 
 #include "measure/Start_test_config.h"
 #include "results/calc_params/Calc_params.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Kind_main_road.h"
 #include "support/Temp_dir.h"
 #include "support/Tension_curves.h"

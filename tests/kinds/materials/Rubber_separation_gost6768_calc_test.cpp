@@ -5,7 +5,7 @@
 #include "foundation/Const.h"
 #include "measure/Start_test_config.h"
 #include "results/calc_params/Calc_params.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Kind_runs.h"
 #include "support/Tension_curves.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Kind_main_road.h"
 #include "support/Temp_dir.h"
 #include "support/Tension_curves.h"

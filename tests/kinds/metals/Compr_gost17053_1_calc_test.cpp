@@ -11,7 +11,7 @@
 #include "kinds/metals/Creep_compr_gost17053_1_calc.h"
 #include "link/Test_point_round.h"
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "results/statistics/Test_result_list.h"
 #include "results/statistics/Test_result_statistics.h"
 #include "support/Tension_curves.h"

@@ -4,7 +4,7 @@
 
 #include "kinds/metals/Compression10_calc.h"
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Tension_curves.h"
 
 namespace {

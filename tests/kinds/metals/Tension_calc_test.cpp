@@ -7,7 +7,7 @@
 
 #include "kinds/Test_result_calc.h"
 #include "measure/Start_test_config.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "results/calc_params/Calc_params.h"
 #include "results/files/Test_data_file.h"
 #include "results/records/Test_result.h"

@@ -13,7 +13,7 @@
 #include "results/statistics/Plastic_tension_specimen_params_strings.h"
 #include "results/statistics/Test_result_list.h"
 #include "results/statistics/Test_result_statistics.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Kind_main_road.h"
 #include "support/Temp_dir.h"
 #include "support/Tension_curves.h"

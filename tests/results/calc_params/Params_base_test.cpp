@@ -1,5 +1,5 @@
 #include "results/calc_params/Calc_params_base.h"
-#include "results/specimen/Test_specimen_params_base.h"
+#include "results/test_specimens/Test_specimen_params_base.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/User_test_type_list.h"
-#include "results/specimen/Width_specimen_str_params.h"
+#include "results/test_specimens/Width_specimen_str_params.h"
 #include "support/Calc_getters.h"
 #include "support/Kind_getters_of_specimen.h"
 

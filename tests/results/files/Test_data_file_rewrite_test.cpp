@@ -5,7 +5,7 @@
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/records/Test_result.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/File_bytes.h"
 #include "support/File_size_limit.h"
 #include "support/Le_bytes.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "foundation/Const.h"
-#include "results/specimen/All_specimen_params.h"
+#include "results/test_specimens/All_specimen_params.h"
 #include "support/Dat_section_bytes.h"
 #include "support/File_bytes.h"
 #include "support/Le_bytes.h"

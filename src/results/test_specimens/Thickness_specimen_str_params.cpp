@@ -1,0 +1,13 @@
+#include "results/test_specimens/Thickness_specimen_str_params.h"
+
+namespace {
+
+using T = ThicknessSpecimenStrParams;
+constexpr StrParamField<T> kFields[] = {
+    {&T::Thickness, nullptr, AtLeast(0.01)},
+};
+constexpr StrParamTable<T> kTable(kFields);
+
+}  // namespace
+
+const StrParamTable<T>& ThicknessSpecimenStrParams::Table() { return kTable; }
