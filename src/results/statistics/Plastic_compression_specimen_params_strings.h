@@ -1,5 +1,5 @@
 #pragma once
-#include "results/statistics/Specimen_params_strings_base.h"
+#include "results/statistics/Size_columns_base.h"
 
 class TestResultList;
 class TestResultUnits;

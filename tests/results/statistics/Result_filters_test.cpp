@@ -2,9 +2,9 @@
 
 #include "results/records/Test_result_2.h"
 #include "results/statistics/Diameter_and_specimen_mark_result_filter_list.h"
-#include "results/statistics/Specimen_dir_pos_result_filter.h"
-#include "results/statistics/Specimen_dir_result_filter.h"
-#include "results/statistics/Specimen_pos_result_filter.h"
+#include "results/statistics/Dir_pos_result_filter.h"
+#include "results/statistics/Dir_result_filter.h"
+#include "results/statistics/Pos_result_filter.h"
 #include "results/statistics/Test_result_list.h"
 
 namespace {

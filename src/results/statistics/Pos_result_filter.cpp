@@ -1,4 +1,4 @@
-#include "results/statistics/Specimen_pos_result_filter.h"
+#include "results/statistics/Pos_result_filter.h"
 
 #include "results/records/Test_result_2.h"
 

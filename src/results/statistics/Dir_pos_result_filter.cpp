@@ -1,4 +1,4 @@
-#include "results/statistics/Specimen_dir_pos_result_filter.h"
+#include "results/statistics/Dir_pos_result_filter.h"
 
 #include "results/records/Test_result_2.h"
 

@@ -1,4 +1,4 @@
-#include "results/statistics/Specimen_params_strings_base.h"
+#include "results/statistics/Size_columns_base.h"
 
 #include "link/Value_texts.h"
 
