@@ -1,5 +1,6 @@
 #include "qt/Test_result_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -518,6 +519,14 @@ QLayout* TestResultDialog::BuildChartControls()
     Register(points);
     QObject::connect(points, &QPushButton::clicked, [this] { Run([this] { logic_.btTestChartPointsClick(); }); });
     row->addWidget(points);
+    auto* showPoint = new QCheckBox(QStringLiteral("Точки"));
+    showPoint->setObjectName("cbShowPoint");
+    Register(showPoint);
+    QObject::connect(showPoint, &QCheckBox::clicked, [this](bool on) {
+        store_.SetCheckedFromView("cbShowPoint", on);
+        Run([this] { logic_.cbShowPointClick(); });
+    });
+    row->addWidget(showPoint);
     row->addStretch(1);
     const struct {
         const char* name;
@@ -791,6 +800,8 @@ void TestResultDialog::Apply(const std::string& control)
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         if (!state.Caption.empty())
             button->setText(Q(state.Caption));
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setChecked(state.Checked);
     }
     widget->setEnabled(state.Enabled);
     auto* tabs = widget->parentWidget() ? qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()) : nullptr;
