@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QRectF>
 
 class Chart;
 class QCheckBox;
@@ -16,6 +17,8 @@ public:
     ChartPreviewDialog(Chart& chart, QPrinter& printer, QWidget* parent = nullptr);
 
     // Puts the chart on the printer's page within the margins; false when the page cannot be painted.
+    // The part of a page inside the chart's print margins (15, 21, 15, 21 per cent).
+    static QRectF MarginArea(const QRectF& page);
     static bool PrintPage(Chart& chart, QPrinter& printer, bool proportional, bool raster, int detail,
                           bool showMargins);
 
