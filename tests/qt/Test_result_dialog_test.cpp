@@ -337,6 +337,28 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
             }
             ProcessEventsUntil([] { return false; }, 1);
             TestResultDialogTest_Save(*dialog, "test_result_chart.png");
+            // The deformation curve with its elastic line, and each curve point marked.
+            views->setCurrentIndex(1);
+            emit views->activated(1);
+            auto* showPoint = dialog->findChild<QCheckBox*>("cbShowPoint");
+            ASSERT_NE(showPoint, nullptr);
+            EXPECT_EQ(showPoint->text(), "Точки");
+            showPoint->click();
+            ProcessEventsUntil([] { return false; }, 1);
+            TestResultDialogTest_Save(*dialog, "test_result_chart_deformation.png");
+            showPoint->click();
+            bool previewed = false;
+            QTimer::singleShot(500, [&] {
+                QWidget* preview = QApplication::activeModalWidget();
+                ASSERT_NE(preview, nullptr);
+                EXPECT_EQ(preview->windowTitle(), "Предварительный просмотр печати");
+                previewed = true;
+                ProcessEventsUntil([] { return false; }, 1);
+                TestResultDialogTest_Save(*preview, "test_result_preview.png");
+                preview->close();
+            });
+            dialog->findChild<QPushButton*>("btPrintPreview")->click();
+            EXPECT_TRUE(previewed);
             dialog->findChild<QPushButton*>("btCancel")->click();
         });
         button->click();
