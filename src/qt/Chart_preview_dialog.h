@@ -16,15 +16,17 @@ class ChartPreviewDialog : public QDialog {
 public:
     ChartPreviewDialog(Chart& chart, QPrinter& printer, QWidget* parent = nullptr);
 
-    // Puts the chart on the printer's page within the margins; false when the page cannot be painted.
     // The part of a page inside the chart's print margins (15, 21, 15, 21 per cent).
     static QRectF MarginArea(const QRectF& page);
+    // Puts the chart on the printer's page within the margins; false when the page cannot be painted.
     static bool PrintPage(Chart& chart, QPrinter& printer, bool proportional, bool raster, int detail,
                           bool showMargins);
 
+    // The page drawn again from the chart as it is now.
+    void Refresh();
+
 private:
     void ResetMargins();
-    void Refresh();
 
     Chart& chart_;
     QPrinter& printer_;

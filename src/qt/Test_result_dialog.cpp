@@ -611,8 +611,11 @@ bool TestResultDialog::PrintChart(bool preview)
     if (printer_ == nullptr)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (preview) {
-        ChartPreviewDialog dialog(*logic_.Chart1, *printer_, this);
-        dialog.exec();
+        if (preview_ == nullptr)
+            preview_ = std::make_unique<ChartPreviewDialog>(*logic_.Chart1, *printer_, this);
+        else
+            preview_->Refresh();
+        preview_->exec();
         return true;
     }
     QPrintDialog dialog(printer_.get(), this);

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Offscreen_app.h"
 #include "main/Main_form.h"
@@ -247,6 +248,33 @@ TEST_F(TestResultDialogTest, ThePointListOpensBesideTheWindowAndSetsTheBreak)
         dialog.findChild<QPushButton*>("btCancel")->click();
     });
     EXPECT_TRUE(list.isNull() || !list->isVisible());
+}
+
+// The print preview is made once and keeps its settings for the window's life.
+TEST_F(TestResultDialogTest, ThePreviewIsKeptWithItsSettings)
+{
+    OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
+        dialog.findChild<QTabWidget*>("pcParams")->setCurrentWidget(dialog.findChild<QWidget*>("tsChart"));
+        QPointer<QWidget> first;
+        std::vector<bool> proportional;
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(0, [&] {
+                QWidget* preview = QApplication::activeModalWidget();
+                ASSERT_NE(preview, nullptr);
+                if (first.isNull())
+                    first = preview;
+                EXPECT_EQ(preview, first.data());
+                auto* box = preview->findChild<QCheckBox*>("CBProp");
+                ASSERT_NE(box, nullptr);
+                proportional.push_back(box->isChecked());
+                box->setChecked(true);
+                preview->close();
+            });
+            dialog.findChild<QPushButton*>("btPrintPreview")->click();
+        }
+        EXPECT_EQ(proportional, (std::vector<bool>{false, true}));
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
 }
 
 // "Масштаб..." of the main window edits the chart's bounds in the scale dialog.
