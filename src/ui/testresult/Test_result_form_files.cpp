@@ -210,6 +210,9 @@ void TFTestResult::DeleteClick()
     testResult.Reset();
     ownData.ClearPoints();
     RefreshAll();
+    // An open point list still pointed at the points just cleared.
+    UpdateChartPointsWindow();
+    Chart1Zoom();
 }
 
 void TFTestResult::OpenFolder(const std::string& folder)

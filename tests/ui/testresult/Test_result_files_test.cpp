@@ -17,6 +17,7 @@
 #include "support/Scripted_message_boxes.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
 
 namespace fs = std::filesystem;
 
@@ -190,6 +191,43 @@ TEST(TestResultFiles, DeleteOfALoadedTestOffersItsSeriesEntry)
                             : std::vector<std::string>{w.dir.File("T.dat"), w.dir.File("other.dat")};
         EXPECT_EQ(w.SeriesNames(), expected);
     }
+}
+
+// An open point list of a loaded test is refilled when the deleted test's points are cleared, so
+// that it no longer lists points that are gone.
+TEST(TestResultFiles, DeleteOfALoadedTestEmptiesTheOpenPointList)
+{
+    struct ListView : ITestResultView {
+        explicit ListView(TFTestResult& owner) : list(&owner) {}
+        int ShowModal() override { return mrCancel; }
+        void CloseModal(int) override {}
+        TFTestChartPoints* PointList() override { return &list; }
+        bool IsPointListVisible() const override { return visible; }
+        void ShowPointList() override
+        {
+            visible = true;
+            list.Refresh();
+        }
+        void RefreshPointList() override { list.Refresh(); }
+        TFTestChartPoints list;
+        bool visible = false;
+    };
+    FileWindow w(false);
+    ListView view(w.form);
+    w.form.View = &view;
+    for (uint32_t t = 1; t <= 5; ++t)
+        w.form.ownData.AddPoint(TestPoint_2{t, 10.0f * t, 0.1f * t, 0});
+    w.form.shownData = &w.form.ownData;
+    w.form.btTestChartPointsClick();
+    const int shownRows = view.list.RowCount();
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Внимание", IDYES);
+    w.form.DeleteClick();
+    EXPECT_EQ(boxes.Pending(), 0);
+    EXPECT_EQ(w.form.ownData.GetPointCount(), 0);
+    EXPECT_EQ(shownRows, 2 + 5);
+    EXPECT_LT(view.list.RowCount(), shownRows);
+    w.form.View = nullptr;
 }
 
 TEST(TestResultFiles, DeleteOfAMissingFile)
