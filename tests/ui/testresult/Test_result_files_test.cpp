@@ -270,6 +270,30 @@ TEST(TestResultFiles, OpenDialogStartFolders)
     }
 }
 
+// The open dialog (both open commands) and the save dialog of a rename.
+TEST(TestResultFiles, DataFileDialogs)
+{
+    FileWindow w;
+    ScriptedFileDialogs dialogs;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Ошибка");  // no folder of today
+    w.form.OpenClick();
+    w.form.miOpenTodayClick();
+    w.form.RenameClick();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    const char* const titles[] = {"Открыть файл диаграммы испытания", "Открыть файл диаграммы испытания",
+                                  "Сохранить файл диаграммы испытания"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const FileDialogRequest& request = dialogs.shown[i].Request;
+        EXPECT_EQ(dialogs.shown[i].Save, i == 2);
+        EXPECT_EQ(request.Title, titles[i]);
+        EXPECT_EQ(request.Filter, "Диаграмма испытания (*.dat)|*.dat|Все файлы|*.*");
+        EXPECT_EQ(request.DefaultExt, "dat");
+    }
+    EXPECT_EQ(dialogs.shown[2].Request.Folder, w.dir.Path().string() + "/");
+    EXPECT_EQ(dialogs.shown[2].Request.FileName, "T.dat");
+}
+
 TEST(TestResultFiles, TodaysFolderAndItsMessage)
 {
     const TDateTime day = EncodeDateTime({2018, 3, 5, 10, 0, 0, 0});
