@@ -87,11 +87,74 @@ void ParticleBoards(MarkerWindow& w)
     r.ModulusLine.Set(1, 0);
 }
 
+void PlasticTension(MarkerWindow& w) { w.form.testResult.PlasticTension.MaxForcePoint.Set(MarkerPoint(30)); }
+
+void PlasticCut(MarkerWindow& w) { w.form.testResult.PlasticCut.MaxForcePoint.Set(MarkerPoint(30)); }
+
+// Elastic line y = 2x, modulus line y = x fitted on points 10..20, yield points at 20 and 18, the
+// proof point at 25; no gauge length, so no offset line.
+void Tension(MarkerWindow& w)
+{
+    TensionResult& r = w.form.testResult.Tension;
+    r.MaxPointValid = true;
+    r.MaxPoint = MarkerPoint(30);
+    r.Tangent.Set(2, 0);
+    r.Tangent.FirstIndex = 5;
+    r.Tangent.LastIndex = 15;
+    r.ModulusLine.Set(1, 0);
+    r.ModulusLine.FirstIndex = 10;
+    r.ModulusLine.LastIndex = 20;
+    r.UpperYieldPoint = {true, MarkerPoint(20), true};
+    r.LowerYieldPoint = {true, MarkerPoint(18), true};
+    r.ProofPoint.Set(Wide(25));
+}
+
+// The hold from 10 to 45; the break at 40 ends it earlier.
+void CreepTension(MarkerWindow& w)
+{
+    CreepTensionResult& r = w.form.testResult.CreepTension;
+    r.MaxPointValid = true;
+    r.MaxPoint = MarkerPoint(30);
+    r.HoldStartValid = true;
+    r.HoldStart = MarkerPoint(10);
+    r.HoldEndValid = true;
+    r.HoldEnd = MarkerPoint(45);
+}
+
+void Iso1924(MarkerWindow& w)
+{
+    Iso1924_2Result& r = w.form.testResult.Iso1924_2;
+    r.MaxForcePoint.Set(MarkerPoint(30));
+    r.SlopeLine.Set(1, 0);
+    r.SlopeLine.FirstIndex = 10;
+    r.SlopeLine.LastIndex = 20;
+}
+
+void Compression17053(MarkerWindow& w)
+{
+    ComprGost17053_1Result& r = w.form.testResult.ComprGost17053_1;
+    r.MaxPointValid = true;
+    r.MaxPoint = MarkerPoint(30);
+    r.Point5Valid = true;
+    r.Point5 = Wide(10);
+    r.PointFullValid = true;
+    r.PointFull = Wide(20);
+}
+
+void Method24pr(MarkerWindow& w)
+{
+    PlasticMethod24prResult& r = w.form.testResult.PlasticMethod24pr;
+    r.MaxForcePoint.Set(MarkerPoint(30));
+    r.Tangent.Set(1, 0);
+    r.Tangent.FirstIndex = 10;
+    r.Tangent.LastIndex = 20;
+}
+
 }  // namespace
 
-// Every switch on, the break at tick 40: what each kind draws in a view. In the tallies "dot" is
+// Every switch on, the break at tick 40: what each kind draws in a view, and with every switch off. In the tallies "dot" is
 // a dotted line, "line" a solid one, "tri" a triangle; the colours are those of the marker kinds.
-TEST(TestResultCurveMarkers, PerKindAndView)
+TEST(TestResultKindMarkers, PerKindAndView)
 {
     const std::string maxAndBreak = "circle black=2 dot black=4";
     const std::string breakOnly = "circle black=1 dot black=2";
@@ -105,6 +168,7 @@ TEST(TestResultCurveMarkers, PerKindAndView)
         std::function<void(MarkerWindow&)> setup;
         std::function<float(int)> force;
         std::string drawn;
+        std::string withoutSwitches = "";
     };
     const auto beam = [](int elongDet) { return [elongDet](MarkerWindow& w) { CrackedBeam(w, elongDet); }; };
     const auto spring = [](MarkerWindow& w) { Springs(w.form.testResult.SpringsGost16118); };
@@ -145,6 +209,38 @@ TEST(TestResultCurveMarkers, PerKindAndView)
         {39, 3, ParticleBoards, nullptr,
          "circle black=4 circle fuchsia=2 circle red=3 dot black=8 dot fuchsia=4 line maroon=1"},
         {39, 6, ParticleBoards, nullptr, breakOnly},
+        // The two basic markers; view 3 places them on both curves.
+        {0, 0, PlasticTension, nullptr, maxAndBreak},
+        {0, 3, PlasticTension, nullptr, "circle black=4 dot black=8"},
+        {0, 5, PlasticTension, nullptr, breakOnly},
+        {0, 9, PlasticTension, nullptr, ""},
+        {16, 0, PlasticTension, nullptr, breakOnly},
+        // Cut tests: the result's own maximum, in force views only.
+        {6, 1, PlasticCut, nullptr, maxAndBreak},
+        {6, 3, PlasticCut, nullptr, "circle black=4 dot black=8"},
+        {6, 5, PlasticCut, nullptr, ""},
+        // Tension: yield points with the horizontal drop; on the deformation curve the maximum and
+        // the break read their elongation with a vertical drop and a second circle.
+        {8, 0, Tension, nullptr, "circle black=2 circle navy=2 circle purple=1 dot black=4 dot navy=2 dot purple=1"},
+        {8, 1, Tension, nullptr,
+         "circle black=4 circle maroon=2 circle navy=2 circle purple=1 dot black=4 dot maroon=2 dot navy=2 "
+         "dot purple=1 line fuchsia=1 line maroon=1"},
+        {8, 4, Tension, nullptr, breakOnly},
+        {8, 7, Tension, nullptr, ""},  // no gauge length
+        // Creep: the hold's ends, the end moved to the earlier break.
+        {10, 0, CreepTension, nullptr, "circle black=2 circle fuchsia=2 dot black=4 dot fuchsia=2"},
+        {10, 3, CreepTension, nullptr, "circle black=4 circle fuchsia=4 dot black=8 dot fuchsia=4"},
+        {10, 6, CreepTension, nullptr, breakOnly},
+        // ISO 1924-2: the slope line in view 1 and the maximum's drop lines, all without switches.
+        {23, 1, Iso1924, nullptr, "dot black=2 dot purple=2 line purple=1", "dot black=2 dot purple=2 line purple=1"},
+        {23, 0, Iso1924, nullptr, "dot black=2", "dot black=2"},
+        // GOST 17053.1 points in any view that places them.
+        {26, 4, Compression17053, nullptr, "circle black=1 circle navy=2 dot black=2 dot navy=4"},
+        // Method 24 %: one tangent as the elastic and the modulus line, nothing in views 7 and 8.
+        {29, 1, Method24pr, nullptr,
+         "circle black=2 circle maroon=2 dot black=4 dot maroon=2 line fuchsia=1 line maroon=1"},
+        {29, 2, Method24pr, nullptr, maxAndBreak},
+        {29, 8, Method24pr, nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", view " << c.view);
@@ -157,13 +253,13 @@ TEST(TestResultCurveMarkers, PerKindAndView)
         EXPECT_EQ(w.Tally(), c.drawn);
         // Only the switches make them.
         w.form.markers.fill(false);
-        EXPECT_EQ(w.Tally(), "");
+        EXPECT_EQ(w.Tally(), c.withoutSwitches);
     }
 }
 
 // With the elongation read along the tangent the maximum force gets its horizontal drop and the
 // line parallel to the tangent y = 2x from (30, 30) down to force 0 at displacement 15.
-TEST(TestResultCurveMarkers, CrackedBeamParallelLineDownToZeroForce)
+TEST(TestResultKindMarkers, CrackedBeamParallelLineDownToZeroForce)
 {
     struct Case {
         int elongDet;
@@ -195,7 +291,7 @@ TEST(TestResultCurveMarkers, CrackedBeamParallelLineDownToZeroForce)
 }
 
 // Peaks point down from above, valleys up from below: apex on the point, base 7 pixels off, 6 wide.
-TEST(TestResultCurveMarkers, PeakAndValleyTriangles)
+TEST(TestResultKindMarkers, PeakAndValleyTriangles)
 {
     MarkerWindow w(MarkerTestTypeOf(30), 0, Zigzag);
     Separation(w);
@@ -224,7 +320,7 @@ TEST(TestResultCurveMarkers, PeakAndValleyTriangles)
 }
 
 // "Точки" marks the points of all four curves, and unticking hides them again.
-TEST(TestResultCurveMarkers, ThePointsBoxMarksEveryCurvesPoints)
+TEST(TestResultKindMarkers, ThePointsBoxMarksEveryCurvesPoints)
 {
     MarkerWindow w(MarkerTestTypeOf(8), 0);
     ASSERT_EQ(w.form.Chart1->SeriesCount(), 4);
