@@ -109,6 +109,15 @@ void Tension(MarkerWindow& w)
     r.ProofPoint.Set(Wide(25));
 }
 
+// Plastics with the modulus as a chord: only one of its two points was found.
+void PlasticsChordHalfFound(MarkerWindow& w)
+{
+    Tension(w);
+    TensionResult& r = w.form.testResult.Tension;
+    r.Gost11262CalcParams.ModuleGost9550 = true;
+    r.Gost9550Point1.Set(Wide(10));
+}
+
 // The hold from 10 to 45; the break at 40 ends it earlier.
 void CreepTension(MarkerWindow& w)
 {
@@ -227,6 +236,9 @@ TEST(TestResultKindMarkers, PerKindAndView)
          "dot purple=1 line fuchsia=1 line maroon=1"},
         {8, 4, Tension, nullptr, breakOnly},
         {8, 7, Tension, nullptr, ""},  // no gauge length
+        {-17, 1, PlasticsChordHalfFound, nullptr,
+         "circle black=4 circle navy=4 circle purple=1 dot black=4 dot navy=4 dot purple=1 line fuchsia=1 "
+         "line maroon=1"},
         // Creep: the hold's ends, the end moved to the earlier break.
         {10, 0, CreepTension, nullptr, "circle black=2 circle fuchsia=2 dot black=4 dot fuchsia=2"},
         {10, 3, CreepTension, nullptr, "circle black=4 circle fuchsia=4 dot black=8 dot fuchsia=4"},
@@ -244,7 +256,8 @@ TEST(TestResultKindMarkers, PerKindAndView)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", view " << c.view);
-        const int type = MarkerTestTypeOf(c.kind);
+        // A negative kind: tension with the calculation parameters of plastics.
+        const int type = c.kind < 0 ? MarkerTestTypeOf(8, -c.kind) : MarkerTestTypeOf(c.kind);
         ASSERT_GE(type, 0);
         MarkerWindow w(type, c.view, c.force);
         c.setup(w);
@@ -330,4 +343,25 @@ TEST(TestResultKindMarkers, ThePointsBoxMarksEveryCurvesPoints)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(w.form.Chart1->Series(i).ShowPoints, on) << i;
     }
+}
+
+// View 3 of a tension test whose elongation is read along the elastic line: the maximum gets a
+// vertical drop on the displacement curve and the line parallel to y = 2x down to force 0 on the
+// deformation curve.
+TEST(TestResultKindMarkers, TensionElongationAlongTheElasticLineInView3)
+{
+    MarkerWindow w(MarkerTestTypeOf(8, 11), 3);
+    Tension(w);
+    w.form.testResult.Tension.TensionParams.ElongDet = 2;
+    w.form.markers[TFTestResult::ShowMaxForce] = true;
+    bool vertical = false;
+    bool parallel = false;
+    for (const ChartCanvas::Shape& s : w.Paint()) {
+        if (s.Kind != ChartCanvas::ShapeKind::Line || s.ShapePen.Style == 0)
+            continue;
+        vertical |= s.X1 == 180 && s.Y1 == 400 && s.X2 == 180 && s.Y2 == 280;
+        parallel |= s.X1 == 180 && s.Y1 == 280 && s.X2 == 90 && s.Y2 == 400;
+    }
+    EXPECT_TRUE(vertical);
+    EXPECT_TRUE(parallel);
 }
