@@ -23,6 +23,7 @@
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
 #include "qt/Control_store_binder.h"
+#include "qt/Corvel_simulate_dialog.h"
 #include "qt/Drive_config_page.h"
 #include "qt/Elong_and_strain_config_page.h"
 #include "qt/Force_config_page.h"
@@ -99,6 +100,8 @@ MainWindow::MainWindow()
     modalWindows_ = std::make_unique<ModalWindowRegistrar>(logic_->Windows);
     dialogs_ = std::make_unique<QtParamPageDialogs>(this, &logic_->Windows);
     logic_->Dialogs = dialogs_.get();
+    // The simulated unit's panel, hidden until F12 (a child: it goes with the window).
+    logic_->SimulatorPanel = new CorvelSimulateDialog(this, *logic_);
     BuildControls();
     BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
     testResult_->BindMenuItem(findChild<QAction*>("miTestResult"));
