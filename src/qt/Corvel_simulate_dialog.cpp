@@ -28,6 +28,8 @@ CorvelSimulateDialog::CorvelSimulateDialog(QWidget* parent, TFMainKestrovaleMorv
     setObjectName("FCorvelSimulate");
     setWindowTitle(QStringLiteral("Корвел"));
     setModal(false);
+    // Left open, it does not keep the program running after the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     form_.MainForm = &mainForm;
     form_.BoxOwner = MsgBoxOwner(this);
     binder_ = std::make_unique<ControlStoreBinder>(form_.Controls);
