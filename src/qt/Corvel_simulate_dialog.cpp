@@ -97,6 +97,7 @@ QWidget* CorvelSimulateDialog::CodePanel(int k, bool encoder)
     grid->addWidget(new QLabel((encoder ? QStringLiteral("Код энкодера ") : QStringLiteral("Код АЦП ")) + n + ":"), 0,
                     0);
     auto* code = new QLineEdit;
+    code->setFixedWidth(120);
     binder_->Bind(code, (encoder ? "edEncoderCode" : "edAdcCode") + std::to_string(k + 1));
     grid->addWidget(code, 0, 1);
     auto* bar = new QScrollBar(Qt::Horizontal);
@@ -107,18 +108,23 @@ QWidget* CorvelSimulateDialog::CodePanel(int k, bool encoder)
     for (int step : Steps) {
         const std::string name =
             encoder ? TFCorvelSimulate::EncoderStepName(k, step) : TFCorvelSimulate::AdcStepName(k, step);
-        steps->addWidget(Toggle(name, QString::number(step), [this, k, step, encoder] {
+        QPushButton* button = Toggle(name, QString::number(step), [this, k, step, encoder] {
             if (encoder)
                 form_.EncoderStepClick(k, step);
             else
                 form_.AdcStepClick(k, step);
-        }));
+        });
+        button->setFixedWidth(56);
+        button->setFocusPolicy(Qt::NoFocus);
+        steps->addWidget(button);
     }
     grid->addLayout(steps, 0, 2, 1, 2);
     if (encoder) {
         auto* down = new QPushButton(QStringLiteral("<<"));
+        down->setFixedWidth(40);
         down->setObjectName(QStringLiteral("btEncoderCode") + n + QStringLiteral("Down"));
         auto* up = new QPushButton(QStringLiteral(">>"));
+        up->setFixedWidth(40);
         up->setObjectName(QStringLiteral("btEncoderCode") + n + QStringLiteral("Up"));
         QObject::connect(down, &QPushButton::clicked, this, [this, k] { Act([this, k] { form_.btEncoderDownClick(k); }); });
         QObject::connect(up, &QPushButton::clicked, this, [this, k] { Act([this, k] { form_.btEncoderUpClick(k); }); });
@@ -136,6 +142,7 @@ QWidget* CorvelSimulateDialog::CodePanel(int k, bool encoder)
     } else {
         grid->addWidget(new QLabel(QStringLiteral("Усилие, Н:")), 2, 0);
         auto* power = new QLineEdit;
+        power->setFixedWidth(120);
         binder_->Bind(power, "edPower" + std::to_string(k + 1));
         grid->addWidget(power, 2, 1);
         QObject::connect(power, &QLineEdit::returnPressed, this, [this, k] { Act([this, k] { form_.edPowerEnter(k); }); });
@@ -148,8 +155,10 @@ QWidget* CorvelSimulateDialog::CodePanel(int k, bool encoder)
         QObject::connect(code, &QLineEdit::returnPressed, this,
                          [this, k] { Act([this, k] { form_.edAdcCodeEnter(k); }); });
     }
-    grid->addWidget(new QLabel(QStringLiteral("Деформация, мм:")), 2, 2);
-    grid->addWidget(new QLineEdit, 2, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Деформация, мм:")), 2, 2, Qt::AlignRight);
+    auto* strain = new QLineEdit;
+    strain->setFixedWidth(120);
+    grid->addWidget(strain, 2, 3, Qt::AlignLeft);
     return group;
 }
 
