@@ -5,21 +5,26 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "Offscreen_app.h"
+#include "link/Main_thread_msg.h"
 #include "main/Main_form.h"
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
 #include "support/Temp_dir.h"
+#include "work/Read_ident_params_result_msg.h"
 
 namespace {
 
@@ -145,4 +150,47 @@ TEST_F(CorvelSimulateWindowTest, ChangesOnThePanelReachTheSimulatedUnit)
     QCoreApplication::sendEvent(encoder, &enter);
     EXPECT_EQ(PanelControl<QScrollBar>("sbEncoderCode3")->value(), 4321);
     ASSERT_TRUE(ProcessEventsUntil([&] { return logic.TestData.LastSample.GetCounter(2) == 4321; }));
+}
+
+// The identification windows, open (modal) while the unit is identified and then lost, follow
+// without being reopened.
+TEST_F(CorvelSimulateWindowTest, OpenIdentificationWindowsFollowTheIdentificationAndTheLinkLoss)
+{
+    OffscreenApp();
+    SetProgramFolder(dir.Path().string());
+    window = std::make_unique<MainWindow>();
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    IdentParams ident;
+    ident.IdentCode = 1;
+    ident.Version = 0x1226;  // firmware 38
+    ident.SerialNum = 0x1267;
+    struct Seen {
+        QString before, identified, lost;
+    };
+    const auto watch = [&](const char* control, Seen& seen, const std::function<QString(QWidget*)>& text) {
+        QTimer::singleShot(0, [&, control, text] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            QWidget* widget = dialog->findChild<QWidget*>(control);
+            ASSERT_NE(widget, nullptr);
+            seen.before = text(widget);
+            logic.OnReadIdentParamsResultMsg(ReadIdentParamsResultMsg(ident));
+            seen.identified = text(widget);
+            logic.OnMainThreadMsg(MainThreadMsg(MainThreadMsgNoLink));
+            seen.lost = text(widget);
+            static_cast<QDialog*>(dialog)->done(0);
+        });
+    };
+    Seen device;
+    watch("edSerNum2", device, [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); });
+    logic.miAboutDeviceClick();
+    EXPECT_EQ(device.before, QString());
+    EXPECT_EQ(device.identified, QStringLiteral("1102103"));  // 2011, February, number 103
+    EXPECT_EQ(device.lost, QString());
+    Seen about;
+    watch("lblAlgo", about, [](QWidget* w) { return static_cast<QLabel*>(w)->text(); });
+    logic.miAboutClick();
+    EXPECT_FALSE(about.before.contains(QStringLiteral("CRC16")));
+    EXPECT_TRUE(about.identified.contains(QStringLiteral("CRC16")));
+    EXPECT_FALSE(about.lost.contains(QStringLiteral("CRC16")));
 }
