@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "qt/Control_store_binder.h"
+#include "qt/No_default_buttons.h"
 
 namespace {
 
@@ -69,6 +71,7 @@ CorvelSimulateDialog::CorvelSimulateDialog(QWidget* parent, TFMainKestrovaleMorv
     bottom->addWidget(tests);
     layout->addLayout(bottom);
 
+    ClearDefaultButtons(*this);
     binder_->ApplyAll();
     Sync();
 }
@@ -294,7 +297,10 @@ QWidget* CorvelSimulateDialog::BuildTraversePage()
     speed->setEditable(true);
     speed->setInsertPolicy(QComboBox::NoInsert);
     binder_->Bind(speed, "cmSpeed", [this] { Act([this] { form_.cmSpeedEnter(); }); });
-    QObject::connect(speed->lineEdit(), &QLineEdit::returnPressed, this, [this] { Act([this] { form_.cmSpeedEnter(); }); });
+    // Enter is taken before the combo box sees it (see eventFilter).
+    speed_ = speed;
+    speed->installEventFilter(this);
+    speed->lineEdit()->installEventFilter(this);
     speedRow->addWidget(speed);
     speedRow->addStretch(1);
     layout->addLayout(speedRow);
@@ -304,6 +310,20 @@ QWidget* CorvelSimulateDialog::BuildTraversePage()
     layout->addWidget(notice);
     layout->addStretch(1);
     return page;
+}
+
+bool CorvelSimulateDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the speed box reads its text once; the box itself would choose a matching item
+    // and hand the key on, and the text would be read again.
+    if ((watched == speed_ || watched == speed_->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Act([this] { form_.cmSpeedEnter(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CorvelSimulateDialog::Act(const std::function<void()>& handler)

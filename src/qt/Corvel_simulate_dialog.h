@@ -12,6 +12,7 @@
 #include "ui/dialogs/Corvel_simulate_form.h"
 
 class ControlStoreBinder;
+class QComboBox;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
@@ -33,6 +34,9 @@ public:
 
     TFCorvelSimulate& Form() { return form_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* BuildAdcDacEncodersPage();
     QWidget* BuildStatusPage(int page);
@@ -48,6 +52,7 @@ private:
     TFCorvelSimulate form_;
     std::unique_ptr<ControlStoreBinder> binder_;
     QTabWidget* pages_ = nullptr;
+    QComboBox* speed_ = nullptr;
     std::array<QWidget*, TFCorvelSimulate::StatusPageCount> statusPages_{};
     std::array<QScrollBar*, TFCorvelSimulate::ChannelCount> adcBars_{};
     std::array<QScrollBar*, TFCorvelSimulate::ChannelCount> encoderBars_{};

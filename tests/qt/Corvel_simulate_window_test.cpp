@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "main/Main_form.h"
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
+#include "support/Scripted_message_boxes.h"
 #include "support/Temp_dir.h"
 #include "work/Read_ident_params_result_msg.h"
 
@@ -193,4 +195,35 @@ TEST_F(CorvelSimulateWindowTest, OpenIdentificationWindowsFollowTheIdentificatio
     EXPECT_FALSE(about.before.contains(QStringLiteral("CRC16")));
     EXPECT_TRUE(about.identified.contains(QStringLiteral("CRC16")));
     EXPECT_FALSE(about.lost.contains(QStringLiteral("CRC16")));
+}
+
+TEST_F(CorvelSimulateWindowTest, TheSpeedTypedOnTheCrossheadPageIsTakenOnceAndANegativeOneRefused)
+{
+    Make(true);
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid(); }));
+    F12();
+    auto* speed = PanelControl<QComboBox>("cmSpeed");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->currentText(), QStringLiteral("1"));
+    const auto type = [&](const QString& text) {
+        speed->lineEdit()->selectAll();
+        for (const QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(speed->lineEdit(), &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(speed->lineEdit(), &enter);
+    };
+    type(QStringLiteral("50"));  // an item's text
+    EXPECT_EQ(logic.Simulator.ManualSpeed, 50);
+    type(QStringLiteral("2,5"));
+    EXPECT_EQ(logic.Simulator.ManualSpeed, 2.5L);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Скорость задана неверно");
+        type(QStringLiteral("-1"));
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+    }
+    EXPECT_EQ(logic.Simulator.ManualSpeed, 2.5L);
 }
