@@ -56,6 +56,10 @@ const std::array<std::initializer_list<int>, TFCorvelSimulate::StatusPageCount> 
 
 const int Steps[] = {1, 10, 100, 1000};
 
+// A 32-bit counter (a crosshead below its zero counts down from 2^32) as the 24-bit count of the
+// scroll bar.
+int EncoderCount(uint32_t counter) { return static_cast<int>(counter & TFCorvelSimulate::EncoderMaxCode); }
+
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 }  // namespace
@@ -171,7 +175,7 @@ void TFCorvelSimulate::Refresh()
     eventsEnabled = false;
     for (int k = 0; k < ChannelCount; ++k) {
         SetAdcPosition(k, static_cast<int>(sim->Sample.GetAdcCode(k, TestConfig::AdcBits(k))));
-        SetEncoderPosition(k, static_cast<int>(std::min<uint32_t>(sim->Sample.GetCounter(k), EncoderMaxCode)));
+        SetEncoderPosition(k, EncoderCount(sim->Sample.GetCounter(k)));
     }
     // Read once: a box's click action rewrites the sample's word.
     for (int page = 0; page < StatusPageCount; ++page) {
@@ -200,8 +204,7 @@ void TFCorvelSimulate::RefreshPeriodic()
     const int followed = sim->Elong.EncoderNum;
     if (sim->IsEnabled() && !sim->Sample.IsAdcCalibrating(unit) && sim->FollowCrosshead && followed >= 0 &&
         followed < ChannelCount) {
-        SetEncoderPosition(followed,
-                           static_cast<int>(std::min<uint32_t>(sim->Sample.GetCounter(followed), EncoderMaxCode)));
+        SetEncoderPosition(followed, EncoderCount(sim->Sample.GetCounter(followed)));
         ShowEncoderText(followed);
     }
     ShowDriveOutputs();

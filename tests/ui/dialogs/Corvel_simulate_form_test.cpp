@@ -420,6 +420,15 @@ TEST_F(CorvelSimulateFormTest, ThePeriodicRefreshFollowsTheCrossheadsEncoderAndS
     sim.Sample.SetCounter(1, 777);
     panel.RefreshPeriodic();
     EXPECT_EQ(panel.EncoderBars[1].Position, 4321);
+    // A count below zero shows within the 24 bits of the scroll bar.
+    sim.Sample.ClearAdcCalibrating(sim.Unit);
+    sim.Sample.SetCounter(1, 0xFFFFFFF0u);
+    panel.RefreshPeriodic();
+    EXPECT_EQ(panel.EncoderBars[1].Position, 0xFFFFF0);
+    EXPECT_EQ(panel.Controls.Text("edEncoderCode2"), "16 777 200");
+    sim.Sample.SetCounter(0, 0x01000005u);
+    panel.Refresh();
+    EXPECT_EQ(panel.EncoderBars[0].Position, 5);
 }
 
 TEST_F(CorvelSimulateFormTest, BeforeTheFirstF12NothingIsWrittenAndNothingBreaks)
