@@ -1,5 +1,6 @@
 #include "qt/Test_result_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -538,6 +539,14 @@ QLayout* TestResultDialog::BuildChartControls()
     Register(points);
     QObject::connect(points, &QPushButton::clicked, [this] { Run([this] { logic_.btTestChartPointsClick(); }); });
     row->addWidget(points);
+    auto* showPoint = new QCheckBox(QStringLiteral("Точки"));
+    showPoint->setObjectName("cbShowPoint");
+    Register(showPoint);
+    QObject::connect(showPoint, &QCheckBox::clicked, [this](bool on) {
+        store_.SetCheckedFromView("cbShowPoint", on);
+        Run([this] { logic_.cbShowPointClick(); });
+    });
+    row->addWidget(showPoint);
     row->addStretch(1);
     const struct {
         const char* name;
@@ -622,8 +631,11 @@ bool TestResultDialog::PrintChart(bool preview)
     if (printer_ == nullptr)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (preview) {
-        ChartPreviewDialog dialog(*logic_.Chart1, *printer_, this);
-        dialog.exec();
+        if (preview_ == nullptr)
+            preview_ = std::make_unique<ChartPreviewDialog>(*logic_.Chart1, *printer_, this);
+        else
+            preview_->Refresh();
+        preview_->exec();
         return true;
     }
     QPrintDialog dialog(printer_.get(), this);
@@ -817,6 +829,8 @@ void TestResultDialog::Apply(const std::string& control)
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         if (!state.Caption.empty())
             button->setText(Q(state.Caption));
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setChecked(state.Checked);
     }
     widget->setEnabled(state.Enabled);
     auto* tabs = widget->parentWidget() ? qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()) : nullptr;

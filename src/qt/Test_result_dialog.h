@@ -9,6 +9,7 @@
 #include "foundation/Control_state_store.h"
 #include "ui/testresult/Test_result_view.h"
 
+class ChartPreviewDialog;
 class ChartWidget;
 class QAction;
 class QPrinter;
@@ -102,4 +103,6 @@ private:
     TestChartPointsWindow* points_ = nullptr;
     // Made on the first print or preview, kept with its settings.
     std::unique_ptr<QPrinter> printer_;
+    // Made at the first preview and kept with its settings for the window's life.
+    std::unique_ptr<ChartPreviewDialog> preview_;
 };

@@ -495,6 +495,19 @@ public:
     void DrawIso1924Markers(const TangentLine& slope, const OptionalPoint& max);
     void DrawBendingGost4648Markers();
     void DrawLaminatedWoodBendingMarkers();
+    void DrawNerithBendingMarkers();
+    // The point at the break or the maximum force of a cracked beam: drop lines, or with the
+    // elongation read along the tangent the horizontal one and the line parallel to it.
+    void DrawNerithBendingPoint(const TestPoint_2& point);
+    void DrawRubberSeparationMarkers();
+    void DrawSpringsMarkers(const SpringsGost16118ResultBase& r);
+    void DrawPeelResistanceMarkers();
+    void DrawParticleBoardsBendingMarkers();
+    // An end of a calculation interval and a point the calculation used, both in a view.
+    void DrawCalcIntervalMarker(const TestPoint_4& point, int view, bool dropY);
+    void DrawCalcPointMarker(const TestPoint_4& point, int view);
+    // "Точки": each recorded point of the four curves marked.
+    void cbShowPointClick();
     // Screen rectangles of the point list beside this window.
     struct ScreenRect {
         int Left = 0;
