@@ -113,6 +113,7 @@ void TestResultDialog::BuildMenu()
     BuildMarkerViewItems(view);
     view->addSeparator();
     BuildReportViewItems(view);
+    BuildDebugMenu(bar);
     for (QAction* action : bar->findChildren<QAction*>())
         if (!action->objectName().isEmpty())
             actions_[action->objectName().toStdString()] = action;

@@ -1,5 +1,7 @@
 #pragma once
 
+class TDebugCorrectDatFileForm;
+class TDebugTangentParamsForm;
 class TFTestChartPoints;
 
 // What the result window's logic needs of its window beyond the control states: the modal show
@@ -30,4 +32,15 @@ public:
     // The list's grid and labels again from its members.
     virtual void RefreshPointList() {}
     virtual void SelectPointListPoint(int index) { (void)index; }
+    // The service dialogs of the debug menu, shown modally over the form; true for OK.
+    virtual bool ShowTangentParamsDialog(TDebugTangentParamsForm& form)
+    {
+        (void)form;
+        return false;
+    }
+    virtual bool ShowCorrectDatFileDialog(TDebugCorrectDatFileForm& form)
+    {
+        (void)form;
+        return false;
+    }
 };
