@@ -30,16 +30,23 @@ void TFTestResult::UpdateDebugMenu() { Controls.SetVisible("miDebug", DebugMenuV
 
 std::string TFTestResult::DataFileInfoText(const TestDataFile& file)
 {
-    // A version without a text section has no room for one (not the negative difference of offsets).
-    const int version = file.Version;
-    return "Версия файла диаграммы испытания = " + std::to_string(version) + "\r\n" +
+    // The room of each section is the distance to the next one. A version without a text section
+    // has no room for one (not the negative difference of offsets).
+    const int v = file.Version;
+    const bool hasTexts = v > 5;
+    using F = TestDataFile;
+    return "Версия файла диаграммы испытания = " + std::to_string(v) + "\r\n" +
            SectionLine("Конфигурации в начале испытания", file.StartConfigLength,
-                       TestDataFile::StartConfigSectionSize(version)) +
-           "\r\n" + SectionLine("Параметры образца", file.SpecimenLength, TestDataFile::SpecimenSectionSize(version)) +
+                       F::SpecimenSectionOffset(v) - F::kStartConfigOffset) +
            "\r\n" +
-           SectionLine("Дополнительные параметры образца", version > 5 ? file.TextsLength : 0,
-                       TestDataFile::TextSectionSize(version)) +
-           "\r\n" + SectionLine("Результаты испытания", file.ResultsLength, TestDataFile::ResultsSectionSize(version));
+           SectionLine("Параметры образца", file.SpecimenLength,
+                       F::ResultsSectionOffset(v) - F::SpecimenSectionOffset(v)) +
+           "\r\n" +
+           SectionLine("Дополнительные параметры образца", hasTexts ? file.TextsLength : 0,
+                       hasTexts ? F::HeaderSize(v) - F::TextSectionOffset(v) : 0) +
+           "\r\n" +
+           SectionLine("Результаты испытания", file.ResultsLength,
+                       F::TextSectionOffset(v) - F::ResultsSectionOffset(v));
 }
 
 void TFTestResult::miDataFileInfoClick()
