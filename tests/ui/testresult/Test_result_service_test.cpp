@@ -233,12 +233,32 @@ TEST(TestResultCorrectDatFile, EveryPointOfTheFileIsCorrectedAndTheOldFileKept)
     }
     const std::string after = ReadFileBytes(path);
     ASSERT_EQ(after.size(), 4096u + 50u * 16u);
-    EXPECT_EQ(after.substr(0, 5), before.substr(0, 5));  // signature and version 21
+    EXPECT_EQ(after.substr(0, 16), before.substr(0, 16));  // the signature
+    EXPECT_EQ(static_cast<int>(after[16]), 21);
     EXPECT_EQ(after.substr(4096), PointBytes(expected));
     EXPECT_EQ(ReadFileBytes(path + ".bak"), before);
     EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"a.dat", "a.dat.bak"}));
     // The window shows what the file holds, up to the break.
     EXPECT_EQ(Shown(w.form), std::vector<TestPoint_2>(expected.begin(), expected.begin() + kBreakTick));
+}
+
+TEST(TestResultCorrectDatFile, IdentityFactorsRewriteAnOldFileWithItsPointsUnchanged)
+{
+    TempDir dir;
+    const std::string path = dir.File("old.dat");
+    WriteTest(path, false, 5);
+    LoadedWindow w(path, true);
+    w.view.factors = {"1", "0", "1", "1"};
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDYES).ExpectText("Внимание", "Исправлен файл " + Q(path));
+        w.form.miDebugCorrectDatFileClick();
+    }
+    const std::string after = ReadFileBytes(path);
+    ASSERT_EQ(after.size(), 1024u + 50u * 16u);
+    EXPECT_EQ(static_cast<int>(after[16]), 5);
+    EXPECT_EQ(after.substr(1024), PointBytes(Recorded()));
+    EXPECT_EQ(Shown(w.form), Recorded());
 }
 
 TEST(TestResultCorrectDatFile, CancelNoAndAFailedWriteLeaveTheFileAsItWas)
