@@ -23,6 +23,7 @@ void TestResultDialog::BuildDebugMenu(QMenuBar* bar)
                  {"miSko_l2", "Диаграмма СКО(l)-2", &TFTestResult::miSko_l2Click},
                  {"miDelIdenticalTp", "Удалить идентичные точки", &TFTestResult::miDelIdenticalTpClick},
                  {nullptr, nullptr, nullptr},
+                 {"miDebugCreateRezFile", "Создать rez-файл (старый формат)", &TFTestResult::miDebugCreateRezFileClick},
                  {"miDataFileInfo", "Информация о dat-файле", &TFTestResult::miDataFileInfoClick},
                  {"miDebugCorrectDatFile", "Исправить dat-файл...", &TFTestResult::miDebugCorrectDatFileClick},
                  {"miDebugCutDatFile", "Обрезать dat-файл до точки разрушения", &TFTestResult::miDebugCutDatFileClick}};

@@ -27,6 +27,7 @@
 #include "measure/Chart.h"
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
+#include "qt/Select_analyzer_dialog.h"
 #include "qt/Test_chart_points_window.h"
 #include "results/test_specimens/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
@@ -206,6 +207,12 @@ void TestResultDialog::BuildReportViewItems(QMenu* view)
         const auto handler = item.handler;
         QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
     }
+}
+
+bool TestResultDialog::SelectAnalyzer(TFSelectAnalyzer& form)
+{
+    SelectAnalyzerDialog dialog(this, form);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // The window's chart as it stands, on white.
@@ -660,6 +667,12 @@ QWidget* TestResultDialog::BuildBottomPanel()
     Register(explorer);
     QObject::connect(explorer, &QPushButton::clicked, [this] { Run([this] { logic_.btExplorerClick(); }); });
     layout->addWidget(explorer);
+    auto* analyzer = new QPushButton(QStringLiteral("Анализатор"));
+    analyzer->setObjectName("btAnalyzer");
+    analyzer->setToolTip(QStringLiteral("Запустить анализатор и открыть в нём файл диаграммы испытания"));
+    Register(analyzer);
+    QObject::connect(analyzer, &QPushButton::clicked, [this] { Run([this] { logic_.btAnalyzerClick(); }); });
+    layout->addWidget(analyzer);
     auto* open = new QPushButton(QStringLiteral("Открыть..."));
     open->setObjectName("btOpen");
     Register(open);

@@ -48,6 +48,7 @@ public:
     void SelectPointListPoint(int index) override;
     bool ShowTangentParamsDialog(TDebugTangentParamsForm& form) override;
     bool ShowCorrectDatFileDialog(TDebugCorrectDatFileForm& form) override;
+    bool SelectAnalyzer(TFSelectAnalyzer& form) override;
 
     void ControlChanged(const std::string& control) override;
     void ActivePageChanged(const std::string& pageControl) override;

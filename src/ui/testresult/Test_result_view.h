@@ -2,6 +2,7 @@
 
 class TDebugCorrectDatFileForm;
 class TDebugTangentParamsForm;
+class TFSelectAnalyzer;
 class TFTestChartPoints;
 
 // What the result window's logic needs of its window beyond the control states: the modal show
@@ -39,6 +40,12 @@ public:
         return false;
     }
     virtual bool ShowCorrectDatFileDialog(TDebugCorrectDatFileForm& form)
+    {
+        (void)form;
+        return false;
+    }
+    // Shows the analysis-program choice modally over the form; true when it closed with OK.
+    virtual bool SelectAnalyzer(TFSelectAnalyzer& form)
     {
         (void)form;
         return false;
