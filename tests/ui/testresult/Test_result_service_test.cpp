@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "foundation/Const.h"
 #include "platform/Tick.h"
@@ -456,4 +457,30 @@ TEST(TestResultTangentDiagnostics, TheSearchRunsOnlyForAMeasuredStrainAndReports
         EXPECT_EQ(form.serviceTangent.Valid, IsStrainMeasured(mode)) << mode;
     }
     SetTickSource(nullptr);
+}
+
+TEST(TestResultCorrectDatFile, AFileThatMayNotBeWrittenIsOnlyReported)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    TempDir dir;
+    const std::string path = dir.File("a.dat");
+    WriteTest(path, true);
+    const std::string before = ReadFileBytes(path);
+    LoadedWindow w(path, true);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    w.view.factors = {"2", "0", "1", "1"};
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDYES)
+            .ExpectText("Ошибка", "Не удалось открыть файл " + Q(path) + ".")
+            .Expect("Внимание", IDYES)
+            .ExpectText("Ошибка", "Не удалось открыть файл " + Q(path) + ".")
+            .ExpectTextContaining("Внимание", "Версия файла диаграммы испытания = 21\r\n");
+        w.form.miDebugCorrectDatFileClick();
+        w.form.miDebugCutDatFileClick();
+        w.form.miDataFileInfoClick();  // only reads
+    }
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(Shown(w.form), Recorded());
 }
