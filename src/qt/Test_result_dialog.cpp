@@ -115,7 +115,7 @@ void TestResultDialog::BuildMenu()
     BuildMarkerViewItems(view);
     view->addSeparator();
     BuildReportViewItems(view);
-    BuildAnalyzerDebugItems(bar);
+    BuildDebugMenu(bar);
     for (QAction* action : bar->findChildren<QAction*>())
         if (!action->objectName().isEmpty())
             actions_[action->objectName().toStdString()] = action;
@@ -208,18 +208,6 @@ void TestResultDialog::BuildReportViewItems(QMenu* view)
         const auto handler = item.handler;
         QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
     }
-}
-
-// The service command of the hidden menu "Отладка" that writes the .rez file without starting the
-// analysis program.
-void TestResultDialog::BuildAnalyzerDebugItems(QMenuBar* bar)
-{
-    QMenu* debug = bar->addMenu(QStringLiteral("Отладка"));
-    debug->menuAction()->setObjectName("miDebug");
-    debug->menuAction()->setVisible(false);
-    QAction* rez = debug->addAction(QStringLiteral("Создать rez-файл (старый формат)"),
-                                    [this] { Run([this] { logic_.miDebugCreateRezFileClick(); }); });
-    rez->setObjectName("miDebugCreateRezFile");
 }
 
 bool TestResultDialog::SelectAnalyzer(TFSelectAnalyzer& form)

@@ -86,6 +86,7 @@ void TFTestResult::FormShow()
     if (!resultColWidths.empty())
         StringGridExt(&sgTestResult).SetColWidthsText(resultColWidths);
     RefreshAll();
+    UpdateDebugMenu();
 }
 
 void TFTestResult::FormHide()
