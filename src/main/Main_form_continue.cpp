@@ -111,9 +111,9 @@ bool TFMainKestrovaleMorvane::ReadTestDataFile(const std::string& fileName, cons
     // Every stored point is read: points the window did not show (those after the break) are
     // continued after, not written over.
     ::TestData stored;
+    bool placed = file.ReadPoints(stored);
     const TestPointList& points = stored.GetPoints();
     auto resume = points.begin();
-    bool placed = file.ReadPoints(stored);
     if (placed && lastPoint != nullptr) {
         resume = std::find(points.begin(), points.end(), *lastPoint);
         placed = resume != points.end();

@@ -190,3 +190,90 @@ TEST_F(ContinueCompatibilityTest, ATableTestRecordsItsTableForTheCheck)
     EXPECT_EQ(Refusals(s, refused).size(), 1u);
     EXPECT_TRUE(refused);
 }
+
+namespace {
+
+// A data file of version 21 with ten points (tick i, force 10 i, displacement i / 10, strain i / 20)
+// and, when asked, seven bytes of a record cut short behind them.
+class ContinueFileTest : public MainFormTest {
+protected:
+    ContinueFileTest() : path(dir.File("t.dat")) {}
+
+    static TestPoint_2 PointAt(uint32_t i)
+    {
+        return TestPoint_2{i, 10.0f * i, 0.1f * i, 0.05f * i};
+    }
+    void Write(bool cutRecord)
+    {
+        StartTestConfig config;
+        config.TestTypeId = 8;
+        config.Version = 21;
+        TestDataFile file;
+        ASSERT_TRUE(file.Create(path));
+        ASSERT_TRUE(file.WriteHeader(AllSpecimenParams(), config, TestResult()));
+        ASSERT_TRUE(file.SeekToPoints());
+        for (uint32_t i = 1; i <= 10; ++i)
+            ASSERT_TRUE(file.WritePoint(PointAt(i)));
+        if (cutRecord) {
+            ASSERT_TRUE(file.WriteFill(0x55, 7));
+        }
+    }
+    int64_t PointsEnd() const { return TestDataFile::HeaderSize(21) + 10 * TestDataFile::kPointRecordSize; }
+
+    std::string path;
+};
+
+}  // namespace
+
+TEST_F(ContinueFileTest, TheFileIsPlacedBehindItsLastPointWithTheUnshownPointsGivenBack)
+{
+    Write(true);
+    struct Case {
+        bool withLast;
+        uint32_t last;
+        uint32_t firstLater;  // 11: none
+    };
+    for (const Case c : {Case{true, 6, 7}, Case{true, 10, 11}, Case{false, 0, 1}}) {
+        const TestPoint_2 last = PointAt(c.last);
+        TestPointList later;
+        ScriptedMessageBoxes none;
+        ASSERT_TRUE(Form().ReadTestDataFile(path, c.withLast ? &last : nullptr, later)) << c.last;
+        ASSERT_EQ(later.size(), 11 - c.firstLater) << c.last;
+        for (std::size_t i = 0; i < later.size(); ++i)
+            EXPECT_EQ(later[i], PointAt(c.firstLater + static_cast<uint32_t>(i))) << c.last;
+        // Open for the new points right behind the last whole record; the cut one is gone.
+        TestDataFile& file = Form().Recorder.File;
+        int64_t position = 0;
+        ASSERT_TRUE(file.IsOpen());
+        ASSERT_TRUE(file.Tell(position));
+        EXPECT_EQ(position, PointsEnd());
+        file.Close();
+        EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(path)), PointsEnd());
+    }
+}
+
+TEST_F(ContinueFileTest, EachFailureHasItsTextAndLeavesTheFileClosed)
+{
+    Write(false);
+    std::ofstream(dir.File("bad.dat"), std::ios::binary) << "not a test data file at all";
+    const TestPoint_2 stranger{99, 1, 2, 3};
+    struct Case {
+        std::string file;
+        const TestPoint_2* last;
+        const char* head;
+    };
+    const Case cases[] = {
+        {dir.File("missing.dat"), nullptr, "Не удалось открыть файл диаграммы испытания\r\n"},
+        {dir.File("bad.dat"), nullptr, "Ошибка при чтении заголовка файла диаграммы испытания\r\n"},
+        {path, &stranger, "Не удалось установить текущую позицию в файле диаграммы испытания\r\n"},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", c.head + ("\"" + c.file + "\"."));
+        TestPointList later;
+        EXPECT_FALSE(Form().ReadTestDataFile(c.file, c.last, later)) << c.head;
+        EXPECT_FALSE(Form().Recorder.File.IsOpen()) << c.head;
+    }
+    // Nothing was cut from a file that was refused.
+    EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(path)), PointsEnd());
+}
