@@ -452,6 +452,9 @@ public:
     // points after the shown last point (all of them without one) come back in later, so that no
     // recorded point is overwritten. False after its error box.
     bool ReadTestDataFile(const std::string& fileName, const TestPoint_2* lastPoint, TestPointList& later);
+    // The series entry of the continued test replaced by the test as it ended; false when the
+    // series holds no entry of it (or cannot be read), so that the test is appended as usual.
+    bool UpdateContinuedSeriesEntry(const std::string& seriesFileName);
 
     // Return and positioning: every motion ends in StartTraverseCommand, which hands the target
     // to the work thread; the set-ups change the zero points without a motion.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "foundation/Const.h"
 #include "foundation/Num_converter.h"
@@ -9,6 +10,11 @@
 #include "main/Main_view.h"
 #include "main/Param_pages.h"
 #include "main/Test_result_window.h"
+#include "results/files/Series_file_flows.h"
+#include "results/files/Series_results_file.h"
+#include "results/files/Series_results_file_header.h"
+#include "results/records/Test_result_2.h"
+#include "results/statistics/Test_result_list.h"
 
 namespace {
 
@@ -253,4 +259,34 @@ void TFMainKestrovaleMorvane::ContinueTest()
     SetupChartAxes();
     SetChartAxisTitles();
     View.SetActivePage("pcMain", "tsChart");
+}
+
+bool TFMainKestrovaleMorvane::UpdateContinuedSeriesEntry(const std::string& seriesFileName)
+{
+    SeriesResultsFile file;
+    SeriesResultsFileHeader header;
+    TestResultList list;
+    if (!file.Open(seriesFileName, true, false) || !file.ReadHeader(header) || !file.SeekToEntries())
+        return false;
+    // Every entry as stored: the rewrite drops none of them.
+    for (;;) {
+        int64_t left = 0;
+        if (!file.Remaining(left))
+            return false;
+        if (left == 0)
+            break;
+        TestResult_2 stored;
+        if (!file.ReadEntry(stored))
+            return false;
+        list.AddAsStored(std::move(stored));
+    }
+    file.Close();
+    TestResult_2 entry;
+    FillSeriesResultRecord(entry);
+    if (!list.Update(entry))
+        return false;
+    const SeriesFileReport report = RewriteSeriesFile(seriesFileName, list, false);
+    if (!report.Ok())
+        ShowErrorBox(BoxOwner, report.Message());
+    return true;
 }

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "Stepped_run_fixture.h"
+#include "foundation/File_name.h"
+#include "main/Test_file_names.h"
+#include "results/files/Series_results_file.h"
+#include "results/files/Series_results_file_header.h"
+#include "results/records/Test_result_2.h"
 #include "main/Test_result_window.h"
 #include "results/files/Test_data_file.h"
 #include "support/Scripted_param_page_dialogs.h"
@@ -66,6 +71,25 @@ std::vector<TestPoint_2> FilePoints(const std::string& path)
     EXPECT_TRUE(file.ReadHeader(specimen, config, result));
     EXPECT_TRUE(file.ReadPoints(data));
     return std::vector<TestPoint_2>(data.GetPoints().begin(), data.GetPoints().end());
+}
+
+// The entries of a series file as stored, repeated names too.
+std::vector<TestResult_2> StoredEntries(const std::string& path)
+{
+    SeriesResultsFile file;
+    SeriesResultsFileHeader header;
+    std::vector<TestResult_2> out;
+    EXPECT_TRUE(file.Open(path, true, false));
+    EXPECT_TRUE(file.ReadHeader(header));
+    EXPECT_TRUE(file.SeekToEntries());
+    int64_t left = 0;
+    while (file.Remaining(left) && left > 0) {
+        TestResult_2 entry;
+        if (!file.ReadEntry(entry))
+            break;
+        out.push_back(entry);
+    }
+    return out;
 }
 
 class ContinueRunTest : public SteppedRunTest {
@@ -157,6 +181,13 @@ TEST_F(ContinueRunTest, AnEndedTestGoesOnInItsFileAsOneRisingCurve)
         EXPECT_GT(all[i].Tick, all[i - 1].Tick) << i;
         EXPECT_GE(all[i].Position, all[i - 1].Position) << i;
     }
+    // The series keeps one entry of the test, now with the break of the continued run.
+    const std::string seriesPath = MakeSeriesFileName(CFileName(path).GetPath(),
+                                                      Form().AllSpecimenParams.Common.SeriesNum.Value, "Растяжение");
+    const std::vector<TestResult_2> entries = StoredEntries(seriesPath);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].FileName, path);
+    EXPECT_GT(entries[0].Result.BreakPoint.Tick, first.back().Tick);
 }
 
 TEST_F(ContinueRunTest, TheTestHeldInMemoryKeepsItsListAndTakesBackTheCutPoints)
