@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
+#include "main/Main_form.h"
+#include "main/Recording_main_view.h"
+#include "platform/Program_folder.h"
 #include "results/files/Test_data_file.h"
 #include "support/File_bytes.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
+#include "ui/testresult/Test_result_window_link.h"
 
 namespace {
 
@@ -124,4 +130,74 @@ TEST_F(ContinueCommandTest, AFailedSaveKeepsTheRequestUntilTheOperatorsSave)
     }
     EXPECT_FALSE(form.continueAfterClose);
     EXPECT_EQ(view.closedWith, mrOk);
+}
+
+namespace {
+
+// The modal show runs what the test scripts for the operator.
+class OperatedView : public ITestResultView {
+public:
+    int ShowModal() override
+    {
+        result = mrCancel;
+        if (whileOpen)
+            whileOpen();
+        return result;
+    }
+    void CloseModal(int modalResult) override { result = modalResult; }
+    std::function<void()> whileOpen;
+    int result = mrNone;
+};
+
+}  // namespace
+
+// The main window takes the request once the window has closed: its own checks come next (here the
+// first of them refuses, on a main window that has no settings).
+TEST(ContinueHandBack, TheMainWindowContinuesOnlyAfterTheContinueCommandsSave)
+{
+    TempDir dir;
+    SetProgramFolder(dir.Path().string());
+    RecordingMainView mainView;
+    auto main = std::make_unique<TFMainKestrovaleMorvane>(mainView);
+    OperatedView view;
+    TFTestResult window{&view};
+    TestResultWindowLink link(*main, window);
+    main->TestResultWindow = &link;
+    main->StartTestConfig.TestTypeId = 9;
+    main->StartTestConfig.Version = 21;
+    main->TestData.AddPoint(TestPoint_2{1, 10, 0.1f, 0});
+    AllSpecimenParams& specimen = main->AllSpecimenParams;
+    specimen.Common.SpecimenNum.Text = "5";
+    specimen.Common.SeriesNum.Text = "1";
+    specimen.PlasticCompressionParams.SpecimenShape = 1;
+    specimen.PlasticCompressionParams.H0.Text = "20";
+    specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
+    specimen.Parse();
+    main->TestFileName = dir.File("t.dat");
+    {
+        TestDataFile file;
+        ASSERT_TRUE(file.Create(main->TestFileName));
+        ASSERT_TRUE(file.WriteHeader(main->AllSpecimenParams, main->StartTestConfig, main->TestResult));
+        ASSERT_TRUE(file.WriteAllPoints(main->TestData));
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectTextContaining("Внимание", kQuestionHead, IDYES)
+            .ExpectTextContaining("Ошибка", "Скорость разгружения задана неверно.");
+        view.whileOpen = [&] { window.miContinueClick(); };
+        main->bbTestResultClick();
+        EXPECT_EQ(view.result, mrOk);
+        EXPECT_EQ(boxes.Pending(), 0);
+    }
+    // Closed any other way, the request left over does nothing.
+    {
+        ScriptedMessageBoxes boxes;
+        view.whileOpen = nullptr;
+        main->bbTestResultClick();
+        EXPECT_TRUE(window.continueAfterClose);
+        EXPECT_EQ(view.result, mrCancel);
+    }
+    main->TestResultWindow = nullptr;
+    main.reset();
+    SetProgramFolder("");
 }
