@@ -27,6 +27,7 @@
 #include "measure/Chart.h"
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
+#include "qt/Select_analyzer_dialog.h"
 #include "qt/Test_chart_points_window.h"
 #include "results/test_specimens/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
@@ -117,6 +118,7 @@ void TestResultDialog::BuildMenu()
     BuildMarkerViewItems(view);
     view->addSeparator();
     BuildReportViewItems(view);
+    BuildAnalyzerDebugItems(bar);
     for (QAction* action : bar->findChildren<QAction*>())
         if (!action->objectName().isEmpty())
             actions_[action->objectName().toStdString()] = action;
@@ -209,6 +211,24 @@ void TestResultDialog::BuildReportViewItems(QMenu* view)
         const auto handler = item.handler;
         QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
     }
+}
+
+// The service command of the hidden menu "Отладка" that writes the .rez file without starting the
+// analysis program.
+void TestResultDialog::BuildAnalyzerDebugItems(QMenuBar* bar)
+{
+    QMenu* debug = bar->addMenu(QStringLiteral("Отладка"));
+    debug->menuAction()->setObjectName("miDebug");
+    debug->menuAction()->setVisible(false);
+    QAction* rez = debug->addAction(QStringLiteral("Создать rez-файл (старый формат)"),
+                                    [this] { Run([this] { logic_.miDebugCreateRezFileClick(); }); });
+    rez->setObjectName("miDebugCreateRezFile");
+}
+
+bool TestResultDialog::SelectAnalyzer(TFSelectAnalyzer& form)
+{
+    SelectAnalyzerDialog dialog(this, form);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // The window's chart as it stands, on white.
@@ -663,6 +683,12 @@ QWidget* TestResultDialog::BuildBottomPanel()
     Register(explorer);
     QObject::connect(explorer, &QPushButton::clicked, [this] { Run([this] { logic_.btExplorerClick(); }); });
     layout->addWidget(explorer);
+    auto* analyzer = new QPushButton(QStringLiteral("Анализатор"));
+    analyzer->setObjectName("btAnalyzer");
+    analyzer->setToolTip(QStringLiteral("Запустить анализатор и открыть в нём файл диаграммы испытания"));
+    Register(analyzer);
+    QObject::connect(analyzer, &QPushButton::clicked, [this] { Run([this] { logic_.btAnalyzerClick(); }); });
+    layout->addWidget(analyzer);
     auto* open = new QPushButton(QStringLiteral("Открыть..."));
     open->setObjectName("btOpen");
     Register(open);

@@ -15,6 +15,7 @@ class QPrinter;
 class QFormLayout;
 class QLayout;
 class QMenu;
+class QMenuBar;
 struct RgbImage;
 class QLineEdit;
 class QTabWidget;
@@ -45,6 +46,7 @@ public:
     void HidePointList() override;
     void RefreshPointList() override;
     void SelectPointListPoint(int index) override;
+    bool SelectAnalyzer(TFSelectAnalyzer& form) override;
 
     void ControlChanged(const std::string& control) override;
     void ActivePageChanged(const std::string& pageControl) override;
@@ -68,6 +70,7 @@ private:
     void BuildFileMenuItems(QMenu* file);
     void BuildReportViewItems(QMenu* view);
     void BuildMarkerViewItems(QMenu* view);
+    void BuildAnalyzerDebugItems(QMenuBar* bar);
     bool RenderReportPicture(RgbImage& image);
     QLayout* BuildChartControls();
     void BindChart();
