@@ -441,6 +441,21 @@ public:
     void TakeSavedTestParams();
     // bbTestResult and miTestResult are offered only while no test runs.
     bool IsTestResultEnabled() const;
+    // Continuing the test the result window closed with its continue request: the checks, the
+    // data file reopened behind its last point, the run context rebuilt from the test and the start
+    // command marked as a continuation.
+    void ContinueTest();
+    // The recorded start configuration against the machine now; one error box per difference.
+    // True: the test cannot be continued.
+    bool CheckContinueCompatibility(const ::StartTestConfig& recorded);
+    // Opens the data file for the continuation with the recorder's file object, checks its header
+    // and places the file behind its last stored point, cutting off what follows it. The stored
+    // points after the shown last point (all of them without one) come back in later, so that no
+    // recorded point is overwritten. False after its error box.
+    bool ReadTestDataFile(const std::string& fileName, const TestPoint_2* lastPoint, TestPointList& later);
+    // The series entry of the continued test replaced by the test as it ended; false when the
+    // series holds no entry of it (or cannot be read), so that the test is appended as usual.
+    bool UpdateContinuedSeriesEntry(const std::string& seriesFileName);
 
     // Return and positioning: every motion ends in StartTraverseCommand, which hands the target
     // to the work thread; the set-ups change the zero points without a motion.

@@ -104,6 +104,10 @@ void TestResultDialog::BuildMenu()
     BuildReportMenuItems(file);
     QAction* cancel = file->addAction(QStringLiteral("Отмена"), [this] { done(mrCancel); });
     cancel->setObjectName("miCancel");
+    file->addSeparator();
+    QAction* continueTest = file->addAction(QStringLiteral("Продолжить испытание..."),
+                                            [this] { Run([this] { logic_.miContinueClick(); }); });
+    continueTest->setObjectName("miContinue");
     QMenu* calc = bar->addMenu(QStringLiteral("Расчет"));
     QAction* recalc = calc->addAction(QStringLiteral("Рассчитать результаты"),
                                       [this] { Run([this] { logic_.miCalcTestResultClick(); }); });

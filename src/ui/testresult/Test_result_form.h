@@ -145,6 +145,9 @@ public:
     // The header and the points into a new file that replaces the data file; the series number
     // the file held before. False after a failure that has been reported.
     bool RewriteDataFile(int& previousSeriesNum);
+    // "Продолжить испытание...": after the operator's Yes the test is saved and the window closes
+    // with OK and its continue request set, which the main window acts on.
+    void miContinueClick();
 
     // The test's entry in its series file.
     std::string GetSeriesFileName() const;
