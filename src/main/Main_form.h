@@ -89,6 +89,7 @@
 #include "work/Sync_data.h"
 #include "work/Work_thread_commands.h"
 
+class IAdditionalValuesWindow;
 class IMainView;
 class ITestResultWindow;
 class WorkThread;
@@ -368,6 +369,8 @@ public:
     void ShowSpeedDialog();
     void ShowDecelerationDialog();
     void ShowTestConfigPresetsDialog();
+    // "Доп. величины…": the loading-rate window with the last rate texts.
+    void btAdditionalValuesClick();
 
     // The timer: one exchange with the work thread, then the boxes the exchange raised.
     void Timer1Timer();
@@ -637,6 +640,8 @@ public:
     ::SpecimenParams SpecimenParams;
     ::UserCalcParams UserCalcParams;
     IParamPageDialogs* Dialogs = nullptr;
+    // The loading-rate window, fed while it is shown; none in a window without it.
+    IAdditionalValuesWindow* AdditionalValuesWindow = nullptr;
     // The texts of the last start confirmation asked for.
     StartConfirmationTexts LastStartConfirmation;
 

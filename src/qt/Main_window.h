@@ -9,6 +9,7 @@
 
 #include "main/Main_view.h"
 
+class AdditionalValuesWindow;
 class ModalWindowRegistrar;
 class QtParamPageDialogs;
 class TestResultCommands;
@@ -66,6 +67,8 @@ private:
     std::unique_ptr<ModalWindowRegistrar> modalWindows_;
     std::unique_ptr<QtParamPageDialogs> dialogs_;
     std::unique_ptr<TestResultCommands> testResult_;
+    // The non-modal loading-rate window, created with the window and fed while shown.
+    AdditionalValuesWindow* additionalValues_ = nullptr;
     QTimer timer_;
     QComboBox* speedBox_ = nullptr;
     // The configuration pages' controls mirrored from the logic's store.

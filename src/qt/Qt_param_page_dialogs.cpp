@@ -27,6 +27,7 @@
 #include "qt/Report_params_form_dialog.h"
 #include "qt/Scale_dialog.h"
 #include "qt/Str_params_dialog.h"
+#include "qt/Test_config_presets_dialog.h"
 #include "qt/Test_type_config_dialog.h"
 #include "qt/Test_type_list_dialog.h"
 #include "ui/dialogs/Add_new_test_type_form.h"
@@ -38,6 +39,7 @@
 #include "ui/dialogs/Speed_char_form.h"
 #include "ui/dialogs/Speed_form.h"
 #include "ui/dialogs/Str_params_form.h"
+#include "ui/dialogs/Test_config_presets_form.h"
 #include "ui/dialogs/Test_type_config_form.h"
 #include "ui/dialogs/Test_type_list_form.h"
 
@@ -167,6 +169,20 @@ bool QtParamPageDialogs::EditTestTypeList(UserTestTypeList& copy)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     copy = form.List;
+    return true;
+}
+
+bool QtParamPageDialogs::EditTestConfigPresets(TestConfigPresetsList& presets, const ForceSensorList& sensors,
+                                               const CZoneList& zones)
+{
+    TFTestConfigPresets form;
+    form.Presets = presets;
+    form.ForceSensors = &sensors;
+    form.Zones = zones;
+    TestConfigPresetsDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    presets = form.Presets;
     return true;
 }
 

@@ -40,11 +40,8 @@ public:
     bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy, const std::string& programDir,
                             const std::string& templateSubDir) override;
     bool EditTestTypeList(UserTestTypeList& copy) override;
-    // The preset window comes with the service dialogs: until then cancelled.
-    bool EditTestConfigPresets(TestConfigPresetsList&, const ForceSensorList&, const CZoneList&) override
-    {
-        return false;
-    }
+    bool EditTestConfigPresets(TestConfigPresetsList& presets, const ForceSensorList& sensors,
+                               const CZoneList& zones) override;
     bool EditStrParams(int kind, StrParamList& list) override;
     bool EditSensorAveraging(SensorPointAvgParams& params, const std::string& name,
                              const std::string& nominal) override;
