@@ -50,6 +50,7 @@ TestConfigPresetsDialog::TestConfigPresetsDialog(QWidget* parent, TFTestConfigPr
     sgPresets_->setObjectName("sgPresets");
     sgPresets_->horizontalHeader()->hide();
     sgPresets_->verticalHeader()->hide();
+    sgPresets_->horizontalHeader()->setStretchLastSection(true);
     sgPresets_->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgPresets_->setSelectionMode(QAbstractItemView::SingleSelection);
     sgPresets_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -40,13 +40,16 @@ UnitsOfMeasurementDialog::UnitsOfMeasurementDialog(QWidget* parent, TUnitsOfMeas
     form_.BoxOwner = MsgBoxOwner(this);
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
+    fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (std::size_t i = 0; i < combos_.size(); ++i) {
         const ComboField& f = Fields[i];
         auto* combo = new QComboBox;
         combo->setObjectName(f.Name);
         for (const std::string& item : form_.*f.Items)
             combo->addItem(QString::fromStdString(item));
-        combo->setMinimumWidth(280);
+        // The longest items would push the labels out of the fixed window.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(18);
         fields->addRow(QString::fromUtf8(f.Label), combo);
         combos_[i] = combo;
     }
