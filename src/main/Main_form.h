@@ -359,6 +359,11 @@ public:
     void miCalcParamsClick();
     // "Параметры для протоколов...": the texts reach the file with the next configuration save.
     void miReportParamsClick();
+    // "Рабочие смены..." (hidden in this build): on OK the shifts are kept and the file saved.
+    void miShiftClick();
+    // "Единицы измерения..." (hidden in this build): on OK the units are kept; they reach the
+    // file with the next save where units are selectable.
+    void miUnitsClick();
     // Machine dialogs.
     void miComPortClick();
     void miControlFromDiscrInputsClick();

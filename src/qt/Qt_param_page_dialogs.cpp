@@ -26,10 +26,12 @@
 #include "qt/Psw_form_dialog.h"
 #include "qt/Report_params_form_dialog.h"
 #include "qt/Scale_dialog.h"
+#include "qt/Shift_dialog.h"
 #include "qt/Str_params_dialog.h"
 #include "qt/Test_config_presets_dialog.h"
 #include "qt/Test_type_config_dialog.h"
 #include "qt/Test_type_list_dialog.h"
+#include "qt/Units_of_measurement_dialog2.h"
 #include "ui/dialogs/Add_new_test_type_form.h"
 #include "ui/dialogs/Calc_params_form.h"
 #include "ui/dialogs/Com_port_form.h"
@@ -185,6 +187,10 @@ bool QtParamPageDialogs::EditTestConfigPresets(TestConfigPresetsList& presets, c
     presets = form.Presets;
     return true;
 }
+
+bool QtParamPageDialogs::EditShifts(ShiftList& shifts) { return ShiftDialog::Edit(parent_, shifts); }
+
+bool QtParamPageDialogs::EditUnits(UnitsConfig& units) { return UnitsOfMeasurementDialog2::Edit(parent_, units); }
 
 bool QtParamPageDialogs::EditStrParams(int kind, StrParamList& list)
 {

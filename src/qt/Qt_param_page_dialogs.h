@@ -52,6 +52,8 @@ public:
     bool EnterAccessCode(const std::string& accessCode) override;
     bool EditReportParams(ReportParams& params) override;
     bool EditScale(ScaleParams& params) override;
+    bool EditShifts(ShiftList& shifts) override;
+    bool EditUnits(UnitsConfig& units) override;
     void ShowAbout(bool identified) override;
     void ShowAboutDevice(bool identified, const IdentParams& ident) override;
     void RefreshIdentification(bool identified, const IdentParams& ident) override;
