@@ -24,6 +24,7 @@
 #include "qt/Additional_values_window.h"
 #include "qt/Chart_widget.h"
 #include "qt/Control_store_binder.h"
+#include "qt/Corvel_simulate_dialog.h"
 #include "qt/Drive_config_page.h"
 #include "qt/Elong_and_strain_config_page.h"
 #include "qt/Force_config_page.h"
@@ -102,6 +103,10 @@ MainWindow::MainWindow()
     logic_->Dialogs = dialogs_.get();
     additionalValues_ = new AdditionalValuesWindow(this);
     logic_->AdditionalValuesWindow = additionalValues_;
+    // The simulated unit's panel, hidden until F12. Not a child: its controls share names with
+    // the window's own (sbUp, cmSpeed), which the window finds by name.
+    simulatorPanel_ = std::make_unique<CorvelSimulateDialog>(nullptr, *logic_);
+    logic_->SimulatorPanel = simulatorPanel_.get();
     BuildControls();
     BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
     testResult_->BindMenuItem(findChild<QAction*>("miTestResult"));
