@@ -89,6 +89,7 @@
 #include "work/Sync_data.h"
 #include "work/Work_thread_commands.h"
 
+class IAdditionalValuesWindow;
 class IMainView;
 class ISimulatorPanel;
 class ITestResultWindow;
@@ -359,6 +360,11 @@ public:
     void miCalcParamsClick();
     // "Параметры для протоколов...": the texts reach the file with the next configuration save.
     void miReportParamsClick();
+    // "Рабочие смены..." (hidden in this build): on OK the shifts are kept and the file saved.
+    void miShiftClick();
+    // "Единицы измерения..." (hidden in this build): on OK the units are kept; they reach the
+    // file with the next save where units are selectable.
+    void miUnitsClick();
     // Machine dialogs.
     void miComPortClick();
     void miControlFromDiscrInputsClick();
@@ -369,6 +375,8 @@ public:
     void ShowSpeedDialog();
     void ShowDecelerationDialog();
     void ShowTestConfigPresetsDialog();
+    // "Доп. величины…": the loading-rate window with the last rate texts.
+    void btAdditionalValuesClick();
 
     // The timer: one exchange with the work thread, then the boxes the exchange raised.
     void Timer1Timer();
@@ -659,6 +667,8 @@ public:
     ::SpecimenParams SpecimenParams;
     ::UserCalcParams UserCalcParams;
     IParamPageDialogs* Dialogs = nullptr;
+    // The loading-rate window, fed while it is shown; none in a window without it.
+    IAdditionalValuesWindow* AdditionalValuesWindow = nullptr;
     // The texts of the last start confirmation asked for.
     StartConfirmationTexts LastStartConfirmation;
 
