@@ -1,5 +1,4 @@
 #include "foundation/Const.h"
-#include "foundation/Ini_file.h"
 #include "main/Param_page_dialogs.h"
 #include "results/calc_params/User_calc_params.h"
 #include "ui/testresult/Test_result_form.h"
@@ -8,8 +7,6 @@
 // edited in the program's dialog and recalculated; the settings of the user test types stay.
 
 namespace {
-
-const char* const kCopyPrefix = "CalcParamsCopy ";
 
 // The block of a row in the dialog's parameters and in the result record, copied one way or the
 // other; false when the parameters hold no such block for the list's type.
@@ -89,38 +86,28 @@ void TFTestResult::miCalcParamsClick()
     const CalcParamsRow* row = RowOf(TestTypeToCalcParamsKind(id), TestTypeToCalcKind(id));
     if (row == nullptr || Dialogs == nullptr)
         return;
-    // A private list of one type that stands for the shown test. A test without a user type name
-    // takes its test type's name, so that the dialog has a section to keep the block in.
+    // A private list of one type that stands for the shown test.
     UserTestTypeList list;
     list.BuildBuiltInTypes();
     UserTestType3 type;
     type.TestTypeId = id;
     type.ModelIndex = startConfig.ModelIndex;
-    type.Name = startConfig.GetTestName();
+    type.Name = startConfig.Name;
     type.CalcParamsAction = 1;
     list.Add(type);
     list.CurrIndex = 0;
-    const std::string section = kCopyPrefix + list.At(0)->Name;
 
     UserCalcParams params;
     if (!row->Copy(params, list, testResult, false))
         return;
-    // The dialog keeps the block in a section of an INI object held here in memory: the program's
-    // INI object, whose sections of the same name are the user types' working copies, stays as it was.
-    IniFile scratch{std::string()};
-    const bool ok = Dialogs->EditCalcParams(params, scratch, list, false);
+    // The block travels in memory: neither the program's INI object nor a section named after the
+    // type is involved, so a test without a type name or without an INI object keeps its block too.
+    if (!Dialogs->EditCalcParamsInMemory(params, list))
+        return;
     list.CurrIndex = 0;
-    if (!ok || !scratch.SectionExists(section))
-        return;
-    // Only a block that came back whole and valid replaces the one the test was computed with.
-    UserCalcParams edited;
-    try {
-        edited.LoadSection(&scratch, section, type.ModelIndex);
-    } catch (...) {
-        return;
-    }
-    edited.Parse();
-    if (edited.Validate(&list) != 0 || !row->Copy(edited, list, testResult, true))
+    // Only a block that came back valid replaces the one the test was computed with.
+    params.Parse();
+    if (params.Validate(&list) != 0 || !row->Copy(params, list, testResult, true))
         return;
     miCalcTestResultClick();
 }
