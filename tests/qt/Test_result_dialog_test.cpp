@@ -390,3 +390,31 @@ TEST_F(TestResultDialogTest, TheSettingsMenuEditsARememberedListOverTheDescripti
     // The edited list goes back to the main window with the close.
     EXPECT_EQ(window->Logic().RememberedLists[2].Count(), 2);
 }
+
+TEST_F(TestResultDialogTest, TheCalculationParametersOfTheTestOpenOnItsPageAndSaveInMemory)
+{
+    window->Logic().StartTestConfig.ModelIndex = 0;
+    OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
+        bool saved = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            ASSERT_EQ(editor->objectName(), "CalcParamsForm");
+            editor->findChild<QPushButton*>("btTensionDefaultSettings")->click();
+            auto* sko = editor->findChild<QLineEdit*>("edTensionSkoToMax");
+            ASSERT_NE(sko, nullptr);
+            EXPECT_TRUE(sko->isVisibleTo(editor));
+            sko->setText(QStringLiteral("1"));
+            emit sko->textEdited(sko->text());
+            ScriptedMessageBoxes none;
+            editor->findChild<QPushButton*>("btSave")->click();
+            saved = true;
+        });
+        dialog.findChild<QAction*>("miCalcParams")->trigger();
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
+    // The user test type's settings in the program's INI object are not touched.
+    EXPECT_FALSE(window->Logic().Config.SectionExists("CalcParamsCopy "));
+}
