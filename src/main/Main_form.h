@@ -91,6 +91,7 @@
 #include "work/Work_thread_commands.h"
 
 class IMainView;
+class ISimulatorPanel;
 class ITestResultWindow;
 class WorkThread;
 struct TestResult_2;
@@ -494,6 +495,10 @@ public:
     bool IsNoDialogOpen() const;
     // One key message: runs its hot key's handler; true when the key goes no further.
     bool HandleHotKey(int key, bool autoRepeat, bool alt, bool release, bool focusIsButton);
+    // F12 in debug mode: the simulated unit's panel over the simulator, the options and the unit.
+    void ShowSimulatorPanel();
+    // The panel, while it is shown: all of it, or the part that follows the unit's writes.
+    void RefreshSimulatorPanel(bool periodic);
     // The test type's own end conditions, added to a block without limits.
     void AddTestTypeEndConditions(int testType, TestEndConditionsParams& params);
 
@@ -632,6 +637,8 @@ public:
     bool PauseQuestionAsked = false;
     CorvelDebug Simulator;
     ProjectConfig ServiceSwitches;
+    // The simulated unit's panel (none in a window-less run).
+    ISimulatorPanel* SimulatorPanel = nullptr;
     // The main chart: Series1 and Series2 over the bottom and left axes.
     Chart Chart1;
 

@@ -23,6 +23,7 @@
 #include "main/Main_form.h"
 #include "qt/Chart_widget.h"
 #include "qt/Control_store_binder.h"
+#include "qt/Corvel_simulate_dialog.h"
 #include "qt/Drive_config_page.h"
 #include "qt/Elong_and_strain_config_page.h"
 #include "qt/Force_config_page.h"
@@ -99,6 +100,10 @@ MainWindow::MainWindow()
     modalWindows_ = std::make_unique<ModalWindowRegistrar>(logic_->Windows);
     dialogs_ = std::make_unique<QtParamPageDialogs>(this, &logic_->Windows);
     logic_->Dialogs = dialogs_.get();
+    // The simulated unit's panel, hidden until F12. Not a child: its controls share names with
+    // the window's own (sbUp, cmSpeed), which the window finds by name.
+    simulatorPanel_ = std::make_unique<CorvelSimulateDialog>(nullptr, *logic_);
+    logic_->SimulatorPanel = simulatorPanel_.get();
     BuildControls();
     BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
     testResult_->BindMenuItem(findChild<QAction*>("miTestResult"));

@@ -1,5 +1,6 @@
 #include "qt/Test_result_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include "measure/Chart.h"
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
+#include "qt/Select_analyzer_dialog.h"
 #include "qt/Test_chart_points_window.h"
 #include "results/test_specimens/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
@@ -117,6 +119,7 @@ void TestResultDialog::BuildMenu()
     view->addSeparator();
     BuildReportViewItems(view);
     BuildSettingsMenu(bar->addMenu(QStringLiteral("Настройка")));
+    BuildAnalyzerDebugItems(bar);
     for (QAction* action : bar->findChildren<QAction*>())
         if (!action->objectName().isEmpty())
             actions_[action->objectName().toStdString()] = action;
@@ -246,6 +249,24 @@ void TestResultDialog::BuildReportViewItems(QMenu* view)
         const auto handler = item.handler;
         QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
     }
+}
+
+// The service command of the hidden menu "Отладка" that writes the .rez file without starting the
+// analysis program.
+void TestResultDialog::BuildAnalyzerDebugItems(QMenuBar* bar)
+{
+    QMenu* debug = bar->addMenu(QStringLiteral("Отладка"));
+    debug->menuAction()->setObjectName("miDebug");
+    debug->menuAction()->setVisible(false);
+    QAction* rez = debug->addAction(QStringLiteral("Создать rez-файл (старый формат)"),
+                                    [this] { Run([this] { logic_.miDebugCreateRezFileClick(); }); });
+    rez->setObjectName("miDebugCreateRezFile");
+}
+
+bool TestResultDialog::SelectAnalyzer(TFSelectAnalyzer& form)
+{
+    SelectAnalyzerDialog dialog(this, form);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // The window's chart as it stands, on white.
@@ -559,6 +580,14 @@ QLayout* TestResultDialog::BuildChartControls()
     Register(points);
     QObject::connect(points, &QPushButton::clicked, [this] { Run([this] { logic_.btTestChartPointsClick(); }); });
     row->addWidget(points);
+    auto* showPoint = new QCheckBox(QStringLiteral("Точки"));
+    showPoint->setObjectName("cbShowPoint");
+    Register(showPoint);
+    QObject::connect(showPoint, &QCheckBox::clicked, [this](bool on) {
+        store_.SetCheckedFromView("cbShowPoint", on);
+        Run([this] { logic_.cbShowPointClick(); });
+    });
+    row->addWidget(showPoint);
     row->addStretch(1);
     const struct {
         const char* name;
@@ -643,8 +672,11 @@ bool TestResultDialog::PrintChart(bool preview)
     if (printer_ == nullptr)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (preview) {
-        ChartPreviewDialog dialog(*logic_.Chart1, *printer_, this);
-        dialog.exec();
+        if (preview_ == nullptr)
+            preview_ = std::make_unique<ChartPreviewDialog>(*logic_.Chart1, *printer_, this);
+        else
+            preview_->Refresh();
+        preview_->exec();
         return true;
     }
     QPrintDialog dialog(printer_.get(), this);
@@ -700,6 +732,12 @@ QWidget* TestResultDialog::BuildBottomPanel()
     Register(explorer);
     QObject::connect(explorer, &QPushButton::clicked, [this] { Run([this] { logic_.btExplorerClick(); }); });
     layout->addWidget(explorer);
+    auto* analyzer = new QPushButton(QStringLiteral("Анализатор"));
+    analyzer->setObjectName("btAnalyzer");
+    analyzer->setToolTip(QStringLiteral("Запустить анализатор и открыть в нём файл диаграммы испытания"));
+    Register(analyzer);
+    QObject::connect(analyzer, &QPushButton::clicked, [this] { Run([this] { logic_.btAnalyzerClick(); }); });
+    layout->addWidget(analyzer);
     auto* open = new QPushButton(QStringLiteral("Открыть..."));
     open->setObjectName("btOpen");
     Register(open);
@@ -847,6 +885,8 @@ void TestResultDialog::Apply(const std::string& control)
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         if (!state.Caption.empty())
             button->setText(Q(state.Caption));
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setChecked(state.Checked);
     }
     widget->setEnabled(state.Enabled);
     auto* tabs = widget->parentWidget() ? qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()) : nullptr;

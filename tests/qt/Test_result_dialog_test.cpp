@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Offscreen_app.h"
 #include "main/Main_form.h"
@@ -250,6 +251,33 @@ TEST_F(TestResultDialogTest, ThePointListOpensBesideTheWindowAndSetsTheBreak)
     EXPECT_TRUE(list.isNull() || !list->isVisible());
 }
 
+// The print preview is made once and keeps its settings for the window's life.
+TEST_F(TestResultDialogTest, ThePreviewIsKeptWithItsSettings)
+{
+    OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
+        dialog.findChild<QTabWidget*>("pcParams")->setCurrentWidget(dialog.findChild<QWidget*>("tsChart"));
+        QPointer<QWidget> first;
+        std::vector<bool> proportional;
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(0, [&] {
+                QWidget* preview = QApplication::activeModalWidget();
+                ASSERT_NE(preview, nullptr);
+                if (first.isNull())
+                    first = preview;
+                EXPECT_EQ(preview, first.data());
+                auto* box = preview->findChild<QCheckBox*>("CBProp");
+                ASSERT_NE(box, nullptr);
+                proportional.push_back(box->isChecked());
+                box->setChecked(true);
+                preview->close();
+            });
+            dialog.findChild<QPushButton*>("btPrintPreview")->click();
+        }
+        EXPECT_EQ(proportional, (std::vector<bool>{false, true}));
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
+}
+
 // "Масштаб..." of the main window edits the chart's bounds in the scale dialog.
 TEST_F(TestResultDialogTest, TheScaleButtonEditsTheMainChartBounds)
 {
@@ -338,6 +366,28 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
             }
             ProcessEventsUntil([] { return false; }, 1);
             TestResultDialogTest_Save(*dialog, "test_result_chart.png");
+            // The deformation curve with its elastic line, and each curve point marked.
+            views->setCurrentIndex(1);
+            emit views->activated(1);
+            auto* showPoint = dialog->findChild<QCheckBox*>("cbShowPoint");
+            ASSERT_NE(showPoint, nullptr);
+            EXPECT_EQ(showPoint->text(), "Точки");
+            showPoint->click();
+            ProcessEventsUntil([] { return false; }, 1);
+            TestResultDialogTest_Save(*dialog, "test_result_chart_deformation.png");
+            showPoint->click();
+            bool previewed = false;
+            QTimer::singleShot(500, [&] {
+                QWidget* preview = QApplication::activeModalWidget();
+                ASSERT_NE(preview, nullptr);
+                EXPECT_EQ(preview->windowTitle(), "Предварительный просмотр печати");
+                previewed = true;
+                ProcessEventsUntil([] { return false; }, 1);
+                TestResultDialogTest_Save(*preview, "test_result_preview.png");
+                preview->close();
+            });
+            dialog->findChild<QPushButton*>("btPrintPreview")->click();
+            EXPECT_TRUE(previewed);
             dialog->findChild<QPushButton*>("btCancel")->click();
         });
         button->click();

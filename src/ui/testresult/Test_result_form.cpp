@@ -230,8 +230,7 @@ void TFTestResult::UpdateFileControls()
     Controls.SetText("edDataFileName", !exists ? std::string() : showFullName ? dataFileName : file.GetName());
     for (const char* control : kFileControls)
         Controls.SetEnabled(control, exists);
-    // The external analysis program comes with the file commands.
-    Controls.SetEnabled("btAnalyzer", false);
+    Controls.SetEnabled("btAnalyzer", exists && IsAnalyzerConfigured());
 }
 
 void TFTestResult::btFullNameClick()

@@ -30,6 +30,7 @@
 #include "results/records/Test_result.h"
 #include "results/test_specimens/All_specimen_params.h"
 #include "results/test_specimens/Dim_sheet_engine.h"
+#include "ui/dialogs/Select_analyzer_form.h"
 #include "ui/testresult/Null_series_window.h"
 #include "ui/testresult/Test_chart_points_form.h"
 
@@ -438,6 +439,23 @@ public:
     // Called after a rename of the in-memory test's file; the hand-over sets it.
     std::function<void()> renamedHook;
 
+    // The external analysis program: the test goes to it as a .rez point file beside the data file.
+    // True when the shown test's type names a program (one, or one per material).
+    bool IsAnalyzerConfigured() const;
+    // Writes the shown test; false after a failure that has been reported. The settings' force
+    // ranges must have been read into ExtAnalyzerForceSensors.
+    bool WriteRezFile(const std::string& rezFileName, const ExtAnalyzerList& settings);
+    // "Анализатор": the .rez file written anew, then the program started with it.
+    void btAnalyzerClick();
+    void StartAnalyzer(const std::string& subFolder, const std::string& programFile, const std::string& rez);
+    // "Создать rez-файл (старый формат)": only the file.
+    void miDebugCreateRezFileClick();
+    // The record's own program, or the one chosen by material; false when the choice was cancelled.
+    bool ChooseAnalyzer(const ExtAnalyzerList& settings, std::string& folder, std::string& file);
+    // The data file's name with its last extension replaced by "rez".
+    std::string RezFileName() const;
+    TFSelectAnalyzer FSelectAnalyzer;
+
     // The point list's choices: the elastic region, the yield points and the break point, each
     // followed by a recalculation; the points after the break cut or brought back.
     TangentLine* ElasticTangentOfKind();
@@ -552,6 +570,19 @@ public:
     void DrawIso1924Markers(const TangentLine& slope, const OptionalPoint& max);
     void DrawBendingGost4648Markers();
     void DrawLaminatedWoodBendingMarkers();
+    void DrawNerithBendingMarkers();
+    // The point at the break or the maximum force of a cracked beam: drop lines, or with the
+    // elongation read along the tangent the horizontal one and the line parallel to it.
+    void DrawNerithBendingPoint(const TestPoint_2& point);
+    void DrawRubberSeparationMarkers();
+    void DrawSpringsMarkers(const SpringsGost16118ResultBase& r);
+    void DrawPeelResistanceMarkers();
+    void DrawParticleBoardsBendingMarkers();
+    // An end of a calculation interval and a point the calculation used, both in a view.
+    void DrawCalcIntervalMarker(const TestPoint_4& point, int view, bool dropY);
+    void DrawCalcPointMarker(const TestPoint_4& point, int view);
+    // "Точки": each recorded point of the four curves marked.
+    void cbShowPointClick();
     // Screen rectangles of the point list beside this window.
     struct ScreenRect {
         int Left = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+class TFSelectAnalyzer;
 class TFTestChartPoints;
 
 // What the result window's logic needs of its window beyond the control states: the modal show
@@ -30,4 +31,10 @@ public:
     // The list's grid and labels again from its members.
     virtual void RefreshPointList() {}
     virtual void SelectPointListPoint(int index) { (void)index; }
+    // Shows the analysis-program choice modally over the form; true when it closed with OK.
+    virtual bool SelectAnalyzer(TFSelectAnalyzer& form)
+    {
+        (void)form;
+        return false;
+    }
 };
