@@ -90,6 +90,7 @@
 #include "work/Sync_data.h"
 #include "work/Work_thread_commands.h"
 
+class IAdditionalValuesWindow;
 class IMainView;
 class ISimulatorPanel;
 class ITestResultWindow;
@@ -360,6 +361,11 @@ public:
     void miCalcParamsClick();
     // "Параметры для протоколов...": the texts reach the file with the next configuration save.
     void miReportParamsClick();
+    // "Рабочие смены..." (hidden in this build): on OK the shifts are kept and the file saved.
+    void miShiftClick();
+    // "Единицы измерения..." (hidden in this build): on OK the units are kept; they reach the
+    // file with the next save where units are selectable.
+    void miUnitsClick();
     // Machine dialogs.
     void miComPortClick();
     void miControlFromDiscrInputsClick();
@@ -370,6 +376,8 @@ public:
     void ShowSpeedDialog();
     void ShowDecelerationDialog();
     void ShowTestConfigPresetsDialog();
+    // "Доп. величины…": the loading-rate window with the last rate texts.
+    void btAdditionalValuesClick();
 
     // The timer: one exchange with the work thread, then the boxes the exchange raised.
     void Timer1Timer();
@@ -442,6 +450,21 @@ public:
     void TakeSavedTestParams();
     // bbTestResult and miTestResult are offered only while no test runs.
     bool IsTestResultEnabled() const;
+    // Continuing the test the result window closed with its continue request: the checks, the
+    // data file reopened behind its last point, the run context rebuilt from the test and the start
+    // command marked as a continuation.
+    void ContinueTest();
+    // The recorded start configuration against the machine now; one error box per difference.
+    // True: the test cannot be continued.
+    bool CheckContinueCompatibility(const ::StartTestConfig& recorded);
+    // Opens the data file for the continuation with the recorder's file object, checks its header
+    // and places the file behind its last stored point, cutting off what follows it. The stored
+    // points after the shown last point (all of them without one) come back in later, so that no
+    // recorded point is overwritten. False after its error box.
+    bool ReadTestDataFile(const std::string& fileName, const TestPoint_2* lastPoint, TestPointList& later);
+    // The series entry of the continued test replaced by the test as it ended; false when the
+    // series holds no entry of it (or cannot be read), so that the test is appended as usual.
+    bool UpdateContinuedSeriesEntry(const std::string& seriesFileName);
 
     // Return and positioning: every motion ends in StartTraverseCommand, which hands the target
     // to the work thread; the set-ups change the zero points without a motion.
@@ -648,6 +671,8 @@ public:
     ::SpecimenParams SpecimenParams;
     ::UserCalcParams UserCalcParams;
     IParamPageDialogs* Dialogs = nullptr;
+    // The loading-rate window, fed while it is shown; none in a window without it.
+    IAdditionalValuesWindow* AdditionalValuesWindow = nullptr;
     // The texts of the last start confirmation asked for.
     StartConfirmationTexts LastStartConfirmation;
 

@@ -16,6 +16,7 @@
 
 #include "qt/Control_store_binder.h"
 #include "qt/No_default_buttons.h"
+#include "qt/Tests_dialog.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ CorvelSimulateDialog::CorvelSimulateDialog(QWidget* parent, TFMainKestrovaleMorv
     bottom->addStretch(1);
     auto* tests = new QPushButton(QStringLiteral("Тесты"));
     tests->setObjectName("btTests");
-    // MERGE: "Тесты" shows the self-test window TFTests (not modal); connect its show here and
-    // enable the button.
-    tests->setEnabled(false);
+    QObject::connect(tests, &QPushButton::clicked, this, [this] { ShowTestsWindow(this); });
     bottom->addWidget(tests);
     layout->addLayout(bottom);
 

@@ -21,6 +21,7 @@
 #include "foundation/Msg_box.h"
 #include "main/Hot_key.h"
 #include "main/Main_form.h"
+#include "qt/Additional_values_window.h"
 #include "qt/Chart_widget.h"
 #include "qt/Control_store_binder.h"
 #include "qt/Corvel_simulate_dialog.h"
@@ -100,6 +101,8 @@ MainWindow::MainWindow()
     modalWindows_ = std::make_unique<ModalWindowRegistrar>(logic_->Windows);
     dialogs_ = std::make_unique<QtParamPageDialogs>(this, &logic_->Windows);
     logic_->Dialogs = dialogs_.get();
+    additionalValues_ = new AdditionalValuesWindow(this);
+    logic_->AdditionalValuesWindow = additionalValues_;
     // The simulated unit's panel, hidden until F12. Not a child: its controls share names with
     // the window's own (sbUp, cmSpeed), which the window finds by name.
     simulatorPanel_ = std::make_unique<CorvelSimulateDialog>(nullptr, *logic_);
@@ -316,6 +319,10 @@ QWidget* MainWindow::BuildTools()
          &TFMainKestrovaleMorvane::bbWlenPositionClick);
     tool("bbPosition", QStringLiteral("Позиция…"), QStringLiteral("Позиционирование траверсы"),
          &TFMainKestrovaleMorvane::bbPositionClick);
+    // This build keeps the loading-rate window's button hidden.
+    tool("btAdditionalValues", QStringLiteral("Доп. величины…"), QStringLiteral("Скорость нагружения"),
+         &TFMainKestrovaleMorvane::btAdditionalValuesClick)
+        ->setVisible(false);
     layout->addStretch(1);
     return row;
 }

@@ -9,6 +9,7 @@
 
 #include "main/Main_view.h"
 
+class AdditionalValuesWindow;
 class ModalWindowRegistrar;
 class QtParamPageDialogs;
 class TestResultCommands;
@@ -67,6 +68,8 @@ private:
     std::unique_ptr<ModalWindowRegistrar> modalWindows_;
     std::unique_ptr<QtParamPageDialogs> dialogs_;
     std::unique_ptr<TestResultCommands> testResult_;
+    // The non-modal loading-rate window, created with the window and fed while shown.
+    AdditionalValuesWindow* additionalValues_ = nullptr;
     std::unique_ptr<CorvelSimulateDialog> simulatorPanel_;
     QTimer timer_;
     QComboBox* speedBox_ = nullptr;

@@ -1,5 +1,6 @@
 #include "qt/Select_analyzer_dialog.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,4 +35,13 @@ void SelectAnalyzerDialog::showEvent(QShowEvent* event)
     for (int i = 0; i < TFSelectAnalyzer::MaterialCount; ++i)
         buttons_[i]->setEnabled(form_.buttonEnabled[i]);
     QDialog::showEvent(event);
+}
+
+void SelectAnalyzerDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -7,14 +7,15 @@
 
 class QPushButton;
 
-// "Выбор анализатора": the three material buttons over the form the caller fills; the close box
-// cancels.
+// "Выбор анализатора": the three material buttons over the form the caller fills. Only the close
+// box cancels: there is no cancel button, so Esc does nothing.
 class SelectAnalyzerDialog : public QDialog {
 public:
     SelectAnalyzerDialog(QWidget* parent, TFSelectAnalyzer& form);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TFSelectAnalyzer& form_;

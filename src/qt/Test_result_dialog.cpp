@@ -104,6 +104,10 @@ void TestResultDialog::BuildMenu()
     BuildReportMenuItems(file);
     QAction* cancel = file->addAction(QStringLiteral("Отмена"), [this] { done(mrCancel); });
     cancel->setObjectName("miCancel");
+    file->addSeparator();
+    QAction* continueTest = file->addAction(QStringLiteral("Продолжить испытание..."),
+                                            [this] { Run([this] { logic_.miContinueClick(); }); });
+    continueTest->setObjectName("miContinue");
     QMenu* calc = bar->addMenu(QStringLiteral("Расчет"));
     QAction* recalc = calc->addAction(QStringLiteral("Рассчитать результаты"),
                                       [this] { Run([this] { logic_.miCalcTestResultClick(); }); });
@@ -119,7 +123,7 @@ void TestResultDialog::BuildMenu()
     view->addSeparator();
     BuildReportViewItems(view);
     BuildSettingsMenu(bar->addMenu(QStringLiteral("Настройка")));
-    BuildAnalyzerDebugItems(bar);
+    BuildDebugMenu(bar);
     for (QAction* action : bar->findChildren<QAction*>())
         if (!action->objectName().isEmpty())
             actions_[action->objectName().toStdString()] = action;
@@ -249,18 +253,6 @@ void TestResultDialog::BuildReportViewItems(QMenu* view)
         const auto handler = item.handler;
         QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
     }
-}
-
-// The service command of the hidden menu "Отладка" that writes the .rez file without starting the
-// analysis program.
-void TestResultDialog::BuildAnalyzerDebugItems(QMenuBar* bar)
-{
-    QMenu* debug = bar->addMenu(QStringLiteral("Отладка"));
-    debug->menuAction()->setObjectName("miDebug");
-    debug->menuAction()->setVisible(false);
-    QAction* rez = debug->addAction(QStringLiteral("Создать rez-файл (старый формат)"),
-                                    [this] { Run([this] { logic_.miDebugCreateRezFileClick(); }); });
-    rez->setObjectName("miDebugCreateRezFile");
 }
 
 bool TestResultDialog::SelectAnalyzer(TFSelectAnalyzer& form)

@@ -47,6 +47,8 @@ public:
     void HidePointList() override;
     void RefreshPointList() override;
     void SelectPointListPoint(int index) override;
+    bool ShowTangentParamsDialog(TDebugTangentParamsForm& form) override;
+    bool ShowCorrectDatFileDialog(TDebugCorrectDatFileForm& form) override;
     bool SelectAnalyzer(TFSelectAnalyzer& form) override;
 
     void ControlChanged(const std::string& control) override;
@@ -73,7 +75,8 @@ private:
     void BuildFileMenuItems(QMenu* file);
     void BuildReportViewItems(QMenu* view);
     void BuildMarkerViewItems(QMenu* view);
-    void BuildAnalyzerDebugItems(QMenuBar* bar);
+    // "Отладка": the service commands, hidden unless the logic shows the menu.
+    void BuildDebugMenu(QMenuBar* bar);
     bool RenderReportPicture(RgbImage& image);
     QLayout* BuildChartControls();
     void BindChart();

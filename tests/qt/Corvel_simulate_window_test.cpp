@@ -116,6 +116,22 @@ TEST_F(CorvelSimulateWindowTest, F12OpensThePanelInDebugModeWithTheUnitsStatusPa
     EXPECT_TRUE(Panel()->isVisible());
 }
 
+TEST_F(CorvelSimulateWindowTest, TheTestsButtonShowsTheSelfTestWindowWithoutModality)
+{
+    Make(true);
+    ASSERT_NE(Panel(), nullptr);
+    auto* button = PanelControl<QPushButton>("btTests");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    QWidget* tests = Panel()->findChild<QDialog*>("FTests");
+    ASSERT_NE(tests, nullptr);
+    EXPECT_TRUE(tests->isVisible());
+    EXPECT_FALSE(tests->isModal());
+    EXPECT_EQ(tests->windowTitle(), QStringLiteral("Тесты"));
+    tests->close();
+}
+
 TEST_F(CorvelSimulateWindowTest, F12OutsideDebugModeShowsNothing)
 {
     Make(false);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -59,6 +60,30 @@ TEST(SelectAnalyzerDialog, OnlyNamedProgramsCanBeChosen)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(form.programFolder, "Rubber");
     EXPECT_EQ(form.programFile, "rubber.sh");
+}
+
+// Without any program named every button is disabled and only the close box leaves the dialog:
+// there is no cancel button, so Esc leaves it open.
+TEST(SelectAnalyzerDialog, OnlyTheCloseBoxCancels)
+{
+    OffscreenApp();
+    const ExtAnalyzerList record;
+    TFSelectAnalyzer form;
+    form.analysisSettings = &record;
+    SelectAnalyzerDialog dialog(nullptr, form);
+    bool rejected = false;
+    QObject::connect(&dialog, &QDialog::rejected, [&] { rejected = true; });
+    dialog.show();
+    for (const char* name : {"btMetal", "btPlastic", "btRubber"}) {
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(name)->isEnabled()) << name;
+    }
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(rejected);
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(rejected);
 }
 
 // "Анализатор" in the result window: enabled for a test whose type names a program, it opens the

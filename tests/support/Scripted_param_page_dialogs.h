@@ -81,6 +81,8 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         return editReportParams ? editReportParams(params) : false;
     }
     bool EditScale(ScaleParams& params) override { return editScale ? editScale(params) : false; }
+    bool EditShifts(ShiftList& shifts) override { return editShifts ? editShifts(shifts) : false; }
+    bool EditUnits(UnitsConfig& units) override { return editUnits ? editUnits(units) : false; }
     bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) override
     {
         return editComPort ? editComPort(searchControl, portName, baudRate) : false;
@@ -110,6 +112,8 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     // What the speed, deceleration and preset dialogs do; none: they are cancelled.
     std::function<bool(SpeedList&, SpeedRangeList&)> editSpeeds;
     std::function<bool(ScaleParams&)> editScale;
+    std::function<bool(ShiftList&)> editShifts;
+    std::function<bool(UnitsConfig&)> editUnits;
     std::function<bool(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&)> editDeceleration;
     std::function<bool(TestConfigPresetsList&)> editPresets;
     // What the averaging and stiffness dialogs do; none: they are cancelled.

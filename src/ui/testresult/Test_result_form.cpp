@@ -88,6 +88,7 @@ void TFTestResult::FormShow()
     if (!resultColWidths.empty())
         StringGridExt(&sgTestResult).SetColWidthsText(resultColWidths);
     RefreshAll();
+    UpdateDebugMenu();
 }
 
 void TFTestResult::FormHide()

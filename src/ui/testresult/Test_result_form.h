@@ -30,6 +30,8 @@
 #include "results/records/Test_result.h"
 #include "results/test_specimens/All_specimen_params.h"
 #include "results/test_specimens/Dim_sheet_engine.h"
+#include "ui/dialogs/Debug_correct_dat_file_form.h"
+#include "ui/dialogs/Debug_tangent_params_form.h"
 #include "ui/dialogs/Select_analyzer_form.h"
 #include "ui/testresult/Null_series_window.h"
 #include "ui/testresult/Test_chart_points_form.h"
@@ -42,6 +44,7 @@ class ISeriesResultForm;
 class ITestResultView;
 class SeriesResultsFile;
 struct SeriesResultsFileHeader;
+class TestDataFile;
 class TestResultList;
 struct TestResult_2;
 
@@ -148,6 +151,9 @@ public:
     // The header and the points into a new file that replaces the data file; the series number
     // the file held before. False after a failure that has been reported.
     bool RewriteDataFile(int& previousSeriesNum);
+    // "Продолжить испытание...": after the operator's Yes the test is saved and the window closes
+    // with OK and its continue request set, which the main window acts on.
+    void miContinueClick();
 
     // The test's entry in its series file.
     std::string GetSeriesFileName() const;
@@ -486,6 +492,29 @@ public:
     void miDelIdenticalTpClick();
     float rmsAllowedPercent = 5;
     float rmsWindowPercent = 10;
+    // "Диаграмма СКО(l)": the two settings in the dialog, both curves built on OK.
+    void miSko_lClick();
+    // "Диаграмма СКО(l)-2": the automatic search's candidates of its last pass, and its tangent.
+    void miSko_l2Click();
+
+    // The debug menu "Отладка" and its data-file service commands.
+    void UpdateDebugMenu();
+    static bool DebugMenuVisible(bool debugMode, bool buildHidesMenu);
+    void miDataFileInfoClick();
+    // The five report lines of a header just read by file.
+    static std::string DataFileInfoText(const TestDataFile& file);
+    void miDebugCorrectDatFileClick();
+    void miDebugCutDatFileClick();
+    // The dialog's factors applied to every point of the shown test; nothing without one.
+    void CorrectTestData();
+    static void CorrectPoints(TestData& data, const TDebugCorrectDatFileForm& factors);
+    // The file's header and all its points into filePoints; false after a reported failure.
+    bool ReadDataFileForRewrite(TestData& filePoints);
+    // The header from the window and the points into a new file that replaces the data file, the
+    // old one kept beside it as a backup; false after a reported failure.
+    bool RewriteDataFileWith(const TestData& filePoints);
+    TDebugTangentParamsForm tangentParamsForm;
+    TDebugCorrectDatFileForm correctDatFileForm;
 
     // Print, preview and picture of the chart. While printing, the chart carries the first three
     // non-blank description lines as its title.

@@ -133,7 +133,8 @@ TEST(TestResultAnalyzer, ConfiguredWhenTheTypesRecordNamesAProgram)
 TEST(TestResultAnalyzer, TheRezFileIsNamedAfterTheDataFile)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/d/T.dat", "/d/T.rez"}, {"/d/a.b.dat", "/d/a.b.rez"}, {"/d/T", "/d/T.rez"}};
+        {"/d/T.dat", "/d/T.rez"}, {"/d/a.b.dat", "/d/a.b.rez"}, {"/d/T", "/d/T.rez"},
+        {"/d.x/T", "/d.x/T.rez"}, {"/d/T.DAT", "/d/T.rez"}, {"/d/.dat", "/d/.rez"}};
     for (const auto& [data, rez] : cases) {
         TFTestResult form;
         form.dataFileName = data;
@@ -351,4 +352,21 @@ TEST(TestResultAnalyzer, TheServiceCommandWritesOnlyTheFile)
     boxes.ExpectText("Ошибка", "Файл \"" + w.dir.File("T.dat") + "\" не найден.");
     w.form.miDebugCreateRezFileClick();
     EXPECT_EQ(boxes.Pending(), 0);
+}
+
+// Of two points with the same highest force the first is the maximum-force point of the header:
+// its force code (2000 N at the factor 10 of the nominal 5000 N) and its displacement.
+TEST(TestResultAnalyzer, TheFirstOfEqualMaximaDescribesTheMaximum)
+{
+    AnalyzerWindow w;
+    w.data.AddPoint(TestPoint_2{2, 2000.0f, 1.5f, 0});
+    w.data.AddPoint(TestPoint_2{3, 2000.0f, 2.5f, 0});
+    ExtAnalyzerForceSensors::Parse(w.record.ForceRanges);
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(w.form.WriteRezFile(w.Rez(), w.record));
+    const std::string bytes = ReadFileBytes(w.Rez());
+    ASSERT_EQ(bytes.size(), 547u + 3u * 9u);
+    EXPECT_EQ(HexBytes(bytes.substr(148, 4)), HexBytes(Bytes({0x20, 0x4E, 0, 0})));
+    EXPECT_EQ(HexBytes(bytes.substr(173, 8)), HexBytes(Bytes({0, 0, 0xC0, 0x3F, 0, 0, 0, 0})));
+    EXPECT_EQ(boxes.Shown().size(), 0u);
 }
