@@ -351,10 +351,8 @@ public:
     std::function<void()> savedHook;
     // The main window's call-back; null when the window was not shown by it.
     IMainForm* mainForm = nullptr;
-    // The list editor and the calculation-parameters dialog; null: the commands do nothing.
+    // The list editor, the calculation-parameters and the units dialogs; null: the commands do nothing.
     IParamPageDialogs* Dialogs = nullptr;
-    // The units dialog over a copy of the units; true for OK. Unset: the command does nothing.
-    std::function<bool(UnitsConfig& units)> editUnits;
 
     // The series window: a series record opened here, the series button and the close query.
     bool OpenSeriesRecord(const TestResult_2& record);

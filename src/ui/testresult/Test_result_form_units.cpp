@@ -1,15 +1,14 @@
 #include "foundation/Const.h"
 #include "main/Main_form_interface.h"
+#include "main/Param_page_dialogs.h"
 #include "ui/testresult/Test_result_form.h"
 
 // "Единицы измерения...": the window, the main window and a visible series window take the units.
 
 void TFTestResult::miUnitsClick()
 {
-    if (!editUnits)
-        return;
     UnitsConfig chosen = units;
-    if (!editUnits(chosen))
+    if (Dialogs == nullptr || !Dialogs->EditUnits(chosen))
         return;
     units.ForceUnit = chosen.ForceUnit;
     units.StrengthUnit = chosen.StrengthUnit;

@@ -7,6 +7,7 @@
 #include "platform/Program_folder.h"
 #include "results/files/Test_data_file.h"
 #include "support/Recording_series_window.h"
+#include "support/Scripted_param_page_dialogs.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
@@ -38,7 +39,8 @@ protected:
         main->TestFileName = dir.File("t.dat");
         link->HandOver();
         window.seriesWindow = series;
-        window.editUnits = [this](UnitsConfig& units) {
+        window.Dialogs = &dialogs;
+        dialogs.editUnits = [this](UnitsConfig& units) {
             offered = units;
             units = chosen;
             return answer;
@@ -61,6 +63,7 @@ protected:
 
     // Any message (a page the recalculation refuses) fails the test.
     ScriptedMessageBoxes noBoxes;
+    ScriptedParamPageDialogs dialogs;
     TempDir dir;
     RecordingMainView mainView;
     std::unique_ptr<TFMainKestrovaleMorvane> main;
@@ -96,7 +99,7 @@ TEST_F(UnitsTest, CancelOrNoDialogChangesNothing)
 {
     answer = false;
     window.miUnitsClick();
-    window.editUnits = nullptr;
+    window.Dialogs = nullptr;
     window.miUnitsClick();
     EXPECT_EQ(window.units.ForceUnit, 0);
     EXPECT_EQ(window.resultUnits.ForceUnit(), 0);
