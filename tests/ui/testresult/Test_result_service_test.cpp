@@ -555,3 +555,54 @@ TEST(TestResultCorrectDatFile, ValuesBeyondTheFloatRangeAreFoundInEveryChannel)
             << static_cast<double>(c.kF) << " " << static_cast<double>(c.F0);
     }
 }
+
+TEST(TestResultCorrectDatFile, AMiddleVersionFileBecomesVersion21WithItsPointsAt4096)
+{
+    // A version-13 file: header area of 3072 bytes, the points from there on.
+    TempDir dir;
+    const std::string path = dir.File("v13.dat");
+    {
+        AllSpecimenParams specimen;
+        specimen.Common.SpecimenNum.Text = "7";
+        specimen.Common.SeriesNum.Text = "3";
+        specimen.PlasticCompressionParams.SpecimenShape = 1;
+        specimen.PlasticCompressionParams.H0.Text = "20";
+        specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
+        specimen.Parse();
+        StartTestConfig config;
+        config.TestTypeId = 9;
+        config.Version = 13;
+        config.SavePeriod = 100;
+        config.DeviceCountPeriod = 100;
+        TestResult result;
+        result.TestType = 9;
+        TestDataFile file;
+        ASSERT_TRUE(file.Create(path));
+        file.Version = 13;
+        ASSERT_TRUE(file.WriteFillAt(0, 0, 3072));
+        ASSERT_TRUE(file.WriteAt(0, "Kestrovale-KB   ", 16));
+        ASSERT_TRUE(file.WriteU8At(16, 13));
+        ASSERT_TRUE(file.Seek(20));
+        ASSERT_TRUE(file.WriteStartConfig(config));
+        ASSERT_TRUE(file.WriteSpecimen(specimen, 9, true));
+        ASSERT_TRUE(file.WriteResults(result, 9, true));
+        ASSERT_TRUE(file.Seek(3072));
+        std::vector<TestPoint_2> points = Recorded();
+        ASSERT_TRUE(file.WritePoints(TestPointList(points.begin(), points.end())));
+    }
+    ASSERT_EQ(ReadFileBytes(path).size(), 3072u + 50u * 16u);
+    ASSERT_EQ(static_cast<int>(ReadFileBytes(path)[16]), 13);
+    LoadedWindow w(path, true);
+    w.view.factors = {"1", "0", "1", "1"};
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDYES).ExpectText("Внимание", "Исправлен файл " + Q(path));
+        w.form.miDebugCorrectDatFileClick();
+    }
+    const std::string after = ReadFileBytes(path);
+    ASSERT_EQ(after.size(), 4096u + 50u * 16u);
+    EXPECT_EQ(static_cast<int>(after[16]), 21);
+    EXPECT_EQ(after.substr(4096), PointBytes(Recorded()));
+    EXPECT_EQ(static_cast<int>(ReadFileBytes(path + ".bak")[16]), 13);
+    EXPECT_EQ(Shown(w.form), Recorded());
+}
