@@ -506,6 +506,8 @@ public:
     // The dialog's factors applied to every point of the shown test; nothing without one.
     void CorrectTestData();
     static void CorrectPoints(TestData& data, const TDebugCorrectDatFileForm& factors);
+    // True when every value that CorrectPoints would store is a finite 32-bit float.
+    static bool CorrectionStaysFinite(const TestData& data, const TDebugCorrectDatFileForm& factors);
     // The file's header and all its points into filePoints; false after a reported failure.
     bool ReadDataFileForRewrite(TestData& filePoints);
     // The header from the window and the points into a new file that replaces the data file, the
