@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -51,6 +52,14 @@ const char* const ZoneChanged =
 const char* const UpdatePeriodChanged =
     "Изменился период обновления данных в устройстве.\r\nДля продолжения испытания необходимо задать период "
     "обновления \r\nданных в устройстве, который был в начале испытания: ";
+
+// The stored record of the point, all 16 bytes: a value that is not a number still finds itself.
+bool SameRecord(const TestPoint_2& a, const TestPoint_2& b)
+{
+    return a.Tick == b.Tick && std::bit_cast<uint32_t>(a.Force) == std::bit_cast<uint32_t>(b.Force) &&
+           std::bit_cast<uint32_t>(a.Position) == std::bit_cast<uint32_t>(b.Position) &&
+           std::bit_cast<uint32_t>(a.Strain) == std::bit_cast<uint32_t>(b.Strain);
+}
 
 }  // namespace
 
@@ -121,7 +130,8 @@ bool TFMainKestrovaleMorvane::ReadTestDataFile(const std::string& fileName, cons
     const TestPointList& points = stored.GetPoints();
     auto resume = points.begin();
     if (placed && lastPoint != nullptr) {
-        resume = std::find(points.begin(), points.end(), *lastPoint);
+        resume = std::find_if(points.begin(), points.end(),
+                              [lastPoint](const TestPoint_2& stored) { return SameRecord(stored, *lastPoint); });
         placed = resume != points.end();
         if (placed)
             ++resume;

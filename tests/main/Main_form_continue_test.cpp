@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -276,4 +277,47 @@ TEST_F(ContinueFileTest, EachFailureHasItsTextAndLeavesTheFileClosed)
     }
     // Nothing was cut from a file that was refused.
     EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(path)), PointsEnd());
+}
+
+TEST_F(ContinueFileTest, TheLastPointIsFoundByItsStoredBytes)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        TestPoint_2 stored;  // the fifth and last point of the file
+        TestPoint_2 shown;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"a strain that is not a number", {5, 50, 0.5f, nan}, {5, 50, 0.5f, nan}, true},
+        {"a zero of the other sign", {5, 50, 0.5f, 0.0f}, {5, 50, 0.5f, -0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        {
+            StartTestConfig config;
+            config.TestTypeId = 8;
+            config.Version = 21;
+            TestDataFile file;
+            ASSERT_TRUE(file.Create(path));
+            ASSERT_TRUE(file.WriteHeader(AllSpecimenParams(), config, TestResult()));
+            ASSERT_TRUE(file.SeekToPoints());
+            for (uint32_t i = 1; i <= 4; ++i)
+                ASSERT_TRUE(file.WritePoint(PointAt(i)));
+            ASSERT_TRUE(file.WritePoint(c.stored));
+        }
+        ScriptedMessageBoxes boxes;
+        if (!c.placed) {
+            boxes.ExpectText("Ошибка", "Не удалось установить текущую позицию в файле диаграммы испытания\r\n\"" +
+                                           path + "\".");
+        }
+        TestPointList later;
+        EXPECT_EQ(Form().ReadTestDataFile(path, &c.shown, later), c.placed) << c.what;
+        EXPECT_TRUE(later.empty()) << c.what;
+        int64_t position = 0;
+        if (c.placed) {
+            ASSERT_TRUE(Form().Recorder.File.Tell(position)) << c.what;
+            EXPECT_EQ(position, TestDataFile::HeaderSize(21) + 5 * TestDataFile::kPointRecordSize) << c.what;
+        }
+        Form().Recorder.File.Close();
+    }
 }
