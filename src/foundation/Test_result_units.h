@@ -10,6 +10,12 @@ class TestResultUnits {
 public:
     TestResultUnits();
 
+    // The units of the series tables' head values, chosen in the larger units dialog.
+    int MaxLoadUnit = 0;      // ForceUnit
+    int MaxTenacityUnit = 0;  // LinearDensityUnit
+    int MaxStressUnit = 2;    // StrengthUnit
+    int ModulusUnit = 2;      // StrengthUnit
+
     // The test type's own descriptor; ids without one share the common descriptor.
     const TestTypeUnits& ForTestType(int testTypeId) const;
     // Id 32 has its own; every other id the common delamination record.

@@ -65,6 +65,7 @@
 #include "main/Input_functions.h"
 #include "main/Open_windows.h"
 #include "kinds/Test_result_calc.h"
+#include "main/Main_form_adapter.h"
 #include "main/Main_form_adapter_to_com_port_form_out.h"
 #include "main/Main_thread_adapter_to_main_thread_commands.h"
 #include "main/Param_page_dialogs.h"
@@ -89,7 +90,9 @@
 #include "work/Sync_data.h"
 #include "work/Work_thread_commands.h"
 
+class IAdditionalValuesWindow;
 class IMainView;
+class ISimulatorPanel;
 class ITestResultWindow;
 class WorkThread;
 struct TestResult_2;
@@ -358,6 +361,11 @@ public:
     void miCalcParamsClick();
     // "Параметры для протоколов...": the texts reach the file with the next configuration save.
     void miReportParamsClick();
+    // "Рабочие смены..." (hidden in this build): on OK the shifts are kept and the file saved.
+    void miShiftClick();
+    // "Единицы измерения..." (hidden in this build): on OK the units are kept; they reach the
+    // file with the next save where units are selectable.
+    void miUnitsClick();
     // Machine dialogs.
     void miComPortClick();
     void miControlFromDiscrInputsClick();
@@ -368,6 +376,8 @@ public:
     void ShowSpeedDialog();
     void ShowDecelerationDialog();
     void ShowTestConfigPresetsDialog();
+    // "Доп. величины…": the loading-rate window with the last rate texts.
+    void btAdditionalValuesClick();
 
     // The timer: one exchange with the work thread, then the boxes the exchange raised.
     void Timer1Timer();
@@ -440,6 +450,21 @@ public:
     void TakeSavedTestParams();
     // bbTestResult and miTestResult are offered only while no test runs.
     bool IsTestResultEnabled() const;
+    // Continuing the test the result window closed with its continue request: the checks, the
+    // data file reopened behind its last point, the run context rebuilt from the test and the start
+    // command marked as a continuation.
+    void ContinueTest();
+    // The recorded start configuration against the machine now; one error box per difference.
+    // True: the test cannot be continued.
+    bool CheckContinueCompatibility(const ::StartTestConfig& recorded);
+    // Opens the data file for the continuation with the recorder's file object, checks its header
+    // and places the file behind its last stored point, cutting off what follows it. The stored
+    // points after the shown last point (all of them without one) come back in later, so that no
+    // recorded point is overwritten. False after its error box.
+    bool ReadTestDataFile(const std::string& fileName, const TestPoint_2* lastPoint, TestPointList& later);
+    // The series entry of the continued test replaced by the test as it ended; false when the
+    // series holds no entry of it (or cannot be read), so that the test is appended as usual.
+    bool UpdateContinuedSeriesEntry(const std::string& seriesFileName);
 
     // Return and positioning: every motion ends in StartTraverseCommand, which hands the target
     // to the work thread; the set-ups change the zero points without a motion.
@@ -493,6 +518,10 @@ public:
     bool IsNoDialogOpen() const;
     // One key message: runs its hot key's handler; true when the key goes no further.
     bool HandleHotKey(int key, bool autoRepeat, bool alt, bool release, bool focusIsButton);
+    // F12 in debug mode: the simulated unit's panel over the simulator, the options and the unit.
+    void ShowSimulatorPanel();
+    // The panel, while it is shown: all of it, or the part that follows the unit's writes.
+    void RefreshSimulatorPanel(bool periodic);
     // The test type's own end conditions, added to a block without limits.
     void AddTestTypeEndConditions(int testType, TestEndConditionsParams& params);
 
@@ -526,6 +555,7 @@ public:
     DeferredPrompts Prompts;
     MainThreadAdapterToMainThreadCommands ThreadCommandsAdapter{this};
     MainFormAdapterToIComPortFormOut ComPortFormOutAdapter{this};
+    MainFormAdapter ResultWindowAdapter{this};
     TraverseContextMain TraverseContext{this};
     CNumConverter NumConverter;
     bool SettingsUnlocked = false;
@@ -617,6 +647,8 @@ public:
     ExtAnalyzerParams ExtAnalyzer;
     DiscrInputFuncList DiscrInputFunctions;
     UnitsConfig Units;
+    // The result window's choice of units; stored only.
+    void SetUnitsOfMeasurement(const UnitsConfig& units) { Units = units; }
     std::array<StrParamList, 11> RememberedLists;
     ::ReportParams ReportParams;
     bool FirstTick = true;
@@ -628,6 +660,8 @@ public:
     bool PauseQuestionAsked = false;
     CorvelDebug Simulator;
     ProjectConfig ServiceSwitches;
+    // The simulated unit's panel (none in a window-less run).
+    ISimulatorPanel* SimulatorPanel = nullptr;
     // The main chart: Series1 and Series2 over the bottom and left axes.
     Chart Chart1;
 
@@ -637,6 +671,8 @@ public:
     ::SpecimenParams SpecimenParams;
     ::UserCalcParams UserCalcParams;
     IParamPageDialogs* Dialogs = nullptr;
+    // The loading-rate window, fed while it is shown; none in a window without it.
+    IAdditionalValuesWindow* AdditionalValuesWindow = nullptr;
     // The texts of the last start confirmation asked for.
     StartConfirmationTexts LastStartConfirmation;
 

@@ -5,6 +5,7 @@
 #include "foundation/String_list.h"
 #include "main/Hot_key.h"
 #include "main/Main_form.h"
+#include "main/Simulator_panel.h"
 #include "main/Main_view.h"
 #include "platform/Message_box_service.h"
 
@@ -183,9 +184,24 @@ bool TFMainKestrovaleMorvane::HandleHotKey(int key, bool autoRepeat, bool alt, b
     case HotKeyAction::Slower: sbSlowClick(); break;
     case HotKeyAction::Faster: sbFastClick(); break;
     case HotKeyAction::StrainStop: bbStrainDontSaveClick(); break;
-    // The simulated unit's panel comes with the service dialogs.
-    case HotKeyAction::SimulatorPanel:
+    case HotKeyAction::SimulatorPanel: ShowSimulatorPanel(); break;
     case HotKeyAction::None: break;
     }
     return decision.Swallow;
+}
+
+void TFMainKestrovaleMorvane::ShowSimulatorPanel()
+{
+    if (SimulatorPanel)
+        SimulatorPanel->Open(Simulator, TestConfig, Corvel);
+}
+
+void TFMainKestrovaleMorvane::RefreshSimulatorPanel(bool periodic)
+{
+    if (!SimulatorPanel || !SimulatorPanel->IsShown())
+        return;
+    if (periodic)
+        SimulatorPanel->RefreshPeriodic();
+    else
+        SimulatorPanel->Refresh();
 }

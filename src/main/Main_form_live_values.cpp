@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "link/Value_texts.h"
+#include "main/Additional_values_window.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
 
@@ -115,11 +117,33 @@ void TFMainKestrovaleMorvane::ShowTestTime(const ::TestData& snapshot, bool vali
 
 void TFMainKestrovaleMorvane::ShowForceRate(bool valid)
 {
-    // The stress rate needs the specimen's area, which comes with the specimen parameters.
     StressRateText = NoValue;
-    ForceRateText = valid && MeasuredForceRate.Valid
-                        ? NumConverter.FormatValueWithUnit(MeasuredForceRate.Value, MakeNumFormat(3, 4, 4), "Н/с", true)
-                        : NoValue;
+    ForceRateText = NoValue;
+    if (valid && MeasuredForceRate.Valid) {
+        ForceRateText = NumConverter.FormatValueWithUnit(MeasuredForceRate.Value, MakeNumFormat(3, 4, 4), "Н/с", true);
+        // The stress rate needs a test under way and its specimen's area.
+        const uint32_t state = TestData.RunState;
+        long double area = 0;
+        if ((state == 1 || state == 2 || state == 3 || state == 9) &&
+            AllSpecimenParams.GetArea(area, StartTestConfig.TestTypeId) && area != 0) {
+            const long double rate = MeasuredForceRate.Value / area;
+            if (std::isfinite(rate))
+                StressRateText = NumConverter.FormatValueWithUnit(rate, MakeNumFormat(3, 4, 6), "МПа/с", true);
+        }
+    }
+    if (AdditionalValuesWindow && AdditionalValuesWindow->IsShown()) {
+        AdditionalValuesWindow->SetForceRateText(ForceRateText);
+        AdditionalValuesWindow->SetStressRateText(StressRateText);
+    }
+}
+
+void TFMainKestrovaleMorvane::btAdditionalValuesClick()
+{
+    if (!AdditionalValuesWindow)
+        return;
+    AdditionalValuesWindow->SetForceRateText(ForceRateText);
+    AdditionalValuesWindow->SetStressRateText(StressRateText);
+    AdditionalValuesWindow->ShowRestored();
 }
 
 void TFMainKestrovaleMorvane::FillSpeedLists()

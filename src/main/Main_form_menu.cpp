@@ -39,6 +39,22 @@ void TFMainKestrovaleMorvane::miReportParamsClick()
         ReportParams = copy;
 }
 
+void TFMainKestrovaleMorvane::miShiftClick()
+{
+    ShiftList copy = Shifts;
+    if (!Dialogs || !Dialogs->EditShifts(copy))
+        return;
+    Shifts = copy;
+    SaveConfigOrWarn();
+}
+
+void TFMainKestrovaleMorvane::miUnitsClick()
+{
+    UnitsConfig copy = Units;
+    if (Dialogs && Dialogs->EditUnits(copy))
+        Units = copy;
+}
+
 void TFMainKestrovaleMorvane::miAboutClick()
 {
     if (Dialogs)

@@ -56,13 +56,17 @@ void TFMainKestrovaleMorvane::OnMainThreadMsg(const MainThreadMsg& msg)
         AddDiagLine("Устройство не поддерживается");
         break;
     case MainThreadMsgCalibrationStarted:
-        if (ServiceSwitches.IsDebug())
+        if (ServiceSwitches.IsDebug()) {
             Simulator.ResetState();
+            RefreshSimulatorPanel(false);
+        }
         AddDiagLine("Калибровка");
         break;
     case MainThreadMsgCalibrationFinished:
-        if (ServiceSwitches.IsDebug())
+        if (ServiceSwitches.IsDebug()) {
             Simulator.SetAdcCodes();
+            RefreshSimulatorPanel(false);
+        }
         AddDiagLine("Калибровка завершена");
         break;
     case MainThreadMsgPortSearchEnded:
@@ -171,30 +175,39 @@ void TFMainKestrovaleMorvane::OnFindDeviceComPortResultMsg(const FindDeviceComPo
 
 void TFMainKestrovaleMorvane::OnDebugMsgWriteSingleRegister(const DebugMsgWriteSingleRegister& msg)
 {
-    if (!ServiceSwitches.IsDebug() || msg.Slave != 1 || msg.Register != Corvel.DriveSpeedCodeRegister())
+    if (!ServiceSwitches.IsDebug())
         return;
-    Simulator.DacCode = msg.Value;
-    Simulator.DriveSpeed = DebugSpeedCharacteristics.GetActiveSpeedChar().CodeToSpeed(msg.Value);
-    SendSimulatorParams();
+    if (msg.Slave == 1) {
+        if (msg.Register != Corvel.DriveSpeedCodeRegister())
+            return;
+        Simulator.DacCode = msg.Value;
+        Simulator.DriveSpeed = DebugSpeedCharacteristics.GetActiveSpeedChar().CodeToSpeed(msg.Value);
+        SendSimulatorParams();
+    }
+    RefreshSimulatorPanel(true);
 }
 
 void TFMainKestrovaleMorvane::OnDebugMsgWriteSingleCoil(const DebugMsgWriteSingleCoil& msg)
 {
-    if (!ServiceSwitches.IsDebug() || msg.Slave != 1)
+    if (!ServiceSwitches.IsDebug())
         return;
-    const bool on = msg.Value != 0;
-    // The drive's run coil and the four discrete drive outputs 0..3 (up, down, fast, stop).
-    bool* const outputs[] = {&Simulator.OutputUp, &Simulator.OutputDown, &Simulator.OutputFast, &Simulator.OutputStop};
-    if (Corvel.GetIdentCode() == UnitTypeCorvelShd && Corvel.GetModel() == 16 && on &&
-        (msg.Coil == 16 || msg.Coil == 17))
-        Simulator.Sample.SetAuxStatusWord(Corvel, msg.Coil == 16 ? 1 : 2);
-    else if (msg.Coil == 0x1000)
-        Simulator.DriveRun = on;
-    else if (msg.Coil < 4)
-        *outputs[msg.Coil] = on;
-    else
-        return;
-    SendSimulatorParams();
+    if (msg.Slave == 1) {
+        const bool on = msg.Value != 0;
+        // The drive's run coil and the four discrete drive outputs 0..3 (up, down, fast, stop).
+        bool* const outputs[] = {&Simulator.OutputUp, &Simulator.OutputDown, &Simulator.OutputFast,
+                                 &Simulator.OutputStop};
+        if (Corvel.GetIdentCode() == UnitTypeCorvelShd && Corvel.GetModel() == 16 && on &&
+            (msg.Coil == 16 || msg.Coil == 17))
+            Simulator.Sample.SetAuxStatusWord(Corvel, msg.Coil == 16 ? 1 : 2);
+        else if (msg.Coil == 0x1000)
+            Simulator.DriveRun = on;
+        else if (msg.Coil < 4)
+            *outputs[msg.Coil] = on;
+        else
+            return;
+        SendSimulatorParams();
+    }
+    RefreshSimulatorPanel(true);
 }
 
 void TFMainKestrovaleMorvane::AddDiagLine(const std::string& text) { View.AddDiagLine(text); }

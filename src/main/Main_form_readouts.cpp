@@ -43,6 +43,7 @@ void TFMainKestrovaleMorvane::UpdateSimulatorSample(const TestPoint& sample)
     if (!ServiceSwitches.IsDebug())
         return;
     Simulator.TakeEncoder(sample);
+    RefreshSimulatorPanel(true);
 }
 
 void TFMainKestrovaleMorvane::SetSimulatorUseBuiltInSpeedChar(bool use)

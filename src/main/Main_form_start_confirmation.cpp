@@ -65,6 +65,11 @@ void TFMainKestrovaleMorvane::FillStartTestConfig()
     s.StrainMeasMode = Strain.StrainMeasMode;
     s.StrainSensorType = Strain.StrainSensorType;
     s.StrainSensorName = GetActiveStrainSensorName();
+    // The table's name is kept too: a continuation checks that the same table is chosen.
+    if (s.StrainMeasMode == 3) {
+        const TableStrainSensor* table = TableStrainSensors.GetActiveSensor();
+        s.StrainSensorName = table ? table->Name : std::string();
+    }
     s.StrainSensorNominal = GetActiveStrainSensorNominal();
     s.Zone = TestConfig.Zone;
     s.StartTime = NowDateTime();

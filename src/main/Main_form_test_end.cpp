@@ -201,8 +201,11 @@ void TFMainKestrovaleMorvane::FinishTestFiles()
     const std::string series = MakeSeriesFileName(CFileName(TestFileName).GetPath(),
                                                   AllSpecimenParams.Common.SeriesNum.Value,
                                                   StartTestConfig.GetTestName());
-    if (CFileName(series).FileExists())
-        AppendSeriesResultsFile(series);
+    if (CFileName(series).FileExists()) {
+        // A continued test is in its series already: its entry is brought up to date.
+        if (!TestConfig.IsContinuation || !UpdateContinuedSeriesEntry(series))
+            AppendSeriesResultsFile(series);
+    }
     else
         SaveSeriesResultsFile(series);
 }

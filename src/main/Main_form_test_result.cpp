@@ -5,9 +5,14 @@ void TFMainKestrovaleMorvane::bbTestResultClick()
 {
     if (TestResultWindow == nullptr || TestData.RunState != 0)
         return;
-    // The window works on the live points: no start may come while it is open.
-    const OpenWindows::Scope shown(&Windows, {"FTestResult", "Диаграмма испытания", true, nullptr});
-    TestResultWindow->ShowCurrentTest();
+    int result = 0;
+    {
+        // The window works on the live points: no start may come while it is open.
+        const OpenWindows::Scope shown(&Windows, {"FTestResult", "Диаграмма испытания", true, nullptr});
+        result = TestResultWindow->ShowCurrentTest();
+    }
+    if (result == 1 && TestResultWindow->ContinueRequested())
+        ContinueTest();
 }
 
 void TFMainKestrovaleMorvane::TakeSavedTestParams()

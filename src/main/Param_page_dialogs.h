@@ -16,6 +16,7 @@ class Deceleration;
 class IniFile;
 struct ReportParams;
 class ScaleParams;
+class ShiftList;
 class SpeedChar;
 class SpeedList;
 class SpeedRangeList;
@@ -24,6 +25,7 @@ class StrParamList;
 class IdentParams;
 class UserCalcParams;
 class UserTestTypeList;
+struct UnitsConfig;
 
 // The 13 texts of the start confirmation, in the dialog's order: speed range, force sensor, strain
 // measurement mode, strain sensor, working zone, test type, test scheme, work speed, record
@@ -51,6 +53,10 @@ public:
     // the first bad field. True for OK.
     virtual bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
                                 bool validateOnShow) = 0;
+    // The same dialog over a block held in memory for the list's one type (a recorded test's
+    // own block): nothing goes through an INI file, and on OK params holds the edited block,
+    // parsed and valid. True for OK.
+    virtual bool EditCalcParamsInMemory(UserCalcParams& params, UserTestTypeList& list) = 0;
     // Appends the new type to the list itself.
     virtual AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programDir,
                                                 const std::string& templateSubDir) = 0;
@@ -88,6 +94,10 @@ public:
     // The diagram's axis ranges, edited in place; true for OK. Dialog sets without it change
     // nothing.
     virtual bool EditScale(ScaleParams& /*params*/) { return false; }
+    // "Рабочие смены" over the shifts with their grouping switch, edited in place; true for OK.
+    virtual bool EditShifts(ShiftList& /*shifts*/) { return false; }
+    // "Единицы измерения" over the force and stress units, edited in place; true for OK.
+    virtual bool EditUnits(UnitsConfig& /*units*/) { return false; }
     // "О программе" and the unit's identification window, modal, with the identification so far;
     // while one of them is open RefreshIdentification shows the new state in it.
     virtual void ShowAbout(bool identified) = 0;

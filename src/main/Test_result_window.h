@@ -1,7 +1,10 @@
 #pragma once
+#include <string>
 
 class AllSpecimenParams;
+class CalcParams;
 struct StartTestConfig;
+class TestData;
 class TestResult;
 
 // The window in which the operator examines the test just recorded. The main window reaches it
@@ -18,4 +21,11 @@ public:
     virtual const AllSpecimenParams& SavedSpecimenParams() const = 0;
     virtual const StartTestConfig& SavedStartConfig() const = 0;
     virtual const TestResult& SavedTestResult() const = 0;
+    // What a continuation takes after the window closed with its continue request: the file, the
+    // shown points (the main window's own list for the test held in memory; null for none) and the
+    // calculation settings.
+    virtual bool ContinueRequested() const = 0;
+    virtual const std::string& DataFileName() const = 0;
+    virtual TestData* ShownData() = 0;
+    virtual const CalcParams& SavedCalcParams() const = 0;
 };

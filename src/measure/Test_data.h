@@ -96,6 +96,13 @@ public:
         std::swap(minTickStep_, other.minTickStep_);
         std::swap(ticksRise_, other.ticksRise_);
     }
+    // Each point's force, position and strain rewritten by change; the ticks stay as they are.
+    template <class Change>
+    void ChangeValues(Change change)
+    {
+        for (TestPoint_2& p : Points)
+            change(p.Force, p.Position, p.Strain);
+    }
     // Erases each point whose three values equal those of the last kept point.
     void RemoveDuplicatePoints();
 

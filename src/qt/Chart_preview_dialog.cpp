@@ -147,16 +147,20 @@ void ChartPreviewDialog::Refresh()
         preview_->updatePreview();
 }
 
+QRectF ChartPreviewDialog::MarginArea(const QRectF& page)
+{
+    return QRectF(page.width() * kMargins[0] / 100, page.height() * kMargins[1] / 100,
+                  page.width() * (100 - kMargins[0] - kMargins[2]) / 100,
+                  page.height() * (100 - kMargins[1] - kMargins[3]) / 100);
+}
+
 bool ChartPreviewDialog::PrintPage(Chart& chart, QPrinter& printer, bool proportional, bool raster, int detail,
                                    bool showMargins)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    QRectF area(page.width() * kMargins[0] / 100, page.height() * kMargins[1] / 100,
-                page.width() * (100 - kMargins[0] - kMargins[2]) / 100,
-                page.height() * (100 - kMargins[1] - kMargins[3]) / 100);
+    QRectF area = MarginArea(printer.pageLayout().paintRectPixels(printer.resolution()));
     if (showMargins) {
         painter.setPen(QPen(Qt::gray, 0, Qt::DashLine));
         painter.drawRect(area);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QRectF>
 
 class Chart;
 class QCheckBox;
@@ -15,13 +16,17 @@ class ChartPreviewDialog : public QDialog {
 public:
     ChartPreviewDialog(Chart& chart, QPrinter& printer, QWidget* parent = nullptr);
 
+    // The part of a page inside the chart's print margins (15, 21, 15, 21 per cent).
+    static QRectF MarginArea(const QRectF& page);
     // Puts the chart on the printer's page within the margins; false when the page cannot be painted.
     static bool PrintPage(Chart& chart, QPrinter& printer, bool proportional, bool raster, int detail,
                           bool showMargins);
 
+    // The page drawn again from the chart as it is now.
+    void Refresh();
+
 private:
     void ResetMargins();
-    void Refresh();
 
     Chart& chart_;
     QPrinter& printer_;

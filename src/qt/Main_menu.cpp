@@ -80,7 +80,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     b->Item(config, "miDeceleration", QStringLiteral("Замедление..."), &F::ShowDecelerationDialog);
     b->Item(config, "miControlFromDiscrInputs", QStringLiteral("Управление от дискретных входов..."),
             &F::miControlFromDiscrInputsClick);
-    b->Item(config, "miShift", QStringLiteral("Рабочие смены..."));
+    b->Item(config, "miShift", QStringLiteral("Рабочие смены..."), &F::miShiftClick);
     config->addSeparator();
     b->Item(config, "miCalcParams", QStringLiteral("Параметры расчета..."), &F::miCalcParamsClick);
     QMenu* specimen = b->Menu(config, "miSpecimenParams", QStringLiteral("Параметры образца"));
@@ -99,7 +99,7 @@ void BuildMainMenu(QMainWindow& window, TFMainKestrovaleMorvane& logic,
     b->Item(descr, "miConclusion", QStringLiteral("Заключение..."), &F::miConclusionClick);
     config->addMenu(descr);
     b->Item(config, "miReportParams", QStringLiteral("Параметры для протоколов..."), &F::miReportParamsClick);
-    b->Item(config, "miUnits", QStringLiteral("Единицы измерения..."));
+    b->Item(config, "miUnits", QStringLiteral("Единицы измерения..."), &F::miUnitsClick);
     config->addSeparator();
     b->Item(config, "miAddNewTestType", QStringLiteral("Добавить новый вид испытания..."), &F::miAddNewTestTypeClick);
     b->Item(config, "miSaveTestTypeParams", QStringLiteral("Сохранить параметры испытания"),

@@ -21,8 +21,10 @@
 #include "foundation/Msg_box.h"
 #include "main/Hot_key.h"
 #include "main/Main_form.h"
+#include "qt/Additional_values_window.h"
 #include "qt/Chart_widget.h"
 #include "qt/Control_store_binder.h"
+#include "qt/Corvel_simulate_dialog.h"
 #include "qt/Drive_config_page.h"
 #include "qt/Elong_and_strain_config_page.h"
 #include "qt/Force_config_page.h"
@@ -99,6 +101,12 @@ MainWindow::MainWindow()
     modalWindows_ = std::make_unique<ModalWindowRegistrar>(logic_->Windows);
     dialogs_ = std::make_unique<QtParamPageDialogs>(this, &logic_->Windows);
     logic_->Dialogs = dialogs_.get();
+    additionalValues_ = new AdditionalValuesWindow(this);
+    logic_->AdditionalValuesWindow = additionalValues_;
+    // The simulated unit's panel, hidden until F12. Not a child: its controls share names with
+    // the window's own (sbUp, cmSpeed), which the window finds by name.
+    simulatorPanel_ = std::make_unique<CorvelSimulateDialog>(nullptr, *logic_);
+    logic_->SimulatorPanel = simulatorPanel_.get();
     BuildControls();
     BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
     testResult_->BindMenuItem(findChild<QAction*>("miTestResult"));
@@ -311,6 +319,10 @@ QWidget* MainWindow::BuildTools()
          &TFMainKestrovaleMorvane::bbWlenPositionClick);
     tool("bbPosition", QStringLiteral("Позиция…"), QStringLiteral("Позиционирование траверсы"),
          &TFMainKestrovaleMorvane::bbPositionClick);
+    // This build keeps the loading-rate window's button hidden.
+    tool("btAdditionalValues", QStringLiteral("Доп. величины…"), QStringLiteral("Скорость нагружения"),
+         &TFMainKestrovaleMorvane::btAdditionalValuesClick)
+        ->setVisible(false);
     layout->addStretch(1);
     return row;
 }

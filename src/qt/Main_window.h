@@ -9,6 +9,7 @@
 
 #include "main/Main_view.h"
 
+class AdditionalValuesWindow;
 class ModalWindowRegistrar;
 class QtParamPageDialogs;
 class TestResultCommands;
@@ -16,6 +17,7 @@ class TFMainKestrovaleMorvane;
 class QAbstractButton;
 class QComboBox;
 class ControlStoreBinder;
+class CorvelSimulateDialog;
 
 // The main window: the live value groups, the main page control with the chart, the crosshead
 // group and the diagnostics list, each control named as the logic names it. It forwards its
@@ -66,6 +68,9 @@ private:
     std::unique_ptr<ModalWindowRegistrar> modalWindows_;
     std::unique_ptr<QtParamPageDialogs> dialogs_;
     std::unique_ptr<TestResultCommands> testResult_;
+    // The non-modal loading-rate window, created with the window and fed while shown.
+    AdditionalValuesWindow* additionalValues_ = nullptr;
+    std::unique_ptr<CorvelSimulateDialog> simulatorPanel_;
     QTimer timer_;
     QComboBox* speedBox_ = nullptr;
     // The configuration pages' controls mirrored from the logic's store.

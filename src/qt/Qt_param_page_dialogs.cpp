@@ -26,9 +26,12 @@
 #include "qt/Psw_form_dialog.h"
 #include "qt/Report_params_form_dialog.h"
 #include "qt/Scale_dialog.h"
+#include "qt/Shift_dialog.h"
 #include "qt/Str_params_dialog.h"
+#include "qt/Test_config_presets_dialog.h"
 #include "qt/Test_type_config_dialog.h"
 #include "qt/Test_type_list_dialog.h"
+#include "qt/Units_of_measurement_dialog2.h"
 #include "ui/dialogs/Add_new_test_type_form.h"
 #include "ui/dialogs/Calc_params_form.h"
 #include "ui/dialogs/Com_port_form.h"
@@ -38,6 +41,7 @@
 #include "ui/dialogs/Speed_char_form.h"
 #include "ui/dialogs/Speed_form.h"
 #include "ui/dialogs/Str_params_form.h"
+#include "ui/dialogs/Test_config_presets_form.h"
 #include "ui/dialogs/Test_type_config_form.h"
 #include "ui/dialogs/Test_type_list_form.h"
 
@@ -122,6 +126,7 @@ bool QtParamPageDialogs::EditCalcParams(const UserCalcParams& params, IniFile& i
     TCalcParamsForm& form = *calcParamsForm_;
     form.Params = params;
     form.IniFile = &ini;
+    form.InMemory = false;
     form.UserTestTypes = &list;
     form.ValidateOnShow = validateOnShow;
     StringList names;
@@ -129,6 +134,25 @@ bool QtParamPageDialogs::EditCalcParams(const UserCalcParams& params, IniFile& i
     form.SetUserTestTypeItems(names);
     CalcParamsDialog dialog(parent_, form);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtParamPageDialogs::EditCalcParamsInMemory(UserCalcParams& params, UserTestTypeList& list)
+{
+    TCalcParamsForm& form = *calcParamsForm_;
+    form.Params = params;
+    form.IniFile = nullptr;
+    form.InMemory = true;
+    form.UserTestTypes = &list;
+    form.ValidateOnShow = false;
+    StringList names;
+    list.FillNames(&names);
+    form.SetUserTestTypeItems(names);
+    CalcParamsDialog dialog(parent_, form);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    form.InMemory = false;
+    if (ok)
+        params = form.Params;
+    return ok;
 }
 
 AddNewTestTypeResult QtParamPageDialogs::AddNewTestType(UserTestTypeList& list, const std::string& programDir,
@@ -169,6 +193,24 @@ bool QtParamPageDialogs::EditTestTypeList(UserTestTypeList& copy)
     copy = form.List;
     return true;
 }
+
+bool QtParamPageDialogs::EditTestConfigPresets(TestConfigPresetsList& presets, const ForceSensorList& sensors,
+                                               const CZoneList& zones)
+{
+    TFTestConfigPresets form;
+    form.Presets = presets;
+    form.ForceSensors = &sensors;
+    form.Zones = zones;
+    TestConfigPresetsDialog dialog(parent_, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    presets = form.Presets;
+    return true;
+}
+
+bool QtParamPageDialogs::EditShifts(ShiftList& shifts) { return ShiftDialog::Edit(parent_, shifts); }
+
+bool QtParamPageDialogs::EditUnits(UnitsConfig& units) { return UnitsOfMeasurementDialog2::Edit(parent_, units); }
 
 bool QtParamPageDialogs::EditStrParams(int kind, StrParamList& list)
 {

@@ -33,6 +33,7 @@ public:
     ~QtParamPageDialogs() override;
 
     bool ConfirmStart(const StartConfirmationTexts& texts) override;
+    bool EditCalcParamsInMemory(UserCalcParams& params, UserTestTypeList& list) override;
     bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
                         bool validateOnShow) override;
     AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programDir,
@@ -40,11 +41,8 @@ public:
     bool ConfigureTestTypes(const UserTestTypeList& main, UserTestTypeList& copy, const std::string& programDir,
                             const std::string& templateSubDir) override;
     bool EditTestTypeList(UserTestTypeList& copy) override;
-    // The preset window comes with the service dialogs: until then cancelled.
-    bool EditTestConfigPresets(TestConfigPresetsList&, const ForceSensorList&, const CZoneList&) override
-    {
-        return false;
-    }
+    bool EditTestConfigPresets(TestConfigPresetsList& presets, const ForceSensorList& sensors,
+                               const CZoneList& zones) override;
     bool EditStrParams(int kind, StrParamList& list) override;
     bool EditSensorAveraging(SensorPointAvgParams& params, const std::string& name,
                              const std::string& nominal) override;
@@ -55,6 +53,8 @@ public:
     bool EnterAccessCode(const std::string& accessCode) override;
     bool EditReportParams(ReportParams& params) override;
     bool EditScale(ScaleParams& params) override;
+    bool EditShifts(ShiftList& shifts) override;
+    bool EditUnits(UnitsConfig& units) override;
     void ShowAbout(bool identified) override;
     void ShowAboutDevice(bool identified, const IdentParams& ident) override;
     void RefreshIdentification(bool identified, const IdentParams& ident) override;

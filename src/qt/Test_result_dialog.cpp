@@ -1,5 +1,6 @@
 #include "qt/Test_result_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include "measure/Chart.h"
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
+#include "qt/Select_analyzer_dialog.h"
 #include "qt/Test_chart_points_window.h"
 #include "results/test_specimens/Dim_sheet_table.h"
 #include "qt/Text_grid_model.h"
@@ -102,6 +104,10 @@ void TestResultDialog::BuildMenu()
     BuildReportMenuItems(file);
     QAction* cancel = file->addAction(QStringLiteral("Отмена"), [this] { done(mrCancel); });
     cancel->setObjectName("miCancel");
+    file->addSeparator();
+    QAction* continueTest = file->addAction(QStringLiteral("Продолжить испытание..."),
+                                            [this] { Run([this] { logic_.miContinueClick(); }); });
+    continueTest->setObjectName("miContinue");
     QMenu* calc = bar->addMenu(QStringLiteral("Расчет"));
     QAction* recalc = calc->addAction(QStringLiteral("Рассчитать результаты"),
                                       [this] { Run([this] { logic_.miCalcTestResultClick(); }); });
@@ -109,10 +115,15 @@ void TestResultDialog::BuildMenu()
     QAction* elastic = calc->addAction(QStringLiteral("Найти участок упругой деформации"),
                                        [this] { Run([this] { logic_.miFindElasticRegionClick(); }); });
     elastic->setObjectName("miFindElasticRegion");
+    QAction* params = calc->addAction(QStringLiteral("Параметры расчета..."),
+                                      [this] { Run([this] { logic_.miCalcParamsClick(); }); });
+    params->setObjectName("miCalcParams");
     QMenu* view = bar->addMenu(QStringLiteral("Вид"));
     BuildMarkerViewItems(view);
     view->addSeparator();
     BuildReportViewItems(view);
+    BuildSettingsMenu(bar->addMenu(QStringLiteral("Настройка")));
+    BuildDebugMenu(bar);
     for (QAction* action : bar->findChildren<QAction*>())
         if (!action->objectName().isEmpty())
             actions_[action->objectName().toStdString()] = action;
@@ -165,7 +176,9 @@ void TestResultDialog::BuildFileMenuItems(QMenu* file)
                  {nullptr, nullptr, nullptr},
                  {"miPrintPreview", "Предварительный просмотр...", &TFTestResult::btPrintPreviewClick},
                  {"miPrint", "Печать диаграммы испытания...", &TFTestResult::btPrintClick},
-                 {"miPicture", "Создать рисунок испытания", &TFTestResult::btPictureClick}};
+                 {"miPicture", "Создать рисунок испытания", &TFTestResult::btPictureClick},
+                 {nullptr, nullptr, nullptr},
+                 {"miExportData", "Экспорт данных...", &TFTestResult::miExportDataClick}};
     for (const auto& item : items) {
         if (item.name == nullptr) {
             file->addSeparator();
@@ -173,6 +186,41 @@ void TestResultDialog::BuildFileMenuItems(QMenu* file)
         }
         const auto handler = item.handler;
         QAction* action = file->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(item.name);
+        QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+    }
+}
+
+// The remembered description lists, each opened in the list editor. The units item is not
+// offered: this build keeps the units the main window hands over.
+void TestResultDialog::BuildSettingsMenu(QMenu* settings)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TFTestResult::*handler)();
+    } specimen[] = {{"miSpecimenTitle", "Наименование продукции...", &TFTestResult::miSpecimenTitleClick},
+                    {"miMaterial", "Материал...", &TFTestResult::miMaterialClick},
+                    {"miMaterialMark", "Марка материала...", &TFTestResult::miMaterialMarkClick},
+                    {"miSpecimenTypeDescr", "Тип образца...", &TFTestResult::miSpecimenTypeDescrClick}},
+      descr[] = {{"miOperator", "Оператор...", &TFTestResult::miOperatorClick},
+                 {"miComment", "Примечание...", &TFTestResult::miCommentClick},
+                 {"miEnvDescr", "Описание среды...", &TFTestResult::miEnvDescrClick},
+                 {"miClient", "Заказчик...", &TFTestResult::miClientClick},
+                 {"miTestName", "Название испытания...", &TFTestResult::miTestNameClick},
+                 {"miNormDoc", "Нормативный документ...", &TFTestResult::miNormDocClick},
+                 {"miConclusion", "Заключение...", &TFTestResult::miConclusionClick}};
+    QMenu* specimenMenu = settings->addMenu(QStringLiteral("Параметры образца"));
+    for (const auto& item : specimen) {
+        const auto handler = item.handler;
+        QAction* action = specimenMenu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(item.name);
+        QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+    }
+    QMenu* descrMenu = settings->addMenu(QStringLiteral("Описание"));
+    for (const auto& item : descr) {
+        const auto handler = item.handler;
+        QAction* action = descrMenu->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(item.name);
         QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
     }
@@ -205,6 +253,12 @@ void TestResultDialog::BuildReportViewItems(QMenu* view)
         const auto handler = item.handler;
         QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
     }
+}
+
+bool TestResultDialog::SelectAnalyzer(TFSelectAnalyzer& form)
+{
+    SelectAnalyzerDialog dialog(this, form);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // The window's chart as it stands, on white.
@@ -518,6 +572,14 @@ QLayout* TestResultDialog::BuildChartControls()
     Register(points);
     QObject::connect(points, &QPushButton::clicked, [this] { Run([this] { logic_.btTestChartPointsClick(); }); });
     row->addWidget(points);
+    auto* showPoint = new QCheckBox(QStringLiteral("Точки"));
+    showPoint->setObjectName("cbShowPoint");
+    Register(showPoint);
+    QObject::connect(showPoint, &QCheckBox::clicked, [this](bool on) {
+        store_.SetCheckedFromView("cbShowPoint", on);
+        Run([this] { logic_.cbShowPointClick(); });
+    });
+    row->addWidget(showPoint);
     row->addStretch(1);
     const struct {
         const char* name;
@@ -602,8 +664,11 @@ bool TestResultDialog::PrintChart(bool preview)
     if (printer_ == nullptr)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (preview) {
-        ChartPreviewDialog dialog(*logic_.Chart1, *printer_, this);
-        dialog.exec();
+        if (preview_ == nullptr)
+            preview_ = std::make_unique<ChartPreviewDialog>(*logic_.Chart1, *printer_, this);
+        else
+            preview_->Refresh();
+        preview_->exec();
         return true;
     }
     QPrintDialog dialog(printer_.get(), this);
@@ -659,6 +724,12 @@ QWidget* TestResultDialog::BuildBottomPanel()
     Register(explorer);
     QObject::connect(explorer, &QPushButton::clicked, [this] { Run([this] { logic_.btExplorerClick(); }); });
     layout->addWidget(explorer);
+    auto* analyzer = new QPushButton(QStringLiteral("Анализатор"));
+    analyzer->setObjectName("btAnalyzer");
+    analyzer->setToolTip(QStringLiteral("Запустить анализатор и открыть в нём файл диаграммы испытания"));
+    Register(analyzer);
+    QObject::connect(analyzer, &QPushButton::clicked, [this] { Run([this] { logic_.btAnalyzerClick(); }); });
+    layout->addWidget(analyzer);
     auto* open = new QPushButton(QStringLiteral("Открыть..."));
     open->setObjectName("btOpen");
     Register(open);
@@ -676,6 +747,12 @@ QWidget* TestResultDialog::BuildBottomPanel()
     Register(save);
     QObject::connect(save, &QPushButton::clicked, [this] { Run([this] { logic_.SaveClick(); }); });
     layout->addWidget(save);
+    auto* series = new QPushButton(QStringLiteral("Серия"));
+    series->setObjectName("btSeries");
+    series->setToolTip(QStringLiteral("Открыть файл серии испытаний"));
+    Register(series);
+    QObject::connect(series, &QPushButton::clicked, [this] { Run([this] { logic_.btSeriesClick(); }); });
+    layout->addWidget(series);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"));
     cancel->setObjectName("btCancel");
     Register(cancel);
@@ -701,6 +778,15 @@ int TestResultDialog::ShowModal()
 void TestResultDialog::CloseModal(int modalResult) { done(modalResult); }
 
 void TestResultDialog::reject() { done(mrCancel); }
+
+void TestResultDialog::done(int result)
+{
+    // The series window may refuse the close (its unsaved changes, Cancel).
+    bool canClose = true;
+    logic_.FormCloseQuery(canClose);
+    if (canClose)
+        QDialog::done(result);
+}
 
 void TestResultDialog::ColumnWidthsToGrid()
 {
@@ -791,6 +877,8 @@ void TestResultDialog::Apply(const std::string& control)
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         if (!state.Caption.empty())
             button->setText(Q(state.Caption));
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setChecked(state.Checked);
     }
     widget->setEnabled(state.Enabled);
     auto* tabs = widget->parentWidget() ? qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()) : nullptr;

@@ -9,12 +9,14 @@
 #include "foundation/Control_state_store.h"
 #include "ui/testresult/Test_result_view.h"
 
+class ChartPreviewDialog;
 class ChartWidget;
 class QAction;
 class QPrinter;
 class QFormLayout;
 class QLayout;
 class QMenu;
+class QMenuBar;
 struct RgbImage;
 class QLineEdit;
 class QTabWidget;
@@ -45,6 +47,9 @@ public:
     void HidePointList() override;
     void RefreshPointList() override;
     void SelectPointListPoint(int index) override;
+    bool ShowTangentParamsDialog(TDebugTangentParamsForm& form) override;
+    bool ShowCorrectDatFileDialog(TDebugCorrectDatFileForm& form) override;
+    bool SelectAnalyzer(TFSelectAnalyzer& form) override;
 
     void ControlChanged(const std::string& control) override;
     void ActivePageChanged(const std::string& pageControl) override;
@@ -52,6 +57,7 @@ public:
 
 protected:
     void reject() override;
+    void done(int result) override;
 
 private:
     QWidget* BuildTestParamsPage();
@@ -65,9 +71,12 @@ private:
     QWidget* BuildBottomPanel();
     void BuildMenu();
     void BuildReportMenuItems(QMenu* file);
+    void BuildSettingsMenu(QMenu* settings);
     void BuildFileMenuItems(QMenu* file);
     void BuildReportViewItems(QMenu* view);
     void BuildMarkerViewItems(QMenu* view);
+    // "Отладка": the service commands, hidden unless the logic shows the menu.
+    void BuildDebugMenu(QMenuBar* bar);
     bool RenderReportPicture(RgbImage& image);
     QLayout* BuildChartControls();
     void BindChart();
@@ -99,4 +108,6 @@ private:
     TestChartPointsWindow* points_ = nullptr;
     // Made on the first print or preview, kept with its settings.
     std::unique_ptr<QPrinter> printer_;
+    // Made at the first preview and kept with its settings for the window's life.
+    std::unique_ptr<ChartPreviewDialog> preview_;
 };

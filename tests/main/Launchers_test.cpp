@@ -87,3 +87,45 @@ TEST_F(LaunchersTest, ThePresetSelectedBeforeIsFoundAgainByName)
         EXPECT_EQ(Form().Controls.Get("cbTestConfigPresets").Items[0], "");
     }
 }
+
+TEST_F(LaunchersTest, ShiftsComeBackOnOkAndReachTheFile)
+{
+    const std::string file = ReadConfigFile();
+    Form().miShiftClick();
+    EXPECT_EQ(ReadConfigFile(), file);
+    EXPECT_EQ(Form().Shifts.Count(), 0);
+    dialogs.editShifts = [](ShiftList& shifts) {
+        Shift night;
+        night.Name = "Ночная";
+        night.BeginText = "22:00";
+        night.EndText = "06:00";
+        night.Parse();
+        shifts.Insert(night);
+        shifts.GroupByShift = true;
+        return true;
+    };
+    Form().miShiftClick();
+    ASSERT_EQ(Form().Shifts.Count(), 1);
+    EXPECT_TRUE(Form().Shifts.GroupByShift);
+    const std::string saved = ReadConfigFile();
+    EXPECT_NE(saved.find("Name0=Ночная"), std::string::npos);
+    EXPECT_NE(saved.find("GroupByShift=1"), std::string::npos);
+}
+
+TEST_F(LaunchersTest, UnitsComeBackOnlyOnOk)
+{
+    dialogs.editUnits = [](UnitsConfig& units) {
+        units = {4, 6};
+        return false;
+    };
+    Form().miUnitsClick();
+    EXPECT_EQ(Form().Units.ForceUnit, 0);
+    EXPECT_EQ(Form().Units.StrengthUnit, 2);
+    dialogs.editUnits = [](UnitsConfig& units) {
+        units = {4, 6};
+        return true;
+    };
+    Form().miUnitsClick();
+    EXPECT_EQ(Form().Units.ForceUnit, 4);
+    EXPECT_EQ(Form().Units.StrengthUnit, 6);
+}

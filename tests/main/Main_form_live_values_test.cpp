@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Main_form_fixture.h"
+#include "main/Additional_values_window.h"
+#include "support/Tension_curves.h"
 
 namespace {
 const std::string NoValue = "• • • • •";
@@ -196,4 +198,71 @@ TEST_F(LiveValuesTest, SpeedListsComeFromTheCurrentRange)
     Form().SpeedRanges.Clear();
     Form().FillSpeedLists();
     EXPECT_EQ(view.Controls["cmBeforeSpeed"].Items, (StringList{"1", "10"}));
+}
+
+namespace {
+
+// The loading-rate window as the main window sees it.
+struct RecordingAdditionalValues : IAdditionalValuesWindow {
+    void SetForceRateText(const std::string& text) override { force = text; }
+    void SetStressRateText(const std::string& text) override { stress = text; }
+    bool IsShown() const override { return shown; }
+    void ShowRestored() override
+    {
+        shown = true;
+        ++restored;
+    }
+
+    std::string force = "-";
+    std::string stress = "-";
+    bool shown = false;
+    int restored = 0;
+};
+
+}  // namespace
+
+TEST_F(LiveValuesTest, TheLoadingRateWindowGetsTheRatesOnlyWhileShown)
+{
+    RecordingAdditionalValues window;
+    Form().AdditionalValuesWindow = &window;
+    Form().StartTestConfig.TestTypeId = 21;
+    FillRect(Form().AllSpecimenParams.PlasticTensionParams, "2", "10", "40");
+    Form().Sync.Get()->ForceRateValid = true;
+    Form().Sync.Get()->ForceRate = 12.5f;
+    Form().TestData.RunState = 1;
+    Form().Timer1Timer();
+    EXPECT_EQ(window.force, "-");
+    EXPECT_EQ(Form().StressRateText, "0,625 МПа/с");
+
+    Form().btAdditionalValuesClick();
+    EXPECT_EQ(window.restored, 1);
+    EXPECT_EQ(window.force, "12,5 Н/с");
+    EXPECT_EQ(window.stress, "0,625 МПа/с");
+
+    struct Case {
+        uint32_t runState;
+        float rate;
+        const char* force;
+        const char* stress;
+    };
+    // A stress rate only while a test is under way.
+    const Case cases[] = {{2, 25, "25 Н/с", "1,25 МПа/с"}, {3, 25, "25 Н/с", "1,25 МПа/с"},
+                          {9, 0.5f, "0,5 Н/с", "0,025 МПа/с"}, {0, 25, "25 Н/с", "• • • • •"},
+                          {4, 25, "25 Н/с", "• • • • •"}};
+    for (const Case& c : cases) {
+        Form().Sync.Get()->ForceRate = c.rate;
+        Form().TestData.RunState = c.runState;
+        Form().Timer1Timer();
+        EXPECT_EQ(window.force, c.force) << c.runState;
+        EXPECT_EQ(window.stress, c.stress) << c.runState;
+    }
+    // No area: no stress rate.
+    FillRect(Form().AllSpecimenParams.PlasticTensionParams, "0", "10", "40");
+    Form().TestData.RunState = 1;
+    Form().Timer1Timer();
+    EXPECT_EQ(window.stress, NoValue);
+    Form().Sync.Get()->ForceRateValid = false;
+    Form().Timer1Timer();
+    EXPECT_EQ(window.force, NoValue);
+    Form().AdditionalValuesWindow = nullptr;
 }

@@ -82,8 +82,8 @@ TEST_F(ParamPagesTest, TheStartConfigurationTakesItsFieldsFromTheirSources)
     EXPECT_EQ(s.DeviceCountPeriod, 100u);
     EXPECT_EQ(s.ForceSensorName, "F10");
     EXPECT_EQ(s.ForceSensorNominal, 10000);
-    // A strain table is no strain sensor of the start configuration.
-    EXPECT_EQ(s.StrainSensorName, "");
+    // The table's name is kept so that a continuation can check the table.
+    EXPECT_EQ(s.StrainSensorName, "Т1");
     EXPECT_EQ(s.StrainSensorNominal, 0);
     EXPECT_EQ(s.StrainMeasMode, 3);
     EXPECT_EQ(s.Zone, 0);

@@ -99,6 +99,84 @@ TEST_F(RezFileTest, HeaderAndPointsMatchTheFormat)
     EXPECT_EQ(HexBytes(ReadFileBytes(path)), HexBytes(image));
 }
 
+// Every field with a value of its own, so that each offset is seen: a code above 255 keeps its low
+// byte, an undescribed shape is 255, the nominal 750 N lies as near to 500 as to 1000 (the first
+// range wins), and the header's factor (10, of 750 N) differs from the points' (100, of 500 N).
+TEST_F(RezFileTest, EveryHeaderFieldLandsAtItsOffset)
+{
+    ExtAnalyzerForceSensors::Parse("500;1000;5000");
+    sample = Sample();
+    sample.Operator = "op";
+    sample.AnalyzerCode = 0x1234;
+    sample.ShapeCode = -1;
+    sample.SeriesNum = -2;
+    sample.SpecimenNum = 258;
+    sample.TestDate = 0.25;
+    sample.WorkSpeed = 0.5;
+    sample.Temperature = -20;
+    sample.WorkLength.Value = 6;
+    sample.Thickness.Value = 7;
+    sample.Width.Value = 8;
+    sample.Diameter.Value = 9;
+    sample.EndWorkLength.Value = 12;
+    sample.EndThickness.Value = 14;
+    sample.EndWidth.Value = 16;
+    sample.EndDiameter.Value = 18;
+    sample.GaugeLength.Value = 24;
+    sample.EndGaugeLength.Value = 28;
+    sample.Reserve.Value = 32;
+    sample.Material = "steel";
+    sample.Text1 = "t1";
+    sample.Text2 = "t2";
+    sample.Text3 = "ABCDEFGHIJKLMNOPQR";  // 18 characters in a field of 16
+    sample.Description = "x%ZZy%4";       // not hexadecimal; a percent sign near the end
+    config.ForceSensorNominal = 750;
+    config.StrainMeasMode = 0;
+    config.SavePeriod = 1000;
+    maxPoint.Force = 600.5f;
+    maxPoint.Position = 3;
+    maxPoint.Strain = 5;
+    settings.DisplacementStep.Value = 0.0001f;
+    settings.StrainStep.Value = 0.0005f;
+    data.AddPoint({1, 600.5f, 1.0f, 2.0f});
+    data.AddPoint({2, 0.004f, 0.00026f, -0.001f});
+    ASSERT_TRUE(Export());
+
+    std::string image(547, '\0');
+    Put(image, 0, Bytes({'K', 'e', 's', 't', 'r', 'o', 'v', 'a', 'l', 'e', ' ', ' ', 35, 2}));
+    Put(image, 45, Bytes({2, 'o', 'p'}));
+    Put(image, 127, Bytes({0x34, 0, 0xFF, 0, 0, 0, 9, 0, 0}));
+    Put(image, 140, Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x02, 0x01, 0, 0}));  // -2, 258
+    Put(image, 148, Bytes({0x75, 0x17, 0, 0}));                          // 600.5 N x 10 = 6005
+    Put(image, 152, Bytes({0, 0, 0, 0, 0, 0, 0xD0, 0x3F}));              // 0.25 days
+    Put(image, 161, Bytes({0, 0, 0x80, 0x3F}));                          // 1000 ms as 1 s
+    Put(image, 165, Bytes({0, 0, 0x00, 0x3F, 0, 0, 0xA0, 0xC1}));        // 0.5 mm/min, -20 °C
+    Put(image, 173, Bytes({0, 0, 0x40, 0x40, 0, 0, 0xA0, 0x40}));        // 3, 5 at the maximum
+    Put(image, 181, Bytes({0, 0, 0xC0, 0x40, 0, 0, 0xE0, 0x40, 0, 0, 0x00, 0x41, 0, 0, 0x10, 0x41}));  // 6 7 8 9
+    Put(image, 197, Bytes({0, 0, 0x40, 0x41, 0, 0, 0x60, 0x41, 0, 0, 0x80, 0x41, 0, 0, 0x90, 0x41}));  // 12 14 16 18
+    Put(image, 213, Bytes({0, 0, 0xC0, 0x41, 0, 0, 0xE0, 0x41, 0, 0, 0x00, 0x42}));  // 24 28 32
+    Put(image, 227, Bytes({5, 's', 't', 'e', 'e', 'l'}));
+    Put(image, 243, Bytes({2, 't', '1'}));
+    Put(image, 259, Bytes({2, 't', '2'}));
+    Put(image, 275, std::string(1, '\x0F') + "ABCDEFGHIJKLMNO");
+    Put(image, 291, Bytes({4, 'x', '?', 'y', '?'}));
+    // 600.5 N x 100 = 60050; 1 mm in steps of 0.0001 is 10000 and 2 mm in steps of 0.0005 is 4000;
+    // 0.004 N x 100 rounds to 0, 0.00026 mm to 3 steps, and a negative deformation is 0.
+    image += Bytes({0xEA, 0x92, 0x00, 0x27, 0x10, 0x00, 0x0F, 0xA0, 0});
+    image += Bytes({0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0});
+    EXPECT_EQ(HexBytes(ReadFileBytes(path)), HexBytes(image));
+}
+
+TEST_F(RezFileTest, TheDeformationFlagFollowsTheStrainMode)
+{
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 0}};
+    for (const auto& [mode, flag] : cases) {
+        config.StrainMeasMode = mode;
+        ASSERT_TRUE(Export());
+        EXPECT_EQ(static_cast<uint8_t>(ReadFileBytes(path).at(135)), flag) << mode;
+    }
+}
+
 TEST_F(RezFileTest, WithoutForceRangesTheRangeIsNoneAndPointsUseTheFinestFactor)
 {
     ExtAnalyzerForceSensors::Parse("");

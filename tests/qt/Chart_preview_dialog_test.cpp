@@ -59,3 +59,9 @@ TEST(ChartPreviewDialogTest, CaptionsAndThePage)
     EXPECT_TRUE(ChartPreviewDialog::PrintPage(chart, printer, true, true, 2, true));
     EXPECT_TRUE(std::filesystem::file_size(dir.File("chart.pdf")) > 0);
 }
+
+// Left and right 15 %, top and bottom 21 % of the page stay free.
+TEST(ChartPreviewDialogTest, PrintMargins)
+{
+    EXPECT_EQ(ChartPreviewDialog::MarginArea(QRectF(0, 0, 1000, 2000)), QRectF(150, 420, 700, 1160));
+}

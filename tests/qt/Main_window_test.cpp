@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <fstream>
@@ -166,4 +167,24 @@ TEST_F(MainWindowTest, ClosingSavesTheConfigurationAndIsRefusedWhileSomethingRun
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->Timer().isActive());
     EXPECT_EQ(IniFile(ConfigPath()).ReadString("Options", "Speed", ""), "25");
+}
+
+// The loading-rate button stays hidden in this build; pressed, it shows the window with the last
+// rate texts, and the window takes no place among the windows that hold back a start.
+TEST_F(MainWindowTest, TheHiddenLoadingRateButtonOpensTheWindowWithTheLastRates)
+{
+    window->show();
+    auto* button = Control<QPushButton>("btAdditionalValues");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+    auto* rates = Control<QWidget>("AdditionalValuesForm");
+    ASSERT_NE(rates, nullptr);
+    window->Logic().ForceRateText = "12,5 Н/с";
+    EXPECT_FALSE(window->Logic().Windows.AnyBlocksStart());
+    button->click();
+    EXPECT_TRUE(rates->isVisible());
+    EXPECT_FALSE(rates->isModal());
+    EXPECT_EQ(rates->findChild<QLabel*>("lblForceRate")->text(), QStringLiteral("12,5 Н/с"));
+    EXPECT_FALSE(window->Logic().Windows.AnyBlocksStart());
+    rates->close();
 }

@@ -24,6 +24,10 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         calcValidateOnShow = validateOnShow;
         return editCalcParams ? editCalcParams(ini, list) : false;
     }
+    bool EditCalcParamsInMemory(UserCalcParams& params, UserTestTypeList& list) override
+    {
+        return editCalcParamsInMemory ? editCalcParamsInMemory(params, list) : false;
+    }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
     bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
     {
@@ -77,6 +81,8 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         return editReportParams ? editReportParams(params) : false;
     }
     bool EditScale(ScaleParams& params) override { return editScale ? editScale(params) : false; }
+    bool EditShifts(ShiftList& shifts) override { return editShifts ? editShifts(shifts) : false; }
+    bool EditUnits(UnitsConfig& units) override { return editUnits ? editUnits(units) : false; }
     bool EditComPort(IComPortFormOut& searchControl, std::string& portName, int& baudRate) override
     {
         return editComPort ? editComPort(searchControl, portName, baudRate) : false;
@@ -102,9 +108,12 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     bool calcValidateOnShow = false;
     // What the calculation-parameters dialog does to the working copies; none: it is cancelled.
     std::function<bool(IniFile& ini, UserTestTypeList& list)> editCalcParams;
+    std::function<bool(UserCalcParams& params, UserTestTypeList& list)> editCalcParamsInMemory;
     // What the speed, deceleration and preset dialogs do; none: they are cancelled.
     std::function<bool(SpeedList&, SpeedRangeList&)> editSpeeds;
     std::function<bool(ScaleParams&)> editScale;
+    std::function<bool(ShiftList&)> editShifts;
+    std::function<bool(UnitsConfig&)> editUnits;
     std::function<bool(Deceleration&, TestConfig::FloatText&, TestConfig::IntText&)> editDeceleration;
     std::function<bool(TestConfigPresetsList&)> editPresets;
     // What the averaging and stiffness dialogs do; none: they are cancelled.

@@ -35,7 +35,7 @@ ListEditor::Outcome ListEditor::Add()
         return Outcome::Refused;
     }
     if (MaxCount > 0 && Rows.Count() >= MaxCount) {
-        ShowErrorBox(BoxOwner, "Количество значений в списке не может превышать " + std::to_string(MaxCount) + ".");
+        ShowFull(BoxOwner, MaxCount);
         return Outcome::Refused;
     }
     Rows.Add(text);
@@ -65,11 +65,10 @@ ListEditor::Outcome ListEditor::Delete()
     if (Rows.Count() == 0)
         return Outcome::Nothing;
     const std::string shown = Selected >= 0 && Selected < Rows.Count() ? Rows[Selected] : std::string();
-    if (!AskWarningYesNo(BoxOwner, Texts.DeleteOneFirst + QuoteTextDouble(shown) + "?") || Selected < 0 ||
-        Selected >= Rows.Count())
+    if (!AskDelete(BoxOwner, Texts.DeleteOneFirst, shown) || Selected < 0 || Selected >= Rows.Count())
         return Outcome::Nothing;
     Rows.Delete(Selected);
-    Select(Selected < Rows.Count() ? Selected : Rows.Count() - 1);
+    Select(RowAfterDelete(Selected, Rows.Count()));
     return Outcome::Changed;
 }
 
@@ -80,4 +79,19 @@ ListEditor::Outcome ListEditor::DeleteAll()
     Rows.Clear();
     Select(-1);
     return Outcome::Changed;
+}
+
+bool ListEditor::AskDelete(const MsgBoxOwner& owner, const std::string& first, const std::string& text)
+{
+    return AskWarningYesNo(owner, first + QuoteTextDouble(text) + "?");
+}
+
+int ListEditor::RowAfterDelete(int deleted, int count)
+{
+    return deleted < count ? deleted : count - 1;
+}
+
+void ListEditor::ShowFull(const MsgBoxOwner& owner, int maxCount)
+{
+    ShowErrorBox(owner, "Количество значений в списке не может превышать " + std::to_string(maxCount) + ".");
 }

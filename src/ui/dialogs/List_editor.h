@@ -28,6 +28,14 @@ public:
     // Asks, then empties the list.
     Outcome DeleteAll();
 
+    // The deletion question of every list dialog: the words, the text in double quotes, "?".
+    static bool AskDelete(const MsgBoxOwner& owner, const std::string& first, const std::string& text);
+    // The row selected after row `deleted` left a list now `count` long: the same position, or the
+    // new last; -1 when the list is empty.
+    static int RowAfterDelete(int deleted, int count);
+    // The refusal when a list already holds maxCount entries.
+    static void ShowFull(const MsgBoxOwner& owner, int maxCount);
+
     StringList Rows;
     int Selected = -1;
     std::string Edit;

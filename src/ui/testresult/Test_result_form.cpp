@@ -83,16 +83,21 @@ bool TFTestResult::HasData() const
 
 void TFTestResult::FormShow()
 {
+    Controls.SetVisible("btSeries", BuildHasSeriesFiles() && seriesWindow->Present());
+    seriesWindow->ReportWithPicture = seriesReportWithPicture;
     if (!resultColWidths.empty())
         StringGridExt(&sgTestResult).SetColWidthsText(resultColWidths);
     RefreshAll();
+    UpdateDebugMenu();
 }
 
 void TFTestResult::FormHide()
 {
     hasSelectedPoint = false;
+    seriesReportWithPicture = seriesWindow->ReportWithPicture;
     if (View != nullptr)
         View->HidePointList();
+    seriesWindow->Hide();
     resultColWidths = StringGridExt(&sgTestResult).GetColWidthsText();
 }
 
@@ -226,8 +231,7 @@ void TFTestResult::UpdateFileControls()
     Controls.SetText("edDataFileName", !exists ? std::string() : showFullName ? dataFileName : file.GetName());
     for (const char* control : kFileControls)
         Controls.SetEnabled(control, exists);
-    // The external analysis program comes with the file commands.
-    Controls.SetEnabled("btAnalyzer", false);
+    Controls.SetEnabled("btAnalyzer", exists && IsAnalyzerConfigured());
 }
 
 void TFTestResult::btFullNameClick()

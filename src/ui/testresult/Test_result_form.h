@@ -30,11 +30,21 @@
 #include "results/records/Test_result.h"
 #include "results/test_specimens/All_specimen_params.h"
 #include "results/test_specimens/Dim_sheet_engine.h"
+#include "ui/dialogs/Debug_correct_dat_file_form.h"
+#include "ui/dialogs/Debug_tangent_params_form.h"
+#include "ui/dialogs/Select_analyzer_form.h"
+#include "ui/testresult/Null_series_window.h"
 #include "ui/testresult/Test_chart_points_form.h"
 
+class CFileName;
+class IMainForm;
+struct NerithBendingCalcValParams;
+class IParamPageDialogs;
+class ISeriesResultForm;
 class ITestResultView;
 class SeriesResultsFile;
 struct SeriesResultsFileHeader;
+class TestDataFile;
 class TestResultList;
 struct TestResult_2;
 
@@ -141,6 +151,9 @@ public:
     // The header and the points into a new file that replaces the data file; the series number
     // the file held before. False after a failure that has been reported.
     bool RewriteDataFile(int& previousSeriesNum);
+    // "Продолжить испытание...": after the operator's Yes the test is saved and the window closes
+    // with OK and its continue request set, which the main window acts on.
+    void miContinueClick();
 
     // The test's entry in its series file.
     std::string GetSeriesFileName() const;
@@ -277,6 +290,9 @@ public:
     bool SaveReportPicture();
     std::string ReportPictureFileName() const;
     bool OpenWithViewer(const std::string& fileName);
+    // A file that cannot be replaced: its folder is closed to writing, or an office program holds
+    // it (it leaves ".~lock.<name>#" beside the file while it has it open).
+    static bool FileInUse(const CFileName& file);
     // The template dialog's start from the remembered template.
     FileDialogRequest PrepareTemplateDialog(const std::string& rememberedTemplate) const;
     // Draws the chart on white for the report picture; unset or false: no picture.
@@ -333,6 +349,72 @@ public:
     const UserTestTypeList* userTestTypes = nullptr;
     // Called after a save of the in-memory test; the hand-over sets it.
     std::function<void()> savedHook;
+    // The main window's call-back; null when the window was not shown by it.
+    IMainForm* mainForm = nullptr;
+    // The list editor and the calculation-parameters dialog; null: the commands do nothing.
+    IParamPageDialogs* Dialogs = nullptr;
+    // The units dialog over a copy of the units; true for OK. Unset: the command does nothing.
+    std::function<bool(UnitsConfig& units)> editUnits;
+
+    // The series window: a series record opened here, the series button and the close query.
+    bool OpenSeriesRecord(const TestResult_2& record);
+    void btSeriesClick();
+    void FormCloseQuery(bool& canClose);
+    // The INI object and the three folders, then the units, for the series window.
+    void HandOverFoldersToSeriesWindow();
+    void HandOverUnitsToSeriesWindow();
+    // False when the series window holds unsaved changes and the operator cancels its question.
+    bool SeriesWindowMayReplace();
+    // After a save: a visible series window that shows the test's series reloads it.
+    void ReloadSeriesWindow(const std::string& seriesFile);
+    std::shared_ptr<ISeriesWindow> seriesWindow = std::make_shared<NullSeriesWindow>();
+    // What the series window stores before OpenSeriesRecord; kept for it, never read here.
+    ISeriesResultForm* seriesAdapter = nullptr;
+    TestResultList* seriesWorkingList = nullptr;
+    int seriesRecordIndex = -1;
+
+    // The remembered description lists: the combo boxes filled from them and their editors.
+    void FillDescriptionLists();
+    void FillSpecimenTitleList();
+    void FillMaterialList();
+    void FillOperatorList();
+    void FillCommentList();
+    void FillMaterialMarkList();
+    void FillEnvDescrList();
+    void FillClientList();
+    void FillSpecimenTypeDescrList();
+    void FillTestNameList();
+    void FillNormDocList();
+    void FillConclusionList();
+    // The combo box of a list kind 1..11 from its list; the typed text stays.
+    void FillRememberedList(int kind);
+    // The list of a kind 1..11 in the list editor; OK takes the edited list back.
+    void EditRememberedList(int kind);
+    void miSpecimenTitleClick() { EditRememberedList(1); }
+    void miMaterialClick() { EditRememberedList(2); }
+    void miOperatorClick() { EditRememberedList(3); }
+    void miCommentClick() { EditRememberedList(4); }
+    void miMaterialMarkClick() { EditRememberedList(5); }
+    void miEnvDescrClick() { EditRememberedList(6); }
+    void miClientClick() { EditRememberedList(7); }
+    void miSpecimenTypeDescrClick() { EditRememberedList(8); }
+    void miTestNameClick() { EditRememberedList(9); }
+    void miNormDocClick() { EditRememberedList(10); }
+    void miConclusionClick() { EditRememberedList(11); }
+
+    // The shape and density-type choices of the specimen sheets.
+    void cbPlasticTensionShapeChange();
+    void cbPlasticCompressionShapeChange();
+    void cbTensionGostR53226DensityTypeChange();
+
+    // "Единицы измерения...".
+    void miUnitsClick();
+    // "Параметры расчета...".
+    void miCalcParamsClick();
+    // "Экспорт данных...".
+    void miExportDataClick();
+    void ExportDataToText();
+    void GetKqPointParams(NerithBendingCalcValParams& out) const;
 
     // The chart page: the offered views, the four curves, the axes and what is drawn over them.
     // File commands: open, open of today's folder, rename or move, delete, the folders.
@@ -362,6 +444,23 @@ public:
     bool SeriesHasEntry(const std::string& seriesFile, const std::string& path);
     // Called after a rename of the in-memory test's file; the hand-over sets it.
     std::function<void()> renamedHook;
+
+    // The external analysis program: the test goes to it as a .rez point file beside the data file.
+    // True when the shown test's type names a program (one, or one per material).
+    bool IsAnalyzerConfigured() const;
+    // Writes the shown test; false after a failure that has been reported. The settings' force
+    // ranges must have been read into ExtAnalyzerForceSensors.
+    bool WriteRezFile(const std::string& rezFileName, const ExtAnalyzerList& settings);
+    // "Анализатор": the .rez file written anew, then the program started with it.
+    void btAnalyzerClick();
+    void StartAnalyzer(const std::string& subFolder, const std::string& programFile, const std::string& rez);
+    // "Создать rez-файл (старый формат)": only the file.
+    void miDebugCreateRezFileClick();
+    // The record's own program, or the one chosen by material; false when the choice was cancelled.
+    bool ChooseAnalyzer(const ExtAnalyzerList& settings, std::string& folder, std::string& file);
+    // The data file's name with its last extension replaced by "rez".
+    std::string RezFileName() const;
+    TFSelectAnalyzer FSelectAnalyzer;
 
     // The point list's choices: the elastic region, the yield points and the break point, each
     // followed by a recalculation; the points after the break cut or brought back.
@@ -393,6 +492,29 @@ public:
     void miDelIdenticalTpClick();
     float rmsAllowedPercent = 5;
     float rmsWindowPercent = 10;
+    // "Диаграмма СКО(l)": the two settings in the dialog, both curves built on OK.
+    void miSko_lClick();
+    // "Диаграмма СКО(l)-2": the automatic search's candidates of its last pass, and its tangent.
+    void miSko_l2Click();
+
+    // The debug menu "Отладка" and its data-file service commands.
+    void UpdateDebugMenu();
+    static bool DebugMenuVisible(bool debugMode, bool buildHidesMenu);
+    void miDataFileInfoClick();
+    // The five report lines of a header just read by file.
+    static std::string DataFileInfoText(const TestDataFile& file);
+    void miDebugCorrectDatFileClick();
+    void miDebugCutDatFileClick();
+    // The dialog's factors applied to every point of the shown test; nothing without one.
+    void CorrectTestData();
+    static void CorrectPoints(TestData& data, const TDebugCorrectDatFileForm& factors);
+    // The file's header and all its points into filePoints; false after a reported failure.
+    bool ReadDataFileForRewrite(TestData& filePoints);
+    // The header from the window and the points into a new file that replaces the data file, the
+    // old one kept beside it as a backup; false after a reported failure.
+    bool RewriteDataFileWith(const TestData& filePoints);
+    TDebugTangentParamsForm tangentParamsForm;
+    TDebugCorrectDatFileForm correctDatFileForm;
 
     // Print, preview and picture of the chart. While printing, the chart carries the first three
     // non-blank description lines as its title.
@@ -477,6 +599,19 @@ public:
     void DrawIso1924Markers(const TangentLine& slope, const OptionalPoint& max);
     void DrawBendingGost4648Markers();
     void DrawLaminatedWoodBendingMarkers();
+    void DrawNerithBendingMarkers();
+    // The point at the break or the maximum force of a cracked beam: drop lines, or with the
+    // elongation read along the tangent the horizontal one and the line parallel to it.
+    void DrawNerithBendingPoint(const TestPoint_2& point);
+    void DrawRubberSeparationMarkers();
+    void DrawSpringsMarkers(const SpringsGost16118ResultBase& r);
+    void DrawPeelResistanceMarkers();
+    void DrawParticleBoardsBendingMarkers();
+    // An end of a calculation interval and a point the calculation used, both in a view.
+    void DrawCalcIntervalMarker(const TestPoint_4& point, int view, bool dropY);
+    void DrawCalcPointMarker(const TestPoint_4& point, int view);
+    // "Точки": each recorded point of the four curves marked.
+    void cbShowPointClick();
     // Screen rectangles of the point list beside this window.
     struct ScreenRect {
         int Left = 0;

@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/Const.h"
+#include "platform/Tick.h"
+#include "results/curve/Max_angle_min_sko_tangent_calc.h"
 #include "results/curve/Max_angle_tangent_calc.h"
 #include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
 
 // Service diagrams of the elastic-region search, and the removal of repeated points.
 
@@ -66,6 +70,45 @@ void TFTestResult::BuildDiagram(TestPointList& curve, bool rms)
 void TFTestResult::BuildSlopeDiagram(TestPointList& curve) { BuildDiagram(curve, false); }
 
 void TFTestResult::BuildRmsDiagram(TestPointList& curve) { BuildDiagram(curve, true); }
+
+void TFTestResult::miSko_lClick()
+{
+    tangentParamsForm.skoToMax = rmsAllowedPercent;
+    tangentParamsForm.skoInterval = rmsWindowPercent;
+    if (View == nullptr || !View->ShowTangentParamsDialog(tangentParamsForm))
+        return;
+    rmsAllowedPercent = tangentParamsForm.skoToMax;
+    rmsWindowPercent = tangentParamsForm.skoInterval;
+    BuildSlopeDiagram(serviceCurve1);
+    BuildRmsDiagram(serviceCurve2);
+    RedrawChart();
+}
+
+void TFTestResult::miSko_l2Click()
+{
+    serviceTangent.Reset();
+    serviceCurve1.clear();
+    serviceCurve2.clear();
+    if (shownData == nullptr)
+        return;
+    MaxAngleMinSkoTangentCalc calc;
+    calc.Params = ModulusCalcParams{true, 0.5f, true, 50, true, 10, true, 100};
+    if (IsStrainMeasured(startConfig.StrainMeasMode) && calc.Params.IsComplete()) {
+        const uint32_t start = GetTickCount32();
+        if (calc.Calculate(shownData, true, nullptr))
+            serviceTangent = calc.Result;
+        const uint32_t elapsed = TicksSince(start, GetTickCount32());
+        ShowInfoBox(msgOwner, "Время расчета = " + TicksToSecondsText(elapsed, 1, 3) + " с\r\n");
+    }
+    for (const MaxAngleMinSkoTangentCalcPoint& candidate : calc.GetCandidates()) {
+        TestPoint_2 point = candidate.Point;
+        point.Force = candidate.DisplayK;
+        serviceCurve1.push_back(point);
+        point.Force = candidate.DisplayFit;
+        serviceCurve2.push_back(point);
+    }
+    RedrawChart();
+}
 
 void TFTestResult::miDelIdenticalTpClick()
 {

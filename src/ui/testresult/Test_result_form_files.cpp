@@ -17,7 +17,19 @@
 
 namespace {
 
-const char* const kDataFilter = "Файлы диаграмм испытаний (*.dat)|*.dat|Все файлы|*.*";
+const char* const kDataFilter = "Диаграмма испытания (*.dat)|*.dat|Все файлы|*.*";
+
+const char* const kOpenTitle = "Открыть файл диаграммы испытания";
+
+// The open and the save dialog of the data file.
+FileDialogRequest DataFileRequest(const char* title)
+{
+    FileDialogRequest request;
+    request.Title = title;
+    request.Filter = kDataFilter;
+    request.DefaultExt = "dat";
+    return request;
+}
 
 bool FolderExists(const std::string& folder)
 {
@@ -51,16 +63,14 @@ std::string TFTestResult::ResultsFolder() const
 
 FileDialogRequest TFTestResult::PrepareOpenDialog() const
 {
-    FileDialogRequest request;
-    request.Filter = kDataFilter;
+    FileDialogRequest request = DataFileRequest(kOpenTitle);
     DialogStartFor(dataFileName, ResultsFolder(), request);
     return request;
 }
 
 FileDialogRequest TFTestResult::PrepareOpenTodayDialog(TDateTime today)
 {
-    FileDialogRequest request;
-    request.Filter = kDataFilter;
+    FileDialogRequest request = DataFileRequest(kOpenTitle);
     request.Folder = programDir;
     CFileName path(ResultsFolder(), "");
     if (FolderExists(path.PathWithoutSeparator()))
@@ -91,11 +101,9 @@ void TFTestResult::miOpenTodayClick() { OpenWithDialog(PrepareOpenTodayDialog(No
 
 void TFTestResult::RenameClick()
 {
-    FileDialogRequest request;
-    request.Filter = kDataFilter;
+    FileDialogRequest request = DataFileRequest("Сохранить файл диаграммы испытания");
     request.Folder = CFileName(dataFileName).GetPath();
     request.FileName = CFileName(dataFileName).GetName();
-    request.DefaultExt = "dat";
     const std::string chosen = GetFileDialogService()->SaveFile(this, request);
     if (chosen.empty())
         return;
@@ -210,6 +218,9 @@ void TFTestResult::DeleteClick()
     testResult.Reset();
     ownData.ClearPoints();
     RefreshAll();
+    // An open point list still pointed at the points just cleared.
+    UpdateChartPointsWindow();
+    Chart1Zoom();
 }
 
 void TFTestResult::OpenFolder(const std::string& folder)

@@ -247,6 +247,12 @@ void TFTestResult::DrawResultMarkers()
     case 25: DrawComprGost4651Markers(); break;
     case 28: DrawBendingGost4648Markers(); break;
     case 36: DrawLaminatedWoodBendingMarkers(); break;
+    case 20: DrawNerithBendingMarkers(); break;
+    case 30: DrawRubberSeparationMarkers(); break;
+    case 37: DrawSpringsMarkers(testResult.SpringsGost16118); break;
+    case 40: DrawSpringsMarkers(testResult.SpringsTensionGost16118); break;
+    case 38: DrawPeelResistanceMarkers(); break;
+    case 39: DrawParticleBoardsBendingMarkers(); break;
     default: break;
     }
     if (IsDebugMode())

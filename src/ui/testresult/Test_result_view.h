@@ -1,5 +1,8 @@
 #pragma once
 
+class TDebugCorrectDatFileForm;
+class TDebugTangentParamsForm;
+class TFSelectAnalyzer;
 class TFTestChartPoints;
 
 // What the result window's logic needs of its window beyond the control states: the modal show
@@ -30,4 +33,21 @@ public:
     // The list's grid and labels again from its members.
     virtual void RefreshPointList() {}
     virtual void SelectPointListPoint(int index) { (void)index; }
+    // The service dialogs of the debug menu, shown modally over the form; true for OK.
+    virtual bool ShowTangentParamsDialog(TDebugTangentParamsForm& form)
+    {
+        (void)form;
+        return false;
+    }
+    virtual bool ShowCorrectDatFileDialog(TDebugCorrectDatFileForm& form)
+    {
+        (void)form;
+        return false;
+    }
+    // Shows the analysis-program choice modally over the form; true when it closed with OK.
+    virtual bool SelectAnalyzer(TFSelectAnalyzer& form)
+    {
+        (void)form;
+        return false;
+    }
 };

@@ -37,6 +37,7 @@ void TestResultWindowLink::HandOver()
     w.rememberedLists = m.RememberedLists;
     w.reportParams = m.ReportParams;
     w.userTestTypes = &m.UserTestTypes;
+    w.mainForm = &m.ResultWindowAdapter;
 }
 
 void TestResultWindowLink::TakeBack()
@@ -61,3 +62,7 @@ bool TestResultWindowLink::InMemoryTest() const { return window_.inMemoryTest; }
 const AllSpecimenParams& TestResultWindowLink::SavedSpecimenParams() const { return window_.specimenParams; }
 const StartTestConfig& TestResultWindowLink::SavedStartConfig() const { return window_.startConfig; }
 const TestResult& TestResultWindowLink::SavedTestResult() const { return window_.testResult; }
+bool TestResultWindowLink::ContinueRequested() const { return window_.continueAfterClose; }
+const std::string& TestResultWindowLink::DataFileName() const { return window_.dataFileName; }
+TestData* TestResultWindowLink::ShownData() { return window_.shownData; }
+const CalcParams& TestResultWindowLink::SavedCalcParams() const { return window_.calcParams; }

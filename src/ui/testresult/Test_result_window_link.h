@@ -15,6 +15,10 @@ public:
     const AllSpecimenParams& SavedSpecimenParams() const override;
     const StartTestConfig& SavedStartConfig() const override;
     const TestResult& SavedTestResult() const override;
+    bool ContinueRequested() const override;
+    const std::string& DataFileName() const override;
+    TestData* ShownData() override;
+    const CalcParams& SavedCalcParams() const override;
 
     // The hand-over alone (everything before the modal show), and the take-back alone.
     void HandOver();

@@ -118,4 +118,21 @@ TEST_F(PeelResistanceGost32315_1CalcTest, RecalculationFromTheDataFile)
     EXPECT_NEAR(all.ZoneMeanForce.Value, 55.857843, 1e-4);
 }
 
+// The evenly spaced points stay with the result for the chart: the ends and the middle of the
+// zone, again when the test is recalculated from its file with the curve.
+TEST_F(PeelResistanceGost32315_1CalcTest, TheZonePointsStayWithTheResult)
+{
+    params.PeelResistanceGost32315_1CalcParams = Settings(false);
+    const TestResult atEnd = RunToEnd(specimen, config, params, curve.Data(), &brk);
+    const TestResult again = RecalcFromDatFile(specimen, config, atEnd, curve.Data(), true);
+    for (const TestResult* t : {&atEnd, &again}) {
+        const PeelResistanceCalc& peel = t->PeelResistanceGost32315_1.Peel;
+        ASSERT_EQ(peel.GetZonePointCount(), 3);
+        EXPECT_EQ(peel.GetZonePoint(0)->Tick, 25u);
+        EXPECT_EQ(peel.GetZonePoint(1)->Tick, 50u);
+        EXPECT_EQ(peel.GetZonePoint(2)->Tick, 75u);
+        EXPECT_EQ(peel.GetZonePoint(3), nullptr);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/Scripted_message_boxes.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
 
 namespace fs = std::filesystem;
 
@@ -192,6 +193,43 @@ TEST(TestResultFiles, DeleteOfALoadedTestOffersItsSeriesEntry)
     }
 }
 
+// An open point list of a loaded test is refilled when the deleted test's points are cleared, so
+// that it no longer lists points that are gone.
+TEST(TestResultFiles, DeleteOfALoadedTestEmptiesTheOpenPointList)
+{
+    struct ListView : ITestResultView {
+        explicit ListView(TFTestResult& owner) : list(&owner) {}
+        int ShowModal() override { return mrCancel; }
+        void CloseModal(int) override {}
+        TFTestChartPoints* PointList() override { return &list; }
+        bool IsPointListVisible() const override { return visible; }
+        void ShowPointList() override
+        {
+            visible = true;
+            list.Refresh();
+        }
+        void RefreshPointList() override { list.Refresh(); }
+        TFTestChartPoints list;
+        bool visible = false;
+    };
+    FileWindow w(false);
+    ListView view(w.form);
+    w.form.View = &view;
+    for (uint32_t t = 1; t <= 5; ++t)
+        w.form.ownData.AddPoint(TestPoint_2{t, 10.0f * t, 0.1f * t, 0});
+    w.form.shownData = &w.form.ownData;
+    w.form.btTestChartPointsClick();
+    const int shownRows = view.list.RowCount();
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Внимание", IDYES);
+    w.form.DeleteClick();
+    EXPECT_EQ(boxes.Pending(), 0);
+    EXPECT_EQ(w.form.ownData.GetPointCount(), 0);
+    EXPECT_EQ(shownRows, 2 + 5);
+    EXPECT_LT(view.list.RowCount(), shownRows);
+    w.form.View = nullptr;
+}
+
 TEST(TestResultFiles, DeleteOfAMissingFile)
 {
     FileWindow w;
@@ -230,6 +268,30 @@ TEST(TestResultFiles, OpenDialogStartFolders)
         EXPECT_EQ(request.Folder, w.form.programDir + c.folder);
         EXPECT_EQ(request.FileName, c.name);
     }
+}
+
+// The open dialog (both open commands) and the save dialog of a rename.
+TEST(TestResultFiles, DataFileDialogs)
+{
+    FileWindow w;
+    ScriptedFileDialogs dialogs;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Ошибка");  // no folder of today
+    w.form.OpenClick();
+    w.form.miOpenTodayClick();
+    w.form.RenameClick();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    const char* const titles[] = {"Открыть файл диаграммы испытания", "Открыть файл диаграммы испытания",
+                                  "Сохранить файл диаграммы испытания"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const FileDialogRequest& request = dialogs.shown[i].Request;
+        EXPECT_EQ(dialogs.shown[i].Save, i == 2);
+        EXPECT_EQ(request.Title, titles[i]);
+        EXPECT_EQ(request.Filter, "Диаграмма испытания (*.dat)|*.dat|Все файлы|*.*");
+        EXPECT_EQ(request.DefaultExt, "dat");
+    }
+    EXPECT_EQ(dialogs.shown[2].Request.Folder, w.dir.Path().string() + "/");
+    EXPECT_EQ(dialogs.shown[2].Request.FileName, "T.dat");
 }
 
 TEST(TestResultFiles, TodaysFolderAndItsMessage)

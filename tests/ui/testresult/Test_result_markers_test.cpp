@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/Const.h"
+#include "support/Marker_window.h"
 #include "support/Result_grid_window.h"
 #include "ui/testresult/Test_result_form.h"
 
@@ -13,58 +14,7 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kFuchsia = 0xFF00FF;
 constexpr uint32_t kNavy = 0x800000;
 
-// The first test type of a calc kind whose calculation parameters are of the kind given (-1: any).
-int TypeOf(int calcKind, int paramsKind = -1)
-{
-    for (int id = 0; id < 115; ++id)
-        if (TestTypeToCalcKind(id) == calcKind && (paramsKind < 0 || TestTypeToCalcParamsKind(id) == paramsKind) &&
-            id != 26 && id != 28 && id != 83)
-            return id;
-    return -1;
-}
-
-// A window on a chart whose axes run 0..100 over 600 × 400 pixels; points at ticks 1..50 with
-// force, displacement and deformation i.
-struct MarkerWindow {
-    TestData data;
-    TFTestResult form;
-
-    MarkerWindow(int testType, int view)
-    {
-        for (int i = 1; i <= 50; ++i)
-            data.AddPoint(TestPoint_2{static_cast<uint32_t>(i), 1.0f * i, 1.0f * i, 1.0f * i});
-        form.shownData = &data;
-        form.startConfig.TestTypeId = testType;
-        form.startConfig.StrainMeasMode = 1;
-        form.chartView = view;
-    }
-    std::vector<ChartCanvas::Shape> Paint()
-    {
-        Chart& chart = *form.Chart1;
-        chart.SetPlotRect({0, 0, 600, 400});
-        chart.BottomAxis.SetMinMax(0, 100);
-        chart.LeftAxis.SetMinMax(0, 100);
-        chart.BottomAxis.SetPixelExtent(0, 600);
-        chart.LeftAxis.SetPixelExtent(0, 400);
-        form.Chart1AfterDraw();
-        return chart.Canvas.Shapes;
-    }
-    // Shapes of a colour and kind.
-    int Count(uint32_t color, ChartCanvas::ShapeKind kind)
-    {
-        int n = 0;
-        for (const ChartCanvas::Shape& s : Paint()) {
-            const uint32_t shapeColor = kind == ChartCanvas::ShapeKind::Line ? s.ShapePen.Color : s.BrushColor;
-            // The zero lines are solid black lines along the plot's left and bottom edges.
-            if (s.Kind == kind && shapeColor == color && !(kind == ChartCanvas::ShapeKind::Line && s.ShapePen.Style == 0 &&
-                                                           color == kBlack))
-                ++n;
-        }
-        return n;
-    }
-    int Circles(uint32_t color) { return Count(color, ChartCanvas::ShapeKind::Ellipse); }
-    int Lines(uint32_t color) { return Count(color, ChartCanvas::ShapeKind::Line); }
-};
+int TypeOf(int calcKind, int paramsKind = -1) { return MarkerTestTypeOf(calcKind, paramsKind); }
 
 TestPoint_2 P(uint32_t i) { return TestPoint_2{i, 1.0f * i, 1.0f * i, 1.0f * i}; }
 

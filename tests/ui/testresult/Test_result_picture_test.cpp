@@ -163,3 +163,31 @@ TEST(TestResultPicture, AFailedPictureIsReportedAndKeepsTheOldOne)
     EXPECT_EQ(boxes.Pending(), 0);
     EXPECT_EQ(ReadFileBytes(w.dir.File("T.emf")), "old");
 }
+
+// All numbered names up to 100 taken: the last one is replaced once the new picture is complete,
+// or opened.
+TEST(TestResultPicture, AllNumberedNamesTakenReplacesOrOpensTheLast)
+{
+    for (int answer : {IDYES, IDNO, IDCANCEL}) {
+        PictureWindow w;
+        w.Make("T.emf");
+        for (int n = 2; n <= 100; ++n)
+            w.Make("T (" + std::to_string(n) + ").emf");
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDYES);
+        boxes.ExpectText("Внимание",
+                         "Рисунок испытания \"T (100).emf\" был создан ранее.\r\n\r\n"
+                         "Нажмите кнопку \"Да\", чтобы удалить существующий и создать новый рисунок испытания.\r\n"
+                         "Нажмите кнопку \"Нет\", чтобы открыть созданный ранее рисунок испытания "
+                         "(новый рисунок не создается).\r\n" + kTail,
+                         answer);
+        w.form.btPictureClick();
+        EXPECT_EQ(boxes.Pending(), 0);
+        EXPECT_EQ(w.IsNew("T (100).emf"), answer == IDYES) << answer;
+        EXPECT_EQ(w.opener.opened.size(), answer == IDCANCEL ? 0u : 1u) << answer;
+        if (answer != IDCANCEL) {
+            EXPECT_EQ(w.opener.opened[0], w.dir.File("T (100).emf"));
+        }
+        EXPECT_FALSE(fs::exists(w.dir.File("T (101).emf")));
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDialog>
+
+#include "ui/dialogs/Shift_form.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// "Рабочие смены": the shifts grid, the name, start and end fields, "Добавить", "Изменить",
+// "Удалить...", "Группировать по сменам", "Сохранить" and "Отмена". Shows a form that its owner
+// keeps; Edit is the whole round trip over a ShiftList.
+class ShiftDialog : public QDialog {
+public:
+    ShiftDialog(QWidget* parent, TShiftForm& form);
+
+    // Shows the dialog modally over a copy of shifts; true on OK with the edited list (and its
+    // GroupByShift) in shifts.
+    static bool Edit(QWidget* parent, ShiftList& shifts);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Refresh();
+    void ReadFields();
+
+    TShiftForm& form_;
+    QTableWidget* sgShift_ = nullptr;
+    QLineEdit* edName_ = nullptr;
+    QLineEdit* edBegin_ = nullptr;
+    QLineEdit* edEnd_ = nullptr;
+    QCheckBox* cbGroupByShift_ = nullptr;
+    QPushButton* btChange_ = nullptr;
+    QPushButton* btDelete_ = nullptr;
+};

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "main/Main_form.h"
+#include "main/Recording_main_view.h"
+#include "platform/Program_folder.h"
+#include "results/files/Test_data_file.h"
+#include "support/File_bytes.h"
+#include "support/Scripted_message_boxes.h"
+#include "support/Temp_dir.h"
+#include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Test_result_view.h"
+#include "ui/testresult/Test_result_window_link.h"
+
+namespace {
+
+const char* const kQuestionHead = "Вы действительно хотите продолжить испытание, сохраненное в файле\r\n";
+const char* const kCloseQuestion =
+    "Параметры образца и диаграммы сохранены.\r\nВы хотите закрыть окно \"Диаграмма испытания\"?";
+
+class ClosingView : public ITestResultView {
+public:
+    int ShowModal() override { return mrCancel; }
+    void CloseModal(int result) override { closedWith = result; }
+    int closedWith = mrNone;
+};
+
+// A compression test (id 9) of specimen 7 in series 3 with 20 points, loaded into the window.
+class ContinueCommandTest : public ::testing::Test {
+protected:
+    ContinueCommandTest() : path(dir.File("c.dat"))
+    {
+        AllSpecimenParams specimen;
+        specimen.Common.SpecimenNum.Text = "7";
+        specimen.Common.SeriesNum.Text = "3";
+        specimen.PlasticCompressionParams.SpecimenShape = 1;
+        specimen.PlasticCompressionParams.H0.Text = "20";
+        specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
+        specimen.Parse();
+        StartTestConfig config;
+        config.TestTypeId = 9;
+        config.Version = 21;
+        TestData data;
+        for (uint32_t t = 1; t <= 20; ++t)
+            data.AddPoint(TestPoint_2{t, 10.0f * t, 0.01f * t, 0.02f * t});
+        TestDataFile file;
+        EXPECT_TRUE(file.Create(path));
+        EXPECT_TRUE(file.WriteHeader(specimen, config, TestResult()));
+        EXPECT_TRUE(file.WriteAllPoints(data));
+        file.Close();
+        ScriptedMessageBoxes none;
+        EXPECT_TRUE(form.LoadDataFile(path, false));
+    }
+
+    std::string Question() const { return kQuestionHead + ("\"" + path + "\"?"); }
+
+    TempDir dir;
+    std::string path;
+    ClosingView view;
+    TFTestResult form{&view};
+};
+
+}  // namespace
+
+TEST_F(ContinueCommandTest, YesSavesAndClosesWithOkWithoutTheCloseQuestion)
+{
+    form.Controls.SetTextFromView("cbConclusion", "Годен");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", Question(), IDYES);
+        form.miContinueClick();
+    }
+    EXPECT_TRUE(form.continueAfterClose);
+    EXPECT_EQ(view.closedWith, mrOk);
+    // Saved before it is handed back: the file holds what the window showed.
+    TFTestResult again;
+    ASSERT_TRUE(again.LoadDataFile(path, false));
+    EXPECT_EQ(again.specimenParams.Common.Conclusion, "Годен");
+}
+
+TEST_F(ContinueCommandTest, NoChangesNothing)
+{
+    const std::string before = ReadFileBytes(path);
+    form.Controls.SetTextFromView("cbConclusion", "Годен");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", Question(), IDNO);
+        form.miContinueClick();
+    }
+    EXPECT_FALSE(form.continueAfterClose);
+    EXPECT_EQ(view.closedWith, mrNone);
+    EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+TEST_F(ContinueCommandTest, AMissingFileIsNamedAndItsCommandsAreDisabled)
+{
+    EXPECT_TRUE(form.Controls.Enabled("miContinue"));
+    std::filesystem::remove(path);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", "Файл \"" + path + "\" не найден.");
+        form.miContinueClick();
+    }
+    EXPECT_FALSE(form.continueAfterClose);
+    EXPECT_EQ(view.closedWith, mrNone);
+    for (const char* control : {"miContinue", "miSave", "miRename", "miDelete", "btSave"}) {
+        EXPECT_FALSE(form.Controls.Enabled(control)) << control;
+    }
+}
+
+TEST_F(ContinueCommandTest, AFailedSaveKeepsTheRequestUntilTheOperatorsSave)
+{
+    form.Controls.SetTextFromView("edSeriesNum", "x");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", Question(), IDYES).ExpectTextContaining("Ошибка", "Номер серии задан неверно.");
+        form.miContinueClick();
+    }
+    EXPECT_TRUE(form.continueAfterClose);
+    EXPECT_EQ(view.closedWith, mrNone);
+
+    form.Controls.SetTextFromView("edSeriesNum", "3");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", kCloseQuestion, IDYES);
+        form.SaveClick();
+    }
+    EXPECT_FALSE(form.continueAfterClose);
+    EXPECT_EQ(view.closedWith, mrOk);
+}
+
+namespace {
+
+// The modal show runs what the test scripts for the operator.
+class OperatedView : public ITestResultView {
+public:
+    int ShowModal() override
+    {
+        result = mrCancel;
+        if (whileOpen)
+            whileOpen();
+        return result;
+    }
+    void CloseModal(int modalResult) override { result = modalResult; }
+    std::function<void()> whileOpen;
+    int result = mrNone;
+};
+
+}  // namespace
+
+// The main window takes the request once the window has closed: its own checks come next (here the
+// first of them refuses, on a main window that has no settings).
+TEST(ContinueHandBack, TheMainWindowContinuesOnlyAfterTheContinueCommandsSave)
+{
+    TempDir dir;
+    SetProgramFolder(dir.Path().string());
+    RecordingMainView mainView;
+    auto main = std::make_unique<TFMainKestrovaleMorvane>(mainView);
+    OperatedView view;
+    TFTestResult window{&view};
+    TestResultWindowLink link(*main, window);
+    main->TestResultWindow = &link;
+    main->StartTestConfig.TestTypeId = 9;
+    main->StartTestConfig.Version = 21;
+    main->TestData.AddPoint(TestPoint_2{1, 10, 0.1f, 0});
+    AllSpecimenParams& specimen = main->AllSpecimenParams;
+    specimen.Common.SpecimenNum.Text = "5";
+    specimen.Common.SeriesNum.Text = "1";
+    specimen.PlasticCompressionParams.SpecimenShape = 1;
+    specimen.PlasticCompressionParams.H0.Text = "20";
+    specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
+    specimen.Parse();
+    main->TestFileName = dir.File("t.dat");
+    {
+        TestDataFile file;
+        ASSERT_TRUE(file.Create(main->TestFileName));
+        ASSERT_TRUE(file.WriteHeader(main->AllSpecimenParams, main->StartTestConfig, main->TestResult));
+        ASSERT_TRUE(file.WriteAllPoints(main->TestData));
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectTextContaining("Внимание", kQuestionHead, IDYES)
+            .ExpectTextContaining("Ошибка", "Скорость разгружения задана неверно.");
+        view.whileOpen = [&] { window.miContinueClick(); };
+        main->bbTestResultClick();
+        EXPECT_EQ(view.result, mrOk);
+        EXPECT_EQ(boxes.Pending(), 0);
+    }
+    // Closed any other way, the request left over does nothing.
+    {
+        ScriptedMessageBoxes boxes;
+        view.whileOpen = nullptr;
+        main->bbTestResultClick();
+        EXPECT_TRUE(window.continueAfterClose);
+        EXPECT_EQ(view.result, mrCancel);
+    }
+    main->TestResultWindow = nullptr;
+    main.reset();
+    SetProgramFolder("");
+}
