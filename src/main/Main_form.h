@@ -65,6 +65,7 @@
 #include "main/Input_functions.h"
 #include "main/Open_windows.h"
 #include "kinds/Test_result_calc.h"
+#include "main/Main_form_adapter.h"
 #include "main/Main_form_adapter_to_com_port_form_out.h"
 #include "main/Main_thread_adapter_to_main_thread_commands.h"
 #include "main/Param_page_dialogs.h"
@@ -554,6 +555,7 @@ public:
     DeferredPrompts Prompts;
     MainThreadAdapterToMainThreadCommands ThreadCommandsAdapter{this};
     MainFormAdapterToIComPortFormOut ComPortFormOutAdapter{this};
+    MainFormAdapter ResultWindowAdapter{this};
     TraverseContextMain TraverseContext{this};
     CNumConverter NumConverter;
     bool SettingsUnlocked = false;
@@ -645,6 +647,8 @@ public:
     ExtAnalyzerParams ExtAnalyzer;
     DiscrInputFuncList DiscrInputFunctions;
     UnitsConfig Units;
+    // The result window's choice of units; stored only.
+    void SetUnitsOfMeasurement(const UnitsConfig& units) { Units = units; }
     std::array<StrParamList, 11> RememberedLists;
     ::ReportParams ReportParams;
     bool FirstTick = true;

@@ -53,6 +53,10 @@ public:
     // the first bad field. True for OK.
     virtual bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
                                 bool validateOnShow) = 0;
+    // The same dialog over a block held in memory for the list's one type (a recorded test's
+    // own block): nothing goes through an INI file, and on OK params holds the edited block,
+    // parsed and valid. True for OK.
+    virtual bool EditCalcParamsInMemory(UserCalcParams& params, UserTestTypeList& list) = 0;
     // Appends the new type to the list itself.
     virtual AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programDir,
                                                 const std::string& templateSubDir) = 0;

@@ -1,9 +1,11 @@
 #include "qt/Debug_correct_dat_file_dialog.h"
 
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 DebugCorrectDatFileDialog::DebugCorrectDatFileDialog(QWidget* parent, TDebugCorrectDatFileForm& form)
@@ -47,4 +49,15 @@ DebugCorrectDatFileDialog::DebugCorrectDatFileDialog(QWidget* parent, TDebugCorr
             accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DebugCorrectDatFileDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shown == nullptr)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(shown->availableGeometry().center());
+    move(frame.topLeft());
 }

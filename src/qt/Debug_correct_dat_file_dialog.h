@@ -11,6 +11,10 @@ class DebugCorrectDatFileDialog : public QDialog {
 public:
     DebugCorrectDatFileDialog(QWidget* parent, TDebugCorrectDatFileForm& form);
 
+protected:
+    // Centred on the screen, not over the window that opens it.
+    void showEvent(QShowEvent* event) override;
+
 private:
     TDebugCorrectDatFileForm& form_;
 };

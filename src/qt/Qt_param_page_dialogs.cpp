@@ -126,6 +126,7 @@ bool QtParamPageDialogs::EditCalcParams(const UserCalcParams& params, IniFile& i
     TCalcParamsForm& form = *calcParamsForm_;
     form.Params = params;
     form.IniFile = &ini;
+    form.InMemory = false;
     form.UserTestTypes = &list;
     form.ValidateOnShow = validateOnShow;
     StringList names;
@@ -133,6 +134,25 @@ bool QtParamPageDialogs::EditCalcParams(const UserCalcParams& params, IniFile& i
     form.SetUserTestTypeItems(names);
     CalcParamsDialog dialog(parent_, form);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtParamPageDialogs::EditCalcParamsInMemory(UserCalcParams& params, UserTestTypeList& list)
+{
+    TCalcParamsForm& form = *calcParamsForm_;
+    form.Params = params;
+    form.IniFile = nullptr;
+    form.InMemory = true;
+    form.UserTestTypes = &list;
+    form.ValidateOnShow = false;
+    StringList names;
+    list.FillNames(&names);
+    form.SetUserTestTypeItems(names);
+    CalcParamsDialog dialog(parent_, form);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    form.InMemory = false;
+    if (ok)
+        params = form.Params;
+    return ok;
 }
 
 AddNewTestTypeResult QtParamPageDialogs::AddNewTestType(UserTestTypeList& list, const std::string& programDir,

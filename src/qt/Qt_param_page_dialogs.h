@@ -33,6 +33,7 @@ public:
     ~QtParamPageDialogs() override;
 
     bool ConfirmStart(const StartConfirmationTexts& texts) override;
+    bool EditCalcParamsInMemory(UserCalcParams& params, UserTestTypeList& list) override;
     bool EditCalcParams(const UserCalcParams& params, IniFile& ini, UserTestTypeList& list,
                         bool validateOnShow) override;
     AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string& programDir,

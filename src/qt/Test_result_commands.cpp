@@ -16,6 +16,7 @@ TestResultCommands::TestResultCommands(QMainWindow& window, TFMainKestrovaleMorv
     form_ = std::make_unique<TFTestResult>();
     dialog_ = std::make_unique<TestResultDialog>(*form_, &window);
     link_ = std::make_unique<TestResultWindowLink>(logic, *form_);
+    form_->Dialogs = logic.Dialogs;
     logic.TestResultWindow = link_.get();
 
     button_ = new QPushButton(QStringLiteral("Диаграмма…"));

@@ -115,10 +115,14 @@ void TestResultDialog::BuildMenu()
     QAction* elastic = calc->addAction(QStringLiteral("Найти участок упругой деформации"),
                                        [this] { Run([this] { logic_.miFindElasticRegionClick(); }); });
     elastic->setObjectName("miFindElasticRegion");
+    QAction* params = calc->addAction(QStringLiteral("Параметры расчета..."),
+                                      [this] { Run([this] { logic_.miCalcParamsClick(); }); });
+    params->setObjectName("miCalcParams");
     QMenu* view = bar->addMenu(QStringLiteral("Вид"));
     BuildMarkerViewItems(view);
     view->addSeparator();
     BuildReportViewItems(view);
+    BuildSettingsMenu(bar->addMenu(QStringLiteral("Настройка")));
     BuildDebugMenu(bar);
     for (QAction* action : bar->findChildren<QAction*>())
         if (!action->objectName().isEmpty())
@@ -172,7 +176,9 @@ void TestResultDialog::BuildFileMenuItems(QMenu* file)
                  {nullptr, nullptr, nullptr},
                  {"miPrintPreview", "Предварительный просмотр...", &TFTestResult::btPrintPreviewClick},
                  {"miPrint", "Печать диаграммы испытания...", &TFTestResult::btPrintClick},
-                 {"miPicture", "Создать рисунок испытания", &TFTestResult::btPictureClick}};
+                 {"miPicture", "Создать рисунок испытания", &TFTestResult::btPictureClick},
+                 {nullptr, nullptr, nullptr},
+                 {"miExportData", "Экспорт данных...", &TFTestResult::miExportDataClick}};
     for (const auto& item : items) {
         if (item.name == nullptr) {
             file->addSeparator();
@@ -180,6 +186,41 @@ void TestResultDialog::BuildFileMenuItems(QMenu* file)
         }
         const auto handler = item.handler;
         QAction* action = file->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(item.name);
+        QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+    }
+}
+
+// The remembered description lists, each opened in the list editor. The units item is not
+// offered: this build keeps the units the main window hands over.
+void TestResultDialog::BuildSettingsMenu(QMenu* settings)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TFTestResult::*handler)();
+    } specimen[] = {{"miSpecimenTitle", "Наименование продукции...", &TFTestResult::miSpecimenTitleClick},
+                    {"miMaterial", "Материал...", &TFTestResult::miMaterialClick},
+                    {"miMaterialMark", "Марка материала...", &TFTestResult::miMaterialMarkClick},
+                    {"miSpecimenTypeDescr", "Тип образца...", &TFTestResult::miSpecimenTypeDescrClick}},
+      descr[] = {{"miOperator", "Оператор...", &TFTestResult::miOperatorClick},
+                 {"miComment", "Примечание...", &TFTestResult::miCommentClick},
+                 {"miEnvDescr", "Описание среды...", &TFTestResult::miEnvDescrClick},
+                 {"miClient", "Заказчик...", &TFTestResult::miClientClick},
+                 {"miTestName", "Название испытания...", &TFTestResult::miTestNameClick},
+                 {"miNormDoc", "Нормативный документ...", &TFTestResult::miNormDocClick},
+                 {"miConclusion", "Заключение...", &TFTestResult::miConclusionClick}};
+    QMenu* specimenMenu = settings->addMenu(QStringLiteral("Параметры образца"));
+    for (const auto& item : specimen) {
+        const auto handler = item.handler;
+        QAction* action = specimenMenu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(item.name);
+        QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+    }
+    QMenu* descrMenu = settings->addMenu(QStringLiteral("Описание"));
+    for (const auto& item : descr) {
+        const auto handler = item.handler;
+        QAction* action = descrMenu->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(item.name);
         QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
     }
@@ -706,6 +747,12 @@ QWidget* TestResultDialog::BuildBottomPanel()
     Register(save);
     QObject::connect(save, &QPushButton::clicked, [this] { Run([this] { logic_.SaveClick(); }); });
     layout->addWidget(save);
+    auto* series = new QPushButton(QStringLiteral("Серия"));
+    series->setObjectName("btSeries");
+    series->setToolTip(QStringLiteral("Открыть файл серии испытаний"));
+    Register(series);
+    QObject::connect(series, &QPushButton::clicked, [this] { Run([this] { logic_.btSeriesClick(); }); });
+    layout->addWidget(series);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"));
     cancel->setObjectName("btCancel");
     Register(cancel);
@@ -731,6 +778,15 @@ int TestResultDialog::ShowModal()
 void TestResultDialog::CloseModal(int modalResult) { done(modalResult); }
 
 void TestResultDialog::reject() { done(mrCancel); }
+
+void TestResultDialog::done(int result)
+{
+    // The series window may refuse the close (its unsaved changes, Cancel).
+    bool canClose = true;
+    logic_.FormCloseQuery(canClose);
+    if (canClose)
+        QDialog::done(result);
+}
 
 void TestResultDialog::ColumnWidthsToGrid()
 {

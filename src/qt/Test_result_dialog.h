@@ -57,6 +57,7 @@ public:
 
 protected:
     void reject() override;
+    void done(int result) override;
 
 private:
     QWidget* BuildTestParamsPage();
@@ -70,6 +71,7 @@ private:
     QWidget* BuildBottomPanel();
     void BuildMenu();
     void BuildReportMenuItems(QMenu* file);
+    void BuildSettingsMenu(QMenu* settings);
     void BuildFileMenuItems(QMenu* file);
     void BuildReportViewItems(QMenu* view);
     void BuildMarkerViewItems(QMenu* view);

@@ -7,6 +7,7 @@ namespace {
 struct TypeDialogs : IParamPageDialogs {
     bool ConfirmStart(const StartConfirmationTexts&) override { return true; }
     bool EditCalcParams(const UserCalcParams&, IniFile&, UserTestTypeList&, bool) override { return false; }
+    bool EditCalcParamsInMemory(UserCalcParams&, UserTestTypeList&) override { return false; }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string&, const std::string&) override
     {
         UserTestType3 type = UserType("Новый", 8, 0, 1, 1, 1);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,4 +243,207 @@ TEST_F(CorvelSimulateWindowTest, TheSpeedTypedOnTheCrossheadPageIsTakenOnceAndAN
         EXPECT_EQ(boxes.Shown().size(), 1u);
     }
     EXPECT_EQ(logic.Simulator.ManualSpeed, 2.5L);
+}
+
+namespace {
+
+// The texts a page shows: labels, group titles and buttons (push, toggle and check), sorted, so
+// that the list says what is there whatever the layout's order.
+QStringList SortedTexts(QWidget* root)
+{
+    QStringList texts;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget); group && !group->title().isEmpty())
+            texts << group->title();
+    }
+    texts.sort();
+    return texts;
+}
+
+QStringList Sorted(QStringList texts)
+{
+    texts.sort();
+    return texts;
+}
+
+// The check boxes of a page from the top down.
+QStringList BoxCaptions(QWidget* page)
+{
+    QStringList texts;
+    for (QCheckBox* box : page->findChildren<QCheckBox*>())
+        texts << box->text();
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(CorvelSimulateWindowTest, EveryPageCarriesItsCaptionsAndItsControlsStartAsTheyShould)
+{
+    Make(true);
+    auto* pages = PanelControl<QTabWidget>("PageControl1");
+    ASSERT_NE(pages, nullptr);
+    const QStringList tabs = {"Устройство",
+                              "АЦП, ЦАП и энкодеры",
+                              "Регистр состояния Корвел",
+                              "Регистр состояния Дастин-СП",
+                              "Регистр состояния Корвел-ШД",
+                              "Дискр. входы и выходы",
+                              "Траверса"};
+    ASSERT_EQ(pages->count(), tabs.size());
+    for (int i = 0; i < pages->count(); ++i)
+        EXPECT_EQ(pages->tabText(i), tabs[i]);
+
+    // "Устройство": three lists the panel neither fills nor reads.
+    QWidget* device = pages->widget(0);
+    EXPECT_EQ(SortedTexts(device), Sorted({"Устройство:", "Модель устройства:", "Версия прог. обеспечения:"}));
+    const QList<QComboBox*> lists = device->findChildren<QComboBox*>();
+    ASSERT_EQ(lists.size(), 3);
+    QStringList units;
+    for (int i = 0; i < lists[0]->count(); ++i)
+        units << lists[0]->itemText(i);
+    EXPECT_EQ(units, QStringList({"Корвел", "Дастин-СП", "Корвел-ШД"}));
+    EXPECT_EQ(lists[1]->count(), 0);
+    EXPECT_EQ(lists[2]->count(), 0);
+
+    // "АЦП, ЦАП и энкодеры".
+    QStringList codes;
+    for (const QString& n : QStringList{"1", "2", "3"}) {
+        codes << "Код АЦП " + n + ":" << "Усилие, Н:" << "Деформация, мм:" << "1" << "10" << "100" << "1000";
+        codes << "Код энкодера " + n + ":" << "Деформация, мм:" << "1" << "10" << "100" << "1000" << "<<" << ">>";
+    }
+    codes << "Код ЦАП:" << "Пуск" << "Тестовая регулир. хар-ка ЭП " << "Hex" << "Следить за траверсой";
+    EXPECT_EQ(SortedTexts(pages->widget(1)), Sorted(codes));
+    EXPECT_EQ(PanelControl<QScrollBar>("sbEncoderCode2")->maximum(), 16777215);
+    EXPECT_FALSE(PanelControl<QCheckBox>("cbDriveRun")->isEnabled());
+    EXPECT_FALSE(PanelControl<QCheckBox>("cbHex")->isChecked());
+    EXPECT_TRUE(PanelControl<QCheckBox>("cbFollowCrosshead")->isChecked());
+    EXPECT_FALSE(PanelControl<QCheckBox>("cbTestSpeedChar")->isChecked());
+
+    // The status pages, bit 15 at the top.
+    EXPECT_EQ(BoxCaptions(pages->widget(2)),
+              QStringList({"15. Калибровка АЦП",
+                           "14. Состояние движения ЭП, 1 - ЭП включен",
+                           "13. Резерв",
+                           "12. Ошибка связи с цифр. ЭП по RS-232(485)",
+                           "11. Ошибка связи с ЦАП",
+                           "10. Ошибка связи с энкодером 3",
+                           "9. Ошибка связи с энкодером 2",
+                           "8. Ошибка связи с энкодером 1",
+                           "7. Ошибка подключения датчика АЦП 3",
+                           "6. Ошибка подключения датчика АЦП 2",
+                           "5. Ошибка подключения датчика АЦП 1",
+                           "4. Ошибка АЦП 3",
+                           "3. Ошибка АЦП 2",
+                           "2. Ошибка АЦП 1",
+                           "1. Ошибка CRC 2-ой группы конф. парам-ов",
+                           "0. Ошибка CRC 1-ой группы конф. парам-ов"}));
+    EXPECT_EQ(BoxCaptions(pages->widget(3)),
+              QStringList({"15. ADC_CALIBR. Калибровка АЦП",
+                           "14. WR_CONF",
+                           "13. NOISE_TST. Тест собственных шумов АЦП",
+                           "12. Резерв",
+                           "11. Резерв",
+                           "10. Резерв",
+                           "9. Резерв",
+                           "8. USB_PWR_ERR. Нарушение питания USB",
+                           "7. Резерв",
+                           "6. MCU_ADC_ERR. Неисправен АЦП",
+                           "5. ENC_PWR_ERR. Ошибка питания энкодера",
+                           "4. SENS_PWR_ERR. Ошибка питания датчика силы",
+                           "3. SENS_BREAK. Датчик силы не подключен (обрыв)",
+                           "2. ADC_DRDY_ERR. Ошибка готовности данных АЦП",
+                           "1. ADC_SPI_ERR. Ошибка связи с АЦП по SPI",
+                           "0. EEPR_ERR. Ошибка CRC в EEPROM"}));
+    QWidget* shd = pages->widget(4);
+    EXPECT_EQ(BoxCaptions(shd), QStringList({"15. ADC_CALIBR. Калибровка АЦП",
+                                             "14. DRV_RUN. Состояние движения ЭП",
+                                             "13. WR_CONF",
+                                             "12. RS485_ERR",
+                                             "11. DRV_ALM",
+                                             "10. POSIT_IDRV",
+                                             "9. NOISE_TST",
+                                             "8. ENCOD_ERR",
+                                             "7. MMA_FLTR",
+                                             "6. SENS_OVRLD",
+                                             "5. SENS_ERR",
+                                             "4. ADC_DRDY_ERR. Ошибка готовности данных АЦП",
+                                             "3. ADC_SPI_ERR. Ошибка связи с АЦП по SPI",
+                                             "2. ADC_ERR",
+                                             "1. Резерв",
+                                             "0. EEPR_ERR. Ошибка CRC в EEPROM",
+                                             "0. ADC_CH1",
+                                             "1. ADC_CH2"}));
+    QStringList groups;
+    for (QGroupBox* group : shd->findChildren<QGroupBox*>())
+        groups << group->title();
+    EXPECT_EQ(groups, QStringList({"1-й регистр состояния Корвел-ШД", "2-й регистр состояния Корвел-ШД"}));
+
+    // "Дискр. входы и выходы": the inputs by bit, the outputs only shown.
+    QWidget* discrete = pages->widget(5);
+    EXPECT_EQ(BoxCaptions(discrete), QStringList({"Конечник \"Авария\" (дискр. вх. 1)",
+                                                  "Конечник \"Вверх\" (дискр. вх. 2)",
+                                                  "Конечник \"Вниз\" (дискр. вх. 3)",
+                                                  "Дискр. вход 4",
+                                                  "Дискр. вход 5",
+                                                  "Дискр. вход 6",
+                                                  "Дискр. вход 7",
+                                                  "Дискр. вход 8",
+                                                  "0. Вверх",
+                                                  "1. Вниз",
+                                                  "2. Ускоренно",
+                                                  "3. Стоп",
+                                                  "Пуск"}));
+    EXPECT_EQ(SortedTexts(discrete).filter("Код ЦАП:").size(), 1);
+    EXPECT_TRUE(SortedTexts(discrete).contains("Дискретные входы"));
+    EXPECT_TRUE(SortedTexts(discrete).contains("Дискретные выходы"));
+    const QList<QCheckBox*> boxes = discrete->findChildren<QCheckBox*>();
+    for (int i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i]->isEnabled(), i < 8) << boxes[i]->text().toStdString();
+
+    // "Траверса".
+    QWidget* traverse = pages->widget(6);
+    EXPECT_EQ(SortedTexts(traverse),
+              Sorted({"Вверх", "Вниз", "Стоп", "Скорость, мм/мин:",
+                      "ВНИМАНИЕ: Управление траверсой на этой странице реализовано только для привода без "
+                      "управления."}));
+    EXPECT_TRUE(PanelControl<QPushButton>("sbStop")->isChecked());
+    EXPECT_FALSE(PanelControl<QPushButton>("sbUp")->isChecked());
+    auto* speed = PanelControl<QComboBox>("cmSpeed");
+    QStringList speeds;
+    for (int i = 0; i < speed->count(); ++i)
+        speeds << speed->itemText(i);
+    EXPECT_EQ(speeds, QStringList({"0", "0,1", "0,2", "0,5", "1", "2", "5", "10", "20", "50", "100"}));
+    EXPECT_EQ(speed->currentText(), "1");
+    EXPECT_TRUE(speed->isEditable());
+
+    // The bottom bar.
+    EXPECT_EQ(PanelControl<QPushButton>("sbCorvelOnOff")->text(), "Выключить Корвел");
+    EXPECT_TRUE(PanelControl<QPushButton>("sbCorvelOnOff")->isChecked());
+    EXPECT_EQ(PanelControl<QPushButton>("sbLinkOnOff")->text(), "Прервать связь");
+    EXPECT_TRUE(PanelControl<QPushButton>("sbLinkOnOff")->isChecked());
+    EXPECT_EQ(PanelControl<QPushButton>("btTests")->text(), "Тесты");
+}
+
+// A speed chosen from the list is taken as a typed one.
+TEST_F(CorvelSimulateWindowTest, ASpeedChosenFromTheListBecomesTheManualSpeed)
+{
+    Make(true);
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid(); }));
+    F12();
+    auto* speed = PanelControl<QComboBox>("cmSpeed");
+    ASSERT_NE(speed, nullptr);
+    struct Case {
+        int index;
+        long double speed;
+    };
+    for (const Case c : {Case{3, 0.5L}, Case{9, 50}, Case{0, 0}}) {
+        speed->setCurrentIndex(c.index);
+        emit speed->activated(c.index);
+        EXPECT_EQ(logic.Simulator.ManualSpeed, c.speed) << c.index;
+    }
 }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdlib>
@@ -109,9 +110,16 @@ TEST(DebugCorrectDatFileDialogTest, KeepsItsTextsAndClosesOnlyWithFourNumbers)
     OffscreenApp();
     TDebugCorrectDatFileForm form;
     {
-        DebugCorrectDatFileDialog dialog(nullptr, form);
+        // Opened over a window in a corner of the screen, it still stands in the middle.
+        QWidget owner;
+        owner.setGeometry(0, 0, 240, 160);
+        owner.show();
+        DebugCorrectDatFileDialog dialog(&owner, form);
         QTimer::singleShot(0, [&] {
             EXPECT_EQ(Text(dialog, "edForceK"), QStringLiteral("1"));
+            const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+            EXPECT_LE((dialog.geometry().center() - screenCentre).manhattanLength(), 2)
+                << dialog.geometry().x() << "," << dialog.geometry().y() << " " << dialog.width() << "x" << dialog.height();
             Save(dialog, "correct_dat_file.png");
             Edit(dialog, "edForceK", "1,5");
             Edit(dialog, "edStrainK", "x");

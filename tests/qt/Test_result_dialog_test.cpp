@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -396,3 +397,74 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
 }
 
 }  // namespace
+
+TEST_F(TestResultDialogTest, TheSettingsMenuEditsARememberedListOverTheDescriptionPage)
+{
+    window->Logic().RememberedLists[2].Append("Иванов");
+    OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
+        // The new commands are in their menus; the series button waits for the series window.
+        EXPECT_EQ(dialog.findChild<QAction*>("miCalcParams")->text(), "Параметры расчета...");
+        EXPECT_EQ(dialog.findChild<QAction*>("miExportData")->text(), "Экспорт данных...");
+        EXPECT_TRUE(dialog.findChild<QAction*>("miExportData")->isEnabled());
+        EXPECT_TRUE(dialog.findChild<QPushButton*>("btSeries")->isHidden());
+        for (const char* item : {"miSpecimenTitle", "miMaterial", "miMaterialMark", "miSpecimenTypeDescr", "miOperator",
+                                 "miComment", "miEnvDescr", "miClient", "miTestName", "miNormDoc", "miConclusion"})
+            EXPECT_NE(dialog.findChild<QAction*>(item), nullptr) << item;
+        auto* pages = dialog.findChild<QTabWidget*>("pcParams");
+        pages->setCurrentWidget(dialog.findChild<QWidget*>("tsDescr"));
+        auto* operators = dialog.findChild<QComboBox*>("cbOperator");
+        ASSERT_NE(operators, nullptr);
+        EXPECT_EQ(operators->count(), 1);
+        bool edited = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            ASSERT_NE(editor, &dialog);
+            auto* edit = editor->findChild<QLineEdit*>("edParam");
+            edit->setText(QStringLiteral("Петров"));
+            emit edit->textEdited(edit->text());
+            editor->findChild<QPushButton*>("btAdd")->click();
+            if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR")) {
+                QApplication::processEvents();
+                QApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/remembered_list.png");
+            }
+            editor->findChild<QPushButton*>("btSave")->click();
+            edited = true;
+        });
+        dialog.findChild<QAction*>("miOperator")->trigger();
+        EXPECT_TRUE(edited);
+        ASSERT_EQ(operators->count(), 2);
+        EXPECT_EQ(operators->itemText(1), "Петров");
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
+    // The edited list goes back to the main window with the close.
+    EXPECT_EQ(window->Logic().RememberedLists[2].Count(), 2);
+}
+
+TEST_F(TestResultDialogTest, TheCalculationParametersOfTheTestOpenOnItsPageAndSaveInMemory)
+{
+    window->Logic().StartTestConfig.ModelIndex = 0;
+    OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
+        bool saved = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            ASSERT_EQ(editor->objectName(), "CalcParamsForm");
+            editor->findChild<QPushButton*>("btTensionDefaultSettings")->click();
+            auto* sko = editor->findChild<QLineEdit*>("edTensionSkoToMax");
+            ASSERT_NE(sko, nullptr);
+            EXPECT_TRUE(sko->isVisibleTo(editor));
+            sko->setText(QStringLiteral("1"));
+            emit sko->textEdited(sko->text());
+            ScriptedMessageBoxes none;
+            editor->findChild<QPushButton*>("btSave")->click();
+            saved = true;
+        });
+        dialog.findChild<QAction*>("miCalcParams")->trigger();
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
+    // The user test type's settings in the program's INI object are not touched.
+    EXPECT_FALSE(window->Logic().Config.SectionExists("CalcParamsCopy "));
+}

@@ -24,6 +24,10 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
         calcValidateOnShow = validateOnShow;
         return editCalcParams ? editCalcParams(ini, list) : false;
     }
+    bool EditCalcParamsInMemory(UserCalcParams& params, UserTestTypeList& list) override
+    {
+        return editCalcParamsInMemory ? editCalcParamsInMemory(params, list) : false;
+    }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList&, const std::string&, const std::string&) override { return {}; }
     bool ConfigureTestTypes(const UserTestTypeList&, UserTestTypeList&, const std::string&, const std::string&) override
     {
@@ -104,6 +108,7 @@ struct ScriptedParamPageDialogs : IParamPageDialogs {
     bool calcValidateOnShow = false;
     // What the calculation-parameters dialog does to the working copies; none: it is cancelled.
     std::function<bool(IniFile& ini, UserTestTypeList& list)> editCalcParams;
+    std::function<bool(UserCalcParams& params, UserTestTypeList& list)> editCalcParamsInMemory;
     // What the speed, deceleration and preset dialogs do; none: they are cancelled.
     std::function<bool(SpeedList&, SpeedRangeList&)> editSpeeds;
     std::function<bool(ScaleParams&)> editScale;

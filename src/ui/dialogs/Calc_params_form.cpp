@@ -223,6 +223,11 @@ void TCalcParamsForm::LoadFromCopySection()
 void TCalcParamsForm::cbUserTestTypeChange()
 {
     StorePages();
+    if (InMemory) {
+        SetCurrentIndex(Controls.ItemIndex("cbUserTestType"));
+        LoadPages();
+        return;
+    }
     SaveToCopySection();
     SetCurrentIndex(Controls.ItemIndex("cbUserTestType"));
     LoadFromCopySection();
@@ -232,6 +237,14 @@ void TCalcParamsForm::cbUserTestTypeChange()
 bool TCalcParamsForm::btSaveClick()
 {
     SetCurrentIndex(Controls.ItemIndex("cbUserTestType"));
+    if (InMemory) {
+        StorePages();
+        Params.Parse();
+        const int code = Params.Validate(UserTestTypes);
+        if (code != 0)
+            ShowCodeError(code);
+        return code == 0;
+    }
     StorePages();
     SaveToCopySection();
     Params.Parse();

@@ -39,6 +39,8 @@ public:
     ::IniFile* IniFile = nullptr;
     UserTestTypeList* UserTestTypes = nullptr;
     bool ValidateOnShow = false;
+    // The block stays in Params: "Сохранить" parses and checks it there, without the INI copies.
+    bool InMemory = false;
     int TestTypeId = -1;
     int ShownTypeIndex = -1;
 

@@ -83,6 +83,8 @@ bool TFTestResult::HasData() const
 
 void TFTestResult::FormShow()
 {
+    Controls.SetVisible("btSeries", BuildHasSeriesFiles() && seriesWindow->Present());
+    seriesWindow->ReportWithPicture = seriesReportWithPicture;
     if (!resultColWidths.empty())
         StringGridExt(&sgTestResult).SetColWidthsText(resultColWidths);
     RefreshAll();
@@ -92,8 +94,10 @@ void TFTestResult::FormShow()
 void TFTestResult::FormHide()
 {
     hasSelectedPoint = false;
+    seriesReportWithPicture = seriesWindow->ReportWithPicture;
     if (View != nullptr)
         View->HidePointList();
+    seriesWindow->Hide();
     resultColWidths = StringGridExt(&sgTestResult).GetColWidthsText();
 }
 

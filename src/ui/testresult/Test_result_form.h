@@ -33,8 +33,14 @@
 #include "ui/dialogs/Debug_correct_dat_file_form.h"
 #include "ui/dialogs/Debug_tangent_params_form.h"
 #include "ui/dialogs/Select_analyzer_form.h"
+#include "ui/testresult/Null_series_window.h"
 #include "ui/testresult/Test_chart_points_form.h"
 
+class CFileName;
+class IMainForm;
+struct NerithBendingCalcValParams;
+class IParamPageDialogs;
+class ISeriesResultForm;
 class ITestResultView;
 class SeriesResultsFile;
 struct SeriesResultsFileHeader;
@@ -284,6 +290,9 @@ public:
     bool SaveReportPicture();
     std::string ReportPictureFileName() const;
     bool OpenWithViewer(const std::string& fileName);
+    // A file that cannot be replaced: its folder is closed to writing, or an office program holds
+    // it (it leaves ".~lock.<name>#" beside the file while it has it open).
+    static bool FileInUse(const CFileName& file);
     // The template dialog's start from the remembered template.
     FileDialogRequest PrepareTemplateDialog(const std::string& rememberedTemplate) const;
     // Draws the chart on white for the report picture; unset or false: no picture.
@@ -340,6 +349,70 @@ public:
     const UserTestTypeList* userTestTypes = nullptr;
     // Called after a save of the in-memory test; the hand-over sets it.
     std::function<void()> savedHook;
+    // The main window's call-back; null when the window was not shown by it.
+    IMainForm* mainForm = nullptr;
+    // The list editor, the calculation-parameters and the units dialogs; null: the commands do nothing.
+    IParamPageDialogs* Dialogs = nullptr;
+
+    // The series window: a series record opened here, the series button and the close query.
+    bool OpenSeriesRecord(const TestResult_2& record);
+    void btSeriesClick();
+    void FormCloseQuery(bool& canClose);
+    // The INI object and the three folders, then the units, for the series window.
+    void HandOverFoldersToSeriesWindow();
+    void HandOverUnitsToSeriesWindow();
+    // False when the series window holds unsaved changes and the operator cancels its question.
+    bool SeriesWindowMayReplace();
+    // After a save: a visible series window that shows the test's series reloads it.
+    void ReloadSeriesWindow(const std::string& seriesFile);
+    std::shared_ptr<ISeriesWindow> seriesWindow = std::make_shared<NullSeriesWindow>();
+    // What the series window stores before OpenSeriesRecord; kept for it, never read here.
+    ISeriesResultForm* seriesAdapter = nullptr;
+    TestResultList* seriesWorkingList = nullptr;
+    int seriesRecordIndex = -1;
+
+    // The remembered description lists: the combo boxes filled from them and their editors.
+    void FillDescriptionLists();
+    void FillSpecimenTitleList();
+    void FillMaterialList();
+    void FillOperatorList();
+    void FillCommentList();
+    void FillMaterialMarkList();
+    void FillEnvDescrList();
+    void FillClientList();
+    void FillSpecimenTypeDescrList();
+    void FillTestNameList();
+    void FillNormDocList();
+    void FillConclusionList();
+    // The combo box of a list kind 1..11 from its list; the typed text stays.
+    void FillRememberedList(int kind);
+    // The list of a kind 1..11 in the list editor; OK takes the edited list back.
+    void EditRememberedList(int kind);
+    void miSpecimenTitleClick() { EditRememberedList(1); }
+    void miMaterialClick() { EditRememberedList(2); }
+    void miOperatorClick() { EditRememberedList(3); }
+    void miCommentClick() { EditRememberedList(4); }
+    void miMaterialMarkClick() { EditRememberedList(5); }
+    void miEnvDescrClick() { EditRememberedList(6); }
+    void miClientClick() { EditRememberedList(7); }
+    void miSpecimenTypeDescrClick() { EditRememberedList(8); }
+    void miTestNameClick() { EditRememberedList(9); }
+    void miNormDocClick() { EditRememberedList(10); }
+    void miConclusionClick() { EditRememberedList(11); }
+
+    // The shape and density-type choices of the specimen sheets.
+    void cbPlasticTensionShapeChange();
+    void cbPlasticCompressionShapeChange();
+    void cbTensionGostR53226DensityTypeChange();
+
+    // "Единицы измерения...".
+    void miUnitsClick();
+    // "Параметры расчета...".
+    void miCalcParamsClick();
+    // "Экспорт данных...".
+    void miExportDataClick();
+    void ExportDataToText();
+    void GetKqPointParams(NerithBendingCalcValParams& out) const;
 
     // The chart page: the offered views, the four curves, the axes and what is drawn over them.
     // File commands: open, open of today's folder, rename or move, delete, the folders.
@@ -433,6 +506,8 @@ public:
     // The dialog's factors applied to every point of the shown test; nothing without one.
     void CorrectTestData();
     static void CorrectPoints(TestData& data, const TDebugCorrectDatFileForm& factors);
+    // True when every value that CorrectPoints would store is a finite 32-bit float.
+    static bool CorrectionStaysFinite(const TestData& data, const TDebugCorrectDatFileForm& factors);
     // The file's header and all its points into filePoints; false after a reported failure.
     bool ReadDataFileForRewrite(TestData& filePoints);
     // The header from the window and the points into a new file that replaces the data file, the

@@ -27,14 +27,6 @@ bool IsFolder(const std::string& path)
     return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
-// A file that cannot be replaced: its folder is closed to writing, or an office program holds it
-// (it leaves ".~lock.<name>#" beside the file while it has it open).
-bool FileInUse(const CFileName& file)
-{
-    const CFileName lock(file.GetPath(), ".~lock." + file.GetName() + "#");
-    return lock.FileExists() || access(file.PathWithoutSeparator().c_str(), W_OK) != 0;
-}
-
 // A template name that differs from the file in its folder only in letter case finds that file.
 std::string ExistingTemplate(const std::string& path)
 {
@@ -51,6 +43,12 @@ std::string ExistingTemplate(const std::string& path)
 }
 
 }  // namespace
+
+bool TFTestResult::FileInUse(const CFileName& file)
+{
+    const CFileName lock(file.GetPath(), ".~lock." + file.GetName() + "#");
+    return lock.FileExists() || access(file.PathWithoutSeparator().c_str(), W_OK) != 0;
+}
 
 void TFTestResult::miReportWithPictureClick()
 {

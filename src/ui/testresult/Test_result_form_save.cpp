@@ -70,6 +70,9 @@ void TFTestResult::SaveTest(bool askToClose)
     if (inMemoryTest && savedHook)
         savedHook();
 
+    // A series window about to be reloaded offers its own unsaved changes first, so that its save
+    // comes before the entry is updated; Cancel leaves it as it is.
+    const bool reloadSeries = seriesWindow->IsVisible() && SeriesWindowMayReplace();
     // A failed series update is reported there; the save itself is done.
     const std::string seriesName = GetSeriesFileName();
     UpdateSeriesEntry(seriesName);
@@ -77,6 +80,8 @@ void TFTestResult::SaveTest(bool askToClose)
     const std::string previousName = SeriesFileNameFor(previousSeriesNum);
     if (previousName != seriesName)
         UpdateSeriesEntry(previousName);
+    if (reloadSeries)
+        ReloadSeriesWindow(seriesName);
 
     if (!askToClose || AskCloseAfterSave())
         if (View != nullptr)

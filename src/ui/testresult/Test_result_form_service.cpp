@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +16,29 @@ namespace {
 std::string FileMessage(const char* text, const std::string& path)
 {
     return std::string(text) + QuoteTextDouble(path) + ".";
+}
+
+// The corrected values, formed in extended precision from the stored ones.
+long double CorrectedForce(const TDebugCorrectDatFileForm& f, float force)
+{
+    return f.forceK * static_cast<long double>(force) + f.forceAdd;
+}
+
+long double CorrectedPosition(const TDebugCorrectDatFileForm& f, float position)
+{
+    return f.elongK * static_cast<long double>(position);
+}
+
+long double CorrectedStrain(const TDebugCorrectDatFileForm& f, float strain)
+{
+    return f.strainK * static_cast<long double>(strain);
+}
+
+// From half a step above the largest float on, a value would be stored as infinity.
+bool FitsFiniteFloat(long double value)
+{
+    constexpr long double FloatOverflow = 0x1.ffffffp+127L;
+    return std::isfinite(value) && std::fabs(value) < FloatOverflow;
 }
 
 std::string SectionLine(const char* label, int64_t used, int64_t capacity)
@@ -79,10 +103,19 @@ void TFTestResult::CorrectPoints(TestData& data, const TDebugCorrectDatFileForm&
 {
     // Every point, also one whose tick does not rise: the file must not mix corrected and old values.
     data.ChangeValues([&factors](float& force, float& position, float& strain) {
-        force = static_cast<float>(factors.forceK * static_cast<long double>(force) + factors.forceAdd);
-        position = static_cast<float>(factors.elongK * static_cast<long double>(position));
-        strain = static_cast<float>(factors.strainK * static_cast<long double>(strain));
+        force = static_cast<float>(CorrectedForce(factors, force));
+        position = static_cast<float>(CorrectedPosition(factors, position));
+        strain = static_cast<float>(CorrectedStrain(factors, strain));
     });
+}
+
+bool TFTestResult::CorrectionStaysFinite(const TestData& data, const TDebugCorrectDatFileForm& factors)
+{
+    for (const TestPoint_2& p : data.GetPoints())
+        if (!FitsFiniteFloat(CorrectedForce(factors, p.Force)) || !FitsFiniteFloat(CorrectedPosition(factors, p.Position)) ||
+            !FitsFiniteFloat(CorrectedStrain(factors, p.Strain)))
+            return false;
+    return true;
 }
 
 void TFTestResult::CorrectTestData()
@@ -191,7 +224,16 @@ void TFTestResult::miDebugCorrectDatFileClick()
     if (!AskWarningYesNo(msgOwner, question))
         return;
     TestData filePoints;
-    if (!ReadDataFileForRewrite(filePoints) || !AcceptParamPages(true))
+    if (!ReadDataFileForRewrite(filePoints))
+        return;
+    // Infinite or undefined values would spoil the file for good: nothing is changed then.
+    if (!CorrectionStaysFinite(filePoints, f) || !CorrectionStaysFinite(*shownData, f)) {
+        ShowErrorBox(msgOwner, FileMessage("С такими коэффициентами значения точек выходят за пределы чисел, "
+                                           "которые можно записать в файл. Файл не исправлен:\r\n",
+                                           dataFileName));
+        return;
+    }
+    if (!AcceptParamPages(true))
         return;
     CorrectTestData();
     CorrectPoints(filePoints, f);

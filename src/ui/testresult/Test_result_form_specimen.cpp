@@ -41,11 +41,6 @@ const DescrChoice kDescrChoices[] = {
     {"cbSpecimenPos", &CommonSpecimenParams::SpecimenPos, 2},
 };
 
-// The editable combos in the order of the remembered lists.
-const char* const kRememberedCombos[] = {"cbSpecimenTitle", "cbMaterial",  "cbOperator",          "cbComment",
-                                         "cbMaterialMark",  "cbEnvDescr",  "cbClient",            "cbSpecimenTypeDescr",
-                                         "cbTestName",      "cbNormDoc",   "cbConclusion"};
-
 // Kinds whose sheets this window only shows: their blocks keep what the test stored.
 bool IsReadOnlySpecimenKind(int kind)
 {
@@ -90,16 +85,7 @@ SpecimenDimSheetEngine TFTestResult::DimSheets(bool readOnly)
 
 void TFTestResult::ShowSpecimenParams()
 {
-    for (std::size_t i = 0; i < rememberedLists.size(); ++i) {
-        StringList items;
-        rememberedLists[i].FillStrings(&items, true, false);
-        const std::string text = Controls.Text(kRememberedCombos[i]);
-        Controls.SetItems(kRememberedCombos[i], items);
-        Controls.SetText(kRememberedCombos[i], text);
-    }
-    StringList directions;
-    FillSpecimenDirectionNames(&directions);
-    Controls.SetItems("cbSpecimenDir", directions);
+    FillDescriptionLists();
     if (Controls.Get("cbSpecimenPos").Items.Count() == 0)
         Controls.SetItems("cbSpecimenPos", StringList{"", "Пласть вверх", "Пласть вниз"});
     if (Controls.Get("cbEnvironment").Items.Count() == 0)

@@ -37,6 +37,7 @@ void TestResultWindowLink::HandOver()
     w.rememberedLists = m.RememberedLists;
     w.reportParams = m.ReportParams;
     w.userTestTypes = &m.UserTestTypes;
+    w.mainForm = &m.ResultWindowAdapter;
 }
 
 void TestResultWindowLink::TakeBack()

@@ -379,3 +379,39 @@ TEST_F(CalcParamsFormTest, OnlyThePeelAndParticleBoardPagesTrimTheirTexts)
         EXPECT_EQ(form.Controls.Text(c.control), c.stored);
     }
 }
+
+TEST(CalcParamsFormInMemory, SaveChecksTheBlockInPlaceWithoutAnIniObject)
+{
+    UserTestTypeList list;
+    list.BuildBuiltInTypes();
+    UserTestType3 type;
+    type.TestTypeId = 8;
+    type.ModelIndex = 0;
+    type.CalcParamsAction = 1;  // no name: there is no section to keep it in anyway
+    list.Add(type);
+    list.CurrIndex = 0;
+    TCalcParamsForm form;
+    form.InMemory = true;
+    form.UserTestTypes = &list;
+    StringList names;
+    list.FillNames(&names);
+    form.SetUserTestTypeItems(names);
+    form.FormShow();
+    form.DefaultSettingsClick("btTensionDefaultSettings");
+    form.Controls.SetTextFromView("edTensionIntervalNum", "250");
+    ScriptedMessageBoxes boxes;
+    // Choosing the one type again keeps what was typed and asks nothing of an INI object.
+    form.Controls.SetItemIndexFromView("cbUserTestType", 0, "");
+    form.cbUserTestTypeChange();
+    EXPECT_EQ(form.Controls.Text("edTensionIntervalNum"), "250");
+    form.Controls.SetTextFromView("edTensionSkoToMax", "11");
+    boxes.ExpectTextContaining("Ошибка", "Допустимое СКО задано неверно.");
+    EXPECT_FALSE(form.btSaveClick());
+    form.Controls.SetTextFromView("edTensionSkoToMax", "1");
+    EXPECT_TRUE(form.btSaveClick());
+    const TensionCalcStrParams* block = form.Params.GetTensionCalcParams(&list);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->IntervalNum.Text, "250");
+    EXPECT_TRUE(block->IntervalNum.Valid);
+    EXPECT_EQ(block->IntervalNum.Value, 250);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -71,4 +72,74 @@ TEST(TestResultDiagnostics, IdenticalPointsRemovedOnlyFromALoadedTest)
             ticks.push_back(p.Tick);
         EXPECT_EQ(ticks, inMemory ? (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}) : (std::vector<uint32_t>{1, 4, 5}));
     }
+}
+
+TEST(TestResultDiagnostics, RmsCurveRewardsTheCloserFitAndZeroesWindowsBeyondTheAllowedDeviation)
+{
+    // 200 points up to the maximum, force = 2 * strain +/- d (plus on even indices), d = 0.5 up to
+    // index 99 and 0.25 after it. Windows of 10 % = 20 points start on even indices, so every
+    // window that lies within one half sees the same pattern: its least-squares residuals have
+    // the RMS d * sqrt(132 / 133). The maximum force is 2 * 199 - 0.25 = 397.75. RMS% is held as a
+    // 32-bit float, hence the tolerance.
+    TestData data;
+    for (uint32_t i = 0; i < 200; ++i) {
+        const float d = i < 100 ? 0.5f : 0.25f;
+        data.AddPoint(TestPoint_2{i, 2.0f * static_cast<float>(i) + (i % 2 == 0 ? d : -d), 0,
+                                  static_cast<float>(i)});
+    }
+    const double maxForce = 397.75;
+    const double rmsPercentFirst = 0.5 * std::sqrt(132.0 / 133.0) / maxForce * 100;  // 0.1252 %
+    const struct {
+        float allowed;
+        double firstHalf;  // value of a window within the first half, the second half's being maxForce
+    } cases[] = {
+        {5, maxForce / 2},  // both halves within the allowed deviation: values as 1 / RMS
+        {0.1f, 0},          // the first half's windows exceed it
+    };
+    ASSERT_GT(rmsPercentFirst, 0.1);
+    for (const auto& c : cases) {
+        TFTestResult form;
+        form.shownData = &data;
+        form.rmsAllowedPercent = c.allowed;
+        TestPointList rms;
+        form.BuildRmsDiagram(rms);
+        ASSERT_EQ(rms.size(), 91u) << c.allowed;  // centres 10, 12, ... 190
+        for (std::size_t k = 0; k < rms.size(); ++k) {
+            const TestPoint_2& p = rms[k];
+            EXPECT_EQ(p.Tick, 10 + 2 * k);
+            EXPECT_EQ(p.Strain, static_cast<float>(p.Tick));
+            if (p.Tick <= 90) {
+                EXPECT_NEAR(p.Force, c.firstHalf, 0.02) << c.allowed << " " << p.Tick;
+            }
+            if (p.Tick >= 110) {
+                EXPECT_NEAR(p.Force, maxForce, 0.02) << c.allowed << " " << p.Tick;
+            }
+        }
+    }
+}
+
+TEST(TestResultDiagnostics, SlopeCurveFollowsTheFittedSlopesWithItsPeakAtTheMaximumForce)
+{
+    // The curve of the test above: a window within the first half fits the slope 2 - 5 / 665,
+    // one within the second half 2 - 2.5 / 665 (the alternating +/- d tilts the line by -10 d / 665).
+    TestData data;
+    for (uint32_t i = 0; i < 200; ++i) {
+        const float d = i < 100 ? 0.5f : 0.25f;
+        data.AddPoint(TestPoint_2{i, 2.0f * static_cast<float>(i) + (i % 2 == 0 ? d : -d), 0,
+                                  static_cast<float>(i)});
+    }
+    TFTestResult form;
+    form.shownData = &data;
+    TestPointList slope;
+    form.BuildSlopeDiagram(slope);
+    ASSERT_EQ(slope.size(), 91u);
+    float peak = 0;
+    for (const TestPoint_2& p : slope)
+        peak = std::max(peak, p.Force);
+    EXPECT_FLOAT_EQ(peak, 397.75f);
+    const TestPoint_2& first = slope[0];    // centre 10
+    const TestPoint_2& second = slope[90];  // centre 190
+    ASSERT_EQ(first.Tick, 10u);
+    ASSERT_EQ(second.Tick, 190u);
+    EXPECT_NEAR(first.Force / second.Force, (2 - 5.0 / 665) / (2 - 2.5 / 665), 1e-6);
 }

@@ -484,3 +484,125 @@ TEST(TestResultCorrectDatFile, AFileThatMayNotBeWrittenIsOnlyReported)
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(Shown(w.form), Recorded());
 }
+
+TEST(TestResultCorrectDatFile, FactorsGivingValuesNoFloatHoldsAreRefused)
+{
+    // The recorded forces reach 5000, positions 5 and strains 2.5; a float holds up to about 3.4e38.
+    const struct {
+        std::vector<std::string> factors;
+        bool refused;
+    } cases[] = {
+        {{"1e36", "0", "1", "1"}, true},   {{"-1e36", "0", "1", "1"}, true}, {{"1", "1e39", "1", "1"}, true},
+        {{"1", "0", "1e38", "1"}, true},   {{"1", "0", "1", "2e38"}, true},  {{"1", "3e38", "1", "1"}, false},
+        {{"6e34", "0", "1", "1"}, false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("a.dat");
+        WriteTest(path, false);
+        const std::string before = ReadFileBytes(path);
+        LoadedWindow w(path, true);
+        w.view.factors = c.factors;
+        {
+            ScriptedMessageBoxes boxes;
+            boxes.Expect("Внимание", IDYES);
+            if (c.refused) {
+                boxes.ExpectText("Ошибка",
+                                 "С такими коэффициентами значения точек выходят за пределы чисел, которые можно "
+                                 "записать в файл. Файл не исправлен:\r\n" +
+                                     Q(path) + ".");
+            } else {
+                boxes.ExpectText("Внимание", "Исправлен файл " + Q(path));
+            }
+            w.form.miDebugCorrectDatFileClick();
+        }
+        if (c.refused) {
+            EXPECT_EQ(ReadFileBytes(path), before) << c.factors[0];
+            EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"a.dat"});
+            EXPECT_EQ(Shown(w.form), Recorded());
+        } else {
+            for (const TestPoint_2& p : Shown(w.form)) {
+                EXPECT_TRUE(std::isfinite(p.Force)) << c.factors[0];
+            }
+            EXPECT_EQ(ReadFileBytes(path).size(), 4096u + 50u * 16u);
+        }
+    }
+}
+
+TEST(TestResultCorrectDatFile, ValuesBeyondTheFloatRangeAreFoundInEveryChannel)
+{
+    TestData data;
+    data.AddPoint(TestPoint_2{1, 2, 3, 4});
+    const struct {
+        long double kF, F0, kL, kE;
+        bool finite;
+    } cases[] = {
+        {1, 0, 1, 1, true},
+        {1.7e38L, 0, 1, 1, true},       // 3.4e38
+        {1.8e38L, 0, 1, 1, false},      // 3.6e38
+        {1, -3.5e38L, 1, 1, false},
+        {1, 0, 1.2e38L, 1, false},      // 3.6e38
+        {1, 0, 1, -0.9e38L, false},     // -3.6e38
+        {1, 0, 1, 1e-4000L, true},      // becomes 0
+    };
+    for (const auto& c : cases) {
+        TDebugCorrectDatFileForm factors;
+        factors.forceK = c.kF;
+        factors.forceAdd = c.F0;
+        factors.elongK = c.kL;
+        factors.strainK = c.kE;
+        EXPECT_EQ(TFTestResult::CorrectionStaysFinite(data, factors), c.finite)
+            << static_cast<double>(c.kF) << " " << static_cast<double>(c.F0);
+    }
+}
+
+TEST(TestResultCorrectDatFile, AMiddleVersionFileBecomesVersion21WithItsPointsAt4096)
+{
+    // A version-13 file: header area of 3072 bytes, the points from there on.
+    TempDir dir;
+    const std::string path = dir.File("v13.dat");
+    {
+        AllSpecimenParams specimen;
+        specimen.Common.SpecimenNum.Text = "7";
+        specimen.Common.SeriesNum.Text = "3";
+        specimen.PlasticCompressionParams.SpecimenShape = 1;
+        specimen.PlasticCompressionParams.H0.Text = "20";
+        specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
+        specimen.Parse();
+        StartTestConfig config;
+        config.TestTypeId = 9;
+        config.Version = 13;
+        config.SavePeriod = 100;
+        config.DeviceCountPeriod = 100;
+        TestResult result;
+        result.TestType = 9;
+        TestDataFile file;
+        ASSERT_TRUE(file.Create(path));
+        file.Version = 13;
+        ASSERT_TRUE(file.WriteFillAt(0, 0, 3072));
+        ASSERT_TRUE(file.WriteAt(0, "Kestrovale-KB   ", 16));
+        ASSERT_TRUE(file.WriteU8At(16, 13));
+        ASSERT_TRUE(file.Seek(20));
+        ASSERT_TRUE(file.WriteStartConfig(config));
+        ASSERT_TRUE(file.WriteSpecimen(specimen, 9, true));
+        ASSERT_TRUE(file.WriteResults(result, 9, true));
+        ASSERT_TRUE(file.Seek(3072));
+        std::vector<TestPoint_2> points = Recorded();
+        ASSERT_TRUE(file.WritePoints(TestPointList(points.begin(), points.end())));
+    }
+    ASSERT_EQ(ReadFileBytes(path).size(), 3072u + 50u * 16u);
+    ASSERT_EQ(static_cast<int>(ReadFileBytes(path)[16]), 13);
+    LoadedWindow w(path, true);
+    w.view.factors = {"1", "0", "1", "1"};
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDYES).ExpectText("Внимание", "Исправлен файл " + Q(path));
+        w.form.miDebugCorrectDatFileClick();
+    }
+    const std::string after = ReadFileBytes(path);
+    ASSERT_EQ(after.size(), 4096u + 50u * 16u);
+    EXPECT_EQ(static_cast<int>(after[16]), 21);
+    EXPECT_EQ(after.substr(4096), PointBytes(Recorded()));
+    EXPECT_EQ(static_cast<int>(ReadFileBytes(path + ".bak")[16]), 13);
+    EXPECT_EQ(Shown(w.form), Recorded());
+}
