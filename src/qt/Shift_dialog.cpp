@@ -93,7 +93,10 @@ ShiftDialog::ShiftDialog(QWidget* parent, TShiftForm& form) : QDialog(parent), f
     bottom->addWidget(cancel);
     layout->addLayout(bottom);
     setFixedSize(496, 358);
-    QObject::connect(sgShift_, &QTableWidget::cellClicked, this, [this](int row, int) {
+    // A row reached by mouse or keys is the selected row; the grid's own refills are not.
+    QObject::connect(sgShift_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (refreshing_)
+            return;
         form_.sgShiftSelectCell(row);
         Refresh();
     });
@@ -133,7 +136,9 @@ void ShiftDialog::ReadFields()
 
 void ShiftDialog::Refresh()
 {
+    refreshing_ = true;
     FillHeaderedGrid(*sgShift_, form_.sgShift, form_.Row);
+    refreshing_ = false;
     edName_->setText(QString::fromStdString(form_.edName));
     edBegin_->setText(QString::fromStdString(form_.edBegin));
     edEnd_->setText(QString::fromStdString(form_.edEnd));

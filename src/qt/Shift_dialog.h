@@ -34,4 +34,6 @@ private:
     QCheckBox* cbGroupByShift_ = nullptr;
     QPushButton* btChange_ = nullptr;
     QPushButton* btDelete_ = nullptr;
+    // Set while Refresh rebuilds the grid.
+    bool refreshing_ = false;
 };

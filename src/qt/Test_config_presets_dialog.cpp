@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +22,25 @@ QPushButton* Button(const char* name, const QString& caption)
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+// Columns as wide as their texts would run past the fixed window: they share its width in
+// proportion instead, room kept for the vertical scroll bar.
+void FitColumns(QTableWidget& table)
+{
+    const int room = table.width() - 2 * table.frameWidth() - table.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int total = 0;
+    for (int col = 0; col < table.columnCount(); ++col)
+        total += table.columnWidth(col);
+    if (total <= room || room <= 0)
+        return;
+    int left = room;
+    for (int col = 0; col + 1 < table.columnCount(); ++col) {
+        const int width = table.columnWidth(col) * room / total;
+        table.setColumnWidth(col, width);
+        left -= width;
+    }
+    table.setColumnWidth(table.columnCount() - 1, left);
 }
 
 void SetItems(QComboBox& combo, const StringList& items)
@@ -106,7 +126,10 @@ TestConfigPresetsDialog::TestConfigPresetsDialog(QWidget* parent, TFTestConfigPr
     bottom->addWidget(cancel);
     layout->addLayout(bottom);
     setFixedSize(466, 350);
-    QObject::connect(sgPresets_, &QTableWidget::cellClicked, this, [this](int row, int) {
+    // A row reached by mouse or keys is the selected row; the grid's own refills are not.
+    QObject::connect(sgPresets_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (refreshing_)
+            return;
         form_.sgPresetsSelectCell(row);
         Refresh();
     });
@@ -133,7 +156,10 @@ void TestConfigPresetsDialog::ReadFields()
 
 void TestConfigPresetsDialog::Refresh()
 {
+    refreshing_ = true;
     FillHeaderedGrid(*sgPresets_, form_.sgPresets, form_.Row);
+    FitColumns(*sgPresets_);
+    refreshing_ = false;
     edName_->setText(QString::fromStdString(form_.edName));
     cmTest_->setCurrentIndex(form_.cmTestIndex);
     cmPowerSensor_->setCurrentText(QString::fromStdString(form_.cmPowerSensorText));

@@ -30,4 +30,6 @@ private:
     QComboBox* cmZone_ = nullptr;
     QPushButton* btChange_ = nullptr;
     QPushButton* btDelete_ = nullptr;
+    // Set while Refresh rebuilds the grid.
+    bool refreshing_ = false;
 };
