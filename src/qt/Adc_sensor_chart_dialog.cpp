@@ -12,6 +12,7 @@
 #include "measure/Adc_sensor.h"
 #include "measure/Chart.h"
 #include "qt/Chart_widget.h"
+#include "qt/Save_cancel_row.h"
 
 namespace {
 
@@ -78,30 +79,16 @@ bool EditScale(QWidget* parent, TFScaleAdcSensor& form)
     box->setObjectName("GroupBox1");
     box->setLayout(grid);
     layout->addWidget(box);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
+    AddSaveCancelRow(dialog, *layout, [&] {
         form.edValueMin = valueMin->text().toStdString();
         form.edValueMax = valueMax->text().toStdString();
         form.edCodeMin = codeMin->text().toStdString();
         form.edCodeMax = codeMax->text().toStdString();
-        if (form.btSaveClick()) {
-            dialog.accept();
-            return;
-        }
-        if (auto* e = dialog.findChild<QLineEdit*>(QString::fromStdString(form.Focus)))
-            e->setFocus();
+        if (form.btSaveClick())
+            return true;
+        FocusNamedControl(dialog, form.Focus);
+        return false;
     });
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "qt/Save_cancel_row.h"
 
 namespace {
 
@@ -62,23 +62,11 @@ ControlFromDiscrInputsDialog::ControlFromDiscrInputsDialog(QWidget* parent, TCon
         QObject::connect(param_[i], &QComboBox::activated, this, [this, i](int index) { form_.ParamChange(i, index); });
     }
     layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    QObject::connect(save, &QPushButton::clicked, this, [this] {
+    AddSaveCancelRow(*this, *layout, [this] {
         form_.btSaveClick();
-        accept();
+        return true;
     });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void ControlFromDiscrInputsDialog::showEvent(QShowEvent* event)

@@ -1,11 +1,11 @@
 #include "qt/Debug_tangent_params_dialog.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "qt/Save_cancel_row.h"
 
 DebugTangentParamsDialog::DebugTangentParamsDialog(QWidget* parent, TDebugTangentParamsForm& form)
     : QDialog(parent), form_(form)
@@ -22,31 +22,18 @@ DebugTangentParamsDialog::DebugTangentParamsDialog(QWidget* parent, TDebugTangen
     fields->addRow(QStringLiteral("Допустимое СКО, % от макс. усилия:"), edSkoToMax_);
     fields->addRow(QStringLiteral("Интервал для расчета СКО, % от начала \nдиаграммы до точки максимума:"), edSkoInterval_);
     layout->addLayout(fields);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setToolTip(QStringLiteral("Сохранить параметры и закрыть окно"));
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setToolTip(QStringLiteral("Закрыть окно без сохранения параметров"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    AddSaveCancelRow(
+        *this, *layout,
+        [this] {
+            form_.edSkoToMax = edSkoToMax_->text().toStdString();
+            form_.edSkoInterval = edSkoInterval_->text().toStdString();
+            if (form_.btSaveClick())
+                return true;
+            FocusNamedControl(*this, form_.Focus);
+            return false;
+        },
+        true);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    QObject::connect(save, &QPushButton::clicked, this, [this] {
-        form_.edSkoToMax = edSkoToMax_->text().toStdString();
-        form_.edSkoInterval = edSkoInterval_->text().toStdString();
-        if (form_.btSaveClick()) {
-            accept();
-            return;
-        }
-        if (auto* control = findChild<QWidget*>(QString::fromStdString(form_.Focus)))
-            control->setFocus();
-    });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void DebugTangentParamsDialog::showEvent(QShowEvent* event)

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "qt/Save_cancel_row.h"
+
 DecelerationFormDialog::DecelerationFormDialog(QWidget* parent, TFDeceleration& form) : QDialog(parent), form_(form)
 {
     setObjectName("FDeceleration");
@@ -90,32 +92,19 @@ DecelerationFormDialog::DecelerationFormDialog(QWidget* parent, TFDeceleration& 
                                         "Время удержания нулевой скорости при остановке, с:",
                                         "Время удержания нулевой скорости при остановке траверсы");
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    bottom->addWidget(save);
-    bottom->addWidget(cancel);
-    layout->addLayout(bottom);
+    AddSaveCancelRow(*this, *layout, [this] {
+        TakeEdits();
+        if (form_.btSaveClick())
+            return true;
+        (form_.Focus == "edStopTimeCycle" ? edStopTimeCycle_ : edNullSpeedTimeForStop_)->setFocus();
+        return false;
+    });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QObject::connect(sgDeceleration_, &QTableWidget::cellClicked, this, [this](int row, int) {
         form_.sgDecelerationSelectCell(row);
         Refresh();
     });
-    QObject::connect(save, &QPushButton::clicked, this, [this] {
-        TakeEdits();
-        if (form_.btSaveClick()) {
-            accept();
-            return;
-        }
-        (form_.Focus == "edStopTimeCycle" ? edStopTimeCycle_ : edNullSpeedTimeForStop_)->setFocus();
-    });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void DecelerationFormDialog::showEvent(QShowEvent* event)

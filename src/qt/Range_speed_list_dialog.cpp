@@ -3,9 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/Save_cancel_row.h"
 #include "qt/Speed_series_group.h"
 
 RangeSpeedListDialog::RangeSpeedListDialog(QWidget* parent, TFRangeSpeedList& form) : QDialog(parent), form_(form)
@@ -24,22 +24,10 @@ RangeSpeedListDialog::RangeSpeedListDialog(QWidget* parent, TFRangeSpeedList& fo
     layout->addLayout(top);
     gbSpeedList_ = new SpeedSeriesGroup(QStringLiteral("Ряд скоростей"), form_.Editor, form_.speedList);
     layout->addWidget(gbSpeedList_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    QObject::connect(save, &QPushButton::clicked, this, [this] {
+    AddSaveCancelRow(*this, *layout, [this] {
         form_.btSaveClick();
-        accept();
+        return true;
     });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

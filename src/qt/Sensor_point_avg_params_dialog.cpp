@@ -3,11 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+#include "qt/Save_cancel_row.h"
 
 SensorPointAvgParamsDialog::SensorPointAvgParamsDialog(QWidget* parent, TSensorPointAvgParamsForm& form)
     : QDialog(parent), form_(form)
@@ -40,31 +40,17 @@ SensorPointAvgParamsDialog::SensorPointAvgParamsDialog(QWidget* parent, TSensorP
     cbAvgEnabled_ = new QCheckBox(QStringLiteral("Разрешить округление и усреднение"));
     cbAvgEnabled_->setObjectName("cbAvgEnabled");
     layout->addWidget(cbAvgEnabled_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    QObject::connect(save, &QPushButton::clicked, this, [this] {
+    AddSaveCancelRow(*this, *layout, [this] {
         form_.cbRoundIndex = cbRound_->currentIndex();
         form_.cbAveragingIndex = cbAveraging_->currentIndex();
         form_.edCodeDelta = edCodeDelta_->text().toStdString();
         form_.cbAvgEnabled = cbAvgEnabled_->isChecked();
-        if (form_.btSaveClick()) {
-            accept();
-            return;
-        }
-        if (auto* control = findChild<QWidget*>(QString::fromStdString(form_.Focus)))
-            control->setFocus();
+        if (form_.btSaveClick())
+            return true;
+        FocusNamedControl(*this, form_.Focus);
+        return false;
     });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SensorPointAvgParamsDialog::showEvent(QShowEvent* event)

@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "qt/Save_cancel_row.h"
 
 namespace {
 
@@ -35,29 +35,18 @@ UnitsOfMeasurementDialog2::UnitsOfMeasurementDialog2(QWidget* parent, TUnitsOfMe
     fields->addRow(QStringLiteral("Усилие:"), cbForceUnit_);
     fields->addRow(QStringLiteral("Напряжение:"), cbStrengthUnit_);
     layout->addLayout(fields);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setToolTip(QStringLiteral("Сохранить параметры и закрыть окно"));
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setToolTip(QStringLiteral("Закрыть окно без сохранения параметров"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    setFixedSize(344, 116);
-    QObject::connect(save, &QPushButton::clicked, this, [this] {
-        form_.cbForceUnitIndex = cbForceUnit_->currentIndex();
-        form_.cbStrengthUnitIndex = cbStrengthUnit_->currentIndex();
-        if (form_.btSaveClick())
-            accept();
-        else
+    AddSaveCancelRow(
+        *this, *layout,
+        [this] {
+            form_.cbForceUnitIndex = cbForceUnit_->currentIndex();
+            form_.cbStrengthUnitIndex = cbStrengthUnit_->currentIndex();
+            if (form_.btSaveClick())
+                return true;
             Refresh();
-    });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+            return false;
+        },
+        true);
+    setFixedSize(344, 116);
 }
 
 bool UnitsOfMeasurementDialog2::Edit(QWidget* parent, UnitsConfig& units)
