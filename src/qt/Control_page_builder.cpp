@@ -139,12 +139,14 @@ QComboBox* ControlPageBuilder::NewCombo(const char* name, bool editable, const Q
                              run_(handler);
                      });
     if (editable) {
-        QObject::connect(combo, &QComboBox::editTextChanged, [this, combo, name = std::string(name)](const QString& value) {
-            if (applying_)
-                return;
-            const int index = combo->findText(value) == combo->currentIndex() ? combo->currentIndex() : -1;
-            store_.SetItemIndexFromView(name, index, value.toStdString());
-        });
+        QObject::connect(combo, &QComboBox::editTextChanged,
+                         [this, combo, name = std::string(name)](const QString& value) {
+                             if (applying_)
+                                 return;
+                             const int index =
+                                 combo->findText(value) == combo->currentIndex() ? combo->currentIndex() : -1;
+                             store_.SetItemIndexFromView(name, index, value.toStdString());
+                         });
     }
     return combo;
 }
