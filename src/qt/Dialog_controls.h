@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+// The settings dialogs' Tahoma at the given pixel size.
+void SetTahomaFont(QWidget& widget, int pixelSize);
+
+// A named button that Enter does not press; a hint, when given, is its tool tip.
+QPushButton* DialogButton(const char* name, const QString& caption, const QString& hint = QString());
+
+enum class SaveCancelLook { Plain, WithIcons, WithHints };
+
+// "Сохранить" (btSave) and "Отмена" (btCancel) at the right end of row; "Отмена" closes the dialog
+// with Cancel. Returns "Сохранить" for the dialog to wire.
+QPushButton* AddSaveCancel(QDialog& dialog, QHBoxLayout& row, SaveCancelLook look = SaveCancelLook::Plain);
