@@ -1,7 +1,7 @@
 #pragma once
+#include <QDialog>
 #include <QString>
 
-class QDialog;
 class QHBoxLayout;
 class QPushButton;
 class QWidget;
@@ -17,3 +17,17 @@ enum class SaveCancelLook { Plain, WithIcons, WithHints };
 // "Сохранить" (btSave) and "Отмена" (btCancel) at the right end of row; "Отмена" closes the dialog
 // with Cancel. Returns "Сохранить" for the dialog to wire.
 QPushButton* AddSaveCancel(QDialog& dialog, QHBoxLayout& row, SaveCancelLook look = SaveCancelLook::Plain);
+
+// The round trip of a settings dialog over a copy of value in form.*field: true on OK with the
+// edited copy in value; on Cancel value stays as it was.
+template <class Dialog, class Form, class Value>
+bool EditInDialog(QWidget* parent, Value& value, Value Form::*field)
+{
+    Form form;
+    form.*field = value;
+    Dialog dialog(parent, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = form.*field;
+    return true;
+}

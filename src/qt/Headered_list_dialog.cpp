@@ -30,10 +30,6 @@ HeaderedListDialog::HeaderedListDialog(QWidget* parent, HeaderedListForm& form, 
     });
 }
 
-// The grid outlives this part of the window: a selection change while the base tears the
-// children down must not reach the handlers above.
-HeaderedListDialog::~HeaderedListDialog() { QObject::disconnect(grid_, nullptr, this, nullptr); }
-
 QHBoxLayout* HeaderedListDialog::EditRow(QFormLayout* fields)
 {
     auto* rowButtons = new QVBoxLayout;

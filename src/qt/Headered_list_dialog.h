@@ -15,7 +15,6 @@ class HeaderedListDialog : public QDialog {
 protected:
     // The grid (rows selected whole, no editing) is named gridName; the owner places it.
     HeaderedListDialog(QWidget* parent, HeaderedListForm& form, const char* gridName);
-    ~HeaderedListDialog() override;
 
     QTableWidget* Grid() const { return grid_; }
     // The fields, then the row buttons: each reads the fields, runs its handler and refreshes.

@@ -50,13 +50,7 @@ ShiftDialog::ShiftDialog(QWidget* parent, TShiftForm& form)
 
 bool ShiftDialog::Edit(QWidget* parent, ShiftList& shifts)
 {
-    TShiftForm form;
-    form.Shifts = shifts;
-    ShiftDialog dialog(parent, form);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    shifts = form.Shifts;
-    return true;
+    return EditInDialog<ShiftDialog>(parent, shifts, &TShiftForm::Shifts);
 }
 
 void ShiftDialog::showEvent(QShowEvent* event)

@@ -69,13 +69,7 @@ UnitsOfMeasurementDialog::UnitsOfMeasurementDialog(QWidget* parent, TUnitsOfMeas
 
 bool UnitsOfMeasurementDialog::Edit(QWidget* parent, TestResultUnits& units)
 {
-    TUnitsOfMeasurementForm form;
-    form.Units = units;
-    UnitsOfMeasurementDialog dialog(parent, form);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    units = form.Units;
-    return true;
+    return EditInDialog<UnitsOfMeasurementDialog>(parent, units, &TUnitsOfMeasurementForm::Units);
 }
 
 void UnitsOfMeasurementDialog::showEvent(QShowEvent* event)

@@ -51,13 +51,7 @@ UnitsOfMeasurementDialog2::UnitsOfMeasurementDialog2(QWidget* parent, TUnitsOfMe
 
 bool UnitsOfMeasurementDialog2::Edit(QWidget* parent, UnitsConfig& units)
 {
-    TUnitsOfMeasurementForm2 form;
-    form.Units = units;
-    UnitsOfMeasurementDialog2 dialog(parent, form);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    units = form.Units;
-    return true;
+    return EditInDialog<UnitsOfMeasurementDialog2>(parent, units, &TUnitsOfMeasurementForm2::Units);
 }
 
 void UnitsOfMeasurementDialog2::showEvent(QShowEvent* event)

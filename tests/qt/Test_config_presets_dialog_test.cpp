@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QKeyEvent>
 #include <QTimer>
 
 #include "Offscreen_app.h"
@@ -17,16 +16,6 @@
 #include "support/Scripted_message_boxes.h"
 
 // The main window's presets command reaches the dialog through the window's dialog set.
-namespace {
-
-void PressKey(QWidget& widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-}
-
-}  // namespace
-
 TEST(TestConfigPresetsDialog, APresetAddedInTheDialogComesBackOnSave)
 {
     OffscreenApp();
