@@ -1,8 +1,6 @@
 #pragma once
 #include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <chrono>
 #include <functional>
@@ -33,11 +31,4 @@ inline bool ProcessEventsUntil(const std::function<bool()>& condition, int secon
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
-}
-
-// A key pressed on the widget, as the operator's keyboard sends it.
-inline void PressKey(QWidget& widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
 }

@@ -4,11 +4,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "Offscreen_app.h"
 #include "qt/Shift_dialog.h"
 #include "support/Scripted_message_boxes.h"
+
+namespace {
+
+void PressKey(QWidget& widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+}  // namespace
 
 TEST(ShiftDialog, TheGridFollowsTheFieldsAndSaveHandsTheListBack)
 {

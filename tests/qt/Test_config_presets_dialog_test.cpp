@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "Offscreen_app.h"
@@ -16,6 +17,16 @@
 #include "support/Scripted_message_boxes.h"
 
 // The main window's presets command reaches the dialog through the window's dialog set.
+namespace {
+
+void PressKey(QWidget& widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+}  // namespace
+
 TEST(TestConfigPresetsDialog, APresetAddedInTheDialogComesBackOnSave)
 {
     OffscreenApp();
