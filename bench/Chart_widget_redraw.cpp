@@ -45,6 +45,29 @@ void BM_ChartRedrawAfterAxisChange(benchmark::State& state)
 }
 BENCHMARK(BM_ChartRedrawAfterAxisChange)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
+// The summary's part of the redraw above: the runs of the curve for the new range, not painted.
+void BM_SummaryRunsAfterAxisChange(benchmark::State& state)
+{
+    Chart chart;
+    Fill(chart, state.range(0));
+    QImage image(900, 500, QImage::Format_RGB32);
+    std::vector<ChartSeriesSummary::Run> runs;
+    ChartSeries& series = chart.Series(0);
+    double x = series.Points.back().X;
+    const double y = series.Points.back().Y;
+    {
+        QPainter painter(&image);
+        ChartWidget::Paint(chart, painter, image.size(), &runs);
+    }
+    for (auto _ : state) {
+        x += 1e-3;
+        series.AddXY(x, y);
+        chart.BottomAxis.SetMinMax(0, x);
+        series.Runs(runs);
+    }
+}
+BENCHMARK(BM_SummaryRunsAfterAxisChange)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
 // A zoom: fixed ranges that cut the curve, a different one on every paint.
 void BM_ChartRedrawZoomed(benchmark::State& state)
 {

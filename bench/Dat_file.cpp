@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,9 +124,49 @@ void BM_OpenReadRecalculate(benchmark::State& state)
     PerPoint(state);
 }
 
+// The reading part of the above alone: the points of the file in a curve in memory.
+void BM_OpenRead(benchmark::State& state)
+{
+    const std::string& path = TensionFile(state.range(0));
+    for (auto _ : state) {
+        AllSpecimenParams specimen;
+        StartTestConfig config;
+        TestResult stored;
+        TestData curve;
+        TestDataFile file;
+        if (!file.Open(path, true, false) || !file.ReadHeader(specimen, config, stored) || !file.ReadPoints(curve))
+            state.SkipWithError("the file cannot be read");
+        benchmark::DoNotOptimize(curve.GetLastPoint());
+    }
+    PerPoint(state);
+}
+
+// The floor of any reading into memory of its own: the file's bytes read into fresh memory of
+// their size, each page of it touched for the first time.
+void BM_FreadIntoFreshMemory(benchmark::State& state)
+{
+    const std::string& path = TensionFile(state.range(0));
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::fseek(f, 0, SEEK_END);
+        const long size = std::ftell(f);
+        std::fseek(f, 0, SEEK_SET);
+        std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(size)]);
+        std::size_t at = 0;
+        std::size_t got = 0;
+        while ((got = std::fread(bytes.get() + at, 1, std::min<std::size_t>(1 << 16, size - at), f)) > 0)
+            at += got;
+        std::fclose(f);
+        benchmark::DoNotOptimize(bytes[at - 1]);
+    }
+    PerPoint(state);
+}
+
 #define FILE_SIZES ->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FreadLoop) FILE_SIZES;
 BENCHMARK(BM_OpenReadRecalculate) FILE_SIZES;
+BENCHMARK(BM_OpenRead) FILE_SIZES;
+BENCHMARK(BM_FreadIntoFreshMemory) FILE_SIZES;
 
 // One 200 ms snapshot of a 10 ms measure period: 20 points, every one kept.
 void BM_RecorderTick(benchmark::State& state)

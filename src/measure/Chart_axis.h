@@ -51,6 +51,9 @@ public:
 
     std::string Title;
     bool Automatic = true;
+    // An automatic range leaves this many pixels free beyond its lowest and its highest value.
+    int MinimumOffset = 0;
+    int MaximumOffset = 0;
     double Minimum = 0;
     double Maximum = 0;
     std::string ValueFormat = "#,##0.###";

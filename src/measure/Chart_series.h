@@ -65,6 +65,7 @@ public:
     std::string Title;
     uint32_t Color = 0;
     bool ShowPoints = false;  // a small square marks each point
+    int PointSize = 3;        // the square's side in pixels
     std::vector<Point> Points;  // kept points, after the indexed ones
     PointSource Source;
 

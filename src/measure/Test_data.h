@@ -65,9 +65,20 @@ public:
     // A block of points appended at once, as a file is read.
     void AddPoints(const TestPoint_2* points, std::size_t count)
     {
-        for (std::size_t i = 0; i < count; ++i)
-            if (i > 0 || !Points.empty())
-                NoteStep(i > 0 ? points[i - 1].Tick : Points.back().Tick, points[i].Tick);
+        if (count == 0)
+            return;
+        // The steps in locals and without a branch: a file of millions of points passes here.
+        uint32_t before = Points.empty() ? points[0].Tick : Points.back().Tick;
+        uint32_t minStep = minTickStep_;
+        bool rise = ticksRise_;
+        for (std::size_t i = Points.empty() ? 1 : 0; i < count; ++i) {
+            const uint32_t tick = points[i].Tick;
+            minStep = std::min(minStep, tick - before);
+            rise &= tick > before;
+            before = tick;
+        }
+        minTickStep_ = minStep;
+        ticksRise_ = rise;
         Points.insert(Points.end(), points, points + count);
     }
     void AppendPoints(const TestData& other);

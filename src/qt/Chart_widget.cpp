@@ -35,7 +35,8 @@ double NiceStep(double rough)
 }
 
 // An automatic axis spans the values of the curves drawn against it; without any it spans 0..100.
-void FitAxis(Chart& chart, ChartAxis& axis, bool horizontal)
+// span: the pixels from the range's first to its last pixel.
+void FitAxis(Chart& chart, ChartAxis& axis, bool horizontal, int span)
 {
     if (!axis.Automatic)
         return;
@@ -56,6 +57,17 @@ void FitAxis(Chart& chart, ChartAxis& axis, bool horizontal)
         low -= 1;
         high += 1;
     }
+    // The values keep the pixels between the offsets; the range grows by as much per pixel.
+    const int kept = span - std::max(axis.MinimumOffset, 0) - std::max(axis.MaximumOffset, 0);
+    if (kept > 0 && (axis.MinimumOffset > 0 || axis.MaximumOffset > 0)) {
+        const double perPixel = (high - low) / kept;
+        const double wider = low - perPixel * std::max(axis.MinimumOffset, 0);
+        const double higher = high + perPixel * std::max(axis.MaximumOffset, 0);
+        if (std::isfinite(wider) && std::isfinite(higher)) {
+            low = wider;
+            high = higher;
+        }
+    }
     axis.Minimum = low;
     axis.Maximum = high;
 }
@@ -74,9 +86,14 @@ void ForEachLabel(const ChartAxis& axis, int pixels, Place place)
     const double range = axis.Maximum - axis.Minimum;
     if (!(range > 0) || !std::isfinite(range) || pixels <= 0)
         return;
-    const double step = axis.Increment > 0 && range / axis.Increment <= 1000
-                            ? axis.Increment
-                            : NiceStep(range * LabelSpacing / pixels);
+    // The increment is the smallest step between labels: where it would crowd them, the step
+    // grows to 1, 2 or 5 times a power of ten of it.
+    const double rough = range * LabelSpacing / pixels;
+    double step = NiceStep(rough);
+    if (axis.Increment > 0 && std::isfinite(axis.Increment))
+        step = rough <= axis.Increment ? axis.Increment : axis.Increment * NiceStep(rough / axis.Increment);
+    if (!(step > 0) || !std::isfinite(step))
+        return;
     for (double v = std::ceil(axis.Minimum / step) * step; v <= axis.Maximum + step * 1e-9; v += step) {
         place(v, step);
         // A step below the precision of values this large would never leave the label.
@@ -148,22 +165,21 @@ void DrawSeries(const ChartSeries& series, const std::vector<ChartSeriesSummary:
     }
 }
 
-// A 3 x 3 pixel square at each point of a series that asks for its points to be seen; it costs
-// the point count, so only short series ask for it.
+// A square of the series' point size (3 x 3 pixels unless it says otherwise) at each point of a
+// series that asks for its points to be seen; it costs the point count, so only short series ask
+// for it.
 void DrawPointMarkers(const ChartSeries& series, QPainter& painter)
 {
-    constexpr int Half = 1;
-    painter.setPen(QPen(ModelColor(series.Color), 1));
-    painter.setBrush(ModelColor(series.Color));
+    const int size = std::clamp(series.PointSize, 1, 64);
+    const QColor color = ModelColor(series.Color);
     for (std::size_t i = 0; i < series.Count(); ++i) {
         const ChartSeries::Point point = series.At(i);
         int x = 0;
         int y = 0;
         if (std::isfinite(point.X) && std::isfinite(point.Y) && series.CalcXPos(point.X, x) &&
             series.CalcYPos(point.Y, y))
-            painter.drawRect(x - Half, y - Half, 2 * Half, 2 * Half);
+            painter.fillRect(x - size / 2, y - size / 2, size, size, color);
     }
-    painter.setBrush(Qt::NoBrush);
 }
 
 void DrawCanvas(const ChartCanvas& canvas, QPainter& painter)
@@ -213,8 +229,8 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
     const QRect plot(QPoint(LeftMargin, top),
                      QPoint(std::max(LeftMargin + 1, size.width() - RightMargin),
                             std::max(top + 1, size.height() - BottomMargin)));
-    FitAxis(chart, chart.BottomAxis, true);
-    FitAxis(chart, chart.LeftAxis, false);
+    FitAxis(chart, chart.BottomAxis, true, plot.right() - plot.left());
+    FitAxis(chart, chart.LeftAxis, false, plot.bottom() - plot.top());
     chart.SetPlotRect({plot.left(), plot.top(), plot.right(), plot.bottom()});
     DrawAxes(chart, painter, plot);
     painter.save();

@@ -101,7 +101,10 @@ DecelerationFormDialog::DecelerationFormDialog(QWidget* parent, TFDeceleration& 
     });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QObject::connect(sgDeceleration_, &QTableWidget::cellClicked, this, [this](int row, int) {
+    // A row reached by mouse or keys is the selected row; the grid's own refills are not.
+    QObject::connect(sgDeceleration_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (refreshing_)
+            return;
         form_.sgDecelerationSelectCell(row);
         Refresh();
     });
@@ -127,19 +130,23 @@ void DecelerationFormDialog::TakeEdits()
 void DecelerationFormDialog::Refresh()
 {
     const TextGrid& grid = form_.sgDeceleration;
+    refreshing_ = true;
     sgDeceleration_->setRowCount(grid.RowCount());
     for (int row = 0; row < grid.RowCount(); ++row)
         for (int col = 0; col < 3; ++col) {
             auto* item = new QTableWidgetItem(QString::fromStdString(grid.Cell(col, row)));
             if (row < grid.FixedRows) {
-                // The two header rows stay fixed, shaded like a grid's title cells.
-                item->setFlags(Qt::ItemIsEnabled);
+                // The two header rows stay fixed, shaded like a grid's title cells. Disabled, so neither
+                // the keys nor the mouse make one current; the text keeps its usual colour.
+                item->setFlags(Qt::NoItemFlags);
                 item->setBackground(palette().button());
+                item->setForeground(palette().text());
                 item->setTextAlignment(Qt::AlignCenter);
             }
             sgDeceleration_->setItem(row, col, item);
         }
     sgDeceleration_->selectRow(form_.Row);
+    refreshing_ = false;
     edDistance_->setText(QString::fromStdString(form_.edDistance));
     edSpeed_->setText(QString::fromStdString(form_.edSpeed));
     btChange_->setEnabled(form_.btChangeEnabled);

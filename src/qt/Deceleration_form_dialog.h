@@ -28,4 +28,6 @@ private:
     QPushButton* btDelete_ = nullptr;
     QLineEdit* edStopTimeCycle_ = nullptr;
     QLineEdit* edNullSpeedTimeForStop_ = nullptr;
+    // Set while Refresh rebuilds the grid.
+    bool refreshing_ = false;
 };

@@ -76,7 +76,10 @@ ForceSensorZoneDialog::ForceSensorZoneDialog(QWidget* parent, TForceSensorZoneFo
     bottom->addWidget(cancel);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    QObject::connect(sgForceSensorZone_, &QTableWidget::cellClicked, this, [this](int row, int) {
+    // A row reached by mouse or keys is the selected row; the grid's own refills are not.
+    QObject::connect(sgForceSensorZone_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (refreshing_)
+            return;
         form_.sgForceSensorZoneSelectCell(row);
         Refresh();
     });
@@ -100,17 +103,22 @@ void ForceSensorZoneDialog::showEvent(QShowEvent* event)
 void ForceSensorZoneDialog::Refresh()
 {
     const TextGrid& grid = form_.sgForceSensorZone;
+    refreshing_ = true;
     sgForceSensorZone_->setRowCount(grid.RowCount());
     for (int row = 0; row < grid.RowCount(); ++row)
         for (int col = 0; col < 2; ++col) {
             auto* item = new QTableWidgetItem(QString::fromStdString(grid.Cell(col, row)));
             if (row == 0) {
-                item->setFlags(Qt::ItemIsEnabled);
+                // Disabled, so neither the keys nor the mouse make the header row current; the text
+                // keeps its usual colour.
+                item->setFlags(Qt::NoItemFlags);
                 item->setBackground(palette().button());
+                item->setForeground(palette().text());
             }
             sgForceSensorZone_->setItem(row, col, item);
         }
     sgForceSensorZone_->selectRow(form_.Row);
+    refreshing_ = false;
     cbForceSensor_->setCurrentIndex(cbForceSensor_->findText(QString::fromStdString(form_.cbForceSensorText)));
     cbZone_->setCurrentIndex(form_.cbZoneIndex);
     btChange_->setEnabled(form_.btChangeEnabled);

@@ -25,4 +25,6 @@ private:
     QComboBox* cbZone_ = nullptr;
     QPushButton* btChange_ = nullptr;
     QPushButton* btDelete_ = nullptr;
+    // Set while Refresh rebuilds the grid.
+    bool refreshing_ = false;
 };

@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "qt/Save_cancel_row.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
 
@@ -24,9 +26,7 @@ UnitsOfMeasurementDialog2::UnitsOfMeasurementDialog2(QWidget* parent, TUnitsOfMe
 {
     setObjectName("UnitsOfMeasurementForm2");
     setWindowTitle(QStringLiteral("Единицы измерения"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    setFont(font);
+    SetTahomaFont(*this, 16);
     form_.BoxOwner = MsgBoxOwner(this);
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
@@ -35,29 +35,23 @@ UnitsOfMeasurementDialog2::UnitsOfMeasurementDialog2(QWidget* parent, TUnitsOfMe
     fields->addRow(QStringLiteral("Усилие:"), cbForceUnit_);
     fields->addRow(QStringLiteral("Напряжение:"), cbStrengthUnit_);
     layout->addLayout(fields);
-    AddSaveCancelRow(
-        *this, *layout,
-        [this] {
-            form_.cbForceUnitIndex = cbForceUnit_->currentIndex();
-            form_.cbStrengthUnitIndex = cbStrengthUnit_->currentIndex();
-            if (form_.btSaveClick())
-                return true;
-            Refresh();
-            return false;
-        },
-        true);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* save = AddSaveCancel(*this, *buttons, SaveCancelLook::WithHints);
+    layout->addLayout(buttons);
     setFixedSize(344, 116);
+    QObject::connect(save, &QPushButton::clicked, this, [this] {
+        form_.cbForceUnitIndex = cbForceUnit_->currentIndex();
+        form_.cbStrengthUnitIndex = cbStrengthUnit_->currentIndex();
+        if (form_.btSaveClick())
+            accept();
+        else
+            Refresh();
+    });
 }
 
 bool UnitsOfMeasurementDialog2::Edit(QWidget* parent, UnitsConfig& units)
 {
-    TUnitsOfMeasurementForm2 form;
-    form.Units = units;
-    UnitsOfMeasurementDialog2 dialog(parent, form);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    units = form.Units;
-    return true;
+    return EditInDialog<UnitsOfMeasurementDialog2>(parent, units, &TUnitsOfMeasurementForm2::Units);
 }
 
 void UnitsOfMeasurementDialog2::showEvent(QShowEvent* event)

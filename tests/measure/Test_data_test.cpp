@@ -1,6 +1,7 @@
 #include "measure/Test_data.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -338,4 +339,39 @@ TEST(TestData, IndexByDerivedValueCrossesTheRootOfTheRelativeElongation)
     noTangent.ElongationMode = 1;  // needs the tangent's zero, which is not set: no point has the value
     EXPECT_EQ(d.IndexByDerivedValue(0, noTangent, 100), -1);
     EXPECT_EQ(TestData().IndexByDerivedValue(0, params, 100), -1);
+}
+
+TEST(TestData, ABlockOfPointsKnowsTheStepsThatPointsAddedOneByOneKnow)
+{
+    // Ticks, and how many go in one by one before the rest come as one block.
+    struct Case {
+        std::vector<uint32_t> ticks;
+        std::size_t single;
+    };
+    const Case cases[] = {
+        {{0, 1, 2, 3}, 0},  // a block into an empty list
+        {{0, 2, 4, 7}, 2},  // the first step of the block is from the list's last point
+        {{0, 3, 3, 6}, 1},  // a repeated tick
+        {{5, 9, 4, 8}, 2},  // a tick falls where the block starts
+        {{0, 5}, 2},        // an empty block
+    };
+    for (const Case& c : cases) {
+        TestData one;
+        TestData block;
+        for (TestData* d : {&one, &block})
+            d->MeasurePeriod = d->RecordPeriod = 10;
+        std::vector<TestPoint_2> rest;
+        for (std::size_t i = 0; i < c.ticks.size(); ++i) {
+            one.AddPoint(P(c.ticks[i], 1.0f * i));
+            if (i < c.single)
+                block.AddPoint(P(c.ticks[i], 1.0f * i));
+            else
+                rest.push_back(P(c.ticks[i], 1.0f * i));
+        }
+        block.AddPoints(rest.data(), rest.size());
+        EXPECT_EQ(block.GetPointCount(), one.GetPointCount());
+        EXPECT_EQ(block.TicksRise(), one.TicksRise()) << c.single;
+        for (uint32_t view : {10u, 20u, 30u, 40u, 50u})
+            EXPECT_EQ(block.WalkVisitsEveryPoint(view), one.WalkVisitsEveryPoint(view)) << c.single << " " << view;
+    }
 }

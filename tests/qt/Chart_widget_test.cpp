@@ -203,3 +203,110 @@ TEST(ChartWidgetTest, APointMarkerIsAThreeByThreeSquare)
             }
     EXPECT_EQ(red, 9);
 }
+
+// Offsets of 5 pixels leave room beyond the lowest and the highest value of an automatic axis, so
+// a marker on the curve's maximum is not cut by the plot's border.
+TEST(ChartWidgetTest, AxisOffsetsLeaveFivePixelsBeyondTheValues)
+{
+    struct Case {
+        int offset;
+        int fromEdge;
+    };
+    for (const Case& c : {Case{0, 0}, Case{5, 5}}) {
+        Chart chart;
+        ChartSeries& series = chart.AddSeries();
+        series.AddXY(10, 200);
+        series.AddXY(30, 600);
+        for (ChartAxis* axis : {&chart.BottomAxis, &chart.LeftAxis}) {
+            axis->MinimumOffset = c.offset;
+            axis->MaximumOffset = c.offset;
+        }
+        Paint(chart);
+        const Chart::Rect plot = chart.PlotRect();
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(series.CalcXPos(10, x));
+        ASSERT_TRUE(series.CalcYPos(600, y));
+        EXPECT_EQ(x, plot.Left + c.fromEdge) << c.offset;
+        EXPECT_EQ(y, plot.Top + c.fromEdge) << c.offset;
+        ASSERT_TRUE(series.CalcXPos(30, x));
+        ASSERT_TRUE(series.CalcYPos(200, y));
+        EXPECT_EQ(x, plot.Right - c.fromEdge) << c.offset;
+        EXPECT_EQ(y, plot.Bottom - c.fromEdge) << c.offset;
+    }
+    // A fixed range keeps its bounds.
+    Chart chart;
+    chart.AddSeries().AddXY(10, 200);
+    chart.BottomAxis.SetMinMax(0, 50);
+    chart.BottomAxis.MinimumOffset = chart.BottomAxis.MaximumOffset = 5;
+    Paint(chart);
+    EXPECT_EQ(chart.BottomAxis.Minimum, 0);
+    EXPECT_EQ(chart.BottomAxis.Maximum, 50);
+}
+
+// A series may mark its points with squares of another size: 2 x 2 pixels.
+TEST(ChartWidgetTest, APointMarkerTakesTheSeriesPointSize)
+{
+    Chart chart;
+    ChartSeries& series = chart.AddSeries();
+    series.Color = 0x0000FF;
+    series.ShowPoints = true;
+    series.PointSize = 2;
+    series.AddXY(50, 50);
+    for (ChartAxis* axis : {&chart.BottomAxis, &chart.LeftAxis})
+        axis->SetMinMax(0, 100);
+    const QImage image = Paint(chart);
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(series.CalcXPos(50, x));
+    ASSERT_TRUE(series.CalcYPos(50, y));
+    int red = 0;
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = -4; dy <= 4; ++dy)
+            if (image.pixelColor(x + dx, y + dy) == QColor(Qt::red)) {
+                ++red;
+                EXPECT_TRUE(dx == -1 || dx == 0) << dx;
+                EXPECT_TRUE(dy == -1 || dy == 0) << dy;
+            }
+    EXPECT_EQ(red, 4);
+}
+
+// An axis increment is the smallest step between labels, not the step itself: 800 N in steps of
+// 1 N would crowd 800 labels onto the axis. Where it would crowd them the step grows to 1, 2 or 5
+// times a power of ten of the increment (so minute steps stay whole minutes), leaving at least
+// 50 pixels between two labels; where there is room the increment itself is the step.
+TEST(ChartWidgetTest, TheIncrementIsTheSmallestStepBetweenLabels)
+{
+    struct Case {
+        double maximum;
+        double increment;
+        double step;  // the step where the increment leaves room, else 0
+    };
+    const Case cases[] = {{800, 1, 0}, {800, 0.001, 0}, {7200, 60, 0}, {10, 5, 5}, {3, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maximum << " by " << c.increment);
+        Chart chart;
+        chart.AddSeries().AddXY(0, 0);
+        chart.LeftAxis.SetMinMax(0, c.maximum);
+        chart.LeftAxis.ValueFormat = "0.###";
+        chart.LeftAxis.Increment = c.increment;
+        std::vector<double> labels;
+        chart.OnGetAxisLabel = [&](const ChartAxis& axis, std::string& text) {
+            if (&axis == &chart.LeftAxis)
+                labels.push_back(std::stod(text));
+        };
+        Paint(chart);
+        const Chart::Rect plot = chart.PlotRect();
+        ASSERT_GE(labels.size(), 2u);
+        const double step = labels[1] - labels[0];
+        EXPECT_GE(step * (plot.Bottom - plot.Top) / c.maximum, c.step > 0 ? 0 : 50);
+        const double times = step / c.increment;
+        const double power = std::pow(10.0, std::floor(std::log10(times) + 1e-9));
+        const double factor = times / power;
+        EXPECT_TRUE(std::abs(factor - 1) < 1e-6 || std::abs(factor - 2) < 1e-6 || std::abs(factor - 5) < 1e-6)
+            << step;
+        if (c.step > 0) {
+            EXPECT_DOUBLE_EQ(step, c.step);
+        }
+    }
+}

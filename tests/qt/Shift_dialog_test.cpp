@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "Offscreen_app.h"
@@ -62,4 +63,42 @@ TEST(ShiftDialog, ARefusedShiftStaysOutAndCancelDropsEverything)
     });
     EXPECT_FALSE(ShiftDialog::Edit(nullptr, shifts));
     EXPECT_EQ(shifts.Count(), 0);
+}
+
+// A row reached with the arrow keys is as selected as a clicked one: its texts fill the fields and
+// "Изменить" changes that shift, never the one selected before.
+TEST(ShiftDialog, ARowReachedByTheKeyboardIsTheOneChanged)
+{
+    OffscreenApp();
+    TShiftForm form;
+    for (const char* begin : {"06:00", "14:00", "22:00"}) {
+        Shift shift;
+        shift.Name = std::string("Смена с ") + std::string(begin, 2);
+        shift.BeginText = begin;
+        shift.EndText = "23:00";
+        shift.Parse();
+        form.Shifts.Insert(shift);
+    }
+    ShiftDialog dialog(nullptr, form);
+    dialog.show();
+    auto* grid = dialog.findChild<QTableWidget*>("sgShift");
+    ProcessEventsUntil([&] { return grid->isVisible(); });
+    grid->setFocus();
+    PressKey(*grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("edName")->text(), QStringLiteral("Смена с 14"));
+    dialog.findChild<QLineEdit*>("edEnd")->setText(QStringLiteral("21:00"));
+    {
+        ScriptedMessageBoxes none;
+        dialog.findChild<QPushButton*>("btChange")->click();
+    }
+    EXPECT_EQ(form.Shifts.At(0)->EndText, "23:00");
+    EXPECT_EQ(form.Shifts.At(1)->EndText, "21:00");
+    EXPECT_EQ(grid->currentRow(), 2);
+    // The header row is not a shift: the selection stays on the data rows.
+    PressKey(*grid, Qt::Key_Up);
+    PressKey(*grid, Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("edName")->text(), QStringLiteral("Смена с 06"));
+    dialog.hide();
 }

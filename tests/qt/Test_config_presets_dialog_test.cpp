@@ -3,12 +3,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "Offscreen_app.h"
 #include "measure/Force_sensor.h"
 #include "qt/Qt_param_page_dialogs.h"
+#include "qt/Test_config_presets_dialog.h"
 #include "foundation/Zone_list.h"
 #include "foundation/Test_config_presets_list.h"
 #include "support/Scripted_message_boxes.h"
@@ -44,4 +47,86 @@ TEST(TestConfigPresetsDialog, APresetAddedInTheDialogComesBackOnSave)
     ASSERT_EQ(presets.Count(), 1);
     EXPECT_EQ(presets.At(0)->TestType, 9);
     EXPECT_EQ(presets.At(0)->Zone, 1);
+}
+
+// Long names and sensor names must not push the grid past the fixed window: every column stays
+// in sight without a horizontal scroll bar, whatever the operator has added.
+TEST(TestConfigPresetsDialog, TheGridKeepsItsColumnsInsideTheWindow)
+{
+    OffscreenApp();
+    ForceSensorList sensors;
+    sensors.Insert(ForceSensor("Датчик силы 50 кН, верхний захват", 50000, 0, 0, 0));
+    TFTestConfigPresets form;
+    form.ForceSensors = &sensors;
+    form.Zones.SetDefault();
+    for (const char* name : {"Растяжение образцов из листа, верхняя зона", "Сжатие"}) {
+        TestConfigPresets preset;
+        preset.Name = name;
+        preset.TestType = 8;
+        preset.PowerSensorName = "Датчик силы 50 кН, верхний захват";
+        preset.Zone = 1;
+        form.Presets.Insert(preset, false);
+    }
+    TestConfigPresetsDialog dialog(nullptr, form);
+    dialog.show();
+    auto* grid = dialog.findChild<QTableWidget*>("sgPresets");
+    ProcessEventsUntil([&] { return grid->isVisible(); });
+    QCoreApplication::processEvents();
+    int total = 0;
+    for (int col = 0; col < grid->columnCount(); ++col) {
+        EXPECT_GT(grid->columnWidth(col), 20) << col;
+        total += grid->columnWidth(col);
+    }
+    EXPECT_LE(total, grid->viewport()->width());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    // A row added later keeps them inside as well.
+    dialog.findChild<QLineEdit*>("edName")->setText(QStringLiteral("Ещё одна очень длинная предустановка для проверки"));
+    dialog.findChild<QComboBox*>("cmTest")->setCurrentIndex(0);
+    dialog.findChild<QComboBox*>("cmZone")->setCurrentIndex(0);
+    {
+        ScriptedMessageBoxes none;
+        dialog.findChild<QPushButton*>("btAdd")->click();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.Presets.Count(), 3);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    dialog.hide();
+}
+
+// A row reached with the arrow keys is as selected as a clicked one: its fields show and
+// "Изменить" changes that preset.
+TEST(TestConfigPresetsDialog, ARowReachedByTheKeyboardIsTheOneChanged)
+{
+    OffscreenApp();
+    ForceSensorList sensors;
+    for (const char* name : {"10 кН", "500 Н"})
+        sensors.Insert(ForceSensor(name, 1000, 0, 0, 0));
+    TFTestConfigPresets form;
+    form.ForceSensors = &sensors;
+    form.Zones.SetDefault();
+    for (const char* name : {"А", "Б"}) {
+        TestConfigPresets preset;
+        preset.Name = name;
+        preset.TestType = 8;
+        preset.PowerSensorName = "10 кН";
+        preset.Zone = 0;
+        form.Presets.Insert(preset, false);
+    }
+    TestConfigPresetsDialog dialog(nullptr, form);
+    dialog.show();
+    auto* grid = dialog.findChild<QTableWidget*>("sgPresets");
+    ProcessEventsUntil([&] { return grid->isVisible(); });
+    grid->setFocus();
+    PressKey(*grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("edName")->text(), QStringLiteral("Б"));
+    dialog.findChild<QComboBox*>("cmPowerSensor")->setCurrentText(QStringLiteral("500 Н"));
+    {
+        ScriptedMessageBoxes none;
+        dialog.findChild<QPushButton*>("btChange")->click();
+    }
+    EXPECT_EQ(form.Presets.At(0)->PowerSensorName, "10 кН");
+    EXPECT_EQ(form.Presets.At(1)->PowerSensorName, "500 Н");
+    EXPECT_EQ(grid->currentRow(), 2);
+    dialog.hide();
 }

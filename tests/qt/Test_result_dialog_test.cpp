@@ -468,3 +468,57 @@ TEST_F(TestResultDialogTest, TheCalculationParametersOfTheTestOpenOnItsPageAndSa
     // The user test type's settings in the program's INI object are not touched.
     EXPECT_FALSE(window->Logic().Config.SectionExists("CalcParamsCopy "));
 }
+
+namespace {
+
+// The titles of the menus that hold the action, outermost first.
+std::vector<std::string> MenuPathOf(const QAction* action)
+{
+    std::vector<std::string> path;
+    for (const QObject* o = action->parent(); o != nullptr; o = o->parent())
+        if (const auto* menu = qobject_cast<const QMenu*>(o))
+            path.insert(path.begin(), menu->title().toStdString());
+    return path;
+}
+
+}  // namespace
+
+TEST_F(TestResultDialogTest, EachCommandStandsInItsMenuAndCanBeChosen)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        std::vector<std::string> path;
+    } items[] = {
+        {"miSpecimenTitle", "Наименование продукции...", {"Настройка", "Параметры образца"}},
+        {"miMaterial", "Материал...", {"Настройка", "Параметры образца"}},
+        {"miMaterialMark", "Марка материала...", {"Настройка", "Параметры образца"}},
+        {"miSpecimenTypeDescr", "Тип образца...", {"Настройка", "Параметры образца"}},
+        {"miOperator", "Оператор...", {"Настройка", "Описание"}},
+        {"miComment", "Примечание...", {"Настройка", "Описание"}},
+        {"miEnvDescr", "Описание среды...", {"Настройка", "Описание"}},
+        {"miClient", "Заказчик...", {"Настройка", "Описание"}},
+        {"miTestName", "Название испытания...", {"Настройка", "Описание"}},
+        {"miNormDoc", "Нормативный документ...", {"Настройка", "Описание"}},
+        {"miConclusion", "Заключение...", {"Настройка", "Описание"}},
+        {"miCalcParams", "Параметры расчета...", {"Расчет"}},
+        {"miExportData", "Экспорт данных...", {"Файл"}},
+        {"miContinue", "Продолжить испытание...", {"Файл"}},
+    };
+    OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
+        for (const auto& item : items) {
+            const QAction* action = dialog.findChild<QAction*>(item.name);
+            ASSERT_NE(action, nullptr) << item.name;
+            EXPECT_EQ(action->text().toStdString(), item.caption);
+            EXPECT_EQ(MenuPathOf(action), item.path) << item.name;
+            EXPECT_TRUE(action->isVisible()) << item.name;
+            EXPECT_TRUE(action->isEnabled()) << item.name;
+        }
+        // This build keeps the units the main window hands over: no units item is offered.
+        for (const QAction* action : dialog.findChildren<QAction*>()) {
+            EXPECT_TRUE(action->objectName() != "miUnits" || !action->isVisible());
+            EXPECT_NE(action->text().toStdString(), "Единицы измерения...");
+        }
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
+}

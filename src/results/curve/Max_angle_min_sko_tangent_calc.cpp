@@ -58,10 +58,14 @@ struct MaxAngleMinSkoTangentCalc::Curve {
     {
         if (window >= static_cast<int>(Filled.size()))
             Filled.resize(window + 1, 0);
-        for (int i = first + Filled[window]; i < first + length; ++i) {
-            const TestPoint_2& p = Points[i];
-            X[i] = WalkedPoints::X(p, UseStrain);
-            Force[i] = p.Force;
+        const int from = first + Filled[window];
+        if (from < first + length) {
+            float* x = X.get() + from;
+            float* force = Force.get() + from;
+            Points.ForEach(from, first + length - from, [&](const TestPoint_2& p) {
+                *x++ = WalkedPoints::X(p, UseStrain);
+                *force++ = p.Force;
+            });
         }
         if (length > Filled[window])
             Filled[window] = length;
@@ -131,13 +135,14 @@ bool MaxAngleMinSkoTangentCalc::Calculate(const TestData* curve, bool useStrain,
     // size: found once for the ten trials.
     int maxIndex = -1;
     float highest = 0;
-    for (int i = 0; i < points.Count(); ++i) {
-        const float force = points[i].Force;
-        if (maxIndex < 0 || force > highest) {
-            maxIndex = i;
-            highest = force;
+    int at = 0;
+    points.ForEach(0, points.Count(), [&](const TestPoint_2& p) {
+        if (maxIndex < 0 || p.Force > highest) {
+            maxIndex = at;
+            highest = p.Force;
         }
-    }
+        ++at;
+    });
     if (maxIndex < 0 || !(points[maxIndex].Force > 0) || maxIndex + 1 < kMinWindow)
         return false;
     const float maxForce = points[maxIndex].Force;

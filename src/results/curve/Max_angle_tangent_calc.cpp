@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "measure/Test_data.h"
@@ -10,6 +11,17 @@
 #include "results/curve/Walked_points.h"
 
 namespace {
+
+// Two doubles in one register, and the result of comparing two such pairs.
+using Pair = double __attribute__((vector_size(16)));
+using Mask = long long __attribute__((vector_size(16)));
+
+Pair Load(const double* p)
+{
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
 
 // Running sums over the points of one run of windows, about the run's first point: the sums of
 // a window are the difference of two of them, so no window waits for the one before it.
@@ -40,7 +52,8 @@ struct RunSums {
     }
 
     // The first window from w on whose slope may reach the limit; windows when none. Nothing is
-    // called inside and no window depends on another.
+    // called inside and no window depends on another: windows are tried two to an instruction,
+    // eight at a time, and only a group that holds one is looked at window by window.
     int Reach(int n, int w, int windows, double limit) const
     {
         const double size = n;
@@ -48,6 +61,22 @@ struct RunSums {
         const double* y = Y.data();
         const double* xx = Xx.data();
         const double* xy = Xy.data();
+        const Pair sizes = {size, size};
+        const Pair limits = {limit, limit};
+        const Pair zeros = {0, 0};
+        constexpr int group = 8;
+        for (; w + group <= windows; w += group) {
+            Mask any = {0, 0};
+            for (int k = w; k < w + group; k += 2) {
+                const Pair sx = Load(x + k + n) - Load(x + k);
+                const Pair sy = Load(y + k + n) - Load(y + k);
+                const Pair d = (Load(xx + k + n) - Load(xx + k)) * sizes - sx * sx;
+                const Pair num = (Load(xy + k + n) - Load(xy + k)) * sizes - sx * sy;
+                any |= ~(d > zeros) | (num >= limits * d);
+            }
+            if ((any[0] | any[1]) != 0)
+                break;
+        }
         for (; w < windows; ++w) {
             const double sx = x[w + n] - x[w];
             const double sy = y[w + n] - y[w];

@@ -571,6 +571,9 @@ public:
     void DrawExtremumMarker(const TestPoint_4& point, int type, uint32_t color, int view, bool dropX, bool dropY);
     void DrawMaxForceMarker();
     void DrawBreakMarker();
+    // Views 4-6 show the break alone; a force view the maximum force and the break, and then the
+    // kind's own markers (true).
+    bool DrawMaxForceAndBreakMarkers();
     void DrawWithElongationDrop(const TestPoint_2& point, uint32_t color, int view, int elongDet,
                                 const TangentLine& tangent);
     void DrawOffsetYield(const OptionalPoint4& proof, const TangentLine& tangent, bool offsetValid, float offset);

@@ -50,14 +50,20 @@ void TFTestResult::CreateChartSeries()
     const uint32_t colors[4] = {kRed, kBlue, kGreen, kOlive};
     for (uint32_t color : colors)
         Chart1->AddSeries().Color = color;
+    // The two curves mark their points ("Точки") with 2 x 2 squares.
+    Chart1->Series(0).PointSize = 2;
+    Chart1->Series(1).PointSize = 2;
 }
 
 void TFTestResult::SetupChart()
 {
     FillChartViewList();
     SelectChartView();
-    Chart1->LeftAxis.Automatic = true;
-    Chart1->BottomAxis.Automatic = true;
+    for (ChartAxis* axis : {&Chart1->LeftAxis, &Chart1->BottomAxis}) {
+        axis->Automatic = true;
+        axis->MinimumOffset = 5;
+        axis->MaximumOffset = 5;
+    }
     RedrawChart();
 }
 

@@ -251,3 +251,40 @@ TEST(MaxAngleMinSkoTangentCalc, FindsTheModulusOfANoisyCurveWithAYieldKnee)
     EXPECT_EQ(calc.Result.LastIndex - calc.Result.FirstIndex + 1, 10000);
     EXPECT_LE(calc.Result.LastIndex, 300000);  // within the elastic part
 }
+
+TEST(MaxAngleMinSkoTangentCalc, ALongCurveMeetsTheWindowCapAndTheRiseRule)
+{
+    // One curve shape over a deformation range: 10 kN/mm up to 30 % of the range, then a knee;
+    // +-2 N of noise. Windows are capped at 10000 points, and a window whose deformation rises
+    // less than 0.02 is skipped: a capped window spans 10000 / count of the range, so the same
+    // shape stored more densely loses every window once that span drops below 0.02.
+    struct Case {
+        int count;
+        float range;  // mm
+        bool found;
+    };
+    const Case cases[] = {
+        {100'000, 1, true},     // windows as wide as the bisection makes them
+        {1'000'000, 10, true},  // capped windows rise 0.1
+        {1'000'000, 1, false},  // capped windows rise 0.01: none is a candidate
+    };
+    for (const Case& c : cases) {
+        std::vector<CurvePoint> points;
+        FixedNoise noise(77u);
+        const float elastic = 0.3f * c.range;
+        for (int i = 0; i < c.count; ++i) {
+            const float x = c.range * static_cast<float>(i) / static_cast<float>(c.count);
+            const float knee = 1000 * c.range * (1 - std::exp(-(x - elastic) / (0.2f * c.range)));
+            const float clean = x <= elastic ? 10000 * x : 10000 * elastic + knee;
+            points.push_back({x, clean + noise.Next(2)});
+        }
+        const TestData curve = MakeCurve(points);
+        MaxAngleMinSkoTangentCalc calc;
+        calc.Params = Params(0.5f, 2, 100);
+        EXPECT_EQ(calc.Calculate(&curve, true, nullptr), c.found) << c.count << " " << c.range;
+        if (c.found) {
+            EXPECT_NEAR(calc.Result.K, 10000, 100) << c.count << " " << c.range;
+            EXPECT_LE(calc.Result.LastIndex, static_cast<int>(0.3 * c.count)) << c.count << " " << c.range;
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include "support/Scripted_message_boxes.h"
 #include "support/Scripted_param_page_dialogs.h"
 #include "ui/dialogs/Calc_params_form.h"
+#include "ui/dialogs/Calc_params_pages.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
 
@@ -243,5 +244,178 @@ TEST(TestResultCalcParams, OkRecalculatesTheTestCancelDoesNot)
         ScriptedMessageBoxes none;
         w.form.miCalcParamsClick();
         EXPECT_EQ(view.redraws, ok ? 1 : 0);
+    }
+}
+
+namespace {
+
+// One row of the served pairs: the test types of the row, the discard count of the block as the
+// dialog's parameters hold it for the row's kind, and that of the block kept in the result record.
+struct PairRow {
+    int paramsKind;
+    int calcKind;
+    std::vector<int> testTypes;
+    std::function<IntParam*(UserCalcParams&, UserTestTypeList&)> inDialog;
+    std::function<IntParam&(TestResult&)> kept;
+    // The kept block becomes the dialog parameters' block of the list's type.
+    std::function<void(TestResult&, UserCalcParams&, UserTestTypeList&)> seed;
+};
+
+template <class Block>
+PairRow MakePairRow(int paramsKind, int calcKind, std::vector<int> ids, Block* (UserCalcParams::*get)(UserTestTypeList*),
+                    Block& (*kept)(TestResult&))
+{
+    return PairRow{paramsKind,
+                   calcKind,
+                   std::move(ids),
+                   [get](UserCalcParams& p, UserTestTypeList& l) -> IntParam* {
+                       Block* b = (p.*get)(&l);
+                       return b != nullptr ? &b->BrDiscPntsNum : nullptr;
+                   },
+                   [kept](TestResult& r) -> IntParam& { return kept(r).BrDiscPntsNum; },
+                   [get, kept](TestResult& r, UserCalcParams& p, UserTestTypeList& l) { kept(r) = *(p.*get)(&l); }};
+}
+
+TensionCalcStrParams& KeptTension(TestResult& r) { return r.Tension.TensionParams; }
+PlasticTensionGost11262CalcStrParams& KeptGost11262(TestResult& r) { return r.Tension.Gost11262CalcParams; }
+MetalsTensionGost11701CalcStrParams& KeptGost11701(TestResult& r) { return r.Tension.Gost11701CalcParams; }
+TensionCalcStrParams& KeptComprGost25_503(TestResult& r) { return r.Tension.ComprCalcParams; }
+TensionCalcStrParams& KeptCrackedBeam(TestResult& r) { return r.NerithBending.TensionParams; }
+PlasticComprCalcStrParams& KeptComprGost4651(TestResult& r) { return r.PlasticComprGost4651.CalcStrParams; }
+PlasticBendingGost4648CalcStrParams& KeptBending4648(TestResult& r) { return r.PlasticBendingGost4648.Params; }
+ElasticRegionCalcStrParams& KeptMethod24pr(TestResult& r) { return r.PlasticMethod24pr.Params; }
+RubberSeparationGost6768CalcStrParams& KeptSeparation(TestResult& r) { return r.RubberSeparationGost6768.Params; }
+LaminatedWoodBendingGost9625CalcStrParams& KeptWood(TestResult& r) { return r.LaminatedWoodBendingGost9625.CalcStrParams; }
+PeelResistanceGost32315_1CalcStrParams& KeptPeel(TestResult& r) { return r.PeelResistanceGost32315_1.Params; }
+ParticleBoardsBendingGost10635CalcStrParams& KeptBoards(TestResult& r) { return r.ParticleBoardsBendingGost10635.CalcStrParams; }
+
+std::vector<PairRow> PairRows()
+{
+    using U = UserCalcParams;
+    return {
+        MakePairRow(11, 8, {8, 39, 40, 42, 44, 71, 94}, &U::GetTensionCalcParams, KeptTension),
+        MakePairRow(17, 8, {45, 49, 82}, &U::GetPlasticTensionGost11262CalcParams, KeptGost11262),
+        MakePairRow(18, 8, {43}, &U::GetMetalsTensionGost11701CalcParams, KeptGost11701),
+        MakePairRow(20, 8, {95}, &U::GetMetalsComprGost25_503CalcParams, KeptComprGost25_503),
+        MakePairRow(11, 20, {38}, &U::GetTensionCalcParams, KeptCrackedBeam),
+        MakePairRow(13, 25, {46, 50}, &U::GetPlasticComprCalcParams, KeptComprGost4651),
+        MakePairRow(14, 28, {51}, &U::GetPlasticBendingGost4648CalcParams, KeptBending4648),
+        MakePairRow(15, 29, {52}, &U::GetElasticRegionCalcParams, KeptMethod24pr),
+        MakePairRow(16, 30, {55, 56, 57, 72, 85, 93}, &U::GetRubberSeparationGost6768CalcParams, KeptSeparation),
+        MakePairRow(19, 36, {86, 90}, &U::GetLaminatedWoodBendingGost9625CalcParams, KeptWood),
+        MakePairRow(21, 38, {101, 107, 111}, &U::GetPeelResistanceGost32315_1CalcParams, KeptPeel),
+        MakePairRow(22, 39, {113}, &U::GetParticleBoardsBendingGost10635CalcParams, KeptBoards),
+    };
+}
+
+UserTestTypeList OneType(int testTypeId, int modelIndex)
+{
+    UserTestTypeList list;
+    UserTestType3 type;
+    type.Name = "Испытание";
+    type.TestTypeId = testTypeId;
+    type.ModelIndex = modelIndex;
+    list.Add(type);
+    list.CurrIndex = 0;
+    return list;
+}
+
+// The first model index whose parameters hold a block of the row's kind; -1 none.
+int ModelIndexWithBlock(const PairRow& row, int testTypeId)
+{
+    for (int mi = 0; mi < 200; ++mi) {
+        UserTestTypeList list = OneType(testTypeId, mi);
+        UserCalcParams params;
+        if (row.inDialog(params, list) != nullptr)
+            return mi;
+    }
+    return -1;
+}
+
+// Parameters whose block for the list's type holds the page's default settings, as the dialog
+// makes them: a block that validates.
+UserCalcParams DefaultsOfPage(int paramsKind, int testTypeId, UserTestTypeList& list)
+{
+    TCalcParamsForm form;
+    form.InMemory = true;
+    form.TestTypeId = testTypeId;
+    form.UserTestTypes = &list;
+    StringList names;
+    list.FillNames(&names);
+    form.SetUserTestTypeItems(names);
+    form.FormShow();
+    form.DefaultSettingsClick(CalcParamsPageOf(paramsKind)->DefaultsButton);
+    EXPECT_TRUE(form.btSaveClick()) << testTypeId;
+    return form.Params;
+}
+
+}  // namespace
+
+TEST(TestResultCalcParams, EveryServedPairEditsItsOwnBlockOfTheResultRecord)
+{
+    const std::vector<PairRow> rows = PairRows();
+    for (const PairRow& row : rows) {
+        for (int id : row.testTypes) {
+            ASSERT_EQ(TestTypeToCalcParamsKind(id), row.paramsKind) << id;
+            ASSERT_EQ(TestTypeToCalcKind(id), row.calcKind) << id;
+            const int modelIndex = ModelIndexWithBlock(row, id);
+            ASSERT_GE(modelIndex, 0) << id;
+            TFTestResult form;
+            ScriptedParamPageDialogs dialogs;
+            form.Dialogs = &dialogs;
+            form.startConfig.TestTypeId = id;
+            form.startConfig.ModelIndex = modelIndex;
+            form.startConfig.Name = "Испытание";
+            UserTestTypeList one = OneType(id, modelIndex);
+            UserCalcParams valid = DefaultsOfPage(row.paramsKind, id, one);
+            row.seed(form.testResult, valid, one);
+            row.kept(form.testResult).Text = "17";
+            std::string seen = "-";
+            dialogs.editCalcParamsInMemory = [&row, &seen](UserCalcParams& params, UserTestTypeList& list) {
+                IntParam* discard = row.inDialog(params, list);
+                if (discard == nullptr)
+                    return false;
+                seen = discard->Text;
+                discard->Text = "4";
+                return true;
+            };
+            form.miCalcParamsClick();
+            EXPECT_EQ(seen, "17") << id;
+            EXPECT_EQ(row.kept(form.testResult).Text, "4") << id;
+            EXPECT_TRUE(row.kept(form.testResult).Valid) << id;
+            EXPECT_EQ(row.kept(form.testResult).Value, 4) << id;
+            // The other blocks of the record stay as they were.
+            for (const PairRow& other : rows)
+                if (&other != &row) {
+                    EXPECT_EQ(other.kept(form.testResult).Text, "") << id << " " << other.paramsKind << "/" << other.calcKind;
+                }
+        }
+    }
+}
+
+TEST(TestResultCalcParams, ExactlyTheKindsOfTheTableOpenTheDialog)
+{
+    const std::vector<PairRow> rows = PairRows();
+    for (int id = 0; id <= 114; ++id) {
+        const int kind = TestTypeToCalcParamsKind(id);
+        const int calcKind = TestTypeToCalcKind(id);
+        const PairRow* row = nullptr;
+        for (const PairRow& r : rows)
+            if (r.paramsKind == kind && r.calcKind == calcKind)
+                row = &r;
+        // Every test type of a kind 11 or 13..22 falls into a row; no other one does.
+        EXPECT_EQ(row != nullptr, kind == 11 || (kind >= 13 && kind <= 22)) << id;
+        TFTestResult form;
+        ScriptedParamPageDialogs dialogs;
+        form.Dialogs = &dialogs;
+        form.startConfig.TestTypeId = id;
+        form.startConfig.ModelIndex = row != nullptr ? ModelIndexWithBlock(*row, id) : 0;
+        int calls = 0;
+        dialogs.editCalcParamsInMemory = [&calls](UserCalcParams&, UserTestTypeList&) {
+            ++calls;
+            return false;
+        };
+        form.miCalcParamsClick();
+        EXPECT_EQ(calls, row != nullptr ? 1 : 0) << "test type " << id << ", kind " << kind << "/" << calcKind;
     }
 }

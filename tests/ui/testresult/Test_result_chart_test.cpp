@@ -256,3 +256,20 @@ TEST(TestResultChart, PointListPlacementBesideTheWindow)
         EXPECT_EQ(list, c.list);
     }
 }
+
+// The chart's axes scale themselves with 5 pixels free at both ends (a marker on the highest point
+// is not cut by the border), also after a fixed range; the two curves mark their points with
+// 2 x 2 squares.
+TEST(TestResultChart, AutomaticAxesWithFivePixelOffsetsAndTwoPixelPointSquares)
+{
+    ChartWindow w(kTension, 1, 3);
+    w.form.Chart1->LeftAxis.SetMinMax(0, 10);
+    w.Show(1);
+    for (const ChartAxis* axis : {&w.form.Chart1->LeftAxis, &w.form.Chart1->BottomAxis}) {
+        EXPECT_TRUE(axis->Automatic);
+        EXPECT_EQ(axis->MinimumOffset, 5);
+        EXPECT_EQ(axis->MaximumOffset, 5);
+    }
+    EXPECT_EQ(w.Series(0).PointSize, 2);
+    EXPECT_EQ(w.Series(1).PointSize, 2);
+}

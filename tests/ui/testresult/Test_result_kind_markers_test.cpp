@@ -365,3 +365,32 @@ TEST(TestResultKindMarkers, TensionElongationAlongTheElasticLineInView3)
     EXPECT_TRUE(vertical);
     EXPECT_TRUE(parallel);
 }
+
+// With the beam's sizes and the crack length after the fracture, views 11 and 12 place the
+// maximum and the break (force 30 and 40 N on a 2 mm lever: 2.88 and 3.84 МПа, KQ 0.13 and 0.18):
+// drop lines only, no circles; views 13 and 14 the break alone; the P(L) family nothing.
+TEST(TestResultKindMarkers, CrackedBeamStressViewsWithTheBeamSizes)
+{
+    struct Case {
+        int view;
+        std::string drawn;
+    };
+    const Case cases[] = {{11, "dot black=4"}, {12, "dot black=4"}, {13, "dot black=2"},
+                          {14, "dot black=2"}, {0, ""},            {1, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        MarkerWindow w(MarkerTestTypeOf(20), c.view);
+        CrackedBeam(w, 2);
+        NerithBendingSpecimenStrParams& s = w.form.specimenParams.NerithBendingParams;
+        s.Height.Text = "10";
+        s.Width.Text = "5";
+        s.Lever.Text = "2";
+        s.Parse();
+        NerithBendingEndSpecimenStrParams& end = w.form.testResult.NerithBending.EndSpecimenParams;
+        end.EndCrackLen.Text = "5";
+        end.Parse();
+        w.form.testResult.SetBreakPoint(&w.data.GetPoints()[39]);
+        w.form.markers.fill(true);
+        EXPECT_EQ(w.Tally(), c.drawn);
+    }
+}

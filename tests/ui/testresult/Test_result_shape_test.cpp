@@ -121,3 +121,21 @@ TEST(TestResultShape, TheDensityTypeShowsNoneOneOrTwoFields)
     choose(2);
     EXPECT_EQ(w.Text("edTensionGostR53226Param1"), "40");
 }
+
+TEST(TestResultShape, TheItemIndexIsTheShapeAndAnyOtherIndexNone)
+{
+    const struct {
+        int index;
+        int32_t shape;
+        bool secondField;
+    } cases[] = {{0, 0, true}, {1, 1, false}, {2, 2, true}, {3, 3, true}, {4, 4, false}, {5, -1, false}, {-1, -1, false}};
+    for (const auto& s : kShapeSheets) {
+        for (const auto& c : cases) {
+            ShapeWindow w(s.testType);
+            w.Choose(s.combo, c.index, s.handler);
+            EXPECT_EQ(ShapeOf(w.form, s.testType), c.shape) << s.combo << " " << c.index;
+            EXPECT_EQ(w.Shown("ed" + s.prefix + "Param1"), c.shape >= 0) << s.combo << " " << c.index;
+            EXPECT_EQ(w.Shown("ed" + s.prefix + "Param2"), c.secondField) << s.combo << " " << c.index;
+        }
+    }
+}

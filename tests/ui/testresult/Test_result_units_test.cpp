@@ -151,3 +151,20 @@ TEST_F(UnitsTest, AVisibleSeriesWindowTakesTheUnitsAndReloadsTheTestsSeries)
     EXPECT_EQ(series->kept.DataFolder, main->TestConfig.RezSubDir);
     EXPECT_EQ(series->kept.TemplateFolder, main->TestConfig.TemplateSubDir);
 }
+
+TEST_F(UnitsTest, TheMainWindowStoresTheUnitsAndNothingElse)
+{
+    const auto sections = main->Config.ReadSections();
+    IMainForm& callBack = main->ResultWindowAdapter;
+    const struct {
+        int force;
+        int strength;
+    } cases[] = {{4, 6}, {0, 2}, {4, 4}};
+    for (const auto& c : cases) {
+        callBack.SetUnitsOfMeasurement(UnitsConfig{c.force, c.strength});
+        EXPECT_EQ(main->Units.ForceUnit, c.force);
+        EXPECT_EQ(main->Units.StrengthUnit, c.strength);
+    }
+    // Nothing is written: the units reach the configuration with its next save.
+    EXPECT_EQ(main->Config.ReadSections(), sections);
+}
