@@ -12,7 +12,7 @@
 #include "measure/Adc_sensor.h"
 #include "measure/Chart.h"
 #include "qt/Chart_widget.h"
-#include "qt/Save_cancel_row.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
 
@@ -79,15 +79,18 @@ bool EditScale(QWidget* parent, TFScaleAdcSensor& form)
     box->setObjectName("GroupBox1");
     box->setLayout(grid);
     layout->addWidget(box);
-    AddSaveCancelRow(dialog, *layout, [&] {
+    auto* buttons = new QHBoxLayout;
+    QPushButton* save = AddSaveCancel(dialog, *buttons);
+    layout->addLayout(buttons);
+    QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
         form.edValueMin = valueMin->text().toStdString();
         form.edValueMax = valueMax->text().toStdString();
         form.edCodeMin = codeMin->text().toStdString();
         form.edCodeMax = codeMax->text().toStdString();
         if (form.btSaveClick())
-            return true;
-        FocusNamedControl(dialog, form.Focus);
-        return false;
+            dialog.accept();
+        else
+            FocusNamedControl(dialog, form.Focus);
     });
     return dialog.exec() == QDialog::Accepted;
 }

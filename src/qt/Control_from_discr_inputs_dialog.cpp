@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "qt/Save_cancel_row.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
 
@@ -62,9 +64,12 @@ ControlFromDiscrInputsDialog::ControlFromDiscrInputsDialog(QWidget* parent, TCon
         QObject::connect(param_[i], &QComboBox::activated, this, [this, i](int index) { form_.ParamChange(i, index); });
     }
     layout->addLayout(grid);
-    AddSaveCancelRow(*this, *layout, [this] {
+    auto* buttons = new QHBoxLayout;
+    QPushButton* save = AddSaveCancel(*this, *buttons);
+    layout->addLayout(buttons);
+    QObject::connect(save, &QPushButton::clicked, this, [this] {
         form_.btSaveClick();
-        return true;
+        accept();
     });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

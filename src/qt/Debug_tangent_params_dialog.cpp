@@ -1,11 +1,13 @@
 #include "qt/Debug_tangent_params_dialog.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "qt/Save_cancel_row.h"
+#include "qt/Dialog_controls.h"
 
 DebugTangentParamsDialog::DebugTangentParamsDialog(QWidget* parent, TDebugTangentParamsForm& form)
     : QDialog(parent), form_(form)
@@ -22,17 +24,17 @@ DebugTangentParamsDialog::DebugTangentParamsDialog(QWidget* parent, TDebugTangen
     fields->addRow(QStringLiteral("Допустимое СКО, % от макс. усилия:"), edSkoToMax_);
     fields->addRow(QStringLiteral("Интервал для расчета СКО, % от начала \nдиаграммы до точки максимума:"), edSkoInterval_);
     layout->addLayout(fields);
-    AddSaveCancelRow(
-        *this, *layout,
-        [this] {
-            form_.edSkoToMax = edSkoToMax_->text().toStdString();
-            form_.edSkoInterval = edSkoInterval_->text().toStdString();
-            if (form_.btSaveClick())
-                return true;
+    auto* buttons = new QHBoxLayout;
+    QPushButton* save = AddSaveCancel(*this, *buttons, SaveCancelLook::WithHints);
+    layout->addLayout(buttons);
+    QObject::connect(save, &QPushButton::clicked, this, [this] {
+        form_.edSkoToMax = edSkoToMax_->text().toStdString();
+        form_.edSkoInterval = edSkoInterval_->text().toStdString();
+        if (form_.btSaveClick())
+            accept();
+        else
             FocusNamedControl(*this, form_.Focus);
-            return false;
-        },
-        true);
+    });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

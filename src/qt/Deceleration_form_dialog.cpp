@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "qt/Save_cancel_row.h"
+#include "qt/Dialog_controls.h"
 
 DecelerationFormDialog::DecelerationFormDialog(QWidget* parent, TFDeceleration& form) : QDialog(parent), form_(form)
 {
@@ -92,12 +92,15 @@ DecelerationFormDialog::DecelerationFormDialog(QWidget* parent, TFDeceleration& 
                                         "Время удержания нулевой скорости при остановке, с:",
                                         "Время удержания нулевой скорости при остановке траверсы");
 
-    AddSaveCancelRow(*this, *layout, [this] {
+    auto* bottom = new QHBoxLayout;
+    QPushButton* save = AddSaveCancel(*this, *bottom);
+    layout->addLayout(bottom);
+    QObject::connect(save, &QPushButton::clicked, this, [this] {
         TakeEdits();
         if (form_.btSaveClick())
-            return true;
-        (form_.Focus == "edStopTimeCycle" ? edStopTimeCycle_ : edNullSpeedTimeForStop_)->setFocus();
-        return false;
+            accept();
+        else
+            (form_.Focus == "edStopTimeCycle" ? edStopTimeCycle_ : edNullSpeedTimeForStop_)->setFocus();
     });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

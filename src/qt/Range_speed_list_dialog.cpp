@@ -3,9 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "qt/Save_cancel_row.h"
+#include "qt/Dialog_controls.h"
 #include "qt/Speed_series_group.h"
 
 RangeSpeedListDialog::RangeSpeedListDialog(QWidget* parent, TFRangeSpeedList& form) : QDialog(parent), form_(form)
@@ -24,9 +25,12 @@ RangeSpeedListDialog::RangeSpeedListDialog(QWidget* parent, TFRangeSpeedList& fo
     layout->addLayout(top);
     gbSpeedList_ = new SpeedSeriesGroup(QStringLiteral("Ряд скоростей"), form_.Editor, form_.speedList);
     layout->addWidget(gbSpeedList_);
-    AddSaveCancelRow(*this, *layout, [this] {
+    auto* buttons = new QHBoxLayout;
+    QPushButton* save = AddSaveCancel(*this, *buttons);
+    layout->addLayout(buttons);
+    QObject::connect(save, &QPushButton::clicked, this, [this] {
         form_.btSaveClick();
-        return true;
+        accept();
     });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "qt/Save_cancel_row.h"
+#include "qt/Dialog_controls.h"
 
 SensorPointAvgParamsDialog::SensorPointAvgParamsDialog(QWidget* parent, TSensorPointAvgParamsForm& form)
     : QDialog(parent), form_(form)
@@ -40,15 +42,18 @@ SensorPointAvgParamsDialog::SensorPointAvgParamsDialog(QWidget* parent, TSensorP
     cbAvgEnabled_ = new QCheckBox(QStringLiteral("Разрешить округление и усреднение"));
     cbAvgEnabled_->setObjectName("cbAvgEnabled");
     layout->addWidget(cbAvgEnabled_);
-    AddSaveCancelRow(*this, *layout, [this] {
+    auto* buttons = new QHBoxLayout;
+    QPushButton* save = AddSaveCancel(*this, *buttons);
+    layout->addLayout(buttons);
+    QObject::connect(save, &QPushButton::clicked, this, [this] {
         form_.cbRoundIndex = cbRound_->currentIndex();
         form_.cbAveragingIndex = cbAveraging_->currentIndex();
         form_.edCodeDelta = edCodeDelta_->text().toStdString();
         form_.cbAvgEnabled = cbAvgEnabled_->isChecked();
         if (form_.btSaveClick())
-            return true;
-        FocusNamedControl(*this, form_.Focus);
-        return false;
+            accept();
+        else
+            FocusNamedControl(*this, form_.Focus);
     });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,62 +1,53 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "Offscreen_app.h"
-#include "qt/Save_cancel_row.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
 
-TEST(SaveCancelRowTest, TheButtonsCarryTheirNamesAndHintsAndEnterPressesNeither)
+TEST(AddSaveCancelTest, TheButtonsCarryTheirNamesAndHintsAndEnterPressesNeither)
 {
     OffscreenApp();
-    for (const bool hints : {false, true}) {
+    for (const SaveCancelLook look : {SaveCancelLook::Plain, SaveCancelLook::WithHints}) {
+        const bool hints = look == SaveCancelLook::WithHints;
         QDialog dialog;
-        auto* layout = new QVBoxLayout(&dialog);
-        AddSaveCancelRow(dialog, *layout, [] { return true; }, hints);
-        auto* save = dialog.findChild<QPushButton*>("btSave");
+        auto* row = new QHBoxLayout(&dialog);
+        QPushButton* save = AddSaveCancel(dialog, *row, look);
         auto* cancel = dialog.findChild<QPushButton*>("btCancel");
-        ASSERT_NE(save, nullptr);
         ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(save->objectName(), "btSave");
         EXPECT_EQ(save->text(), "Сохранить");
         EXPECT_EQ(cancel->text(), "Отмена");
         EXPECT_FALSE(save->autoDefault());
         EXPECT_FALSE(cancel->autoDefault());
         EXPECT_EQ(save->toolTip(), hints ? "Сохранить параметры и закрыть окно" : "");
         EXPECT_EQ(cancel->toolTip(), hints ? "Закрыть окно без сохранения параметров" : "");
+        // The stretch keeps both buttons at the right end of the row.
+        EXPECT_EQ(row->indexOf(save), 1);
+        EXPECT_EQ(row->indexOf(cancel), 2);
     }
 }
 
-TEST(SaveCancelRowTest, SaveClosesOnlyWhenAgreedAndCancelClosesWithoutSaving)
+TEST(AddSaveCancelTest, CancelClosesTheDialogWithCancel)
 {
     OffscreenApp();
     QDialog dialog;
-    auto* layout = new QVBoxLayout(&dialog);
-    bool agree = false;
-    int saves = 0;
-    AddSaveCancelRow(dialog, *layout, [&] {
-        ++saves;
-        return agree;
-    });
+    auto* row = new QHBoxLayout(&dialog);
+    AddSaveCancel(dialog, *row);
     dialog.show();
-    dialog.findChild<QPushButton*>("btSave")->click();
-    EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(dialog.isVisible());
-    agree = true;
-    dialog.findChild<QPushButton*>("btSave")->click();
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-
-    dialog.show();
+    dialog.setResult(QDialog::Accepted);
     dialog.findChild<QPushButton*>("btCancel")->click();
-    EXPECT_EQ(saves, 2);
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
-TEST(SaveCancelRowTest, TheNamedControlTakesTheFocusAndAnUnknownNameChangesNothing)
+TEST(FocusNamedControlTest, TheNamedControlTakesTheFocusAndAnUnknownNameChangesNothing)
 {
     OffscreenApp();
     QDialog dialog;
