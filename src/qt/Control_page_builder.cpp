@@ -14,6 +14,7 @@
 
 #include <cstring>
 
+#include "qt/Control_store_binder.h"
 #include "results/test_specimens/Dim_sheet_table.h"
 
 namespace {
@@ -286,14 +287,7 @@ bool ControlPageBuilder::Apply(const std::string& control)
         QStringList items;
         for (const std::string& item : state.Items)
             items << Q(item);
-        QStringList current;
-        for (int i = 0; i < combo->count(); ++i)
-            current << combo->itemText(i);
-        if (items != current) {
-            combo->clear();
-            combo->addItems(items);
-        }
-        combo->setCurrentIndex(state.ItemIndex);
+        ShowComboItems(*combo, items, state.ItemIndex);
         if (combo->isEditable())
             combo->setEditText(Q(state.Text));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
