@@ -39,3 +39,9 @@ QPushButton* AddSaveCancel(QDialog& dialog, QHBoxLayout& row, SaveCancelLook loo
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return save;
 }
+
+void FocusNamedControl(QWidget& window, const std::string& name)
+{
+    if (auto* control = window.findChild<QWidget*>(QString::fromStdString(name)))
+        control->setFocus();
+}

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <string>
+
 class QHBoxLayout;
 class QPushButton;
 class QWidget;
@@ -17,6 +19,9 @@ enum class SaveCancelLook { Plain, WithIcons, WithHints };
 // "Сохранить" (btSave) and "Отмена" (btCancel) at the right end of row; "Отмена" closes the dialog
 // with Cancel. Returns "Сохранить" for the dialog to wire.
 QPushButton* AddSaveCancel(QDialog& dialog, QHBoxLayout& row, SaveCancelLook look = SaveCancelLook::Plain);
+
+// After a refused save: the control the form names takes the focus, when the window has it.
+void FocusNamedControl(QWidget& window, const std::string& name);
 
 // The round trip of a settings dialog over a copy of value in form.*field: true on OK with the
 // edited copy in value; on Cancel value stays as it was.

@@ -151,6 +151,10 @@ public:
     // The header and the points into a new file that replaces the data file; the series number
     // the file held before. False after a failure that has been reported.
     bool RewriteDataFile(int& previousSeriesNum);
+    // The data file opened for writing too, so that a file nobody may write is refused before
+    // anything changes, its header read into specimen and then what readRest reads; false after
+    // a reported failure.
+    bool OpenDataFileForRewrite(TestDataFile& file, AllSpecimenParams& specimen, const std::function<bool()>& readRest);
     // "Продолжить испытание...": after the operator's Yes the test is saved and the window closes
     // with OK and its continue request set, which the main window acts on.
     void miContinueClick();
