@@ -946,6 +946,9 @@ private:
     // The data file of a new test, with its header; false (message shown) when it cannot be made.
     bool CreateTestFile();
     void DiscardTestFile();
+    // With Sync held: the run state, the configuration, the end conditions and the procedure's
+    // parameters go to the worker, which starts from an empty point list.
+    void StartRunInBlock(const TestEndConditionsParams& typeEndConditions);
     void WriteProcedureBlock(SyncData& block);
     void ReportWriteFailure();
     // A test that the unit, a sensor, a limit switch or the drive ended gets an error box after

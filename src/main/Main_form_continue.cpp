@@ -243,15 +243,7 @@ void TFMainKestrovaleMorvane::ContinueTest()
         ForceAccumulator = ValueAccumulator();
         StrainAccumulator = ValueAccumulator();
 
-        SyncData& block = *Sync.Get();
-        TestData.RunState = 1;
-        block.TestData.RunState = 1;
-        block.TestConfig = TestConfig;
-        block.EndConditions.Assign(EndConditions);
-        block.TestTypeEndConditions = typeEndConditions;
-        block.CycleTestParams.Assign(CycleTestParams);
-        WriteProcedureBlock(block);
-        block.TestData.ClearPoints();
+        StartRunInBlock(typeEndConditions);
     } catch (...) {
         Sync.Unlock();
         throw;

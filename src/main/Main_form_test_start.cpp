@@ -68,15 +68,7 @@ void TFMainKestrovaleMorvane::btStartClick()
         return;
     }
     try {
-        SyncData& block = *Sync.Get();
-        TestData.RunState = 1;
-        block.TestData.RunState = 1;
-        block.TestConfig = TestConfig;
-        block.EndConditions.Assign(EndConditions);
-        block.TestTypeEndConditions = typeEndConditions;
-        block.CycleTestParams.Assign(CycleTestParams);
-        WriteProcedureBlock(block);
-        block.TestData.ClearPoints();
+        StartRunInBlock(typeEndConditions);
     } catch (...) {
         Sync.Unlock();
         throw;
@@ -130,6 +122,19 @@ void TFMainKestrovaleMorvane::DiscardTestFile()
     // Nothing was recorded into it.
     Recorder.End();
     RemoveFile(TestFileName);
+}
+
+void TFMainKestrovaleMorvane::StartRunInBlock(const TestEndConditionsParams& typeEndConditions)
+{
+    SyncData& block = *Sync.Get();
+    TestData.RunState = 1;
+    block.TestData.RunState = 1;
+    block.TestConfig = TestConfig;
+    block.EndConditions.Assign(EndConditions);
+    block.TestTypeEndConditions = typeEndConditions;
+    block.CycleTestParams.Assign(CycleTestParams);
+    WriteProcedureBlock(block);
+    block.TestData.ClearPoints();
 }
 
 void TFMainKestrovaleMorvane::WriteProcedureBlock(SyncData& block)

@@ -12,6 +12,7 @@
 #include "measure/Adc_sensor.h"
 #include "measure/Chart.h"
 #include "qt/Chart_widget.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
 
@@ -79,29 +80,18 @@ bool EditScale(QWidget* parent, TFScaleAdcSensor& form)
     box->setLayout(grid);
     layout->addWidget(box);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    QPushButton* save = AddSaveCancel(dialog, *buttons);
     layout->addLayout(buttons);
     QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
         form.edValueMin = valueMin->text().toStdString();
         form.edValueMax = valueMax->text().toStdString();
         form.edCodeMin = codeMin->text().toStdString();
         form.edCodeMax = codeMax->text().toStdString();
-        if (form.btSaveClick()) {
+        if (form.btSaveClick())
             dialog.accept();
-            return;
-        }
-        if (auto* e = dialog.findChild<QLineEdit*>(QString::fromStdString(form.Focus)))
-            e->setFocus();
+        else
+            FocusNamedControl(dialog, form.Focus);
     });
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/Dialog_controls.h"
+
 namespace {
 
 const int LampSize = 16;
@@ -63,22 +65,13 @@ ControlFromDiscrInputsDialog::ControlFromDiscrInputsDialog(QWidget* parent, TCon
     }
     layout->addLayout(grid);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    QPushButton* save = AddSaveCancel(*this, *buttons);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     QObject::connect(save, &QPushButton::clicked, this, [this] {
         form_.btSaveClick();
         accept();
     });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void ControlFromDiscrInputsDialog::showEvent(QShowEvent* event)

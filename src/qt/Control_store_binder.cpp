@@ -16,6 +16,18 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
+void ShowComboItems(QComboBox& combo, const QStringList& items, int index)
+{
+    QStringList current;
+    for (int i = 0; i < combo.count(); ++i)
+        current << combo.itemText(i);
+    if (items != current) {
+        combo.clear();
+        combo.addItems(items);
+    }
+    combo.setCurrentIndex(index);
+}
+
 ControlStoreBinder::ControlStoreBinder(ControlStateStore& store) : store_(store) { store_.SetListener(this); }
 
 ControlStoreBinder::~ControlStoreBinder() { store_.SetListener(nullptr); }
@@ -100,14 +112,7 @@ void ControlStoreBinder::ControlChanged(const std::string& control)
         if (edit->text() != Q(state.Text))
             edit->setText(Q(state.Text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        QStringList current;
-        for (int i = 0; i < combo->count(); ++i)
-            current << combo->itemText(i);
-        if (items != current) {
-            combo->clear();
-            combo->addItems(items);
-        }
-        combo->setCurrentIndex(state.ItemIndex);
+        ShowComboItems(*combo, items, state.ItemIndex);
         if (combo->isEditable() && combo->currentText() != Q(state.Text))
             combo->setEditText(Q(state.Text));
     } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {

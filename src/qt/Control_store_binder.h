@@ -1,10 +1,13 @@
 #pragma once
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <string>
 
 #include "foundation/Control_state_store.h"
 
+class QComboBox;
 class QTabWidget;
 class QWidget;
 
@@ -38,3 +41,7 @@ private:
     std::map<std::string, QTabWidget*> pages_;
     bool applying_ = false;
 };
+
+// A combo box shows items (refilled only when they differ, so that an open list stays as it is)
+// with the item at index selected.
+void ShowComboItems(QComboBox& combo, const QStringList& items, int index);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/Dialog_controls.h"
+
 DebugTangentParamsDialog::DebugTangentParamsDialog(QWidget* parent, TDebugTangentParamsForm& form)
     : QDialog(parent), form_(form)
 {
@@ -23,30 +25,17 @@ DebugTangentParamsDialog::DebugTangentParamsDialog(QWidget* parent, TDebugTangen
     fields->addRow(QStringLiteral("Интервал для расчета СКО, % от начала \nдиаграммы до точки максимума:"), edSkoInterval_);
     layout->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setToolTip(QStringLiteral("Сохранить параметры и закрыть окно"));
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setToolTip(QStringLiteral("Закрыть окно без сохранения параметров"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    QPushButton* save = AddSaveCancel(*this, *buttons, SaveCancelLook::WithHints);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     QObject::connect(save, &QPushButton::clicked, this, [this] {
         form_.edSkoToMax = edSkoToMax_->text().toStdString();
         form_.edSkoInterval = edSkoInterval_->text().toStdString();
-        if (form_.btSaveClick()) {
+        if (form_.btSaveClick())
             accept();
-            return;
-        }
-        if (auto* control = findChild<QWidget*>(QString::fromStdString(form_.Focus)))
-            control->setFocus();
+        else
+            FocusNamedControl(*this, form_.Focus);
     });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void DebugTangentParamsDialog::showEvent(QShowEvent* event)

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "qt/Dialog_controls.h"
+
 DecelerationFormDialog::DecelerationFormDialog(QWidget* parent, TFDeceleration& form) : QDialog(parent), form_(form)
 {
     setObjectName("FDeceleration");
@@ -91,16 +93,15 @@ DecelerationFormDialog::DecelerationFormDialog(QWidget* parent, TFDeceleration& 
                                         "Время удержания нулевой скорости при остановке траверсы");
 
     auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    bottom->addWidget(save);
-    bottom->addWidget(cancel);
+    QPushButton* save = AddSaveCancel(*this, *bottom);
     layout->addLayout(bottom);
+    QObject::connect(save, &QPushButton::clicked, this, [this] {
+        TakeEdits();
+        if (form_.btSaveClick())
+            accept();
+        else
+            (form_.Focus == "edStopTimeCycle" ? edStopTimeCycle_ : edNullSpeedTimeForStop_)->setFocus();
+    });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // A row reached by mouse or keys is the selected row; the grid's own refills are not.
@@ -110,15 +111,6 @@ DecelerationFormDialog::DecelerationFormDialog(QWidget* parent, TFDeceleration& 
         form_.sgDecelerationSelectCell(row);
         Refresh();
     });
-    QObject::connect(save, &QPushButton::clicked, this, [this] {
-        TakeEdits();
-        if (form_.btSaveClick()) {
-            accept();
-            return;
-        }
-        (form_.Focus == "edStopTimeCycle" ? edStopTimeCycle_ : edNullSpeedTimeForStop_)->setFocus();
-    });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void DecelerationFormDialog::showEvent(QShowEvent* event)

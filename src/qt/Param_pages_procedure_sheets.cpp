@@ -55,15 +55,15 @@ void ParamPagesWidget::BuildComprGost17053_1Sheet(QWidget* sheet)
     QGroupBox* group = SheetGroup(sheet, "gbComprGost17053_1Params",
                                   QStringLiteral("Определение деформации амортизаторов при сжатии. ГОСТ 17053.1-80"));
     auto* form = new QFormLayout(group);
-    Edit("edComprGost17053_1MaxForce", form, QStringLiteral("Максимальная рабочая нагрузка:"), nullptr,
-         QStringLiteral("Н"));
-    Edit("edComprGost17053_1PreloadNum", form, QStringLiteral("Кол-во предварительных нагружений:"));
-    Edit("edComprGost17053_1PreloadInterval", form,
-         QStringLiteral("Интервал между предварительными \nнагружениями:"), nullptr, QStringLiteral("с"));
-    Edit("edComprGost17053_1AfterPreloadTime", form,
-         QStringLiteral("Выдержка без нагрузки после \nпредварительных нагружений перед \nизмерением деформации "
-                        "амортизаторов:"),
-         nullptr, QStringLiteral("с"));
+    controls_.Edit("edComprGost17053_1MaxForce", form, QStringLiteral("Максимальная рабочая нагрузка:"), nullptr,
+                   QStringLiteral("Н"));
+    controls_.Edit("edComprGost17053_1PreloadNum", form, QStringLiteral("Кол-во предварительных нагружений:"));
+    controls_.Edit("edComprGost17053_1PreloadInterval", form,
+                   QStringLiteral("Интервал между предварительными \nнагружениями:"), nullptr, QStringLiteral("с"));
+    controls_.Edit("edComprGost17053_1AfterPreloadTime", form,
+                   QStringLiteral("Выдержка без нагрузки после \nпредварительных нагружений перед \n"
+                                  "измерением деформации амортизаторов:"),
+                   nullptr, QStringLiteral("с"));
     const struct {
         const char* edit;
         const char* text;
@@ -74,7 +74,7 @@ void ParamPagesWidget::BuildComprGost17053_1Sheet(QWidget* sheet)
                     {"edComprGost17053_1AfterPreloadTime", "60", 3}};
     for (const auto& row : defaults) {
         if (row.digits > 0)
-            DigitsOnly(static_cast<QLineEdit*>(widgets_[row.edit]), row.digits);
+            DigitsOnly(static_cast<QLineEdit*>(controls_.Find(row.edit)), row.digits);
         if (!store_.Has(row.edit))
             store_.SetText(row.edit, row.text);
     }
@@ -86,15 +86,19 @@ void ParamPagesWidget::BuildCreepComprGost17053_1Sheet(QWidget* sheet)
         SheetGroup(sheet, "gbCreepComprGost17053_1Params",
                    QStringLiteral("Сжатие и удержание предельной нагрузки амортизаторов. ГОСТ 17053.1-80"));
     auto* form = new QFormLayout(group);
-    Edit("edCreepComprGost17053_1MaxForce", form, QStringLiteral("Предельная нагрузка:"), nullptr, QStringLiteral("Н"));
-    Edit("dtCreepComprGost17053_1MaxForceHoldTime", form, QStringLiteral("Удержание предельной нагрузки:"), nullptr,
-         QStringLiteral("ч:мин:сек"));
-    static_cast<QLineEdit*>(widgets_["dtCreepComprGost17053_1MaxForceHoldTime"])
+    controls_.Edit("edCreepComprGost17053_1MaxForce", form, QStringLiteral("Предельная нагрузка:"), nullptr,
+                   QStringLiteral("Н"));
+    controls_.Edit("dtCreepComprGost17053_1MaxForceHoldTime", form, QStringLiteral("Удержание предельной нагрузки:"),
+                   nullptr, QStringLiteral("ч:мин:сек"));
+    static_cast<QLineEdit*>(controls_.Find("dtCreepComprGost17053_1MaxForceHoldTime"))
         ->setInputMask(QStringLiteral("99:99:99"));
-    Edit("edCreepComprGost17053_1ForceDev", form, QStringLiteral("Отклонение нагрузки:"), nullptr, QStringLiteral("%"));
-    Combo("cbCreepComprGost17053_1ForceHoldSpeed", form, QStringLiteral("Скорость при поддержании нагрузки:"), true, {},
-          nullptr, nullptr, QStringLiteral("мм/мин"));
-    Check("cbCreepComprGost17053_1DontOffDrive", form, QStringLiteral("Не выключать питание электродвигателя"));
+    controls_.Edit("edCreepComprGost17053_1ForceDev", form, QStringLiteral("Отклонение нагрузки:"), nullptr,
+                   QStringLiteral("%"));
+    controls_.Combo("cbCreepComprGost17053_1ForceHoldSpeed", form,
+                    QStringLiteral("Скорость при поддержании нагрузки:"), true, {}, nullptr, nullptr,
+                    QStringLiteral("мм/мин"));
+    controls_.Check("cbCreepComprGost17053_1DontOffDrive", form,
+                    QStringLiteral("Не выключать питание электродвигателя"));
     const struct {
         const char* control;
         const char* text;
@@ -124,51 +128,54 @@ void ParamPagesWidget::BuildSpringsSheet(QWidget* sheet, bool compression)
     auto* form = new QFormLayout(group);
 
     auto* preloadRow = new QHBoxLayout;
-    preloadRow->addWidget(NewCombo(names.PreloadCombo().c_str(), false, {},
-                                   handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118SpringComprPreloadChange,
-                                           &TFMainKestrovaleMorvane::cbSpringsTensionGost16118SpringTensionPreloadChange)));
-    QLineEdit* preload = NewEdit(n("edPreloadVal").c_str());
+    preloadRow->addWidget(controls_.NewCombo(
+        names.PreloadCombo().c_str(), false, {},
+        handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118SpringComprPreloadChange,
+                &TFMainKestrovaleMorvane::cbSpringsTensionGost16118SpringTensionPreloadChange)));
+    QLineEdit* preload = controls_.NewEdit(n("edPreloadVal").c_str());
     preload->setFixedWidth(80);
     preloadRow->addWidget(preload);
     QLabel* preloadUnit = NamedLabel(n("lblPreloadValUnit"), QString());
-    Register(preloadUnit);
+    controls_.Register(preloadUnit);
     preloadRow->addWidget(preloadUnit);
-    preloadRow->addWidget(NewCombo(n("cbPreloadValUnit").c_str(), false, {},
-                                   handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118PreloadValUnitChange,
-                                           &TFMainKestrovaleMorvane::cbSpringsTensionGost16118PreloadValUnitChange)));
+    preloadRow->addWidget(controls_.NewCombo(
+        n("cbPreloadValUnit").c_str(), false, {},
+        handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118PreloadValUnitChange,
+                &TFMainKestrovaleMorvane::cbSpringsTensionGost16118PreloadValUnitChange)));
     preloadRow->addStretch(1);
     form->addRow(compression ? QStringLiteral("Предварительное обжатие:") : QStringLiteral("Предварительное растяжение:"),
                  preloadRow);
-    Edit(n("edPreloadHoldTime").c_str(), form,
-         compression ? QStringLiteral("Время удержания обжатой пружины:")
-                     : QStringLiteral("Время удержания растянутой пружины:"),
-         nullptr, QStringLiteral("с"));
-    Combo(n("cbSpringLoad").c_str(), form, QStringLiteral("Нагружение пружины:"), false, {},
-          handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118SpringLoadChange,
-                  &TFMainKestrovaleMorvane::cbSpringsTensionGost16118SpringLoadChange));
-    Combo(n("cbNumOfStages").c_str(), form, QStringLiteral("Кол-во ступеней нагружения:"), false, {},
-          handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118NumOfStagesChange,
-                  &TFMainKestrovaleMorvane::cbSpringsTensionGost16118NumOfStagesChange));
+    controls_.Edit(n("edPreloadHoldTime").c_str(), form,
+                   compression ? QStringLiteral("Время удержания обжатой пружины:")
+                               : QStringLiteral("Время удержания растянутой пружины:"),
+                   nullptr, QStringLiteral("с"));
+    controls_.Combo(n("cbSpringLoad").c_str(), form, QStringLiteral("Нагружение пружины:"), false, {},
+                    handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118SpringLoadChange,
+                            &TFMainKestrovaleMorvane::cbSpringsTensionGost16118SpringLoadChange));
+    controls_.Combo(n("cbNumOfStages").c_str(), form, QStringLiteral("Кол-во ступеней нагружения:"), false, {},
+                    handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118NumOfStagesChange,
+                            &TFMainKestrovaleMorvane::cbSpringsTensionGost16118NumOfStagesChange));
     auto* stages = new QHBoxLayout;
     for (int k = 1; k <= SpringsGost16118TestStrParamsBase::MaxStages; ++k) {
-        QLineEdit* edit = NewEdit((n("edVal") + std::to_string(k)).c_str());
+        QLineEdit* edit = controls_.NewEdit((n("edVal") + std::to_string(k)).c_str());
         edit->setFixedWidth(80);
         stages->addWidget(edit);
     }
     QLabel* stageUnit = NamedLabel(n("lblValUnit"), QString());
-    Register(stageUnit);
+    controls_.Register(stageUnit);
     stages->addWidget(stageUnit);
-    stages->addWidget(NewCombo(n("cbValUnit").c_str(), false, {},
-                               handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118ValUnitChange,
-                                       &TFMainKestrovaleMorvane::cbSpringsTensionGost16118ValUnitChange)));
+    stages->addWidget(controls_.NewCombo(n("cbValUnit").c_str(), false, {},
+                                         handler(&TFMainKestrovaleMorvane::cbSpringsComprGost16118ValUnitChange,
+                                                 &TFMainKestrovaleMorvane::cbSpringsTensionGost16118ValUnitChange)));
     stages->addStretch(1);
     form->addRow(QStringLiteral("Ступени нагружения:"), stages);
-    Edit(n("edStageHoldTime").c_str(), form, QStringLiteral("Время удержания ступени:"), nullptr, QStringLiteral("с"));
-    Combo(n("cbSpringHeightMeas").c_str(), form, QStringLiteral("Начальная высота пружины:"), false, {});
+    controls_.Edit(n("edStageHoldTime").c_str(), form, QStringLiteral("Время удержания ступени:"), nullptr,
+                   QStringLiteral("с"));
+    controls_.Combo(n("cbSpringHeightMeas").c_str(), form, QStringLiteral("Начальная высота пружины:"), false, {});
     auto* hold = new QFormLayout;
-    Edit(n("edForceDev").c_str(), hold, QStringLiteral("Отклонение усилия:"), nullptr, QStringLiteral("%"));
-    Combo(n("cbForceHoldSpeed").c_str(), hold, QStringLiteral("Скорость поддержания усилия:"), true, {}, nullptr,
-          nullptr, QStringLiteral("мм/мин"));
+    controls_.Edit(n("edForceDev").c_str(), hold, QStringLiteral("Отклонение усилия:"), nullptr, QStringLiteral("%"));
+    controls_.Combo(n("cbForceHoldSpeed").c_str(), hold, QStringLiteral("Скорость поддержания усилия:"), true, {},
+                    nullptr, nullptr, QStringLiteral("мм/мин"));
     auto* holdGroup = new QGroupBox(QStringLiteral("Поддержание усилия"));
     holdGroup->setObjectName(QString::fromStdString(n("gbForceHold")));
     holdGroup->setLayout(hold);

@@ -2,15 +2,11 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "foundation/Control_state_store.h"
+#include "qt/Control_page_builder.h"
 
-class QComboBox;
-class QFormLayout;
-class QLineEdit;
-class QTabWidget;
 class TFMainKestrovaleMorvane;
 
 // The parameter pages (tsProp): the test page, the procedure tabs, the specimen page with the
@@ -42,28 +38,9 @@ private:
     void BuildComprGost17053_1Sheet(QWidget* sheet);
     void BuildCreepComprGost17053_1Sheet(QWidget* sheet);
     void BuildSpringsSheet(QWidget* sheet, bool compression);
-    // A named combo that writes the operator's choice into the store, then runs the handler.
-    QComboBox* NewCombo(const char* name, bool editable, const QStringList& items, std::function<void()> handler);
-    // A named edit that writes what the operator types into the store.
-    QLineEdit* NewEdit(const char* name);
-    // A field with its unit label to the right; a named unit label is the logic's to caption.
-    QWidget* WithUnit(QWidget* field, const QString& unit, const char* unitName = nullptr);
-    QWidget* Edit(const char* name, QFormLayout* form, const QString& caption, const char* label = nullptr,
-                  const QString& unit = QString(), const char* unitName = nullptr);
-    QWidget* Combo(const char* name, QFormLayout* form, const QString& caption, bool editable, const QStringList& items,
-                   std::function<void()> handler = nullptr, const char* label = nullptr,
-                   const QString& unit = QString());
-    // A check box row; with a field, the box is the field's label.
-    QWidget* Check(const char* name, QFormLayout* form, const QString& caption, std::function<void()> handler = nullptr,
-                   QWidget* field = nullptr);
-    QTabWidget* Pages(const char* name);
-    void Register(QWidget* widget);
-    void Apply(const std::string& control);
 
     TFMainKestrovaleMorvane& logic_;
     ControlStateStore& store_;
     std::function<void(const std::function<void()>&)> run_;
-    std::map<std::string, QWidget*> widgets_;
-    // Set while the pages write a widget from the store: the widget's signals are the logic's own.
-    bool applying_ = false;
+    ControlPageBuilder controls_;
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/Dialog_controls.h"
 #include "qt/Speed_series_group.h"
 
 RangeSpeedListDialog::RangeSpeedListDialog(QWidget* parent, TFRangeSpeedList& form) : QDialog(parent), form_(form)
@@ -25,21 +26,12 @@ RangeSpeedListDialog::RangeSpeedListDialog(QWidget* parent, TFRangeSpeedList& fo
     gbSpeedList_ = new SpeedSeriesGroup(QStringLiteral("Ряд скоростей"), form_.Editor, form_.speedList);
     layout->addWidget(gbSpeedList_);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    QPushButton* save = AddSaveCancel(*this, *buttons);
     layout->addLayout(buttons);
     QObject::connect(save, &QPushButton::clicked, this, [this] {
         form_.btSaveClick();
         accept();
     });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

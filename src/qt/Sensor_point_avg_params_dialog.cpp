@@ -9,6 +9,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "qt/Dialog_controls.h"
+
 SensorPointAvgParamsDialog::SensorPointAvgParamsDialog(QWidget* parent, TSensorPointAvgParamsForm& form)
     : QDialog(parent), form_(form)
 {
@@ -41,30 +43,19 @@ SensorPointAvgParamsDialog::SensorPointAvgParamsDialog(QWidget* parent, TSensorP
     cbAvgEnabled_->setObjectName("cbAvgEnabled");
     layout->addWidget(cbAvgEnabled_);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    QPushButton* save = AddSaveCancel(*this, *buttons);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     QObject::connect(save, &QPushButton::clicked, this, [this] {
         form_.cbRoundIndex = cbRound_->currentIndex();
         form_.cbAveragingIndex = cbAveraging_->currentIndex();
         form_.edCodeDelta = edCodeDelta_->text().toStdString();
         form_.cbAvgEnabled = cbAvgEnabled_->isChecked();
-        if (form_.btSaveClick()) {
+        if (form_.btSaveClick())
             accept();
-            return;
-        }
-        if (auto* control = findChild<QWidget*>(QString::fromStdString(form_.Focus)))
-            control->setFocus();
+        else
+            FocusNamedControl(*this, form_.Focus);
     });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SensorPointAvgParamsDialog::showEvent(QShowEvent* event)

@@ -1,17 +1,14 @@
 #pragma once
-#include <QDialog>
-
+#include "qt/Headered_list_dialog.h"
 #include "ui/dialogs/Shift_form.h"
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 // "Рабочие смены": the shifts grid, the name, start and end fields, "Добавить", "Изменить",
 // "Удалить...", "Группировать по сменам", "Сохранить" and "Отмена". Shows a form that its owner
 // keeps; Edit is the whole round trip over a ShiftList.
-class ShiftDialog : public QDialog {
+class ShiftDialog : public HeaderedListDialog {
 public:
     ShiftDialog(QWidget* parent, TShiftForm& form);
 
@@ -21,19 +18,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void ReadFields() override;
+    void Refresh() override;
+    void GridRowSelected(int row) override;
 
 private:
-    void Refresh();
-    void ReadFields();
-
     TShiftForm& form_;
-    QTableWidget* sgShift_ = nullptr;
     QLineEdit* edName_ = nullptr;
     QLineEdit* edBegin_ = nullptr;
     QLineEdit* edEnd_ = nullptr;
     QCheckBox* cbGroupByShift_ = nullptr;
-    QPushButton* btChange_ = nullptr;
-    QPushButton* btDelete_ = nullptr;
-    // Set while Refresh rebuilds the grid.
-    bool refreshing_ = false;
 };

@@ -12,17 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "qt/Grid_fill.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
-
-QPushButton* Button(const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 // Columns as wide as their texts would run past the fixed window: they share its width in
 // proportion instead, room kept for the vertical scroll bar.
@@ -53,28 +45,18 @@ void SetItems(QComboBox& combo, const StringList& items)
 }  // namespace
 
 TestConfigPresetsDialog::TestConfigPresetsDialog(QWidget* parent, TFTestConfigPresets& form)
-    : QDialog(parent), form_(form)
+    : HeaderedListDialog(parent, form, "sgPresets"), form_(form)
 {
     setObjectName("FTestConfigPresets");
     setWindowTitle(QStringLiteral("Предустановки конфигурации испытания"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    setFont(font);
-    form_.BoxOwner = MsgBoxOwner(this);
+    SetTahomaFont(*this, 11);
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(QStringLiteral("Предустановки конфигурации испытания"));
     group->setObjectName("gbPresets");
     auto* inner = new QVBoxLayout(group);
     inner->addWidget(new QLabel(QStringLiteral("Список предустановок:")));
-    sgPresets_ = new QTableWidget(2, 4);
-    sgPresets_->setObjectName("sgPresets");
-    sgPresets_->horizontalHeader()->hide();
-    sgPresets_->verticalHeader()->hide();
-    sgPresets_->horizontalHeader()->setStretchLastSection(true);
-    sgPresets_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgPresets_->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgPresets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    inner->addWidget(sgPresets_, 1);
+    Grid()->horizontalHeader()->setStretchLastSection(true);
+    inner->addWidget(Grid(), 1);
     auto* fields = new QFormLayout;
     edName_ = new QLineEdit;
     edName_->setObjectName("edName");
@@ -90,51 +72,13 @@ TestConfigPresetsDialog::TestConfigPresetsDialog(QWidget* parent, TFTestConfigPr
     fields->addRow(QStringLiteral("Вид испытания:"), cmTest_);
     fields->addRow(QStringLiteral("Датчик силы:"), cmPowerSensor_);
     fields->addRow(QStringLiteral("Рабочая зона:"), cmZone_);
-    auto* rowButtons = new QVBoxLayout;
-    const struct {
-        const char* name;
-        const char* caption;
-        void (TFTestConfigPresets::*handler)();
-    } buttons[] = {{"btAdd", "Добавить", &TFTestConfigPresets::btAddClick},
-                   {"btChange", "Изменить", &TFTestConfigPresets::btChangeClick},
-                   {"btDelete", "Удалить...", &TFTestConfigPresets::btDeleteClick}};
-    for (const auto& b : buttons) {
-        auto* button = Button(b.name, QString::fromUtf8(b.caption));
-        rowButtons->addWidget(button);
-        const auto handler = b.handler;
-        QObject::connect(button, &QPushButton::clicked, this, [this, handler] {
-            ReadFields();
-            (form_.*handler)();
-            Refresh();
-        });
-        if (handler == &TFTestConfigPresets::btChangeClick)
-            btChange_ = button;
-        if (handler == &TFTestConfigPresets::btDeleteClick)
-            btDelete_ = button;
-    }
-    rowButtons->addStretch(1);
-    auto* editRow = new QHBoxLayout;
-    editRow->addLayout(fields, 1);
-    editRow->addLayout(rowButtons);
-    inner->addLayout(editRow);
+    inner->addLayout(EditRow(fields));
     layout->addWidget(group, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    auto* save = Button("btSave", QStringLiteral("Сохранить"));
-    auto* cancel = Button("btCancel", QStringLiteral("Отмена"));
-    bottom->addWidget(save);
-    bottom->addWidget(cancel);
+    QPushButton* save = AddSaveCancel(*this, *bottom);
     layout->addLayout(bottom);
     setFixedSize(466, 350);
-    // A row reached by mouse or keys is the selected row; the grid's own refills are not.
-    QObject::connect(sgPresets_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        if (refreshing_)
-            return;
-        form_.sgPresetsSelectCell(row);
-        Refresh();
-    });
     QObject::connect(save, &QPushButton::clicked, this, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TestConfigPresetsDialog::showEvent(QShowEvent* event)
@@ -154,18 +98,16 @@ void TestConfigPresetsDialog::ReadFields()
     form_.cmZoneIndex = cmZone_->currentIndex();
 }
 
+void TestConfigPresetsDialog::GridRowSelected(int row) { form_.sgPresetsSelectCell(row); }
+
 void TestConfigPresetsDialog::Refresh()
 {
-    refreshing_ = true;
-    FillHeaderedGrid(*sgPresets_, form_.sgPresets, form_.Row);
-    FitColumns(*sgPresets_);
-    refreshing_ = false;
+    ShowGrid(form_.sgPresets);
+    FitColumns(*Grid());
     edName_->setText(QString::fromStdString(form_.edName));
     cmTest_->setCurrentIndex(form_.cmTestIndex);
     cmPowerSensor_->setCurrentText(QString::fromStdString(form_.cmPowerSensorText));
     cmZone_->setCurrentIndex(form_.cmZoneIndex);
-    btChange_->setEnabled(form_.btChangeEnabled);
-    btDelete_->setEnabled(form_.btDeleteEnabled);
     const std::pair<const char*, QWidget*> focus[] = {
         {"edName", edName_}, {"cmTest", cmTest_}, {"cmPowerSensor", cmPowerSensor_}, {"cmZone", cmZone_}};
     for (const auto& [name, widget] : focus)

@@ -1,7 +1,6 @@
 #include "qt/Test_result_dialog.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,26 +38,14 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QString Caption(const char* text)
-{
-    QString caption = QString::fromUtf8(text);
-    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return caption;
-}
-
-QGroupBox* Group(const char* name, const QString& caption, QLayout* layout)
-{
-    auto* group = new QGroupBox(caption);
-    group->setObjectName(name);
-    group->setLayout(layout);
-    return group;
-}
-
 }  // namespace
 
 TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* owner)
-    : QDialog(nullptr), logic_(logic), owner_(owner), store_(logic.Controls)
+    : QDialog(nullptr),
+      logic_(logic),
+      owner_(owner),
+      store_(logic.Controls),
+      controls_(store_, [this](const std::function<void()>& handler) { Run(handler); })
 {
     setObjectName("FTestResult");
     setWindowTitle(QStringLiteral("Диаграмма испытания"));
@@ -68,7 +55,7 @@ TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* owner)
     setFont(font);
     auto* layout = new QVBoxLayout(this);
     BuildMenu();
-    QTabWidget* pages = Pages("pcParams");
+    QTabWidget* pages = controls_.Pages("pcParams");
     pages->addTab(BuildTestParamsPage(), QStringLiteral("Параметры испытания"));
     pages->addTab(BuildSpecimenPage(), QStringLiteral("Параметры образца"));
     pages->addTab(BuildDescrPage(), QStringLiteral("Описание"));
@@ -76,7 +63,7 @@ TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* owner)
     pages->addTab(BuildChartPage(), QStringLiteral("Диаграмма испытания"));
     pages->addTab(BuildDescriptionPage(), QStringLiteral("Заглавие"));
     for (int i = 0; i < pages->count(); ++i)
-        Register(pages->widget(i));
+        controls_.Register(pages->widget(i));
     layout->addWidget(pages, 1);
     layout->addWidget(BuildBottomPanel());
     logic_.View = this;
@@ -283,107 +270,36 @@ bool TestResultDialog::RenderReportPicture(RgbImage& image)
     return true;
 }
 
-QTabWidget* TestResultDialog::Pages(const char* name)
-{
-    auto* pages = new QTabWidget;
-    pages->setObjectName(name);
-    Register(pages);
-    QObject::connect(pages, &QTabWidget::currentChanged, [this, pages, name](int) {
-        if (!applying_ && pages->currentWidget())
-            store_.SetActivePageFromView(name, pages->currentWidget()->objectName().toStdString());
-    });
-    return pages;
-}
-
-void TestResultDialog::Register(QWidget* widget) { widgets_[widget->objectName().toStdString()] = widget; }
-
-QLineEdit* TestResultDialog::NewEdit(const char* name, bool readOnly)
-{
-    auto* edit = new QLineEdit;
-    edit->setObjectName(name);
-    edit->setReadOnly(readOnly);
-    if (readOnly)
-        edit->setBackgroundRole(QPalette::Button);
-    Register(edit);
-    QObject::connect(edit, &QLineEdit::textEdited,
-                     [this, name](const QString& value) { store_.SetTextFromView(name, value.toStdString()); });
-    return edit;
-}
-
-QWidget* TestResultDialog::Edit(const char* name, QFormLayout* form, const QString& caption, const char* label,
-                                bool readOnly)
-{
-    auto* text = new QLabel(caption);
-    if (label != nullptr) {
-        text->setObjectName(label);
-        Register(text);
-    }
-    QLineEdit* edit = NewEdit(name, readOnly);
-    form->addRow(text, edit);
-    return edit;
-}
-
-QWidget* TestResultDialog::Combo(const char* name, QFormLayout* form, const QString& caption, bool editable,
-                                 std::function<void()> handler, const char* label)
-{
-    auto* combo = new QComboBox;
-    combo->setObjectName(name);
-    combo->setEditable(editable);
-    if (editable)
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    auto* text = new QLabel(caption);
-    if (label != nullptr) {
-        text->setObjectName(label);
-        Register(text);
-    }
-    form->addRow(text, combo);
-    Register(combo);
-    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this, combo, name, handler](int index) {
-        store_.SetItemIndexFromView(name, index, combo->currentText().toStdString());
-        if (handler)
-            Run(handler);
-    });
-    if (editable) {
-        QObject::connect(combo, &QComboBox::editTextChanged, [this, combo, name](const QString& value) {
-            if (applying_)
-                return;
-            const int index = combo->findText(value) == combo->currentIndex() ? combo->currentIndex() : -1;
-            store_.SetItemIndexFromView(name, index, value.toStdString());
-        });
-    }
-    return combo;
-}
-
 QWidget* TestResultDialog::BuildTestParamsPage()
 {
     auto* page = new QWidget;
     page->setObjectName("tsTestParams");
     auto* columns = new QHBoxLayout(page);
     auto* test = new QFormLayout;
-    Edit("edTest", test, QStringLiteral("Вид испытания:"), nullptr, true);
-    Combo("cbTestScheme", test, QStringLiteral("Схема испытания:"), false);
-    Edit("edWorkSpeed", test, QStringLiteral("Рабочая скорость, мм/мин:"), nullptr, true);
-    Edit("edGrDist", test, QStringLiteral("Зажимная длина, мм:"), nullptr, true);
-    Edit("edStartTime", test, QStringLiteral("Начало испытания:"), nullptr, true);
-    Edit("edStopTime", test, QStringLiteral("Окончание испытания:"), nullptr, true);
-    Edit("edEndCondition", test, QStringLiteral("Условие завершения:"), nullptr, true);
+    controls_.ReadOnlyEdit("edTest", test, QStringLiteral("Вид испытания:"));
+    controls_.Combo("cbTestScheme", test, QStringLiteral("Схема испытания:"), false);
+    controls_.ReadOnlyEdit("edWorkSpeed", test, QStringLiteral("Рабочая скорость, мм/мин:"));
+    controls_.ReadOnlyEdit("edGrDist", test, QStringLiteral("Зажимная длина, мм:"));
+    controls_.ReadOnlyEdit("edStartTime", test, QStringLiteral("Начало испытания:"));
+    controls_.ReadOnlyEdit("edStopTime", test, QStringLiteral("Окончание испытания:"));
+    controls_.ReadOnlyEdit("edEndCondition", test, QStringLiteral("Условие завершения:"));
     auto* left = new QVBoxLayout;
-    left->addWidget(Group("gbTestParams", QStringLiteral("Параметры испытания"), test));
+    left->addWidget(PageGroup("gbTestParams", QStringLiteral("Параметры испытания"), test));
     auto* record = new QFormLayout;
-    Edit("edDuration", record, QStringLiteral("Длительность:"), nullptr, true);
-    Edit("edSavePeriod", record, QStringLiteral("Период записи, мс:"), nullptr, true);
-    Edit("edNumPoints", record, QStringLiteral("Количество точек:"), nullptr, true);
-    Edit("edFileSize", record, QStringLiteral("Размер файла, байт:"), nullptr, true);
-    left->addWidget(Group("gbRecordInfo", QStringLiteral("Запись диаграммы"), record));
+    controls_.ReadOnlyEdit("edDuration", record, QStringLiteral("Длительность:"));
+    controls_.ReadOnlyEdit("edSavePeriod", record, QStringLiteral("Период записи, мс:"));
+    controls_.ReadOnlyEdit("edNumPoints", record, QStringLiteral("Количество точек:"));
+    controls_.ReadOnlyEdit("edFileSize", record, QStringLiteral("Размер файла, байт:"));
+    left->addWidget(PageGroup("gbRecordInfo", QStringLiteral("Запись диаграммы"), record));
     left->addStretch(1);
     auto* machine = new QFormLayout;
-    Edit("edSpeedRange", machine, QStringLiteral("Диапазон скоростей:"), nullptr, true);
-    Edit("edForceSensor", machine, QStringLiteral("Датчик силы:"), nullptr, true);
-    Edit("edStrainMeasMode", machine, QStringLiteral("Измерение деформации:"), nullptr, true);
-    Edit("edStrainSensor", machine, QStringLiteral("Датчик деформации:"), nullptr, true);
-    Edit("edZone", machine, QStringLiteral("Рабочая зона:"), nullptr, true);
+    controls_.ReadOnlyEdit("edSpeedRange", machine, QStringLiteral("Диапазон скоростей:"));
+    controls_.ReadOnlyEdit("edForceSensor", machine, QStringLiteral("Датчик силы:"));
+    controls_.ReadOnlyEdit("edStrainMeasMode", machine, QStringLiteral("Измерение деформации:"));
+    controls_.ReadOnlyEdit("edStrainSensor", machine, QStringLiteral("Датчик деформации:"));
+    controls_.ReadOnlyEdit("edZone", machine, QStringLiteral("Рабочая зона:"));
     auto* right = new QVBoxLayout;
-    right->addWidget(Group("gbMachineConfigInfo", QStringLiteral("Конфигурация машины"), machine));
+    right->addWidget(PageGroup("gbMachineConfigInfo", QStringLiteral("Конфигурация машины"), machine));
     right->addStretch(1);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
@@ -396,36 +312,31 @@ QWidget* TestResultDialog::BuildSpecimenPage()
     page->setObjectName("tsSpecimenParams");
     auto* layout = new QHBoxLayout(page);
     auto* descr = new QFormLayout;
-    Edit("edSpecimenNum", descr, QStringLiteral("Номер образца:"));
-    Edit("edSeriesNum", descr, QStringLiteral("Номер серии:"));
-    Edit("edSpecimenMark", descr, QStringLiteral("Маркировка:"));
-    Combo("cbSpecimenTypeDescr", descr, QStringLiteral("Тип образца:"), true);
-    Combo("cbMaterial", descr, QStringLiteral("Материал:"), true);
-    Combo("cbMaterialMark", descr, QStringLiteral("Марка материала:"), true);
-    Combo("cbSpecimenTitle", descr, QStringLiteral("Наим. продукции:"), true);
-    Combo("cbSpecimenDir", descr, QStringLiteral("Направление:"), false);
-    Combo("cbSpecimenPos", descr, QStringLiteral("Положение:"), false);
-    Edit("edProdDate", descr, QStringLiteral("Дата изготовления:"));
+    controls_.DescriptionRows(descr, {"edSpecimenNum", "edSeriesNum", "edSpecimenMark", "cbSpecimenTypeDescr",
+                                      "cbMaterial", "cbMaterialMark", "cbSpecimenTitle", "cbSpecimenDir",
+                                      "cbSpecimenPos", "edProdDate"});
     auto* left = new QVBoxLayout;
-    left->addWidget(Group("gbSpecimenDescr", QStringLiteral("Описание образца"), descr));
+    left->addWidget(PageGroup("gbSpecimenDescr", QStringLiteral("Описание образца"), descr));
     auto* widths = new QFormLayout;
-    widths->addRow(new QLabel(Caption("Для расчета коэф. пластич. анизотропии\rи неравномерности пластич. деформации")));
-    Edit("edGost11701b1", widths, QStringLiteral("b1, мм:"));
-    Edit("edGost11701b2", widths, QStringLiteral("b2, мм:"));
-    Edit("edGost11701bmin", widths, QStringLiteral("bмин, мм:"));
-    Edit("edGost11701bmax", widths, QStringLiteral("bмакс, мм:"));
-    QGroupBox* widthGroup = Group("gbMetalsTensionGost11701EndSpecimenParams", QStringLiteral("Ширина образца"), widths);
-    Register(widthGroup);
+    widths->addRow(
+        new QLabel(PageCaption("Для расчета коэф. пластич. анизотропии\rи неравномерности пластич. деформации")));
+    controls_.Edit("edGost11701b1", widths, QStringLiteral("b1, мм:"));
+    controls_.Edit("edGost11701b2", widths, QStringLiteral("b2, мм:"));
+    controls_.Edit("edGost11701bmin", widths, QStringLiteral("bмин, мм:"));
+    controls_.Edit("edGost11701bmax", widths, QStringLiteral("bмакс, мм:"));
+    QGroupBox* widthGroup = PageGroup("gbMetalsTensionGost11701EndSpecimenParams", QStringLiteral("Ширина образца"),
+                                      widths);
+    controls_.Register(widthGroup);
     widthGroup->hide();
     left->addWidget(widthGroup);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     auto* dim = new QVBoxLayout;
     dim->addWidget(BuildDimSheets());
-    right->addWidget(Group("gbSpecimenDim", QStringLiteral("Начальные размеры образца"), dim));
+    right->addWidget(PageGroup("gbSpecimenDim", QStringLiteral("Начальные размеры образца"), dim));
     auto* endDim = new QVBoxLayout;
     endDim->addWidget(BuildEndDimSheets());
-    right->addWidget(Group("gbEndSpecimenDim", QStringLiteral("Конечные размеры образца"), endDim));
+    right->addWidget(PageGroup("gbEndSpecimenDim", QStringLiteral("Конечные размеры образца"), endDim));
     right->addStretch(1);
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
@@ -434,61 +345,46 @@ QWidget* TestResultDialog::BuildSpecimenPage()
 
 QWidget* TestResultDialog::BuildDimSheets()
 {
-    QTabWidget* sheets = Pages("pcSpecimenDim");
-    sheets->tabBar()->hide();
-    for (const SpecimenDimSheet& sheet : SpecimenDimSheets()) {
-        auto* page = new QWidget;
-        page->setObjectName(sheet.Sheet);
-        auto* form = new QFormLayout(page);
-        const bool belt = sheet.Kind == 16;
-        if (const SpecimenDimChoice* choice = sheet.Choice) {
-            const std::string combo = choice->Combo;
+    return controls_.DimSheets(
+        "pcSpecimenDim",
+        [this](const SpecimenDimSheet& sheet, QFormLayout* form) {
+            const QString caption = PageCaption(sheet.Choice->ComboLabelCaption);
+            const std::string combo = sheet.Choice->Combo;
             // The belt's strength type is shown by name only.
-            if (belt)
-                Edit("edBeltTension10Gost20_85StrengthType", form, Caption(choice->ComboLabelCaption), nullptr, true);
+            if (sheet.Kind == 16)
+                controls_.ReadOnlyEdit("edBeltTension10Gost20_85StrengthType", form, caption);
             else
-                Combo(choice->Combo, form, Caption(choice->ComboLabelCaption), false,
-                      [this, combo] { logic_.SpecimenChoiceChange(combo); });
-        }
-        for (const SpecimenDimRow& row : sheet.Rows)
-            Edit(row.Edit, form, Caption(row.Caption), row.Label);
-        if (const SpecimenDimChoice* choice = sheet.Choice) {
-            if (choice->Edit1)
-                Edit(choice->Edit1, form, QString(), choice->Label1);
-            if (choice->Edit2)
-                Edit(choice->Edit2, form, QString(), choice->Label2);
-        }
-        sheets->addTab(page, Q(sheet.Sheet));
-        Register(page);
-    }
-    return sheets;
+                controls_.Combo(sheet.Choice->Combo, form, caption, false, {},
+                                [this, combo] { logic_.SpecimenChoiceChange(combo); });
+        },
+        false);
 }
 
 QWidget* TestResultDialog::BuildEndDimSheets()
 {
-    QTabWidget* sheets = Pages("pcEndSpecimenDim");
+    QTabWidget* sheets = controls_.Pages("pcEndSpecimenDim");
     sheets->tabBar()->hide();
     auto* rubber = new QWidget;
     rubber->setObjectName("tsRubberTensionGost270Result");
     auto* rubberForm = new QFormLayout(rubber);
-    Edit("edRubberTensionGost270ResultL0Max", rubberForm, QStringLiteral("Расчетная длина при разрыве, мм:"));
-    Edit("edRubberTensionGost270ResultL0p", rubberForm,
-         Caption("Расчетная длина для сложенных вместе \rчастей разорванного образца, мм:"));
+    controls_.Edit("edRubberTensionGost270ResultL0Max", rubberForm, QStringLiteral("Расчетная длина при разрыве, мм:"));
+    controls_.Edit("edRubberTensionGost270ResultL0p", rubberForm,
+                   PageCaption("Расчетная длина для сложенных вместе \rчастей разорванного образца, мм:"));
     auto* tension = new QWidget;
     tension->setObjectName("tsTensionResult");
     auto* tensionForm = new QFormLayout(tension);
-    Combo("cbTensionResultShape", tensionForm, QStringLiteral("Форма сечения:"), false,
-          [this] { logic_.cbTensionResultShapeChange(); });
-    Edit("edTensionResultParam1", tensionForm, QStringLiteral("Параметр 1:"), "lblTensionResultParam1");
-    Edit("edTensionResultParam2", tensionForm, QStringLiteral("Параметр 2:"), "lblTensionResultParam2");
-    Edit("edTensionResultL0", tensionForm, QStringLiteral("Расчетная длина, мм:"));
+    controls_.Combo("cbTensionResultShape", tensionForm, QStringLiteral("Форма сечения:"), false, {},
+                    [this] { logic_.cbTensionResultShapeChange(); });
+    controls_.Edit("edTensionResultParam1", tensionForm, QStringLiteral("Параметр 1:"), "lblTensionResultParam1");
+    controls_.Edit("edTensionResultParam2", tensionForm, QStringLiteral("Параметр 2:"), "lblTensionResultParam2");
+    controls_.Edit("edTensionResultL0", tensionForm, QStringLiteral("Расчетная длина, мм:"));
     auto* cracked = new QWidget;
     cracked->setObjectName("tsNerithBendingResult");
     auto* crackedForm = new QFormLayout(cracked);
-    Edit("edNerithBendingEndCrackLen", crackedForm, QStringLiteral("Длина трещины, мм:"));
+    controls_.Edit("edNerithBendingEndCrackLen", crackedForm, QStringLiteral("Длина трещины, мм:"));
     for (QWidget* sheet : {rubber, tension, cracked}) {
         sheets->addTab(sheet, sheet->objectName());
-        Register(sheet);
+        controls_.Register(sheet);
     }
     return sheets;
 }
@@ -498,19 +394,10 @@ QWidget* TestResultDialog::BuildDescrPage()
     auto* page = new QWidget;
     page->setObjectName("tsDescr");
     auto* form = new QFormLayout;
-    Edit("edMachineNum", form, QStringLiteral("Номер машины:"));
-    Combo("cbOperator", form, QStringLiteral("Оператор:"), true);
-    Edit("edTemperature", form, QStringLiteral("Температура, °C:"));
-    Combo("cbEnvironment", form, QStringLiteral("Среда:"), false);
-    Combo("cbEnvDescr", form, QStringLiteral("Описание среды:"), true);
-    Combo("cbClient", form, QStringLiteral("Заказчик:"), true);
-    Edit("edOrderNum", form, QStringLiteral("Номер заказа:"));
-    Combo("cbTestName", form, QStringLiteral("Назв. испытания:"), true);
-    Combo("cbNormDoc", form, QStringLiteral("Норм. документ:"), true);
-    Combo("cbComment", form, QStringLiteral("Примечание:"), true);
-    Combo("cbConclusion", form, QStringLiteral("Заключение:"), true);
+    controls_.DescriptionRows(form, {"edMachineNum", "cbOperator", "edTemperature", "cbEnvironment", "cbEnvDescr",
+                                     "cbClient", "edOrderNum", "cbTestName", "cbNormDoc", "cbComment", "cbConclusion"});
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(Group("gbTestDescr", QStringLiteral("Описание испытания"), form));
+    layout->addWidget(PageGroup("gbTestDescr", QStringLiteral("Описание испытания"), form));
     layout->addStretch(1);
     return page;
 }
@@ -549,7 +436,7 @@ QWidget* TestResultDialog::BuildChartPage()
                   {"edChartFileSize", "Размер файла, байт:"}};
     for (const auto& field : fields) {
         row->addWidget(new QLabel(QString::fromUtf8(field.caption)));
-        row->addWidget(NewEdit(field.name, true));
+        row->addWidget(controls_.NewEdit(field.name, true));
     }
     row->addStretch(1);
     layout->addLayout(row);
@@ -565,21 +452,14 @@ QLayout* TestResultDialog::BuildChartControls()
 {
     auto* row = new QHBoxLayout;
     auto* viewForm = new QFormLayout;
-    Combo("cbView", viewForm, QStringLiteral("Вид диаграммы:"), false, [this] { logic_.cbViewSelect(); });
+    controls_.Combo("cbView", viewForm, QStringLiteral("Вид диаграммы:"), false, {}, [this] { logic_.cbViewSelect(); });
     row->addLayout(viewForm);
     auto* points = new QPushButton(QStringLiteral("Список точек..."));
     points->setObjectName("btTestChartPoints");
-    Register(points);
+    controls_.Register(points);
     QObject::connect(points, &QPushButton::clicked, [this] { Run([this] { logic_.btTestChartPointsClick(); }); });
     row->addWidget(points);
-    auto* showPoint = new QCheckBox(QStringLiteral("Точки"));
-    showPoint->setObjectName("cbShowPoint");
-    Register(showPoint);
-    QObject::connect(showPoint, &QCheckBox::clicked, [this](bool on) {
-        store_.SetCheckedFromView("cbShowPoint", on);
-        Run([this] { logic_.cbShowPointClick(); });
-    });
-    row->addWidget(showPoint);
+    row->addWidget(controls_.NewCheck("cbShowPoint", QStringLiteral("Точки"), [this] { logic_.cbShowPointClick(); }));
     row->addStretch(1);
     const struct {
         const char* name;
@@ -591,7 +471,7 @@ QLayout* TestResultDialog::BuildChartControls()
     for (const auto& item : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(item.caption));
         button->setObjectName(item.name);
-        Register(button);
+        controls_.Register(button);
         const auto handler = item.handler;
         QObject::connect(button, &QPushButton::clicked, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
         row->addWidget(button);
@@ -698,9 +578,9 @@ QWidget* TestResultDialog::BuildDescriptionPage()
     auto* layout = new QVBoxLayout(page);
     auto* memo = new QPlainTextEdit;
     memo->setObjectName("mmDescription");
-    Register(memo);
+    controls_.Register(memo);
     QObject::connect(memo, &QPlainTextEdit::textChanged, [this, memo] {
-        if (!applying_)
+        if (!controls_.Applying())
             store_.SetTextFromView("mmDescription", memo->toPlainText().replace(QLatin1Char('\n'), "\r\n").toStdString());
     });
     layout->addWidget(memo);
@@ -712,50 +592,50 @@ QWidget* TestResultDialog::BuildBottomPanel()
     auto* panel = new QWidget;
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(NewEdit("edDataFileName", true), 1);
+    layout->addWidget(controls_.NewEdit("edDataFileName", true), 1);
     auto* fullName = new QPushButton(QStringLiteral(">>"));
     fullName->setObjectName("btFullName");
-    Register(fullName);
+    controls_.Register(fullName);
     QObject::connect(fullName, &QPushButton::clicked, [this] { Run([this] { logic_.btFullNameClick(); }); });
     layout->addWidget(fullName);
     auto* explorer = new QPushButton(QStringLiteral("..."));
     explorer->setObjectName("btExplorer");
     explorer->setToolTip(QStringLiteral("Открыть в проводнике Windows папку с файлом диаграммы испытания"));
-    Register(explorer);
+    controls_.Register(explorer);
     QObject::connect(explorer, &QPushButton::clicked, [this] { Run([this] { logic_.btExplorerClick(); }); });
     layout->addWidget(explorer);
     auto* analyzer = new QPushButton(QStringLiteral("Анализатор"));
     analyzer->setObjectName("btAnalyzer");
     analyzer->setToolTip(QStringLiteral("Запустить анализатор и открыть в нём файл диаграммы испытания"));
-    Register(analyzer);
+    controls_.Register(analyzer);
     QObject::connect(analyzer, &QPushButton::clicked, [this] { Run([this] { logic_.btAnalyzerClick(); }); });
     layout->addWidget(analyzer);
     auto* open = new QPushButton(QStringLiteral("Открыть..."));
     open->setObjectName("btOpen");
-    Register(open);
+    controls_.Register(open);
     QObject::connect(open, &QPushButton::clicked, [this] { Run([this] { logic_.OpenClick(); }); });
     layout->addWidget(open);
     auto* report = new QPushButton(QStringLiteral("Протокол"));
     report->setObjectName("btReport");
     report->setToolTip(QStringLiteral("Создать протокол испытания"));
-    Register(report);
+    controls_.Register(report);
     QObject::connect(report, &QPushButton::clicked, [this] { Run([this] { logic_.btReportClick(); }); });
     layout->addWidget(report);
     auto* save = new QPushButton(QStringLiteral("Сохранить"));
     save->setObjectName("btSave");
     save->setToolTip(QStringLiteral("Сохранить параметры и закрыть окно"));
-    Register(save);
+    controls_.Register(save);
     QObject::connect(save, &QPushButton::clicked, [this] { Run([this] { logic_.SaveClick(); }); });
     layout->addWidget(save);
     auto* series = new QPushButton(QStringLiteral("Серия"));
     series->setObjectName("btSeries");
     series->setToolTip(QStringLiteral("Открыть файл серии испытаний"));
-    Register(series);
+    controls_.Register(series);
     QObject::connect(series, &QPushButton::clicked, [this] { Run([this] { logic_.btSeriesClick(); }); });
     layout->addWidget(series);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"));
     cancel->setObjectName("btCancel");
-    Register(cancel);
+    controls_.Register(cancel);
     QObject::connect(cancel, &QPushButton::clicked, [this] { done(mrCancel); });
     layout->addWidget(cancel);
     return panel;
@@ -808,9 +688,7 @@ void TestResultDialog::Run(const std::function<void()>& handler)
 
 void TestResultDialog::ShowAll()
 {
-    for (const auto& [name, widget] : widgets_)
-        if (store_.Has(name))
-            Apply(name);
+    controls_.ApplyAll();
     for (const auto& [name, action] : actions_)
         if (store_.Has(name))
             ApplyToAction(name);
@@ -835,58 +713,8 @@ void TestResultDialog::ControlChanged(const std::string& control)
             action->setChecked(state.Checked);
         return;
     }
-    Apply(control);
-}
-
-void TestResultDialog::Apply(const std::string& control)
-{
-    const auto it = widgets_.find(control);
-    if (it == widgets_.end()) {
+    if (!controls_.Apply(control))
         ApplyToAction(control);
-        return;
-    }
-    QWidget* widget = it->second;
-    const ControlState& state = store_.Get(control);
-    applying_ = true;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != Q(state.Text))
-            edit->setText(Q(state.Text));
-        if (state.ReadOnly)
-            edit->setReadOnly(true);
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        QStringList items;
-        for (const std::string& item : state.Items)
-            items << Q(item);
-        QStringList current;
-        for (int i = 0; i < combo->count(); ++i)
-            current << combo->itemText(i);
-        if (items != current) {
-            combo->clear();
-            combo->addItems(items);
-        }
-        combo->setCurrentIndex(state.ItemIndex);
-        if (combo->isEditable())
-            combo->setEditText(Q(state.Text));
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        QString text = Q(state.Text);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (memo->toPlainText() != text)
-            memo->setPlainText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(Q(state.Caption));
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        if (!state.Caption.empty())
-            button->setText(Q(state.Caption));
-    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-        box->setChecked(state.Checked);
-    }
-    widget->setEnabled(state.Enabled);
-    auto* tabs = widget->parentWidget() ? qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()) : nullptr;
-    if (tabs && tabs->indexOf(widget) >= 0)
-        tabs->setTabVisible(tabs->indexOf(widget), state.Visible);
-    else if (widget->isHidden() == state.Visible)
-        widget->setVisible(state.Visible);
-    applying_ = false;
 }
 
 // A menu item follows its check mark, visibility and enabled state.
@@ -903,23 +731,6 @@ void TestResultDialog::ApplyToAction(const std::string& control)
     action->setEnabled(state.Enabled);
 }
 
-void TestResultDialog::ActivePageChanged(const std::string& pageControl)
-{
-    const auto it = widgets_.find(pageControl);
-    auto* pages = it == widgets_.end() ? nullptr : qobject_cast<QTabWidget*>(it->second);
-    if (pages == nullptr)
-        return;
-    const auto page = widgets_.find(store_.ActivePage(pageControl));
-    if (page != widgets_.end() && pages->indexOf(page->second) >= 0) {
-        applying_ = true;
-        pages->setCurrentWidget(page->second);
-        applying_ = false;
-    }
-}
+void TestResultDialog::ActivePageChanged(const std::string& pageControl) { controls_.ShowActivePage(pageControl); }
 
-void TestResultDialog::FocusChanged(const std::string& control)
-{
-    const auto it = widgets_.find(control);
-    if (it != widgets_.end())
-        it->second->setFocus();
-}
+void TestResultDialog::FocusChanged(const std::string& control) { controls_.Focus(control); }

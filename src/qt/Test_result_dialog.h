@@ -7,19 +7,17 @@
 #include <string>
 
 #include "foundation/Control_state_store.h"
+#include "qt/Control_page_builder.h"
 #include "ui/testresult/Test_result_view.h"
 
 class ChartPreviewDialog;
 class ChartWidget;
 class QAction;
 class QPrinter;
-class QFormLayout;
 class QLayout;
 class QMenu;
 class QMenuBar;
 struct RgbImage;
-class QLineEdit;
-class QTabWidget;
 class QTableView;
 class TFTestResult;
 class TestChartPointsWindow;
@@ -81,14 +79,6 @@ private:
     QLayout* BuildChartControls();
     void BindChart();
 
-    QTabWidget* Pages(const char* name);
-    QLineEdit* NewEdit(const char* name, bool readOnly = false);
-    QWidget* Edit(const char* name, QFormLayout* form, const QString& caption, const char* label = nullptr,
-                  bool readOnly = false);
-    QWidget* Combo(const char* name, QFormLayout* form, const QString& caption, bool editable,
-                   std::function<void()> handler = nullptr, const char* label = nullptr);
-    void Register(QWidget* widget);
-    void Apply(const std::string& control);
     void ApplyToAction(const std::string& control);
     void ShowAll();
     // Runs a handler of the logic, reports what it throws and shows the table again.
@@ -98,11 +88,10 @@ private:
     TFTestResult& logic_;
     QWidget* owner_;
     ControlStateStore& store_;
-    std::map<std::string, QWidget*> widgets_;
+    ControlPageBuilder controls_;
     std::map<std::string, QAction*> actions_;
     TextGridModel* model_ = nullptr;
     QTableView* table_ = nullptr;
-    bool applying_ = false;
     ChartWidget* chart_ = nullptr;
     // The point list beside the window, made when it is first opened.
     TestChartPointsWindow* points_ = nullptr;

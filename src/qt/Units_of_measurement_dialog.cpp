@@ -4,8 +4,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
+
+#include "qt/Dialog_controls.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ UnitsOfMeasurementDialog::UnitsOfMeasurementDialog(QWidget* parent, TUnitsOfMeas
 {
     setObjectName("UnitsOfMeasurementForm");
     setWindowTitle(QStringLiteral("Единицы измерения"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    setFont(font);
+    SetTahomaFont(*this, 16);
     form_.BoxOwner = MsgBoxOwner(this);
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
@@ -55,15 +54,7 @@ UnitsOfMeasurementDialog::UnitsOfMeasurementDialog(QWidget* parent, TUnitsOfMeas
     }
     layout->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    QPushButton* save = AddSaveCancel(*this, *buttons, SaveCancelLook::WithIcons);
     layout->addLayout(buttons);
     setFixedSize(552, 214);
     QObject::connect(save, &QPushButton::clicked, this, [this] {
@@ -74,18 +65,11 @@ UnitsOfMeasurementDialog::UnitsOfMeasurementDialog(QWidget* parent, TUnitsOfMeas
         else
             Refresh();
     });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool UnitsOfMeasurementDialog::Edit(QWidget* parent, TestResultUnits& units)
 {
-    TUnitsOfMeasurementForm form;
-    form.Units = units;
-    UnitsOfMeasurementDialog dialog(parent, form);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    units = form.Units;
-    return true;
+    return EditInDialog<UnitsOfMeasurementDialog>(parent, units, &TUnitsOfMeasurementForm::Units);
 }
 
 void UnitsOfMeasurementDialog::showEvent(QShowEvent* event)

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/Dialog_controls.h"
+
 namespace {
 
 QComboBox* UnitCombo(const char* name, const StringList& items)
@@ -24,9 +26,7 @@ UnitsOfMeasurementDialog2::UnitsOfMeasurementDialog2(QWidget* parent, TUnitsOfMe
 {
     setObjectName("UnitsOfMeasurementForm2");
     setWindowTitle(QStringLiteral("Единицы измерения"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    setFont(font);
+    SetTahomaFont(*this, 16);
     form_.BoxOwner = MsgBoxOwner(this);
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
@@ -36,17 +36,7 @@ UnitsOfMeasurementDialog2::UnitsOfMeasurementDialog2(QWidget* parent, TUnitsOfMe
     fields->addRow(QStringLiteral("Напряжение:"), cbStrengthUnit_);
     layout->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"));
-    save->setObjectName("btSave");
-    save->setToolTip(QStringLiteral("Сохранить параметры и закрыть окно"));
-    save->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
-    cancel->setObjectName("btCancel");
-    cancel->setToolTip(QStringLiteral("Закрыть окно без сохранения параметров"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    QPushButton* save = AddSaveCancel(*this, *buttons, SaveCancelLook::WithHints);
     layout->addLayout(buttons);
     setFixedSize(344, 116);
     QObject::connect(save, &QPushButton::clicked, this, [this] {
@@ -57,18 +47,11 @@ UnitsOfMeasurementDialog2::UnitsOfMeasurementDialog2(QWidget* parent, TUnitsOfMe
         else
             Refresh();
     });
-    QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool UnitsOfMeasurementDialog2::Edit(QWidget* parent, UnitsConfig& units)
 {
-    TUnitsOfMeasurementForm2 form;
-    form.Units = units;
-    UnitsOfMeasurementDialog2 dialog(parent, form);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    units = form.Units;
-    return true;
+    return EditInDialog<UnitsOfMeasurementDialog2>(parent, units, &TUnitsOfMeasurementForm2::Units);
 }
 
 void UnitsOfMeasurementDialog2::showEvent(QShowEvent* event)

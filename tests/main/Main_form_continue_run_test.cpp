@@ -16,6 +16,7 @@
 #include "main/Test_result_window.h"
 #include "results/files/Test_data_file.h"
 #include "support/Scripted_param_page_dialogs.h"
+#include "support/Stored_test_files.h"
 
 namespace {
 
@@ -59,38 +60,6 @@ public:
     TestData ownData;
     TestData* shown = nullptr;
 };
-
-std::vector<TestPoint_2> FilePoints(const std::string& path)
-{
-    TestDataFile file;
-    AllSpecimenParams specimen;
-    StartTestConfig config;
-    TestResult result;
-    TestData data;
-    EXPECT_TRUE(file.Open(path, true, false));
-    EXPECT_TRUE(file.ReadHeader(specimen, config, result));
-    EXPECT_TRUE(file.ReadPoints(data));
-    return std::vector<TestPoint_2>(data.GetPoints().begin(), data.GetPoints().end());
-}
-
-// The entries of a series file as stored, repeated names too.
-std::vector<TestResult_2> StoredEntries(const std::string& path)
-{
-    SeriesResultsFile file;
-    SeriesResultsFileHeader header;
-    std::vector<TestResult_2> out;
-    EXPECT_TRUE(file.Open(path, true, false));
-    EXPECT_TRUE(file.ReadHeader(header));
-    EXPECT_TRUE(file.SeekToEntries());
-    int64_t left = 0;
-    while (file.Remaining(left) && left > 0) {
-        TestResult_2 entry;
-        if (!file.ReadEntry(entry))
-            break;
-        out.push_back(entry);
-    }
-    return out;
-}
 
 class ContinueRunTest : public SteppedRunTest {
 protected:
@@ -148,7 +117,7 @@ TEST_F(ContinueRunTest, AnEndedTestGoesOnInItsFileAsOneRisingCurve)
     ConnectScripted();
     RunTest();
     const std::string path = Form().TestFileName;
-    const std::vector<TestPoint_2> first = FilePoints(path);
+    const std::vector<TestPoint_2> first = StoredPoints(path);
     // The window shows the points up to the break; those after it stay in the file only.
     OpenedTest window;
     window.Load(path);
@@ -174,7 +143,7 @@ TEST_F(ContinueRunTest, AnEndedTestGoesOnInItsFileAsOneRisingCurve)
 
     RunToTheEnd();
     EXPECT_EQ(Form().StartTestConfig.EndReason, 8);
-    const std::vector<TestPoint_2> all = FilePoints(path);
+    const std::vector<TestPoint_2> all = StoredPoints(path);
     ASSERT_GT(all.size(), first.size() + 20);
     EXPECT_TRUE(std::equal(first.begin(), first.end(), all.begin()));
     for (std::size_t i = 1; i < all.size(); ++i) {
@@ -184,7 +153,7 @@ TEST_F(ContinueRunTest, AnEndedTestGoesOnInItsFileAsOneRisingCurve)
     // The series keeps one entry of the test, now with the break of the continued run.
     const std::string seriesPath = MakeSeriesFileName(CFileName(path).GetPath(),
                                                       Form().AllSpecimenParams.Common.SeriesNum.Value, "Растяжение");
-    const std::vector<TestResult_2> entries = StoredEntries(seriesPath);
+    const std::vector<TestResult_2> entries = StoredSeriesEntries(seriesPath);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].FileName, path);
     EXPECT_GT(entries[0].Result.BreakPoint.Tick, first.back().Tick);
@@ -194,7 +163,7 @@ TEST_F(ContinueRunTest, TheTestHeldInMemoryKeepsItsListAndTakesBackTheCutPoints)
 {
     ConnectScripted();
     RunTest();
-    const std::vector<TestPoint_2> inFile = FilePoints(Form().TestFileName);
+    const std::vector<TestPoint_2> inFile = StoredPoints(Form().TestFileName);
     ASSERT_LT(Form().TestData.GetPointCount(), static_cast<int>(inFile.size()));
     OpenedTest window;
     window.fileName = Form().TestFileName;
@@ -279,7 +248,7 @@ TEST_F(ContinueRunTest, AContinuationStoppedBeforeANewPointKeepsTheRecordedOnes)
     ContinueFrom(window);
     ASSERT_EQ(Form().TestData.RunState, 1u);
     Form().sbStopClick();
-    EXPECT_EQ(FilePoints(window.fileName), points);
+    EXPECT_EQ(StoredPoints(window.fileName), points);
 }
 
 TEST_F(ContinueRunTest, NothingIsContinuedWithoutTheRequestOrWhileATestRuns)

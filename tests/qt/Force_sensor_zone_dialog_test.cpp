@@ -13,11 +13,6 @@
 
 namespace {
 
-void PressKey(QWidget& widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-}
 
 void ClickCell(QTableWidget& grid, int row)
 {

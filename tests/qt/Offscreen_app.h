@@ -1,6 +1,8 @@
 #pragma once
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <chrono>
 #include <functional>
@@ -31,4 +33,11 @@ inline bool ProcessEventsUntil(const std::function<bool()>& condition, int secon
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+}
+
+// A key press sent straight to the widget, as a typed key reaches the focused control.
+inline void PressKey(QWidget& widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
 }

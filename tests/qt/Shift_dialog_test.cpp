@@ -11,16 +11,6 @@
 #include "qt/Shift_dialog.h"
 #include "support/Scripted_message_boxes.h"
 
-namespace {
-
-void PressKey(QWidget& widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-}
-
-}  // namespace
-
 TEST(ShiftDialog, TheGridFollowsTheFieldsAndSaveHandsTheListBack)
 {
     OffscreenApp();

@@ -17,16 +17,6 @@
 #include "support/Scripted_message_boxes.h"
 
 // The main window's presets command reaches the dialog through the window's dialog set.
-namespace {
-
-void PressKey(QWidget& widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-}
-
-}  // namespace
-
 TEST(TestConfigPresetsDialog, APresetAddedInTheDialogComesBackOnSave)
 {
     OffscreenApp();

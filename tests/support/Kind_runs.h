@@ -10,6 +10,7 @@
 #include "results/files/Test_data_file.h"
 #include "results/records/Test_result.h"
 #include "results/test_specimens/All_specimen_params.h"
+#include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 
 // The end of a test through the dispatcher: every point, the break and strain-stop points, the
@@ -58,12 +59,7 @@ TestResult RecalcThroughDatFile(const std::string& path, const AllSpecimenParams
     AllSpecimenParams readSpecimen;
     StartTestConfig readConfig;
     TestData readCurve;
-    {
-        TestDataFile file;
-        EXPECT_TRUE(file.Open(path, true, false));
-        EXPECT_TRUE(file.ReadHeader(readSpecimen, readConfig, stored));
-        EXPECT_TRUE(file.ReadPoints(readCurve));
-    }
+    ReadTestFile(path, readSpecimen, readConfig, stored, readCurve);
     readCurve.RecordPeriod = readConfig.SavePeriod;
     readCurve.MeasurePeriod = static_cast<int32_t>(readConfig.DeviceCountPeriod);
     edit(stored);

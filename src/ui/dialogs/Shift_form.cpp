@@ -36,12 +36,7 @@ void TShiftForm::FormShow()
 void TShiftForm::FillGrid()
 {
     const int count = Shifts.Count();
-    sgShift.SetRowCount(count + 1 < 2 ? 2 : count + 1);
-    for (int col = 0; col < 4; ++col)
-        sgShift.ClearColumn(col);
-    const char* const titles[] = {"Смена", "Начало", "Окончание", "Продолжит-ть"};
-    for (int col = 0; col < 4; ++col)
-        sgShift.SetCell(col, 0, titles[col]);
+    StartGrid(sgShift, count, {"Смена", "Начало", "Окончание", "Продолжит-ть"});
     for (int i = 0; i < count; ++i) {
         const Shift& s = *Shifts.At(i);
         sgShift.SetCell(0, i + 1, s.Name);
@@ -49,17 +44,11 @@ void TShiftForm::FillGrid()
         sgShift.SetCell(2, i + 1, s.EndText);
         sgShift.SetCell(3, i + 1, s.DurationText());
     }
-    if (Row >= sgShift.RowCount())
-        Row = sgShift.RowCount() - 1;
-    if (Row < 1)
-        Row = 1;
-    btChangeEnabled = count > 0;
-    btDeleteEnabled = count > 0;
 }
 
 void TShiftForm::ShowRow()
 {
-    const bool data = Shifts.Count() > 0 && Row >= 1 && Row <= Shifts.Count();
+    const bool data = RowIsItem(Shifts.Count());
     edName = data ? sgShift.Cell(0, Row) : std::string();
     edBegin = data ? sgShift.Cell(1, Row) : std::string();
     edEnd = data ? sgShift.Cell(2, Row) : std::string();
@@ -96,10 +85,7 @@ bool TShiftForm::ValidateShift(const Shift& shift)
 
 void TShiftForm::InsertAndSelect(const Shift& shift)
 {
-    const int position = Shifts.Insert(shift);
-    FillGrid();
-    Row = position + 1;
-    ShowRow();
+    ShowItemRow(Shifts.Insert(shift) + 1);
 }
 
 void TShiftForm::btAddClick()
@@ -118,7 +104,7 @@ void TShiftForm::btAddClick()
 void TShiftForm::btChangeClick()
 {
     Focus.clear();
-    if (Shifts.Count() == 0 || Row < 1 || Row > Shifts.Count())
+    if (!RowIsItem(Shifts.Count()))
         return;
     const Shift shift = ReadFields();
     if (!ValidateShift(shift))
@@ -130,14 +116,12 @@ void TShiftForm::btChangeClick()
 void TShiftForm::btDeleteClick()
 {
     Focus.clear();
-    if (Shifts.Count() == 0 || Row < 1 || Row > Shifts.Count())
+    if (!RowIsItem(Shifts.Count()))
         return;
     if (!ListEditor::AskDelete(BoxOwner, "Вы действительно хотите удалить рабочую смену ", Shifts.At(Row - 1)->Name))
         return;
     Shifts.Delete(Row - 1);
-    Row = ListEditor::RowAfterDelete(Row - 1, Shifts.Count()) + 1;
-    FillGrid();
-    ShowRow();
+    ShowItemRow(ListEditor::RowAfterDelete(Row - 1, Shifts.Count()) + 1);
 }
 
 void TShiftForm::btSaveClick() { Shifts.GroupByShift = cbGroupByShift; }

@@ -55,12 +55,7 @@ void TFTestConfigPresets::FormShow()
 void TFTestConfigPresets::FillGrid()
 {
     const int count = Presets.Count();
-    sgPresets.SetRowCount(count + 1 < 2 ? 2 : count + 1);
-    for (int col = 0; col < 4; ++col)
-        sgPresets.ClearColumn(col);
-    const char* const titles[] = {"Имя", "Вид испытания", "Датчик силы", "Рабочая зона"};
-    for (int col = 0; col < 4; ++col)
-        sgPresets.SetCell(col, 0, titles[col]);
+    StartGrid(sgPresets, count, {"Имя", "Вид испытания", "Датчик силы", "Рабочая зона"});
     for (int i = 0; i < count; ++i) {
         const TestConfigPresets& p = *Presets.At(i);
         sgPresets.SetCell(0, i + 1, p.Name);
@@ -68,17 +63,11 @@ void TFTestConfigPresets::FillGrid()
         sgPresets.SetCell(2, i + 1, p.PowerSensorName);
         sgPresets.SetCell(3, i + 1, CZoneList::ZoneName(p.Zone));
     }
-    if (Row >= sgPresets.RowCount())
-        Row = sgPresets.RowCount() - 1;
-    if (Row < 1)
-        Row = 1;
-    btChangeEnabled = count > 0;
-    btDeleteEnabled = count > 0;
 }
 
 void TFTestConfigPresets::ShowRow()
 {
-    if (Presets.Count() == 0 || Row < 1 || Row > Presets.Count())
+    if (!RowIsItem(Presets.Count()))
         return;
     edName = sgPresets.Cell(0, Row);
     cmTestIndex = cmTest.IndexOf(sgPresets.Cell(1, Row));
@@ -142,10 +131,7 @@ bool TFTestConfigPresets::Validate(const TestConfigPresets& preset)
 
 void TFTestConfigPresets::InsertAndSelect(const TestConfigPresets& preset)
 {
-    const int position = Presets.Insert(preset, false);
-    FillGrid();
-    Row = position + 1;
-    ShowRow();
+    ShowItemRow(Presets.Insert(preset, false) + 1);
 }
 
 void TFTestConfigPresets::btAddClick()
@@ -168,7 +154,7 @@ void TFTestConfigPresets::btAddClick()
 void TFTestConfigPresets::btChangeClick()
 {
     Focus.clear();
-    if (Presets.Count() == 0 || Row < 1 || Row > Presets.Count())
+    if (!RowIsItem(Presets.Count()))
         return;
     const TestConfigPresets preset = ReadFields();
     if (!Validate(preset))
@@ -185,12 +171,10 @@ void TFTestConfigPresets::btChangeClick()
 void TFTestConfigPresets::btDeleteClick()
 {
     Focus.clear();
-    if (Presets.Count() == 0 || Row < 1 || Row > Presets.Count())
+    if (!RowIsItem(Presets.Count()))
         return;
     if (!ListEditor::AskDelete(BoxOwner, "Вы действительно хотите удалить предустановки ", sgPresets.Cell(0, Row)))
         return;
     Presets.Delete(Row - 1);
-    Row = ListEditor::RowAfterDelete(Row - 1, Presets.Count()) + 1;
-    FillGrid();
-    ShowRow();
+    ShowItemRow(ListEditor::RowAfterDelete(Row - 1, Presets.Count()) + 1);
 }

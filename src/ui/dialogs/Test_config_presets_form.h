@@ -1,26 +1,26 @@
 #pragma once
 #include <string>
 
-#include "foundation/Msg_box.h"
 #include "foundation/String_list.h"
 #include "foundation/Test_config_presets_list.h"
 #include "foundation/Text_grid.h"
 #include "foundation/Zone_list.h"
 #include "measure/Sensor_list.h"
+#include "ui/dialogs/Headered_list_form.h"
 
 // "Предустановки конфигурации испытания": the named combinations of test type, force sensor and
 // working zone, kept in name order. The owner fills Presets, ForceSensors and Zones before each
 // show and takes Presets back after OK.
-class TFTestConfigPresets {
+class TFTestConfigPresets : public HeaderedListForm {
 public:
     TFTestConfigPresets();
 
     void FormShow();
     // The operator selected a grid row (1 the first preset).
     void sgPresetsSelectCell(int row);
-    void btAddClick();
-    void btChangeClick();
-    void btDeleteClick();
+    void btAddClick() override;
+    void btChangeClick() override;
+    void btDeleteClick() override;
 
     // The test types a preset offers (their ids) and the name the grid shows for a stored id,
     // "" for any other.
@@ -34,7 +34,6 @@ public:
 
     // A header row, then a row per preset; one empty row when there is none.
     TextGrid sgPresets{4, 2};
-    int Row = 1;
     std::string edName;
     StringList cmTest;
     int cmTestIndex = -1;
@@ -42,14 +41,10 @@ public:
     std::string cmPowerSensorText;
     StringList cmZone;
     int cmZoneIndex = -1;
-    bool btChangeEnabled = false;
-    bool btDeleteEnabled = false;
-    std::string Focus;
-    MsgBoxOwner BoxOwner;
 
 private:
-    void FillGrid();
-    void ShowRow();
+    void FillGrid() override;
+    void ShowRow() override;
     TestConfigPresets ReadFields() const;
     bool Validate(const TestConfigPresets& preset);
     void Refuse(const std::string& text, const char* control);

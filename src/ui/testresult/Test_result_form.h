@@ -151,6 +151,10 @@ public:
     // The header and the points into a new file that replaces the data file; the series number
     // the file held before. False after a failure that has been reported.
     bool RewriteDataFile(int& previousSeriesNum);
+    // The data file opened for writing too, so that a file nobody may write is refused before
+    // anything changes, its header read into specimen and then what readRest reads; false after
+    // a reported failure.
+    bool OpenDataFileForRewrite(TestDataFile& file, AllSpecimenParams& specimen, const std::function<bool()>& readRest);
     // "Продолжить испытание...": after the operator's Yes the test is saved and the window closes
     // with OK and its continue request set, which the main window acts on.
     void miContinueClick();
@@ -567,6 +571,9 @@ public:
     void DrawExtremumMarker(const TestPoint_4& point, int type, uint32_t color, int view, bool dropX, bool dropY);
     void DrawMaxForceMarker();
     void DrawBreakMarker();
+    // Views 4-6 show the break alone; a force view the maximum force and the break, and then the
+    // kind's own markers (true).
+    bool DrawMaxForceAndBreakMarkers();
     void DrawWithElongationDrop(const TestPoint_2& point, uint32_t color, int view, int elongDet,
                                 const TangentLine& tangent);
     void DrawOffsetYield(const OptionalPoint4& proof, const TangentLine& tangent, bool offsetValid, float offset);

@@ -2,20 +2,11 @@
 
 #include "foundation/Const.h"
 #include "measure/Chart_draw.h"
+#include "ui/testresult/Marker_style.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
 
 namespace {
-
-// Marker colours as the chart keeps them (0x00BBGGRR).
-constexpr uint32_t clFuchsia = 0xFF00FF;
-constexpr uint32_t clMaroon = 0x000080;
-constexpr uint32_t clPurple = 0x800080;
-constexpr uint32_t clNavy = 0x800000;
-constexpr uint32_t clGreen = 0x008000;
-constexpr uint32_t clBlack = 0x000000;
-constexpr int psSolid = 0;
-constexpr int psDot = 2;
 
 // Test types whose elongation is taken as measured, whatever their calculation settings.
 bool ElongationAsMeasured(int id)
@@ -95,9 +86,7 @@ void TFTestResult::DrawPointMarker(const TestPoint_4& point, uint32_t color, int
 void TFTestResult::DrawPointMarker(const TestPoint_2& point, uint32_t color, int view, bool dropX, bool dropY,
                                    bool circle)
 {
-    TestPoint_4 wide;
-    wide.Assign(point);
-    DrawPointMarker(wide, color, view, dropX, dropY, circle);
+    DrawPointMarker(Wide(point), color, view, dropX, dropY, circle);
 }
 
 void TFTestResult::DrawElongationDrop(const TestPoint_4& point, uint32_t color, int view, int elongDet,
@@ -191,6 +180,20 @@ void TFTestResult::DrawBreakMarker()
         DrawPointMarker(testResult.BreakPoint, clBlack, chartView, true, true, true);
 }
 
+bool TFTestResult::DrawMaxForceAndBreakMarkers()
+{
+    const int v = chartView;
+    if (v == 4 || v == 5 || v == 6) {
+        DrawBreakMarker();
+        return false;
+    }
+    if (!IsForceView(v))
+        return false;
+    DrawMaxForceMarker();
+    DrawBreakMarker();
+    return true;
+}
+
 // A point's horizontal drop and circle in the current view, then its elongation drop in a view.
 void TFTestResult::DrawWithElongationDrop(const TestPoint_2& point, uint32_t color, int view, int elongDet,
                                           const TangentLine& tangent)
@@ -266,8 +269,7 @@ void TFTestResult::DrawPlasticCutMarkers()
         return;
     const PlasticCutResult& r = testResult.PlasticCut;
     auto draw = [this](const TestPoint_2& point) {
-        TestPoint_4 wide;
-        wide.Assign(point);
+        const TestPoint_4 wide = Wide(point);
         ChartSeries& series = Chart1->Series(0);
         const int views[2] = {chartView == 3 ? 0 : chartView, chartView == 3 ? 1 : -1};
         for (int view : views) {
@@ -449,11 +451,8 @@ void TFTestResult::DrawCreepTensionMarkers()
 void TFTestResult::DrawIso1924Markers(const TangentLine& slope, const OptionalPoint& max)
 {
     DrawIso1924Tangent(slope, clPurple);
-    if (max.Valid) {
-        TestPoint_4 wide;
-        wide.Assign(max.Point);
-        markerChartData.DrawDropLines(wide, chartView, *Chart1, Chart1->Series(0), clBlack, psDot);
-    }
+    if (max.Valid)
+        markerChartData.DrawDropLines(Wide(max.Point), chartView, *Chart1, Chart1->Series(0), clBlack, psDot);
 }
 
 void TFTestResult::DrawIso1924Tangent(const TangentLine& tangent, uint32_t color)
@@ -473,15 +472,9 @@ void TFTestResult::DrawIso1924Tangent(const TangentLine& tangent, uint32_t color
 void TFTestResult::DrawBendingGost4648Markers()
 {
     const PlasticBendingGost4648Result& r = testResult.PlasticBendingGost4648;
+    if (!DrawMaxForceAndBreakMarkers())
+        return;
     const int v = chartView;
-    if (v == 4 || v == 5 || v == 6) {
-        DrawBreakMarker();
-        return;
-    }
-    if (!IsForceView(v))
-        return;
-    DrawMaxForceMarker();
-    DrawBreakMarker();
     if (IsDeformationView(v)) {
         if (markers[ShowElasticRegion])
             DrawTangentMarker(r.Tangent, clFuchsia, true);
@@ -507,15 +500,9 @@ void TFTestResult::DrawBendingGost4648Markers()
 void TFTestResult::DrawLaminatedWoodBendingMarkers()
 {
     const LaminatedWoodBendingGost9625Result& r = testResult.LaminatedWoodBendingGost9625;
+    if (!DrawMaxForceAndBreakMarkers())
+        return;
     const int v = chartView;
-    if (v == 4 || v == 5 || v == 6) {
-        DrawBreakMarker();
-        return;
-    }
-    if (!IsForceView(v))
-        return;
-    DrawMaxForceMarker();
-    DrawBreakMarker();
     if (!IsDeformationView(v) || !markers[ShowModule])
         return;
     DrawTangentLine(r.ModulusLine, clMaroon);

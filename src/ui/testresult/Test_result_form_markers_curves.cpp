@@ -1,27 +1,9 @@
 #include "ui/testresult/Test_result_form.h"
+#include "ui/testresult/Marker_style.h"
 #include "ui/testresult/Test_result_view.h"
 
 // Markers of the kinds that keep lists of curve points: cracked-beam bending, rubber separation,
 // springs, peel resistance and particle boards bending.
-
-namespace {
-
-constexpr uint32_t clFuchsia = 0xFF00FF;
-constexpr uint32_t clMaroon = 0x000080;
-constexpr uint32_t clNavy = 0x800000;
-constexpr uint32_t clRed = 0x0000FF;
-constexpr uint32_t clAqua = 0xFFFF00;
-constexpr uint32_t clBlack = 0x000000;
-constexpr int psDot = 2;
-
-TestPoint_4 Wide(const TestPoint_2& point)
-{
-    TestPoint_4 wide;
-    wide.Assign(point);
-    return wide;
-}
-
-}  // namespace
 
 void TFTestResult::cbShowPointClick()
 {
@@ -163,15 +145,9 @@ void TFTestResult::DrawPeelResistanceMarkers()
 void TFTestResult::DrawParticleBoardsBendingMarkers()
 {
     const ParticleBoardsBendingGost10635Result& r = testResult.ParticleBoardsBendingGost10635;
+    if (!DrawMaxForceAndBreakMarkers())
+        return;
     const int v = chartView;
-    if (v == 4 || v == 5 || v == 6) {
-        DrawBreakMarker();
-        return;
-    }
-    if (!IsForceView(v))
-        return;
-    DrawMaxForceMarker();
-    DrawBreakMarker();
     const int curve = v == 3 ? 1 : v;
     for (const OptionalPoint4* end : {&r.ModulusPoint1, &r.ModulusPoint2})
         if (end->Valid)

@@ -88,23 +88,30 @@ void TFTestResult::SaveTest(bool askToClose)
             View->CloseModal(mrOk);
 }
 
-bool TFTestResult::RewriteDataFile(int& previousSeriesNum)
+bool TFTestResult::OpenDataFileForRewrite(TestDataFile& file, AllSpecimenParams& specimen,
+                                          const std::function<bool()>& readRest)
 {
-    // The file is opened for writing first, so that a file nobody may write is refused with its
-    // own message; the new content goes to a file beside it that replaces it only when complete.
-    TestDataFile source;
-    if (!source.OpenReadWrite(dataFileName)) {
+    if (!file.OpenReadWrite(dataFileName)) {
         ShowErrorBox(msgOwner, FileMessage("Не удалось открыть файл ", dataFileName));
         return false;
     }
+    StartTestConfig config;
+    TestResult result;
+    if (!file.ReadHeader(specimen, config, result) || !readRest()) {
+        ShowErrorBox(msgOwner, FileMessage("Ошибка при чтении из файла ", dataFileName));
+        return false;
+    }
+    return true;
+}
+
+bool TFTestResult::RewriteDataFile(int& previousSeriesNum)
+{
+    // The new content goes to a file beside the data file that replaces it only when complete.
+    TestDataFile source;
     {
         AllSpecimenParams specimen;
-        StartTestConfig config;
-        TestResult result;
-        if (!source.ReadHeader(specimen, config, result) || !source.Seek(source.HeaderSize())) {
-            ShowErrorBox(msgOwner, FileMessage("Ошибка при чтении из файла ", dataFileName));
+        if (!OpenDataFileForRewrite(source, specimen, [&source] { return source.Seek(source.HeaderSize()); }))
             return false;
-        }
         previousSeriesNum = specimen.Common.SeriesNum.Value;
     }
     const std::string temp = CreateFileBeside(dataFileName);

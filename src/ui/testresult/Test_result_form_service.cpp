@@ -130,20 +130,9 @@ bool TFTestResult::ReadDataFileForRewrite(TestData& filePoints)
         ShowErrorBox(msgOwner, "Файл диаграммы испытания не задан.");
         return false;
     }
-    // Opened for writing too, so that a file nobody may write is refused before anything changes.
     TestDataFile file;
-    if (!file.OpenReadWrite(dataFileName)) {
-        ShowErrorBox(msgOwner, FileMessage("Не удалось открыть файл ", dataFileName));
-        return false;
-    }
     AllSpecimenParams specimen;
-    StartTestConfig config;
-    TestResult result;
-    if (!file.ReadHeader(specimen, config, result) || !file.ReadPoints(filePoints)) {
-        ShowErrorBox(msgOwner, FileMessage("Ошибка при чтении из файла ", dataFileName));
-        return false;
-    }
-    return true;
+    return OpenDataFileForRewrite(file, specimen, [&] { return file.ReadPoints(filePoints); });
 }
 
 bool TFTestResult::RewriteDataFileWith(const TestData& filePoints)

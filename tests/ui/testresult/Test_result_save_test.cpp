@@ -10,6 +10,7 @@
 #include "results/statistics/Test_result_list.h"
 #include "support/File_bytes.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
@@ -69,37 +70,6 @@ void WriteSeries(const std::string& path, const std::vector<TestResult_2>& entri
     ASSERT_TRUE(CreateSeriesFile(path, SeriesParameters(), list).Ok());
 }
 
-std::vector<TestResult_2> ReadEntries(const std::string& path)
-{
-    SeriesResultsFile file;
-    SeriesResultsFileHeader header;
-    std::vector<TestResult_2> out;
-    EXPECT_TRUE(file.Open(path, true, false));
-    EXPECT_TRUE(file.ReadHeader(header));
-    EXPECT_TRUE(file.SeekToEntries());
-    int64_t left = 0;
-    while (file.Remaining(left) && left > 0) {
-        TestResult_2 e;
-        if (!file.ReadEntry(e))
-            break;
-        out.push_back(e);
-    }
-    return out;
-}
-
-std::vector<TestPoint_2> PointsOf(const std::string& path)
-{
-    TestDataFile file;
-    AllSpecimenParams s;
-    StartTestConfig c;
-    TestResult r;
-    TestData data;
-    EXPECT_TRUE(file.Open(path, true, false));
-    EXPECT_TRUE(file.ReadHeader(s, c, r));
-    EXPECT_TRUE(file.ReadPoints(data));
-    return std::vector<TestPoint_2>(data.GetPoints().begin(), data.GetPoints().end());
-}
-
 struct SaveWindow {
     StandInView view;
     TFTestResult form{&view};
@@ -120,7 +90,7 @@ TEST(TestResultSave, CurrentVersionRewritesOnlyTheHeaderAndClosesOnYes)
     const std::string path = dir.File("a.dat");
     WriteTest(path, 21);
     const auto sizeBefore = std::filesystem::file_size(path);
-    const auto pointsBefore = PointsOf(path);
+    const auto pointsBefore = StoredPoints(path);
     SaveWindow w(path);
     w.form.Controls.SetTextFromView("cbConclusion", "Соответствует");
     int hooked = 0;
@@ -133,7 +103,7 @@ TEST(TestResultSave, CurrentVersionRewritesOnlyTheHeaderAndClosesOnYes)
     EXPECT_EQ(w.view.closedWith, mrOk);
     EXPECT_EQ(hooked, 0);  // a loaded file is not the main window's test
     EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
-    EXPECT_EQ(PointsOf(path), pointsBefore);
+    EXPECT_EQ(StoredPoints(path), pointsBefore);
     TFTestResult again;
     ASSERT_TRUE(again.LoadDataFile(path, false));
     EXPECT_EQ(again.specimenParams.Common.Conclusion, "Соответствует");
@@ -146,7 +116,7 @@ TEST(TestResultSave, AGrowingHeaderMovesThePointsAndNoKeepsTheWindowOpen)
     const std::string path = dir.File("old.dat");
     WriteTest(path, 5);
     const auto sizeBefore = std::filesystem::file_size(path);
-    const auto pointsBefore = PointsOf(path);
+    const auto pointsBefore = StoredPoints(path);
     SaveWindow w(path);
     w.form.startConfig.Version = 21;  // written in the current layout: 4096 instead of 1024
     {
@@ -156,7 +126,7 @@ TEST(TestResultSave, AGrowingHeaderMovesThePointsAndNoKeepsTheWindowOpen)
     }
     EXPECT_EQ(w.view.closedWith, mrNone);
     EXPECT_EQ(std::filesystem::file_size(path), sizeBefore + 3072);
-    EXPECT_EQ(PointsOf(path), pointsBefore);
+    EXPECT_EQ(StoredPoints(path), pointsBefore);
     const std::string bytes = ReadFileBytes(path);
     EXPECT_EQ(static_cast<uint8_t>(bytes[16]), 21);
     EXPECT_EQ(w.form.Controls.Text("edFileSize"), IntToGroupedText(static_cast<int>(sizeBefore + 3072), 3));
@@ -184,7 +154,7 @@ TEST(TestResultSave, MovedPointsEndTheFileAfterTheLastWholePoint)
         w.form.SaveTest(false);
         const auto size = static_cast<int64_t>(std::filesystem::file_size(path));
         EXPECT_EQ(size, whole + c.grows + (c.tailKept ? 5 : 0)) << c.version;
-        EXPECT_EQ(PointsOf(path).size(), 50u) << c.version;
+        EXPECT_EQ(StoredPoints(path).size(), 50u) << c.version;
     }
 }
 
@@ -200,7 +170,7 @@ TEST(TestResultSave, AnOldFileKeepsVersionFiveAndItsPoints)
     w.form.SaveClick();
     EXPECT_EQ(static_cast<uint8_t>(ReadFileBytes(path)[16]), 5);
     EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
-    EXPECT_EQ(PointsOf(path).size(), 50u);
+    EXPECT_EQ(StoredPoints(path).size(), 50u);
 }
 
 TEST(TestResultSave, FileFaultsStopWithTheirTextsAndLeaveTheFile)
@@ -288,7 +258,7 @@ TEST(TestResultSeries, TheEntryIsReplacedKeepingItsExclusionAndDuplicates)
     WriteSeries(series, {EntryOf(dir.File("first.dat")), EntryOf(path, true), EntryOf(path), EntryOf(dir.File("z.dat"))});
     w.form.testResult.Compression.Strength.Set(99);
     ASSERT_TRUE(w.form.UpdateSeriesEntry(series));
-    const auto entries = ReadEntries(series);
+    const auto entries = StoredSeriesEntries(series);
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[1].FileName, path);
     EXPECT_TRUE(entries[1].Excluded);
@@ -325,7 +295,7 @@ TEST(TestResultSeries, MovedDataFilesAreRelocatedAndHeaderFaultsNamed)
     const std::string series = w.form.GetSeriesFileName();
     WriteSeries(series, {EntryOf("D:\\Old\\moved.dat"), EntryOf(path)});
     ASSERT_TRUE(w.form.UpdateSeriesEntry(series));
-    EXPECT_EQ(ReadEntries(series)[0].FileName, dir.File("moved.dat"));
+    EXPECT_EQ(StoredSeriesEntries(series)[0].FileName, dir.File("moved.dat"));
 
     WriteFileBytes(series, "ser \x08");
     ScriptedMessageBoxes boxes;
@@ -346,7 +316,7 @@ TEST(TestResultSeries, AChangedSeriesNumberAlsoUpdatesTheSeriesTheTestWasIn)
     ScriptedMessageBoxes boxes;
     boxes.ExpectText("Внимание", kCloseQuestion, IDNO);
     w.form.SaveClick();
-    const auto entries = ReadEntries(oldSeries);
+    const auto entries = StoredSeriesEntries(oldSeries);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].SpecimenParams.Common.SeriesNum.Value, 4);
     EXPECT_FALSE(std::filesystem::exists(w.form.GetSeriesFileName()));
