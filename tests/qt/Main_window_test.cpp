@@ -71,7 +71,9 @@ protected:
 TEST_F(MainWindowTest, TheWindowHasTheNamedControlsAndStartsWithThePlaceholders)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Разрывная машина"));
-    EXPECT_EQ(window->minimumSize(), QSize(1000, 680));
+    // The pages set the least height, so their edits are never squeezed.
+    EXPECT_GE(window->minimumSizeHint().width(), 1000);
+    EXPECT_GE(window->minimumSizeHint().height(), 680);
     for (const char* name : {"pnForce", "pnElong", "pnStrain", "lbSpeedMeasure", "lblTestTime"})
         EXPECT_NE(Control<QLabel>(name), nullptr) << name;
     for (const char* name : {"sbUp", "sbDown", "sbStop", "sbFast", "sbSlow"})
