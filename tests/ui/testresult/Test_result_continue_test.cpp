@@ -10,6 +10,7 @@
 #include "results/files/Test_data_file.h"
 #include "support/File_bytes.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
@@ -33,24 +34,7 @@ class ContinueCommandTest : public ::testing::Test {
 protected:
     ContinueCommandTest() : path(dir.File("c.dat"))
     {
-        AllSpecimenParams specimen;
-        specimen.Common.SpecimenNum.Text = "7";
-        specimen.Common.SeriesNum.Text = "3";
-        specimen.PlasticCompressionParams.SpecimenShape = 1;
-        specimen.PlasticCompressionParams.H0.Text = "20";
-        specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-        specimen.Parse();
-        StartTestConfig config;
-        config.TestTypeId = 9;
-        config.Version = 21;
-        TestData data;
-        for (uint32_t t = 1; t <= 20; ++t)
-            data.AddPoint(TestPoint_2{t, 10.0f * t, 0.01f * t, 0.02f * t});
-        TestDataFile file;
-        EXPECT_TRUE(file.Create(path));
-        EXPECT_TRUE(file.WriteHeader(specimen, config, TestResult()));
-        EXPECT_TRUE(file.WriteAllPoints(data));
-        file.Close();
+        WriteStoredTest(path, CompressionTest(20));
         ScriptedMessageBoxes none;
         EXPECT_TRUE(form.LoadDataFile(path, false));
     }
@@ -166,20 +150,10 @@ TEST(ContinueHandBack, TheMainWindowContinuesOnlyAfterTheContinueCommandsSave)
     main->StartTestConfig.TestTypeId = 9;
     main->StartTestConfig.Version = 21;
     main->TestData.AddPoint(TestPoint_2{1, 10, 0.1f, 0});
-    AllSpecimenParams& specimen = main->AllSpecimenParams;
-    specimen.Common.SpecimenNum.Text = "5";
-    specimen.Common.SeriesNum.Text = "1";
-    specimen.PlasticCompressionParams.SpecimenShape = 1;
-    specimen.PlasticCompressionParams.H0.Text = "20";
-    specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-    specimen.Parse();
+    MakeCompressionSpecimen(main->AllSpecimenParams, 5, 1);
     main->TestFileName = dir.File("t.dat");
-    {
-        TestDataFile file;
-        ASSERT_TRUE(file.Create(main->TestFileName));
-        ASSERT_TRUE(file.WriteHeader(main->AllSpecimenParams, main->StartTestConfig, main->TestResult));
-        ASSERT_TRUE(file.WriteAllPoints(main->TestData));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteTestFile(main->TestFileName, main->AllSpecimenParams, main->StartTestConfig,
+                                          main->TestResult, main->TestData));
     {
         ScriptedMessageBoxes boxes;
         boxes.ExpectTextContaining("Внимание", kQuestionHead, IDYES)

@@ -8,6 +8,7 @@
 #include "platform/Program_folder.h"
 #include "results/files/Test_data_file.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
@@ -46,12 +47,7 @@ protected:
         main->StartTestConfig.TestTypeId = 9;
         main->StartTestConfig.Version = 21;
         main->StartTestConfig.ForceSensorNominal = 5000;
-        main->AllSpecimenParams.Common.SpecimenNum.Text = "5";
-        main->AllSpecimenParams.Common.SeriesNum.Text = "1";
-        main->AllSpecimenParams.PlasticCompressionParams.SpecimenShape = 1;
-        main->AllSpecimenParams.PlasticCompressionParams.H0.Text = "20";
-        main->AllSpecimenParams.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-        main->AllSpecimenParams.Parse();
+        MakeCompressionSpecimen(main->AllSpecimenParams, 5, 1);
         main->RememberedLists[1].Append("Сталь");
     }
     ~HandOverTest() override
@@ -64,10 +60,8 @@ protected:
     void RecordFile()
     {
         main->TestFileName = dir.File("t.dat");
-        TestDataFile file;
-        ASSERT_TRUE(file.Create(main->TestFileName));
-        ASSERT_TRUE(file.WriteHeader(main->AllSpecimenParams, main->StartTestConfig, main->TestResult));
-        ASSERT_TRUE(file.WriteAllPoints(main->TestData));
+        WriteTestFile(main->TestFileName, main->AllSpecimenParams, main->StartTestConfig, main->TestResult,
+                      main->TestData);
     }
 
     TempDir dir;
