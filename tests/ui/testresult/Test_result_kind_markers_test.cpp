@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "results/calc_params/Peel_resistance_gost32315_1_calc_str_params.h"
 #include "results/calc_params/Rubber_separation_gost6768_calc_str_params.h"
+#include "support/List_marker_settings.h"
 #include "support/Marker_window.h"
 
 namespace {
@@ -17,15 +17,26 @@ TestPoint_4 Wide(uint32_t i)
     return p;
 }
 
-// Peaks of 40 N at ticks 5, 15, ..., 45 and valleys of 20 N at 10, 20, ..., 40 (the fall to the
-// last point at 50 is not closed by a rise, so it is no valley).
-float Zigzag(int i) { return 20.0f + 4.0f * static_cast<float>(std::abs((i + 5) % 10 - 5)); }
+// The maximum of a result that keeps it with its own valid flag, at tick 30.
+template <class Result>
+void MaxAt30(Result& r)
+{
+    r.MaxPointValid = true;
+    r.MaxPoint = MarkerPoint(30);
+}
+
+// The line force = k * deformation fitted on the points first..last.
+void Fitted(TangentLine& line, float k, int first, int last)
+{
+    line.Set(k, 0);
+    line.FirstIndex = first;
+    line.LastIndex = last;
+}
 
 void CrackedBeam(MarkerWindow& w, int elongDet)
 {
     NerithBendingResult& r = w.form.testResult.NerithBending;
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
+    MaxAt30(r);
     r.Tangent.Set(2, 0);
     r.ZeroPoint.Set(Wide(5));
     r.TensionParams.ElongDet = elongDet;
@@ -35,12 +46,7 @@ void Separation(MarkerWindow& w)
 {
     RubberSeparationGost6768Result& r = w.form.testResult.RubberSeparationGost6768;
     RubberSeparationGost6768CalcStrParams p;
-    p.BrDiscPntsNum.Text = "0";
-    p.FirstPeakFall.Text = "5";
-    p.BetweenPeakFall.Text = "5";
-    p.FragmentMinPeakCount.Text = "2";
-    p.Fragment.Text = "100";
-    p.Parse();
+    SetSeparation(p, "2", "100");
     ASSERT_TRUE(r.Separation.Calculate(&w.data, p, nullptr));
     r.MaxForcePoint = OptionalPoint{true, w.data.GetPoints()[24]};
     r.ZoneStart = OptionalPoint{true, w.data.GetPoints()[9]};
@@ -49,8 +55,7 @@ void Separation(MarkerWindow& w)
 
 void Springs(SpringsGost16118ResultBase& r)
 {
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
+    MaxAt30(r);
     r.LoadStartPointValid = true;
     r.LoadStartPoint = MarkerPoint(2);
     // The fifth control point was not reached.
@@ -63,12 +68,7 @@ void Peel(MarkerWindow& w)
 {
     PeelResistanceGost32315_1Result& r = w.form.testResult.PeelResistanceGost32315_1;
     PeelResistanceGost32315_1CalcStrParams p;
-    p.BrDiscPntsNum.Text = "0";
-    p.BeginDiscard.Text = "25";
-    p.EndDiscard.Text = "25";
-    p.Points.Text = "3";
-    p.AllPoints = false;
-    p.Parse();
+    SetEvenPoints(p, p.BeginDiscard, p.EndDiscard, "25", "25", "3");
     ASSERT_TRUE(r.Peel.Calculate(&w.data, p, nullptr));
     ASSERT_EQ(r.Peel.GetZonePointCount(), 3);
     r.MaxForcePoint = OptionalPoint{true, MarkerPoint(30)};
@@ -96,14 +96,9 @@ void PlasticCut(MarkerWindow& w) { w.form.testResult.PlasticCut.MaxForcePoint.Se
 void Tension(MarkerWindow& w)
 {
     TensionResult& r = w.form.testResult.Tension;
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
-    r.Tangent.Set(2, 0);
-    r.Tangent.FirstIndex = 5;
-    r.Tangent.LastIndex = 15;
-    r.ModulusLine.Set(1, 0);
-    r.ModulusLine.FirstIndex = 10;
-    r.ModulusLine.LastIndex = 20;
+    MaxAt30(r);
+    Fitted(r.Tangent, 2, 5, 15);
+    Fitted(r.ModulusLine, 1, 10, 20);
     r.UpperYieldPoint = {true, MarkerPoint(20), true};
     r.LowerYieldPoint = {true, MarkerPoint(18), true};
     r.ProofPoint.Set(Wide(25));
@@ -122,8 +117,7 @@ void PlasticsChordHalfFound(MarkerWindow& w)
 void CreepTension(MarkerWindow& w)
 {
     CreepTensionResult& r = w.form.testResult.CreepTension;
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
+    MaxAt30(r);
     r.HoldStartValid = true;
     r.HoldStart = MarkerPoint(10);
     r.HoldEndValid = true;
@@ -134,16 +128,13 @@ void Iso1924(MarkerWindow& w)
 {
     Iso1924_2Result& r = w.form.testResult.Iso1924_2;
     r.MaxForcePoint.Set(MarkerPoint(30));
-    r.SlopeLine.Set(1, 0);
-    r.SlopeLine.FirstIndex = 10;
-    r.SlopeLine.LastIndex = 20;
+    Fitted(r.SlopeLine, 1, 10, 20);
 }
 
 void Compression17053(MarkerWindow& w)
 {
     ComprGost17053_1Result& r = w.form.testResult.ComprGost17053_1;
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
+    MaxAt30(r);
     r.Point5Valid = true;
     r.Point5 = Wide(10);
     r.PointFullValid = true;
@@ -154,9 +145,7 @@ void Method24pr(MarkerWindow& w)
 {
     PlasticMethod24prResult& r = w.form.testResult.PlasticMethod24pr;
     r.MaxForcePoint.Set(MarkerPoint(30));
-    r.Tangent.Set(1, 0);
-    r.Tangent.FirstIndex = 10;
-    r.Tangent.LastIndex = 20;
+    Fitted(r.Tangent, 1, 10, 20);
 }
 
 }  // namespace
