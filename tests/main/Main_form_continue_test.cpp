@@ -27,18 +27,9 @@ protected:
         range.Name = "R";
         f.SpeedRanges.Add(range);
         f.SpeedRanges.SetCurrent("R");
-        ForceSensor force;
-        force.Name = "F";
-        f.ForceSensors.Insert(force);
-        f.ForceSensors.SelectByName("F");
-        AdcSensor gauge;
-        gauge.Name = "T1";
-        f.AdcSensors.Insert(gauge);
-        f.AdcSensors.SelectByName("T1");
-        TableStrainSensor table;
-        table.Name = "Т1";
-        f.TableStrainSensors.Insert(table);
-        f.TableStrainSensors.SelectByName("Т1");
+        InsertCurrent(f.ForceSensors, ForceSensor(), "F");
+        InsertCurrent(f.AdcSensors, AdcSensor(), "T1");
+        InsertCurrent(f.TableStrainSensors, TableStrainSensor(), "Т1");
         f.Strain.RasterStrainSensorName = "Р1";
         f.Strain.Raster2StrainSensorName = "Р2";
         f.Strain.StrainMeasMode = 2;
@@ -184,10 +175,7 @@ TEST_F(ContinueCompatibilityTest, ATableTestRecordsItsTableForTheCheck)
     EXPECT_EQ(s.StrainSensorNominal, 0);
     bool refused = true;
     EXPECT_TRUE(Refusals(s, refused).empty());
-    TableStrainSensor other;
-    other.Name = "Т2";
-    Form().TableStrainSensors.Insert(other);
-    Form().TableStrainSensors.SelectByName("Т2");
+    InsertCurrent(Form().TableStrainSensors, TableStrainSensor(), "Т2");
     EXPECT_EQ(Refusals(s, refused).size(), 1u);
     EXPECT_TRUE(refused);
 }

@@ -17,12 +17,19 @@ TestPoint_4 Wide(uint32_t i)
     return p;
 }
 
-// The maximum of a result that keeps it with its own valid flag, at tick 30.
+// A point of a result that keeps it beside a flag of its own.
+template <class Point>
+void Found(bool& valid, Point& point, const Point& at)
+{
+    valid = true;
+    point = at;
+}
+
+// The maximum at tick 30.
 template <class Result>
 void MaxAt30(Result& r)
 {
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
+    Found(r.MaxPointValid, r.MaxPoint, MarkerPoint(30));
 }
 
 // The line force = k * deformation fitted on the points first..last.
@@ -56,8 +63,7 @@ void Separation(MarkerWindow& w)
 void Springs(SpringsGost16118ResultBase& r)
 {
     MaxAt30(r);
-    r.LoadStartPointValid = true;
-    r.LoadStartPoint = MarkerPoint(2);
+    Found(r.LoadStartPointValid, r.LoadStartPoint, MarkerPoint(2));
     // The fifth control point was not reached.
     for (int k = 0; k < 4; ++k)
         r.StagePoints[static_cast<std::size_t>(k)].Set(Wide(10 + 5 * k));
@@ -118,10 +124,8 @@ void CreepTension(MarkerWindow& w)
 {
     CreepTensionResult& r = w.form.testResult.CreepTension;
     MaxAt30(r);
-    r.HoldStartValid = true;
-    r.HoldStart = MarkerPoint(10);
-    r.HoldEndValid = true;
-    r.HoldEnd = MarkerPoint(45);
+    Found(r.HoldStartValid, r.HoldStart, MarkerPoint(10));
+    Found(r.HoldEndValid, r.HoldEnd, MarkerPoint(45));
 }
 
 void Iso1924(MarkerWindow& w)
@@ -135,10 +139,8 @@ void Compression17053(MarkerWindow& w)
 {
     ComprGost17053_1Result& r = w.form.testResult.ComprGost17053_1;
     MaxAt30(r);
-    r.Point5Valid = true;
-    r.Point5 = Wide(10);
-    r.PointFullValid = true;
-    r.PointFull = Wide(20);
+    Found(r.Point5Valid, r.Point5, Wide(10));
+    Found(r.PointFullValid, r.PointFull, Wide(20));
 }
 
 void Method24pr(MarkerWindow& w)
