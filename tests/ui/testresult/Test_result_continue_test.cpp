@@ -8,8 +8,10 @@
 #include "main/Recording_main_view.h"
 #include "platform/Program_folder.h"
 #include "results/files/Test_data_file.h"
+#include "support/Closing_result_view.h"
 #include "support/File_bytes.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_result_view.h"
 #include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
@@ -21,13 +23,6 @@ namespace {
 const char* const kQuestionHead = "Вы действительно хотите продолжить испытание, сохраненное в файле\r\n";
 const char* const kCloseQuestion =
     "Параметры образца и диаграммы сохранены.\r\nВы хотите закрыть окно \"Диаграмма испытания\"?";
-
-class ClosingView : public ITestResultView {
-public:
-    int ShowModal() override { return mrCancel; }
-    void CloseModal(int result) override { closedWith = result; }
-    int closedWith = mrNone;
-};
 
 // A compression test (id 9) of specimen 7 in series 3 with 20 points, loaded into the window.
 class ContinueCommandTest : public ::testing::Test {
@@ -43,7 +38,7 @@ protected:
 
     TempDir dir;
     std::string path;
-    ClosingView view;
+    ClosingResultView view;
     TFTestResult form{&view};
 };
 
@@ -116,25 +111,6 @@ TEST_F(ContinueCommandTest, AFailedSaveKeepsTheRequestUntilTheOperatorsSave)
     EXPECT_EQ(view.closedWith, mrOk);
 }
 
-namespace {
-
-// The modal show runs what the test scripts for the operator.
-class OperatedView : public ITestResultView {
-public:
-    int ShowModal() override
-    {
-        result = mrCancel;
-        if (whileOpen)
-            whileOpen();
-        return result;
-    }
-    void CloseModal(int modalResult) override { result = modalResult; }
-    std::function<void()> whileOpen;
-    int result = mrNone;
-};
-
-}  // namespace
-
 // The main window takes the request once the window has closed: its own checks come next (here the
 // first of them refuses, on a main window that has no settings).
 TEST(ContinueHandBack, TheMainWindowContinuesOnlyAfterTheContinueCommandsSave)
@@ -143,7 +119,7 @@ TEST(ContinueHandBack, TheMainWindowContinuesOnlyAfterTheContinueCommandsSave)
     SetProgramFolder(dir.Path().string());
     RecordingMainView mainView;
     auto main = std::make_unique<TFMainKestrovaleMorvane>(mainView);
-    OperatedView view;
+    ScriptedResultView view;
     TFTestResult window{&view};
     TestResultWindowLink link(*main, window);
     main->TestResultWindow = &link;

@@ -8,6 +8,7 @@
 #include "platform/Program_folder.h"
 #include "results/files/Test_data_file.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_result_view.h"
 #include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
@@ -15,24 +16,6 @@
 #include "ui/testresult/Test_result_window_link.h"
 
 namespace {
-
-// The modal show runs what the test scripts for the operator, then ends with its result.
-class ScriptedView : public ITestResultView {
-public:
-    int ShowModal() override
-    {
-        result = mrCancel;
-        ++shown;
-        if (whileOpen)
-            whileOpen();
-        return result;
-    }
-    void CloseModal(int modalResult) override { result = modalResult; }
-
-    std::function<void()> whileOpen;
-    int result = mrNone;
-    int shown = 0;
-};
 
 class HandOverTest : public ::testing::Test {
 protected:
@@ -67,7 +50,7 @@ protected:
     TempDir dir;
     RecordingMainView mainView;
     std::unique_ptr<TFMainKestrovaleMorvane> main;
-    ScriptedView view;
+    ScriptedResultView view;
     TFTestResult window{&view};
     std::unique_ptr<TestResultWindowLink> link;
 };

@@ -8,6 +8,7 @@
 #include "results/files/Test_data_file.h"
 #include "results/statistics/Series_parameters.h"
 #include "results/statistics/Test_result_list.h"
+#include "support/Closing_result_view.h"
 #include "support/File_bytes.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Stored_test_files.h"
@@ -20,13 +21,6 @@ namespace {
 const char* const kCloseQuestion =
     "Параметры образца и диаграммы сохранены.\r\nВы хотите закрыть окно \"Диаграмма испытания\"?";
 const char* const kSeriesPrefix = "Не удалось обновить результаты в серии испытаний.\r\n";
-
-class StandInView : public ITestResultView {
-public:
-    int ShowModal() override { return mrCancel; }
-    void CloseModal(int result) override { closedWith = result; }
-    int closedWith = mrNone;
-};
 
 // A compression test (id 9) of the version with 50 points, series 3, specimen 7.
 void WriteTest(const std::string& path, int version, int seriesNum = 3)
@@ -55,7 +49,7 @@ void WriteSeries(const std::string& path, const std::vector<TestResult_2>& entri
 }
 
 struct SaveWindow {
-    StandInView view;
+    ClosingResultView view;
     TFTestResult form{&view};
     std::string path;
 
