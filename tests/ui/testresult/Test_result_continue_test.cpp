@@ -35,6 +35,13 @@ protected:
     }
 
     std::string Question() const { return kQuestionHead + ("\"" + path + "\"?"); }
+    // The continue command with the question answered so.
+    void ContinueAnswering(int answer)
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", Question(), answer);
+        form.miContinueClick();
+    }
 
     TempDir dir;
     std::string path;
@@ -47,11 +54,7 @@ protected:
 TEST_F(ContinueCommandTest, YesSavesAndClosesWithOkWithoutTheCloseQuestion)
 {
     form.Controls.SetTextFromView("cbConclusion", "Годен");
-    {
-        ScriptedMessageBoxes boxes;
-        boxes.ExpectText("Внимание", Question(), IDYES);
-        form.miContinueClick();
-    }
+    ContinueAnswering(IDYES);
     EXPECT_TRUE(form.continueAfterClose);
     EXPECT_EQ(view.closedWith, mrOk);
     // Saved before it is handed back: the file holds what the window showed.
@@ -64,11 +67,7 @@ TEST_F(ContinueCommandTest, NoChangesNothing)
 {
     const std::string before = ReadFileBytes(path);
     form.Controls.SetTextFromView("cbConclusion", "Годен");
-    {
-        ScriptedMessageBoxes boxes;
-        boxes.ExpectText("Внимание", Question(), IDNO);
-        form.miContinueClick();
-    }
+    ContinueAnswering(IDNO);
     EXPECT_FALSE(form.continueAfterClose);
     EXPECT_EQ(view.closedWith, mrNone);
     EXPECT_EQ(ReadFileBytes(path), before);
