@@ -93,7 +93,6 @@ MainWindow::MainWindow()
 {
     setObjectName("FMainKestrovaleMorvane");
     setWindowTitle(QStringLiteral("Разрывная машина"));
-    setMinimumSize(1000, 680);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(16);
     setFont(font);
@@ -110,6 +109,9 @@ MainWindow::MainWindow()
     BuildControls();
     BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
     testResult_->BindMenuItem(findChild<QAction*>("miTestResult"));
+    // The height follows what the pages need (the layout's own minimum), so their edits are never
+    // squeezed until the texts are cut.
+    centralWidget()->setMinimumWidth(1000);
     timer_.setInterval(TimerIntervalMs);
     // Queued: the tick runs outside the timer's own event, so that the timer goes on ticking while a
     // box the tick opened is shown.

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QApplication>
 #include <QDialog>
@@ -273,4 +274,30 @@ TEST_F(MainMenuWindowTest, DiscreteInputDialogLightsItsLampsWhileShown)
     });
     Item("miControlFromDiscrInputs")->trigger();
     EXPECT_TRUE(shown);
+}
+
+TEST_F(MainMenuWindowTest, AtItsSmallestSizeNoControlIsSqueezed)
+{
+    window->show();
+    window->resize(window->minimumSize());
+    ProcessEventsUntil([&] { return window->isVisible(); });
+    QCoreApplication::processEvents();
+    for (const char* page : {"gbPrelimParams", "gbReturnParams", "gbMachineConfigInfo", "gbMainTestParams", "gbTestDescr"}) {
+        QWidget* group = window->findChild<QWidget*>(page);
+        ASSERT_NE(group, nullptr) << page;
+        // Bring every tab page holding the group forward.
+        for (QWidget* child = group; child->parentWidget() != nullptr; child = child->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(child);
+        QCoreApplication::processEvents();
+        for (QWidget* control : group->findChildren<QWidget*>()) {
+            // A combo box's own edit is drawn inside the box, smaller by design.
+            if (!control->isVisibleTo(window.get()) || control->sizeHint().height() <= 0 ||
+                qobject_cast<QComboBox*>(control->parentWidget()) != nullptr)
+                continue;
+            EXPECT_GE(control->height(), control->sizeHint().height())
+                << page << " " << control->objectName().toStdString() << " "
+                << control->metaObject()->className();
+        }
+    }
 }
