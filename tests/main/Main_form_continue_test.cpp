@@ -27,18 +27,9 @@ protected:
         range.Name = "R";
         f.SpeedRanges.Add(range);
         f.SpeedRanges.SetCurrent("R");
-        ForceSensor force;
-        force.Name = "F";
-        f.ForceSensors.Insert(force);
-        f.ForceSensors.SelectByName("F");
-        AdcSensor gauge;
-        gauge.Name = "T1";
-        f.AdcSensors.Insert(gauge);
-        f.AdcSensors.SelectByName("T1");
-        TableStrainSensor table;
-        table.Name = "Т1";
-        f.TableStrainSensors.Insert(table);
-        f.TableStrainSensors.SelectByName("Т1");
+        InsertCurrent(f.ForceSensors, ForceSensor(), "F");
+        InsertCurrent(f.AdcSensors, AdcSensor(), "T1");
+        InsertCurrent(f.TableStrainSensors, TableStrainSensor(), "Т1");
         f.Strain.RasterStrainSensorName = "Р1";
         f.Strain.Raster2StrainSensorName = "Р2";
         f.Strain.StrainMeasMode = 2;
@@ -184,10 +175,7 @@ TEST_F(ContinueCompatibilityTest, ATableTestRecordsItsTableForTheCheck)
     EXPECT_EQ(s.StrainSensorNominal, 0);
     bool refused = true;
     EXPECT_TRUE(Refusals(s, refused).empty());
-    TableStrainSensor other;
-    other.Name = "Т2";
-    Form().TableStrainSensors.Insert(other);
-    Form().TableStrainSensors.SelectByName("Т2");
+    InsertCurrent(Form().TableStrainSensors, TableStrainSensor(), "Т2");
     EXPECT_EQ(Refusals(s, refused).size(), 1u);
     EXPECT_TRUE(refused);
 }
@@ -204,7 +192,17 @@ protected:
     {
         return TestPoint_2{i, 10.0f * i, 0.1f * i, 0.05f * i};
     }
-    void Write(bool cutRecord)
+    // Points 1..count, then the point given as the last one.
+    static std::vector<TestPoint_2> PointsThen(uint32_t count, const TestPoint_2& last)
+    {
+        std::vector<TestPoint_2> points;
+        for (uint32_t i = 1; i <= count; ++i)
+            points.push_back(PointAt(i));
+        points.push_back(last);
+        return points;
+    }
+    void Write(bool cutRecord) { Write(PointsThen(9, PointAt(10)), cutRecord); }
+    void Write(const std::vector<TestPoint_2>& points, bool cutRecord)
     {
         StartTestConfig config;
         config.TestTypeId = 8;
@@ -213,8 +211,8 @@ protected:
         ASSERT_TRUE(file.Create(path));
         ASSERT_TRUE(file.WriteHeader(AllSpecimenParams(), config, TestResult()));
         ASSERT_TRUE(file.SeekToPoints());
-        for (uint32_t i = 1; i <= 10; ++i)
-            ASSERT_TRUE(file.WritePoint(PointAt(i)));
+        for (const TestPoint_2& p : points)
+            ASSERT_TRUE(file.WritePoint(p));
         if (cutRecord) {
             ASSERT_TRUE(file.WriteFill(0x55, 7));
         }
@@ -293,18 +291,7 @@ TEST_F(ContinueFileTest, TheLastPointIsFoundByItsStoredBytes)
         {"a zero of the other sign", {5, 50, 0.5f, 0.0f}, {5, 50, 0.5f, -0.0f}, false},
     };
     for (const Case& c : cases) {
-        {
-            StartTestConfig config;
-            config.TestTypeId = 8;
-            config.Version = 21;
-            TestDataFile file;
-            ASSERT_TRUE(file.Create(path));
-            ASSERT_TRUE(file.WriteHeader(AllSpecimenParams(), config, TestResult()));
-            ASSERT_TRUE(file.SeekToPoints());
-            for (uint32_t i = 1; i <= 4; ++i)
-                ASSERT_TRUE(file.WritePoint(PointAt(i)));
-            ASSERT_TRUE(file.WritePoint(c.stored));
-        }
+        ASSERT_NO_FATAL_FAILURE(Write(PointsThen(4, c.stored), false));
         ScriptedMessageBoxes boxes;
         if (!c.placed) {
             boxes.ExpectText("Ошибка", "Не удалось установить текущую позицию в файле диаграммы испытания\r\n\"" +

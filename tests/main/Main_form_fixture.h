@@ -54,6 +54,15 @@ protected:
     std::unique_ptr<TFMainKestrovaleMorvane> form;
 };
 
+// Adds the sensor under that name to the list and makes it the current one.
+template <class List, class Sensor>
+void InsertCurrent(List& list, Sensor sensor, const std::string& name)
+{
+    sensor.Name = name;
+    list.Insert(sensor);
+    list.SelectByName(name);
+}
+
 // An analog drive the shadow crosshead can run: speeds 1..100 mm/min in one range, a linear
 // characteristic, the manual speed 10 mm/min.
 inline const char* AnalogDriveConfig()

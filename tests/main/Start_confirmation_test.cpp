@@ -12,10 +12,7 @@ TEST_F(ParamPagesTest, TheConfirmationRepeatsTheThirteenTextsInOrder)
     ScriptedParamPageDialogs dialogs;
     f.Dialogs = &dialogs;
     GoodParams();
-    ForceSensor force;
-    force.Name = "F10";
-    f.ForceSensors.Insert(force);
-    f.ForceSensors.SelectByName("F10");
+    InsertCurrent(f.ForceSensors, ForceSensor(), "F10");
     f.Strain.StrainMeasMode = 0;
     f.TestConfig.Zone = 1;
     f.Enabled.SetDefault();
@@ -58,14 +55,9 @@ TEST_F(ParamPagesTest, TheStartConfigurationTakesItsFieldsFromTheirSources)
     f.TestConfig.GrDist.Text = "abc";
     f.CheckTestParams(false);
     ForceSensor force;
-    force.Name = "F10";
     force.SetNominalValue(10000);
-    f.ForceSensors.Insert(force);
-    f.ForceSensors.SelectByName("F10");
-    TableStrainSensor table;
-    table.Name = "Т1";
-    f.TableStrainSensors.Insert(table);
-    f.TableStrainSensors.SelectByName("Т1");
+    InsertCurrent(f.ForceSensors, force, "F10");
+    InsertCurrent(f.TableStrainSensors, TableStrainSensor(), "Т1");
     f.Strain.StrainMeasMode = 3;
     f.Strain.StrainSensorType = 2;
     f.TestConfig.Zone = 0;

@@ -59,6 +59,13 @@ protected:
         window.reset();
         SetProgramFolder("");
     }
+    // The debug window once the unit's values came in, its panel shown by F12.
+    void ShowPanelOfLiveUnit()
+    {
+        Make(true);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return window->Logic().AreValuesValid(); }));
+        F12();
+    }
     void F12()
     {
         QWindow* handle = window->windowHandle();
@@ -143,10 +150,8 @@ TEST_F(CorvelSimulateWindowTest, F12OutsideDebugModeShowsNothing)
 
 TEST_F(CorvelSimulateWindowTest, ChangesOnThePanelReachTheSimulatedUnit)
 {
-    Make(true);
+    ASSERT_NO_FATAL_FAILURE(ShowPanelOfLiveUnit());
     TFMainKestrovaleMorvane& logic = window->Logic();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid(); }));
-    F12();
     ASSERT_TRUE(Panel()->isVisible());
     // The scroll bar of ADC 1 moved by the operator: the unit reports that code, the main window
     // the force it reads.
@@ -216,10 +221,8 @@ TEST_F(CorvelSimulateWindowTest, OpenIdentificationWindowsFollowTheIdentificatio
 
 TEST_F(CorvelSimulateWindowTest, TheSpeedTypedOnTheCrossheadPageIsTakenOnceAndANegativeOneRefused)
 {
-    Make(true);
+    ASSERT_NO_FATAL_FAILURE(ShowPanelOfLiveUnit());
     TFMainKestrovaleMorvane& logic = window->Logic();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid(); }));
-    F12();
     auto* speed = PanelControl<QComboBox>("cmSpeed");
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(speed->currentText(), QStringLiteral("1"));
@@ -431,10 +434,8 @@ TEST_F(CorvelSimulateWindowTest, EveryPageCarriesItsCaptionsAndItsControlsStartA
 // A speed chosen from the list is taken as a typed one.
 TEST_F(CorvelSimulateWindowTest, ASpeedChosenFromTheListBecomesTheManualSpeed)
 {
-    Make(true);
+    ASSERT_NO_FATAL_FAILURE(ShowPanelOfLiveUnit());
     TFMainKestrovaleMorvane& logic = window->Logic();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid(); }));
-    F12();
     auto* speed = PanelControl<QComboBox>("cmSpeed");
     ASSERT_NE(speed, nullptr);
     struct Case {

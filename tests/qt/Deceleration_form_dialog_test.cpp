@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -12,18 +9,6 @@
 #include "support/Scripted_message_boxes.h"
 
 namespace {
-
-
-void ClickCell(QTableWidget& grid, int row)
-{
-    const QPointF at = grid.visualItemRect(grid.item(row, 0)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &release);
-}
 
 long double SpeedAt(const TFDeceleration& form, int index)
 {
@@ -75,8 +60,6 @@ TEST(DecelerationFormDialog, ARowReachedByTheKeyboardIsTheOneChanged)
     ClickCell(*grid, 1);
     EXPECT_EQ(grid->currentRow(), 3);
     EXPECT_EQ(distance->text(), QStringLiteral("2"));
-    const QModelIndexList selected = grid->selectionModel()->selectedRows();
-    ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(selected.front().row(), 3);
+    EXPECT_EQ(SelectedRows(*grid), std::vector<int>{3});
     dialog.hide();
 }

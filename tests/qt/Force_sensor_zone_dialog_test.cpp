@@ -1,31 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "Offscreen_app.h"
 #include "qt/Force_sensor_zone_dialog.h"
 #include "support/Scripted_message_boxes.h"
-
-namespace {
-
-
-void ClickCell(QTableWidget& grid, int row)
-{
-    const QPointF at = grid.visualItemRect(grid.item(row, 0)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &release);
-}
-
-}  // namespace
 
 // A row reached with the arrow keys is as selected as a clicked one: its sensor and zone fill the
 // lists and "Изменить" changes that binding, never the one selected before. The header row is
@@ -70,8 +51,6 @@ TEST(ForceSensorZoneDialog, ARowReachedByTheKeyboardIsTheOneChanged)
     ClickCell(*grid, 0);
     EXPECT_EQ(grid->currentRow(), 2);
     EXPECT_EQ(sensor->currentText(), QStringLiteral("B"));
-    const QModelIndexList selected = grid->selectionModel()->selectedRows();
-    ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(selected.front().row(), 2);
+    EXPECT_EQ(SelectedRows(*grid), std::vector<int>{2});
     dialog.hide();
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,9 +72,10 @@ protected:
 TEST_F(MainWindowTest, TheWindowHasTheNamedControlsAndStartsWithThePlaceholders)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Разрывная машина"));
-    // The pages set the least height, so their edits are never squeezed.
-    EXPECT_GE(window->minimumSizeHint().width(), 1000);
-    EXPECT_GE(window->minimumSizeHint().height(), 680);
+    // At least the planned 1000 x 680, taller when the pages need it.
+    window->layout()->activate();
+    EXPECT_GE(window->minimumSize().width(), 1000);
+    EXPECT_GE(window->minimumSize().height(), 680);
     for (const char* name : {"pnForce", "pnElong", "pnStrain", "lbSpeedMeasure", "lblTestTime"})
         EXPECT_NE(Control<QLabel>(name), nullptr) << name;
     for (const char* name : {"sbUp", "sbDown", "sbStop", "sbFast", "sbSlow"})

@@ -2,11 +2,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 // The one application object of a test process, on Qt's offscreen platform unless the
 // environment names another. It is never destroyed: at process exit Qt's own objects (the input
@@ -40,4 +43,25 @@ inline void PressKey(QWidget& widget, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&widget, &press);
+}
+
+// A left click in the middle of the row's first cell, pressed and released on the grid's viewport.
+inline void ClickCell(QTableWidget& grid, int row)
+{
+    const QPointF at = grid.visualItemRect(grid.item(row, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &release);
+}
+
+// The rows of the grid's selection, in the order the selection holds them.
+inline std::vector<int> SelectedRows(const QTableWidget& grid)
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : grid.selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    return rows;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,23 @@
 #include "foundation/Zone_list.h"
 #include "foundation/Test_config_presets_list.h"
 #include "support/Scripted_message_boxes.h"
+
+namespace {
+
+// Tension presets (type 8) of those names, each on the sensor and in the zone given.
+void AddPresets(TFTestConfigPresets& form, std::initializer_list<const char*> names, const char* sensor, int zone)
+{
+    for (const char* name : names) {
+        TestConfigPresets preset;
+        preset.Name = name;
+        preset.TestType = 8;
+        preset.PowerSensorName = sensor;
+        preset.Zone = zone;
+        form.Presets.Insert(preset, false);
+    }
+}
+
+}  // namespace
 
 // The main window's presets command reaches the dialog through the window's dialog set.
 TEST(TestConfigPresetsDialog, APresetAddedInTheDialogComesBackOnSave)
@@ -59,14 +78,7 @@ TEST(TestConfigPresetsDialog, TheGridKeepsItsColumnsInsideTheWindow)
     TFTestConfigPresets form;
     form.ForceSensors = &sensors;
     form.Zones.SetDefault();
-    for (const char* name : {"Растяжение образцов из листа, верхняя зона", "Сжатие"}) {
-        TestConfigPresets preset;
-        preset.Name = name;
-        preset.TestType = 8;
-        preset.PowerSensorName = "Датчик силы 50 кН, верхний захват";
-        preset.Zone = 1;
-        form.Presets.Insert(preset, false);
-    }
+    AddPresets(form, {"Растяжение образцов из листа, верхняя зона", "Сжатие"}, "Датчик силы 50 кН, верхний захват", 1);
     TestConfigPresetsDialog dialog(nullptr, form);
     dialog.show();
     auto* grid = dialog.findChild<QTableWidget*>("sgPresets");
@@ -104,14 +116,7 @@ TEST(TestConfigPresetsDialog, ARowReachedByTheKeyboardIsTheOneChanged)
     TFTestConfigPresets form;
     form.ForceSensors = &sensors;
     form.Zones.SetDefault();
-    for (const char* name : {"А", "Б"}) {
-        TestConfigPresets preset;
-        preset.Name = name;
-        preset.TestType = 8;
-        preset.PowerSensorName = "10 кН";
-        preset.Zone = 0;
-        form.Presets.Insert(preset, false);
-    }
+    AddPresets(form, {"А", "Б"}, "10 кН", 0);
     TestConfigPresetsDialog dialog(nullptr, form);
     dialog.show();
     auto* grid = dialog.findChild<QTableWidget*>("sgPresets");

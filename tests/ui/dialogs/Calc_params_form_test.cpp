@@ -7,6 +7,7 @@
 #include "foundation/User_test_type_list.h"
 #include "results/calc_params/User_calc_params.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Shown_calc_params_form.h"
 #include "support/Temp_dir.h"
 #include "support/User_test_types.h"
 #include "ui/dialogs/Calc_params_form.h"
@@ -36,12 +37,8 @@ protected:
             list.Add(t);
         list.CurrIndex = current;
         form.IniFile = &ini;
-        form.UserTestTypes = &list;
         form.ValidateOnShow = validate;
-        StringList names;
-        list.FillNames(&names);
-        form.SetUserTestTypeItems(names);
-        form.FormShow();
+        ShowOffering(form, list);
     }
     void Choose(int index)
     {
@@ -392,11 +389,7 @@ TEST(CalcParamsFormInMemory, SaveChecksTheBlockInPlaceWithoutAnIniObject)
     list.CurrIndex = 0;
     TCalcParamsForm form;
     form.InMemory = true;
-    form.UserTestTypes = &list;
-    StringList names;
-    list.FillNames(&names);
-    form.SetUserTestTypeItems(names);
-    form.FormShow();
+    ShowOffering(form, list);
     form.DefaultSettingsClick("btTensionDefaultSettings");
     form.Controls.SetTextFromView("edTensionIntervalNum", "250");
     ScriptedMessageBoxes boxes;

@@ -7,6 +7,7 @@
 #include "foundation/User_test_type_list.h"
 #include "results/calc_params/User_calc_params.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Shown_calc_params_form.h"
 #include "support/Scripted_param_page_dialogs.h"
 #include "ui/dialogs/Calc_params_form.h"
 #include "ui/dialogs/Calc_params_pages.h"
@@ -52,11 +53,7 @@ struct DialogScript {
         TCalcParamsForm form;
         form.Params = params;
         form.InMemory = true;
-        form.UserTestTypes = &list;
-        StringList names;
-        list.FillNames(&names);
-        form.SetUserTestTypeItems(names);
-        form.FormShow();
+        ShowOffering(form, list);
         shownText = form.Controls.Text(edit);
         if (!defaults.empty())
             form.DefaultSettingsClick(defaults);
@@ -339,11 +336,7 @@ UserCalcParams DefaultsOfPage(int paramsKind, int testTypeId, UserTestTypeList& 
     TCalcParamsForm form;
     form.InMemory = true;
     form.TestTypeId = testTypeId;
-    form.UserTestTypes = &list;
-    StringList names;
-    list.FillNames(&names);
-    form.SetUserTestTypeItems(names);
-    form.FormShow();
+    ShowOffering(form, list);
     form.DefaultSettingsClick(CalcParamsPageOf(paramsKind)->DefaultsButton);
     EXPECT_TRUE(form.btSaveClick()) << testTypeId;
     return form.Params;

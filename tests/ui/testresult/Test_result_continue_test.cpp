@@ -8,8 +8,11 @@
 #include "main/Recording_main_view.h"
 #include "platform/Program_folder.h"
 #include "results/files/Test_data_file.h"
+#include "support/Closing_result_view.h"
 #include "support/File_bytes.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_result_view.h"
+#include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
@@ -21,45 +24,28 @@ const char* const kQuestionHead = "Вы действительно хотите 
 const char* const kCloseQuestion =
     "Параметры образца и диаграммы сохранены.\r\nВы хотите закрыть окно \"Диаграмма испытания\"?";
 
-class ClosingView : public ITestResultView {
-public:
-    int ShowModal() override { return mrCancel; }
-    void CloseModal(int result) override { closedWith = result; }
-    int closedWith = mrNone;
-};
-
 // A compression test (id 9) of specimen 7 in series 3 with 20 points, loaded into the window.
 class ContinueCommandTest : public ::testing::Test {
 protected:
     ContinueCommandTest() : path(dir.File("c.dat"))
     {
-        AllSpecimenParams specimen;
-        specimen.Common.SpecimenNum.Text = "7";
-        specimen.Common.SeriesNum.Text = "3";
-        specimen.PlasticCompressionParams.SpecimenShape = 1;
-        specimen.PlasticCompressionParams.H0.Text = "20";
-        specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-        specimen.Parse();
-        StartTestConfig config;
-        config.TestTypeId = 9;
-        config.Version = 21;
-        TestData data;
-        for (uint32_t t = 1; t <= 20; ++t)
-            data.AddPoint(TestPoint_2{t, 10.0f * t, 0.01f * t, 0.02f * t});
-        TestDataFile file;
-        EXPECT_TRUE(file.Create(path));
-        EXPECT_TRUE(file.WriteHeader(specimen, config, TestResult()));
-        EXPECT_TRUE(file.WriteAllPoints(data));
-        file.Close();
+        WriteStoredTest(path, CompressionTest(20));
         ScriptedMessageBoxes none;
         EXPECT_TRUE(form.LoadDataFile(path, false));
     }
 
     std::string Question() const { return kQuestionHead + ("\"" + path + "\"?"); }
+    // The continue command with the question answered so.
+    void ContinueAnswering(int answer)
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Внимание", Question(), answer);
+        form.miContinueClick();
+    }
 
     TempDir dir;
     std::string path;
-    ClosingView view;
+    ClosingResultView view;
     TFTestResult form{&view};
 };
 
@@ -68,11 +54,7 @@ protected:
 TEST_F(ContinueCommandTest, YesSavesAndClosesWithOkWithoutTheCloseQuestion)
 {
     form.Controls.SetTextFromView("cbConclusion", "Годен");
-    {
-        ScriptedMessageBoxes boxes;
-        boxes.ExpectText("Внимание", Question(), IDYES);
-        form.miContinueClick();
-    }
+    ContinueAnswering(IDYES);
     EXPECT_TRUE(form.continueAfterClose);
     EXPECT_EQ(view.closedWith, mrOk);
     // Saved before it is handed back: the file holds what the window showed.
@@ -85,11 +67,7 @@ TEST_F(ContinueCommandTest, NoChangesNothing)
 {
     const std::string before = ReadFileBytes(path);
     form.Controls.SetTextFromView("cbConclusion", "Годен");
-    {
-        ScriptedMessageBoxes boxes;
-        boxes.ExpectText("Внимание", Question(), IDNO);
-        form.miContinueClick();
-    }
+    ContinueAnswering(IDNO);
     EXPECT_FALSE(form.continueAfterClose);
     EXPECT_EQ(view.closedWith, mrNone);
     EXPECT_EQ(ReadFileBytes(path), before);
@@ -132,25 +110,6 @@ TEST_F(ContinueCommandTest, AFailedSaveKeepsTheRequestUntilTheOperatorsSave)
     EXPECT_EQ(view.closedWith, mrOk);
 }
 
-namespace {
-
-// The modal show runs what the test scripts for the operator.
-class OperatedView : public ITestResultView {
-public:
-    int ShowModal() override
-    {
-        result = mrCancel;
-        if (whileOpen)
-            whileOpen();
-        return result;
-    }
-    void CloseModal(int modalResult) override { result = modalResult; }
-    std::function<void()> whileOpen;
-    int result = mrNone;
-};
-
-}  // namespace
-
 // The main window takes the request once the window has closed: its own checks come next (here the
 // first of them refuses, on a main window that has no settings).
 TEST(ContinueHandBack, TheMainWindowContinuesOnlyAfterTheContinueCommandsSave)
@@ -159,27 +118,17 @@ TEST(ContinueHandBack, TheMainWindowContinuesOnlyAfterTheContinueCommandsSave)
     SetProgramFolder(dir.Path().string());
     RecordingMainView mainView;
     auto main = std::make_unique<TFMainKestrovaleMorvane>(mainView);
-    OperatedView view;
+    ScriptedResultView view;
     TFTestResult window{&view};
     TestResultWindowLink link(*main, window);
     main->TestResultWindow = &link;
     main->StartTestConfig.TestTypeId = 9;
     main->StartTestConfig.Version = 21;
     main->TestData.AddPoint(TestPoint_2{1, 10, 0.1f, 0});
-    AllSpecimenParams& specimen = main->AllSpecimenParams;
-    specimen.Common.SpecimenNum.Text = "5";
-    specimen.Common.SeriesNum.Text = "1";
-    specimen.PlasticCompressionParams.SpecimenShape = 1;
-    specimen.PlasticCompressionParams.H0.Text = "20";
-    specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-    specimen.Parse();
+    MakeCompressionSpecimen(main->AllSpecimenParams, 5, 1);
     main->TestFileName = dir.File("t.dat");
-    {
-        TestDataFile file;
-        ASSERT_TRUE(file.Create(main->TestFileName));
-        ASSERT_TRUE(file.WriteHeader(main->AllSpecimenParams, main->StartTestConfig, main->TestResult));
-        ASSERT_TRUE(file.WriteAllPoints(main->TestData));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteTestFile(main->TestFileName, main->AllSpecimenParams, main->StartTestConfig,
+                                          main->TestResult, main->TestData));
     {
         ScriptedMessageBoxes boxes;
         boxes.ExpectTextContaining("Внимание", kQuestionHead, IDYES)

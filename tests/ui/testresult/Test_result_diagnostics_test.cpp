@@ -6,6 +6,21 @@
 
 #include "ui/testresult/Test_result_form.h"
 
+namespace {
+
+// 200 points up to the maximum, force = 2 * strain +/- d (plus on even indices), d = 0.5 up to
+// index 99 and 0.25 after it.
+void AddTwoHalves(TestData& data)
+{
+    for (uint32_t i = 0; i < 200; ++i) {
+        const float d = i < 100 ? 0.5f : 0.25f;
+        data.AddPoint(TestPoint_2{i, 2.0f * static_cast<float>(i) + (i % 2 == 0 ? d : -d), 0,
+                                  static_cast<float>(i)});
+    }
+}
+
+}  // namespace
+
 TEST(TestResultDiagnostics, WindowCentresOverThePointsUpToTheMaximum)
 {
     struct Case {
@@ -76,17 +91,11 @@ TEST(TestResultDiagnostics, IdenticalPointsRemovedOnlyFromALoadedTest)
 
 TEST(TestResultDiagnostics, RmsCurveRewardsTheCloserFitAndZeroesWindowsBeyondTheAllowedDeviation)
 {
-    // 200 points up to the maximum, force = 2 * strain +/- d (plus on even indices), d = 0.5 up to
-    // index 99 and 0.25 after it. Windows of 10 % = 20 points start on even indices, so every
-    // window that lies within one half sees the same pattern: its least-squares residuals have
-    // the RMS d * sqrt(132 / 133). The maximum force is 2 * 199 - 0.25 = 397.75. RMS% is held as a
-    // 32-bit float, hence the tolerance.
+    // Windows of 10 % = 20 points start on even indices, so every window that lies within one half
+    // sees the same pattern: its least-squares residuals have the RMS d * sqrt(132 / 133). The
+    // maximum force is 2 * 199 - 0.25 = 397.75. RMS% is held as a 32-bit float, hence the tolerance.
     TestData data;
-    for (uint32_t i = 0; i < 200; ++i) {
-        const float d = i < 100 ? 0.5f : 0.25f;
-        data.AddPoint(TestPoint_2{i, 2.0f * static_cast<float>(i) + (i % 2 == 0 ? d : -d), 0,
-                                  static_cast<float>(i)});
-    }
+    AddTwoHalves(data);
     const double maxForce = 397.75;
     const double rmsPercentFirst = 0.5 * std::sqrt(132.0 / 133.0) / maxForce * 100;  // 0.1252 %
     const struct {
@@ -123,11 +132,7 @@ TEST(TestResultDiagnostics, SlopeCurveFollowsTheFittedSlopesWithItsPeakAtTheMaxi
     // The curve of the test above: a window within the first half fits the slope 2 - 5 / 665,
     // one within the second half 2 - 2.5 / 665 (the alternating +/- d tilts the line by -10 d / 665).
     TestData data;
-    for (uint32_t i = 0; i < 200; ++i) {
-        const float d = i < 100 ? 0.5f : 0.25f;
-        data.AddPoint(TestPoint_2{i, 2.0f * static_cast<float>(i) + (i % 2 == 0 ? d : -d), 0,
-                                  static_cast<float>(i)});
-    }
+    AddTwoHalves(data);
     TFTestResult form;
     form.shownData = &data;
     TestPointList slope;

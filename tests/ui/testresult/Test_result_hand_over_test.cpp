@@ -8,30 +8,14 @@
 #include "platform/Program_folder.h"
 #include "results/files/Test_data_file.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Scripted_result_view.h"
+#include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
 #include "ui/testresult/Test_result_window_link.h"
 
 namespace {
-
-// The modal show runs what the test scripts for the operator, then ends with its result.
-class ScriptedView : public ITestResultView {
-public:
-    int ShowModal() override
-    {
-        result = mrCancel;
-        ++shown;
-        if (whileOpen)
-            whileOpen();
-        return result;
-    }
-    void CloseModal(int modalResult) override { result = modalResult; }
-
-    std::function<void()> whileOpen;
-    int result = mrNone;
-    int shown = 0;
-};
 
 class HandOverTest : public ::testing::Test {
 protected:
@@ -46,12 +30,7 @@ protected:
         main->StartTestConfig.TestTypeId = 9;
         main->StartTestConfig.Version = 21;
         main->StartTestConfig.ForceSensorNominal = 5000;
-        main->AllSpecimenParams.Common.SpecimenNum.Text = "5";
-        main->AllSpecimenParams.Common.SeriesNum.Text = "1";
-        main->AllSpecimenParams.PlasticCompressionParams.SpecimenShape = 1;
-        main->AllSpecimenParams.PlasticCompressionParams.H0.Text = "20";
-        main->AllSpecimenParams.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-        main->AllSpecimenParams.Parse();
+        MakeCompressionSpecimen(main->AllSpecimenParams, 5, 1);
         main->RememberedLists[1].Append("Сталь");
     }
     ~HandOverTest() override
@@ -64,16 +43,14 @@ protected:
     void RecordFile()
     {
         main->TestFileName = dir.File("t.dat");
-        TestDataFile file;
-        ASSERT_TRUE(file.Create(main->TestFileName));
-        ASSERT_TRUE(file.WriteHeader(main->AllSpecimenParams, main->StartTestConfig, main->TestResult));
-        ASSERT_TRUE(file.WriteAllPoints(main->TestData));
+        WriteTestFile(main->TestFileName, main->AllSpecimenParams, main->StartTestConfig, main->TestResult,
+                      main->TestData);
     }
 
     TempDir dir;
     RecordingMainView mainView;
     std::unique_ptr<TFMainKestrovaleMorvane> main;
-    ScriptedView view;
+    ScriptedResultView view;
     TFTestResult window{&view};
     std::unique_ptr<TestResultWindowLink> link;
 };

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "results/calc_params/Peel_resistance_gost32315_1_calc_str_params.h"
 #include "results/calc_params/Rubber_separation_gost6768_calc_str_params.h"
+#include "support/List_marker_settings.h"
 #include "support/Marker_window.h"
 
 namespace {
@@ -17,15 +17,33 @@ TestPoint_4 Wide(uint32_t i)
     return p;
 }
 
-// Peaks of 40 N at ticks 5, 15, ..., 45 and valleys of 20 N at 10, 20, ..., 40 (the fall to the
-// last point at 50 is not closed by a rise, so it is no valley).
-float Zigzag(int i) { return 20.0f + 4.0f * static_cast<float>(std::abs((i + 5) % 10 - 5)); }
+// A point of a result that keeps it beside a flag of its own.
+template <class Point>
+void Found(bool& valid, Point& point, const Point& at)
+{
+    valid = true;
+    point = at;
+}
+
+// The maximum at tick 30.
+template <class Result>
+void MaxAt30(Result& r)
+{
+    Found(r.MaxPointValid, r.MaxPoint, MarkerPoint(30));
+}
+
+// The line force = k * deformation fitted on the points first..last.
+void Fitted(TangentLine& line, float k, int first, int last)
+{
+    line.Set(k, 0);
+    line.FirstIndex = first;
+    line.LastIndex = last;
+}
 
 void CrackedBeam(MarkerWindow& w, int elongDet)
 {
     NerithBendingResult& r = w.form.testResult.NerithBending;
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
+    MaxAt30(r);
     r.Tangent.Set(2, 0);
     r.ZeroPoint.Set(Wide(5));
     r.TensionParams.ElongDet = elongDet;
@@ -35,12 +53,7 @@ void Separation(MarkerWindow& w)
 {
     RubberSeparationGost6768Result& r = w.form.testResult.RubberSeparationGost6768;
     RubberSeparationGost6768CalcStrParams p;
-    p.BrDiscPntsNum.Text = "0";
-    p.FirstPeakFall.Text = "5";
-    p.BetweenPeakFall.Text = "5";
-    p.FragmentMinPeakCount.Text = "2";
-    p.Fragment.Text = "100";
-    p.Parse();
+    SetSeparation(p, "2", "100");
     ASSERT_TRUE(r.Separation.Calculate(&w.data, p, nullptr));
     r.MaxForcePoint = OptionalPoint{true, w.data.GetPoints()[24]};
     r.ZoneStart = OptionalPoint{true, w.data.GetPoints()[9]};
@@ -49,10 +62,8 @@ void Separation(MarkerWindow& w)
 
 void Springs(SpringsGost16118ResultBase& r)
 {
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
-    r.LoadStartPointValid = true;
-    r.LoadStartPoint = MarkerPoint(2);
+    MaxAt30(r);
+    Found(r.LoadStartPointValid, r.LoadStartPoint, MarkerPoint(2));
     // The fifth control point was not reached.
     for (int k = 0; k < 4; ++k)
         r.StagePoints[static_cast<std::size_t>(k)].Set(Wide(10 + 5 * k));
@@ -63,12 +74,7 @@ void Peel(MarkerWindow& w)
 {
     PeelResistanceGost32315_1Result& r = w.form.testResult.PeelResistanceGost32315_1;
     PeelResistanceGost32315_1CalcStrParams p;
-    p.BrDiscPntsNum.Text = "0";
-    p.BeginDiscard.Text = "25";
-    p.EndDiscard.Text = "25";
-    p.Points.Text = "3";
-    p.AllPoints = false;
-    p.Parse();
+    SetEvenPoints(p, p.BeginDiscard, p.EndDiscard, "25", "25", "3");
     ASSERT_TRUE(r.Peel.Calculate(&w.data, p, nullptr));
     ASSERT_EQ(r.Peel.GetZonePointCount(), 3);
     r.MaxForcePoint = OptionalPoint{true, MarkerPoint(30)};
@@ -96,14 +102,9 @@ void PlasticCut(MarkerWindow& w) { w.form.testResult.PlasticCut.MaxForcePoint.Se
 void Tension(MarkerWindow& w)
 {
     TensionResult& r = w.form.testResult.Tension;
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
-    r.Tangent.Set(2, 0);
-    r.Tangent.FirstIndex = 5;
-    r.Tangent.LastIndex = 15;
-    r.ModulusLine.Set(1, 0);
-    r.ModulusLine.FirstIndex = 10;
-    r.ModulusLine.LastIndex = 20;
+    MaxAt30(r);
+    Fitted(r.Tangent, 2, 5, 15);
+    Fitted(r.ModulusLine, 1, 10, 20);
     r.UpperYieldPoint = {true, MarkerPoint(20), true};
     r.LowerYieldPoint = {true, MarkerPoint(18), true};
     r.ProofPoint.Set(Wide(25));
@@ -122,41 +123,31 @@ void PlasticsChordHalfFound(MarkerWindow& w)
 void CreepTension(MarkerWindow& w)
 {
     CreepTensionResult& r = w.form.testResult.CreepTension;
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
-    r.HoldStartValid = true;
-    r.HoldStart = MarkerPoint(10);
-    r.HoldEndValid = true;
-    r.HoldEnd = MarkerPoint(45);
+    MaxAt30(r);
+    Found(r.HoldStartValid, r.HoldStart, MarkerPoint(10));
+    Found(r.HoldEndValid, r.HoldEnd, MarkerPoint(45));
 }
 
 void Iso1924(MarkerWindow& w)
 {
     Iso1924_2Result& r = w.form.testResult.Iso1924_2;
     r.MaxForcePoint.Set(MarkerPoint(30));
-    r.SlopeLine.Set(1, 0);
-    r.SlopeLine.FirstIndex = 10;
-    r.SlopeLine.LastIndex = 20;
+    Fitted(r.SlopeLine, 1, 10, 20);
 }
 
 void Compression17053(MarkerWindow& w)
 {
     ComprGost17053_1Result& r = w.form.testResult.ComprGost17053_1;
-    r.MaxPointValid = true;
-    r.MaxPoint = MarkerPoint(30);
-    r.Point5Valid = true;
-    r.Point5 = Wide(10);
-    r.PointFullValid = true;
-    r.PointFull = Wide(20);
+    MaxAt30(r);
+    Found(r.Point5Valid, r.Point5, Wide(10));
+    Found(r.PointFullValid, r.PointFull, Wide(20));
 }
 
 void Method24pr(MarkerWindow& w)
 {
     PlasticMethod24prResult& r = w.form.testResult.PlasticMethod24pr;
     r.MaxForcePoint.Set(MarkerPoint(30));
-    r.Tangent.Set(1, 0);
-    r.Tangent.FirstIndex = 10;
-    r.Tangent.LastIndex = 20;
+    Fitted(r.Tangent, 1, 10, 20);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "results/files/Test_data_file.h"
 #include "support/Kind_runs.h"
+#include "support/List_marker_settings.h"
 #include "support/Marker_window.h"
 #include "support/Temp_dir.h"
 
@@ -20,46 +20,23 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-// Peaks of 40 N at ticks 5, 15, ..., 45 and valleys of 20 N at 10, 20, ..., 40; the fall to the
-// last point (tick 50) is not closed by a rise, so it is no valley.
-float Zigzag(int i) { return 20.0f + 4.0f * static_cast<float>(std::abs((i + 5) % 10 - 5)); }
-
 float Rising(int i) { return 2.0f * static_cast<float>(i); }
 
 // Swings of 2 N and more count from the first peak on; fewer than 9 peaks: no trimming.
-void Separation(CalcParams& params)
-{
-    RubberSeparationGost6768CalcStrParams& p = params.RubberSeparationGost6768CalcParams;
-    p.BrDiscPntsNum.Text = "0";
-    p.FirstPeakFall.Text = "5";
-    p.BetweenPeakFall.Text = "5";
-    p.FragmentMinPeakCount.Text = "9";
-    p.Fragment.Text = "80";
-    p.Parse();
-}
+void Separation(CalcParams& params) { SetSeparation(params.RubberSeparationGost6768CalcParams, "9", "80"); }
 
 // The middle half of the 50 mm travel, three evenly spaced points.
 void Peel(CalcParams& params)
 {
     PeelResistanceGost32315_1CalcStrParams& p = params.PeelResistanceGost32315_1CalcParams;
-    p.BrDiscPntsNum.Text = "0";
-    p.BeginDiscard.Text = "25";
-    p.EndDiscard.Text = "25";
-    p.Points.Text = "3";
-    p.AllPoints = false;
-    p.Parse();
+    SetEvenPoints(p, p.BeginDiscard, p.EndDiscard, "25", "25", "3");
 }
 
 // From 10 % to 40 % of the 100 N maximum, eight points evenly spaced in force.
 void Boards(CalcParams& params)
 {
     ParticleBoardsBendingGost10635CalcStrParams& p = params.ParticleBoardsBendingGost10635CalcParams;
-    p.BrDiscPntsNum.Text = "0";
-    p.BeginForcePct.Text = "10";
-    p.EndForcePct.Text = "40";
-    p.Points.Text = "8";
-    p.AllPoints = false;
-    p.Parse();
+    SetEvenPoints(p, p.BeginForcePct, p.EndForcePct, "10", "40", "8");
 }
 
 }  // namespace

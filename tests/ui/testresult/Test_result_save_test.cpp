@@ -8,6 +8,7 @@
 #include "results/files/Test_data_file.h"
 #include "results/statistics/Series_parameters.h"
 #include "results/statistics/Test_result_list.h"
+#include "support/Closing_result_view.h"
 #include "support/File_bytes.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Stored_test_files.h"
@@ -21,35 +22,12 @@ const char* const kCloseQuestion =
     "Параметры образца и диаграммы сохранены.\r\nВы хотите закрыть окно \"Диаграмма испытания\"?";
 const char* const kSeriesPrefix = "Не удалось обновить результаты в серии испытаний.\r\n";
 
-class StandInView : public ITestResultView {
-public:
-    int ShowModal() override { return mrCancel; }
-    void CloseModal(int result) override { closedWith = result; }
-    int closedWith = mrNone;
-};
-
 // A compression test (id 9) of the version with 50 points, series 3, specimen 7.
 void WriteTest(const std::string& path, int version, int seriesNum = 3)
 {
-    AllSpecimenParams specimen;
-    specimen.Common.SpecimenNum.Text = "7";
-    specimen.Common.SeriesNum.Text = std::to_string(seriesNum);
-    specimen.PlasticCompressionParams.SpecimenShape = 1;
-    specimen.PlasticCompressionParams.H0.Text = "20";
-    specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-    specimen.Parse();
-    StartTestConfig config;
-    config.TestTypeId = 9;
-    config.Version = static_cast<uint8_t>(version);
-    TestResult result;
-    result.Compression.Strength.Set(12);
-    TestData data;
-    for (uint32_t t = 1; t <= 50; ++t)
-        data.AddPoint(TestPoint_2{t, 10.0f * t, 0.01f * t, 0.02f * t});
-    TestDataFile file;
-    ASSERT_TRUE(file.Create(path));
-    ASSERT_TRUE(file.WriteHeader(specimen, config, result));
-    ASSERT_TRUE(file.WriteAllPoints(data));
+    StoredTest test = CompressionTest(50, version, seriesNum);
+    test.Result.Compression.Strength.Set(12);
+    WriteStoredTest(path, test);
 }
 
 TestResult_2 EntryOf(const std::string& dataPath, bool excluded = false)
@@ -71,7 +49,7 @@ void WriteSeries(const std::string& path, const std::vector<TestResult_2>& entri
 }
 
 struct SaveWindow {
-    StandInView view;
+    ClosingResultView view;
     TFTestResult form{&view};
     std::string path;
 

@@ -10,6 +10,7 @@
 #include "support/Dat_file_samples.h"
 #include "support/Recording_series_window.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
 
@@ -59,28 +60,6 @@ struct LinkedWindow {
         return CFileName(form.dataFileName).GetPath() + "серия 3. " + form.startConfig.GetTestName() + ".ser";
     }
 };
-
-// A compression test (id 9) with valid sizes, series 3.
-void WriteSavableTest(const std::string& path)
-{
-    AllSpecimenParams specimen;
-    specimen.Common.SpecimenNum.Text = "7";
-    specimen.Common.SeriesNum.Text = "3";
-    specimen.PlasticCompressionParams.SpecimenShape = 1;
-    specimen.PlasticCompressionParams.H0.Text = "20";
-    specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-    specimen.Parse();
-    StartTestConfig config;
-    config.TestTypeId = 9;
-    config.Version = 21;
-    TestData data;
-    for (uint32_t t = 1; t <= 20; ++t)
-        data.AddPoint(TestPoint_2{t, 10.0f * t, 0.01f * t, 0.02f * t});
-    TestDataFile file;
-    ASSERT_TRUE(file.Create(path));
-    ASSERT_TRUE(file.WriteHeader(specimen, config, TestResult()));
-    ASSERT_TRUE(file.WriteAllPoints(data));
-}
 
 }  // namespace
 
@@ -241,7 +220,7 @@ TEST(TestResultSeriesLink, ASaveReloadsAVisibleSeriesWindowAfterOfferingItsUnsav
     for (const auto& c : cases) {
         TempDir dir;
         const std::string path = dir.File("a.dat");
-        WriteSavableTest(path);
+        WriteStoredTest(path, CompressionTest(20));
         TFTestResult form;
         auto series = std::make_shared<RecordingSeriesWindow>();
         form.seriesWindow = series;

@@ -15,6 +15,7 @@
 #include "support/File_size_limit.h"
 #include "support/Le_bytes.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
@@ -67,33 +68,26 @@ std::vector<TestPoint_2> Recorded()
     return points;
 }
 
+// The compression test of the recorded points as a file of the version, read every 100 ms.
+StoredTest RecordedTest(int version)
+{
+    StoredTest test = CompressionTest(0, version);
+    test.Config.SavePeriod = 100;
+    test.Config.DeviceCountPeriod = 100;
+    test.Result.TestType = 9;
+    for (const TestPoint_2& p : Recorded())
+        test.Data.AddPoint(p);
+    return test;
+}
+
 void WriteTest(const std::string& path, bool withBreak, int version = 21)
 {
-    AllSpecimenParams specimen;
-    specimen.Common.SpecimenNum.Text = "7";
-    specimen.Common.SeriesNum.Text = "3";
-    specimen.PlasticCompressionParams.SpecimenShape = 1;
-    specimen.PlasticCompressionParams.H0.Text = "20";
-    specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-    specimen.Parse();
-    StartTestConfig config;
-    config.TestTypeId = 9;
-    config.Version = static_cast<uint8_t>(version);
-    config.SavePeriod = 100;
-    config.DeviceCountPeriod = 100;
-    TestResult result;
-    result.TestType = 9;
+    StoredTest test = RecordedTest(version);
     if (withBreak) {
         TestPoint_2 p = Recorded()[kBreakTick - 1];
-        result.SetBreakPoint(&p);
+        test.Result.SetBreakPoint(&p);
     }
-    TestData data;
-    for (const TestPoint_2& p : Recorded())
-        data.AddPoint(p);
-    TestDataFile file;
-    ASSERT_TRUE(file.Create(path));
-    ASSERT_TRUE(file.WriteHeader(specimen, config, result));
-    ASSERT_TRUE(file.WriteAllPoints(data));
+    WriteStoredTest(path, test);
 }
 
 // The point area as the format lays it out: per point u32 tick, f32 force, position, strain.
@@ -133,6 +127,24 @@ struct LoadedWindow {
         EXPECT_TRUE(form.LoadDataFile(path, false));
     }
 };
+
+// Corrects the file with factors that change nothing: it then holds the recorded points behind a
+// header of headerSize bytes of the version given, and the window shows them.
+void ExpectIdentityRewrite(const std::string& path, std::size_t headerSize, int version)
+{
+    LoadedWindow w(path, true);
+    w.view.factors = {"1", "0", "1", "1"};
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDYES).ExpectText("Внимание", "Исправлен файл " + Q(path));
+        w.form.miDebugCorrectDatFileClick();
+    }
+    const std::string after = ReadFileBytes(path);
+    ASSERT_EQ(after.size(), headerSize + 50u * 16u);
+    EXPECT_EQ(static_cast<int>(after[16]), version);
+    EXPECT_EQ(after.substr(headerSize), PointBytes(Recorded()));
+    EXPECT_EQ(Shown(w.form), Recorded());
+}
 
 }  // namespace
 
@@ -248,18 +260,7 @@ TEST(TestResultCorrectDatFile, IdentityFactorsRewriteAnOldFileWithItsPointsUncha
     TempDir dir;
     const std::string path = dir.File("old.dat");
     WriteTest(path, false, 5);
-    LoadedWindow w(path, true);
-    w.view.factors = {"1", "0", "1", "1"};
-    {
-        ScriptedMessageBoxes boxes;
-        boxes.Expect("Внимание", IDYES).ExpectText("Внимание", "Исправлен файл " + Q(path));
-        w.form.miDebugCorrectDatFileClick();
-    }
-    const std::string after = ReadFileBytes(path);
-    ASSERT_EQ(after.size(), 1024u + 50u * 16u);
-    EXPECT_EQ(static_cast<int>(after[16]), 5);
-    EXPECT_EQ(after.substr(1024), PointBytes(Recorded()));
-    EXPECT_EQ(Shown(w.form), Recorded());
+    ExpectIdentityRewrite(path, 1024, 5);
 }
 
 TEST(TestResultCorrectDatFile, CancelNoAndAFailedWriteLeaveTheFileAsItWas)
@@ -562,20 +563,7 @@ TEST(TestResultCorrectDatFile, AMiddleVersionFileBecomesVersion21WithItsPointsAt
     TempDir dir;
     const std::string path = dir.File("v13.dat");
     {
-        AllSpecimenParams specimen;
-        specimen.Common.SpecimenNum.Text = "7";
-        specimen.Common.SeriesNum.Text = "3";
-        specimen.PlasticCompressionParams.SpecimenShape = 1;
-        specimen.PlasticCompressionParams.H0.Text = "20";
-        specimen.PlasticCompressionParams.RoundShape.Diameter.Text = "10";
-        specimen.Parse();
-        StartTestConfig config;
-        config.TestTypeId = 9;
-        config.Version = 13;
-        config.SavePeriod = 100;
-        config.DeviceCountPeriod = 100;
-        TestResult result;
-        result.TestType = 9;
+        const StoredTest test = RecordedTest(13);
         TestDataFile file;
         ASSERT_TRUE(file.Create(path));
         file.Version = 13;
@@ -583,26 +571,15 @@ TEST(TestResultCorrectDatFile, AMiddleVersionFileBecomesVersion21WithItsPointsAt
         ASSERT_TRUE(file.WriteAt(0, "Kestrovale-KB   ", 16));
         ASSERT_TRUE(file.WriteU8At(16, 13));
         ASSERT_TRUE(file.Seek(20));
-        ASSERT_TRUE(file.WriteStartConfig(config));
-        ASSERT_TRUE(file.WriteSpecimen(specimen, 9, true));
-        ASSERT_TRUE(file.WriteResults(result, 9, true));
+        ASSERT_TRUE(file.WriteStartConfig(test.Config));
+        ASSERT_TRUE(file.WriteSpecimen(test.Specimen, 9, true));
+        ASSERT_TRUE(file.WriteResults(test.Result, 9, true));
         ASSERT_TRUE(file.Seek(3072));
         std::vector<TestPoint_2> points = Recorded();
         ASSERT_TRUE(file.WritePoints(TestPointList(points.begin(), points.end())));
     }
     ASSERT_EQ(ReadFileBytes(path).size(), 3072u + 50u * 16u);
     ASSERT_EQ(static_cast<int>(ReadFileBytes(path)[16]), 13);
-    LoadedWindow w(path, true);
-    w.view.factors = {"1", "0", "1", "1"};
-    {
-        ScriptedMessageBoxes boxes;
-        boxes.Expect("Внимание", IDYES).ExpectText("Внимание", "Исправлен файл " + Q(path));
-        w.form.miDebugCorrectDatFileClick();
-    }
-    const std::string after = ReadFileBytes(path);
-    ASSERT_EQ(after.size(), 4096u + 50u * 16u);
-    EXPECT_EQ(static_cast<int>(after[16]), 21);
-    EXPECT_EQ(after.substr(4096), PointBytes(Recorded()));
+    ASSERT_NO_FATAL_FAILURE(ExpectIdentityRewrite(path, 4096, 21));
     EXPECT_EQ(static_cast<int>(ReadFileBytes(path + ".bak")[16]), 13);
-    EXPECT_EQ(Shown(w.form), Recorded());
 }
