@@ -22,9 +22,12 @@ rez-файл для отладки=$folder/demo_tension.dat
 [IdentParams]
 IdentCodeReg=1
 HwSwVersionReg=4646
-SerialNumReg=1
+SerialNumReg=33554
 ModelReg=19
 INI
 fi
+# The serial number word holds the year, the month and the number made (0x8312: No 018 of March
+# 2018); an earlier version's word had no month, shown as "??".
+sed -i 's/^SerialNumReg=1\r\?$/SerialNumReg=33554/' "$folder/debug.ini"
 
 "$(dirname "$0")/first_config.sh" "$folder"

@@ -350,6 +350,14 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
             auto* table = dialog->findChild<QTableView*>("sgTestResult");
             EXPECT_EQ(table->model()->index(3, 0).data().toString(), "Максимальное усилие при растяжении Pmax");
             EXPECT_NE(table->model()->index(3, 1).data().toString(), "-");
+            // The demo curve's straight rise gives a slope and a modulus, also when searched anew.
+            dialog->findChild<QAction*>("miFindElasticRegion")->trigger();
+            for (const QString& caption : {QStringLiteral("Наклон кривой"), QStringLiteral("Модуль упругости E")}) {
+                const QModelIndexList found =
+                    table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, caption, 1, Qt::MatchStartsWith);
+                ASSERT_EQ(found.size(), 1) << caption.toStdString();
+                EXPECT_NE(found[0].siblingAtColumn(1).data().toString(), "-") << caption.toStdString();
+            }
             TestResultDialogTest_Save(*dialog, "test_result_table.png");
             pages->setCurrentWidget(dialog->findChild<QWidget*>("tsChart"));
             ProcessEventsUntil([] { return false; }, 1);

@@ -15,8 +15,9 @@ public:
     bool Open(const std::string& path) override
     {
         opened.push_back(path);
-        return true;
+        return !fails;
     }
 
     std::vector<std::string> opened;
+    bool fails = false;  // the desktop has no program for the document
 };

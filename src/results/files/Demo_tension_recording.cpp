@@ -15,14 +15,31 @@ namespace {
 constexpr double StepMm = 0.05;     // crosshead travel between two recorded points
 constexpr double BreakMm = 18.0;    // the specimen breaks here
 constexpr double GaugeShare = 0.4;  // deformation of the gauge length per mm of crosshead travel
+// The elastic part is straight up to the yield and long enough in crosshead travel (the machine
+// gives with the specimen) that the live record at the demo speed holds well over ten points of it.
+constexpr double Stiffness = 1200.0;  // N per mm of crosshead travel
+constexpr double YieldMm = 3.0;
+// The yield knee and the hardening: their slopes at the yield add up to the stiffness, so the
+// curve turns smoothly.
+constexpr double KneeN = 150.0;
+constexpr double KneeMm = 0.15;
+constexpr double HardeningMm = 6.5;
+constexpr double HardeningN = (Stiffness - KneeN / KneeMm) * HardeningMm;
+constexpr double NeckingMm = 13.0;
+constexpr double NeckingN = 600.0;
+constexpr double RippleN = 4.0;  // the scatter of a real force reading
 
 // Force in N at a crosshead travel in mm.
 double TensionForce(double x)
 {
-    const double elastic = 3600.0 * (1.0 - std::exp(-x / 0.18));
-    const double hardening = 1300.0 * (1.0 - std::exp(-std::max(0.0, x - 0.8) / 5.0));
-    const double necking = x > 13.0 ? 500.0 * std::pow((x - 13.0) / (BreakMm - 13.0), 2.0) : 0.0;
-    return elastic + hardening - necking;
+    double force = Stiffness * std::min(x, YieldMm);
+    if (x > YieldMm) {
+        const double d = x - YieldMm;
+        force += KneeN * (1.0 - std::exp(-d / KneeMm)) + HardeningN * (1.0 - std::exp(-d / HardeningMm));
+    }
+    if (x > NeckingMm)
+        force -= NeckingN * std::pow((x - NeckingMm) / (BreakMm - NeckingMm), 2.0);
+    return force;
 }
 
 }  // namespace
@@ -43,7 +60,7 @@ bool WriteDemoTensionRecording(const std::string& path)
     const int count = static_cast<int>(BreakMm / StepMm);
     for (int i = 0; i <= count; ++i) {
         const double x = i * StepMm;
-        data.AddPoint({static_cast<uint32_t>(i), static_cast<float>(TensionForce(x)), static_cast<float>(x),
+        data.AddPoint({static_cast<uint32_t>(i), static_cast<float>(TensionForce(x) + RippleN * std::sin(i * 1.7)), static_cast<float>(x),
                        static_cast<float>(x * GaugeShare)});
     }
     AllSpecimenParams specimen;

@@ -226,7 +226,10 @@ void TFTestResult::DeleteClick()
 void TFTestResult::OpenFolder(const std::string& folder)
 {
     const std::string shown = CFileName(folder, "").PathWithoutSeparator();
-    if (!FolderExists(shown) || !OpenDocument(shown))
+    // A folder that is there is not reported missing when the desktop cannot show it.
+    if (FolderExists(shown))
+        OpenDocument(shown);
+    else
         ShowErrorBox(msgOwner, "Папка не найдена: " + QuoteTextDouble(shown) + ".");
 }
 

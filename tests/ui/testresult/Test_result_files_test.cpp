@@ -341,6 +341,10 @@ TEST(TestResultFiles, FolderCommands)
     EXPECT_EQ(opener.opened, (std::vector<std::string>{w.form.programDir + "Template/pictures",
                                                         w.form.programDir + "Template", w.dir.Path().string()}));
     ScriptedMessageBoxes boxes;
+    // An existing folder the desktop cannot show is not called missing.
+    opener.fails = true;
+    w.form.btExplorerClick();
+    EXPECT_EQ(opener.opened.size(), 4u);
     const TDateTime day = EncodeDateTime({2018, 3, 5, 10, 0, 0, 0});
     boxes.ExpectText("Ошибка", "Папка не найдена: \"" + w.form.programDir + "results/03.2018/05.03.2018\".");
     w.form.OpenTodayDataDir(day);
