@@ -226,11 +226,11 @@ void TFTestResult::DeleteClick()
 void TFTestResult::OpenFolder(const std::string& folder)
 {
     const std::string shown = CFileName(folder, "").PathWithoutSeparator();
-    // A folder that is there is not reported missing when the desktop cannot show it.
-    if (FolderExists(shown))
-        OpenDocument(shown);
-    else
+    if (!FolderExists(shown))
         ShowErrorBox(msgOwner, "Папка не найдена: " + QuoteTextDouble(shown) + ".");
+    // A folder that is there is not called missing when the desktop cannot show it.
+    else if (!OpenDocument(shown))
+        ShowErrorBox(msgOwner, "Не удалось открыть папку " + QuoteTextDouble(shown) + ".");
 }
 
 void TFTestResult::btExplorerClick() { OpenFolder(CFileName(dataFileName).GetPath()); }

@@ -343,6 +343,7 @@ TEST(TestResultFiles, FolderCommands)
     ScriptedMessageBoxes boxes;
     // An existing folder the desktop cannot show is not called missing.
     opener.fails = true;
+    boxes.ExpectText("Ошибка", "Не удалось открыть папку \"" + w.dir.Path().string() + "\".");
     w.form.btExplorerClick();
     EXPECT_EQ(opener.opened.size(), 4u);
     const TDateTime day = EncodeDateTime({2018, 3, 5, 10, 0, 0, 0});
