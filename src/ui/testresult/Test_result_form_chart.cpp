@@ -111,8 +111,14 @@ void TFTestResult::cbViewSelect()
     SetAxisFormats();
     SetAxisTitles();
     FillChartSeries();
-    if (View != nullptr)
-        View->RedrawChart();
+    if (View == nullptr)
+        return;
+    View->RedrawChart();
+    // The open point list follows to the point in the middle of the new view's bottom axis.
+    if (View->IsPointListVisible()) {
+        View->RepaintChartNow();
+        Chart1Zoom();
+    }
 }
 
 void TFTestResult::SetAxisFormats()
