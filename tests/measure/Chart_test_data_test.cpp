@@ -171,6 +171,23 @@ TEST(ChartKqParams, ASectionModulusThatNarrowsToNothingLeavesTheStressInvalid)
     }
 }
 
+TEST(ChartKqParams, TheCrackIsComparedWithTheHeightAsTheFormulasTakeIt)
+{
+    struct Case {
+        long double height;
+        long double crack;
+        bool valid;
+    };
+    // 10.000000001 mm narrows to 10 mm: a crack of 10.0000000005 mm then reaches beyond it.
+    const Case cases[] = {{10.000000001L, 10.0000000005L, false}, {10.000000001L, 9.99999L, true}};
+    for (const Case& c : cases) {
+        ChartKqParams kq;
+        kq.Compute(Slot(c.height), Slot(4), Slot(100), ExtendedParam(), true, c.crack);
+        EXPECT_EQ(kq.NetStressValid, c.valid) << static_cast<double>(c.crack);
+        EXPECT_EQ(kq.KqValid, c.valid) << static_cast<double>(c.crack);
+    }
+}
+
 TEST(ChartKqParams, KeptBySetKqParamsAndCleared)
 {
     ChartTestData source;
