@@ -105,8 +105,7 @@ void TFMainKestrovaleMorvane::SetupChart()
 
 void TFMainKestrovaleMorvane::SetupChartAxes()
 {
-    // The views the main window draws itself; the choice among them comes with the view list.
-    const int view = TestConfig.ChartView >= 0 && TestConfig.ChartView <= 8 ? TestConfig.ChartView : 0;
+    const int view = TestConfig.ChartView;
     SetTestChartAxisScales(Chart1, view, Scale);
     SetTestChartAxisFormats(Chart1, view, Scale, Rounding, Units, TimeAxisInSeconds);
     SetTestChartAxisTitles(Chart1, view, Units, TimeAxisInSeconds);

@@ -539,6 +539,8 @@ public:
     // AddPointsToChart adds the window's points from index first on to the series of the view.
     void AddPointsToChart(std::size_t first);
     void SetChartAxisTitles();
+    // The axis offsets a test run draws with (both ends of both axes).
+    void SetRunChartOffsets();
     void FillChartViewList();
     void SelectChartView();
     int GetSelectedChartView() const;

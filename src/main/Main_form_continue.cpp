@@ -258,6 +258,7 @@ void TFMainKestrovaleMorvane::ContinueTest()
         Recorder.HeldStrain = last.Strain;
     View.SetItems("lbDiag", StringList());
     AddDiagLine("Продолжение испытания");
+    SetRunChartOffsets();
     SetupChartAxes();
     SetChartAxisTitles();
     View.SetActivePage("pcMain", "tsChart");

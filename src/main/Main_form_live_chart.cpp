@@ -63,6 +63,15 @@ void TFMainKestrovaleMorvane::bbScaleClick()
     SetupChartAxes();
 }
 
+void TFMainKestrovaleMorvane::SetRunChartOffsets()
+{
+    // Five free pixels at both ends of each axis keep the curve's ends off the frame.
+    for (ChartAxis* axis : {&Chart1.LeftAxis, &Chart1.BottomAxis}) {
+        axis->MinimumOffset = 5;
+        axis->MaximumOffset = 5;
+    }
+}
+
 void TFMainKestrovaleMorvane::SetChartAxisTitles()
 {
     SetTestChartAxisTitles(Chart1, TestConfig.ChartView, Units, TimeAxisInSeconds);

@@ -90,6 +90,7 @@ void TFMainKestrovaleMorvane::btStartClick()
         AddDiagLine("При сохранении настроек программы в файле конфигурации произошла ошибка");
     for (int i = 0; i < Chart1.SeriesCount(); ++i)
         Chart1.Series(i).Clear();
+    SetRunChartOffsets();
     SetupChartAxes();
     SetChartAxisTitles();
     View.SetActivePage("pcMain", "tsChart");

@@ -35,8 +35,14 @@ void ChartKqParams::Compute(const ExtendedParam& height, const ExtendedParam& wi
 
     const float h = static_cast<float>(height.Value);
     const float b = static_cast<float>(width.Value);
-    if (!ToFloat(static_cast<double>((h - a) * b * (h - a) * (1.0L / 6)), W))
+    // The crack stays inside the height the formulas use.
+    if (!(h > a) || !(h > 0) || !(b > 0))
         return;
+    // A modulus that narrows to zero (or below) has no stress to show.
+    float zn = 0;
+    if (!ToFloat(static_cast<double>((h - a) * b * (h - a) * (1.0L / 6)), zn) || !(zn > 0))
+        return;
+    W = zn;
     NetStressValid = true;
 
     const float w0 = b * h * h * (1.0f / 6);

@@ -89,8 +89,10 @@ bool ChartTestData::PointToXY(const TestPoint_4& point, int view, float& x, floa
         if (!(view == 11 ? KqParams.GetNetStress(point, value) : KqParams.GetKq(point, value)))
             return false;
         x = point.Position;
-        y = value;
-        return true;
+        // The net-section stress is in МПа; the y factor (1 unless the owner sets it) turns it
+        // into the stress unit of the axis. KQ keeps its own unit.
+        y = view == 11 ? value * YFactor : value;
+        return view != 11 || (YFactorValid && std::isfinite(y));
     }
     default:
         return false;
@@ -282,9 +284,8 @@ void SetTestChartAxisTitles(Chart& chart, int view, const UnitsConfig& units, bo
     case 7: left = force; bottom = "Отн. деформация, %"; break;
     case 8: left = stress; bottom = "Отн. деформация, %"; break;
     case 9: left = stress; bottom = "√(Отн. удлинение)"; break;
-    // The cracked-beam views show newtons and МПа whatever the operator's units are.
-    case 10: left = "Усилие, Н"; bottom = "Прогиб, мм"; break;
-    case 11: left = "Напряжение, МПа"; bottom = "Прогиб, мм"; break;
+    case 10: left = force; bottom = "Прогиб, мм"; break;
+    case 11: left = stress; bottom = "Прогиб, мм"; break;
     case 12: left = "Коэф. интенсивности напряжений, МПа·√м"; bottom = "Прогиб, мм"; break;
     case 13: left = "Прогиб, мм"; bottom = time; break;
     case 14: left = "Раскрытие трещины, мм"; bottom = time; break;

@@ -75,8 +75,7 @@ private:
     void AtPixels(const TestPoint_4& point, int view, const ChartSeries& series, Draw draw);
 };
 
-// Axis titles of a view in the operator's units (views 10 and 11 in Н and МПа, as their values are);
-// other view codes clear both titles. Time is titled "мин:сек" when
+// Axis titles of a view in the operator's units; other view codes clear both titles. Time is titled "мин:сек" when
 // minutesSeconds is set, else "час:мин".
 void SetTestChartAxisTitles(Chart& chart, int view, const UnitsConfig& units, bool minutesSeconds);
 // Fixed or automatic ranges of a view from the operator's scale settings; nothing above view 14.

@@ -571,6 +571,12 @@ void TestResultDialog::RedrawChart()
         chart_->update();
 }
 
+void TestResultDialog::RepaintChartNow()
+{
+    if (chart_ != nullptr)
+        chart_->repaint();
+}
+
 QWidget* TestResultDialog::BuildDescriptionPage()
 {
     auto* page = new QWidget;

@@ -37,6 +37,7 @@ public:
     int ShowModal() override;
     void CloseModal(int modalResult) override;
     void RedrawChart() override;
+    void RepaintChartNow() override;
     bool PrintChart(bool preview) override;
     TFTestChartPoints* PointList() override;
     bool IsPointListVisible() const override;

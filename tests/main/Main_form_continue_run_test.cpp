@@ -239,6 +239,23 @@ TEST_F(ContinueRunTest, ATestWithoutPointsStartsFromZero)
     EXPECT_EQ(position, TestDataFile::HeaderSize(21));
 }
 
+TEST_F(ContinueRunTest, AContinuationLeavesFivePixelsAtBothEndsOfBothChartAxes)
+{
+    ConnectScripted();
+    for (ChartAxis* axis : {&Form().Chart1.LeftAxis, &Form().Chart1.BottomAxis}) {
+        axis->MinimumOffset = 0;
+        axis->MaximumOffset = 0;
+    }
+    OpenedTest window;
+    Craft(window, {TestPoint_2{0, 0, 0, 0}, TestPoint_2{10, 5, 1, 0}});
+    ContinueFrom(window);
+    ASSERT_EQ(Form().TestData.RunState, 1u);
+    for (const ChartAxis* axis : {&Form().Chart1.LeftAxis, &Form().Chart1.BottomAxis}) {
+        EXPECT_EQ(axis->MinimumOffset, 5) << axis->Horizontal();
+        EXPECT_EQ(axis->MaximumOffset, 5) << axis->Horizontal();
+    }
+}
+
 TEST_F(ContinueRunTest, AContinuationStoppedBeforeANewPointKeepsTheRecordedOnes)
 {
     ConnectScripted();

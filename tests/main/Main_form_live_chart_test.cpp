@@ -122,6 +122,34 @@ TEST_F(LiveChartTest, AChangeOfViewDrawsTheWholeTestAgain)
     EXPECT_GT(view.Redraws, redraws);
 }
 
+TEST_F(LiveChartTest, TheAxesFollowTheChosenViewOfACrackedBeamTest)
+{
+    struct Case {
+        int view;
+        const char* left;
+        const char* bottom;
+        double bottomIncrement;
+    };
+    const Case cases[] = {
+        {13, "Прогиб, мм", "Время, мин:сек", 1},
+        {14, "Раскрытие трещины, мм", "Время, мин:сек", 1},
+        {10, "Усилие, Н", "Прогиб, мм", 0.001},
+    };
+    for (const Case& c : cases) {
+        TFMainKestrovaleMorvane& f = Form();
+        f.TestConfig.TestType = 38;
+        f.Strain.StrainMeasMode = 1;
+        f.Units.ForceUnit = 0;
+        f.TimeAxisInSeconds = true;
+        f.Scale.Reset();
+        f.TestConfig.ChartView = c.view;
+        f.SetupChartAxes();
+        EXPECT_EQ(f.Chart1.LeftAxis.Title, c.left) << c.view;
+        EXPECT_EQ(f.Chart1.BottomAxis.Title, c.bottom) << c.view;
+        EXPECT_DOUBLE_EQ(f.Chart1.BottomAxis.Increment, c.bottomIncrement) << c.view;
+    }
+}
+
 TEST_F(LiveChartTest, TheFirstPointAfterOneHourSwitchesTheTimeAxisToHours)
 {
     Measured(0);

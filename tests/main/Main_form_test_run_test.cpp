@@ -155,6 +155,23 @@ TEST_F(SteppedRunTest, AStopDuringTheTestRecordsReasonZeroAndKeepsTheLatestPoint
                 view.DiagLines.end());
 }
 
+TEST_F(SteppedRunTest, AStartLeavesFivePixelsAtBothEndsOfBothChartAxes)
+{
+    Connect();
+    for (ChartAxis* axis : {&Form().Chart1.LeftAxis, &Form().Chart1.BottomAxis}) {
+        axis->MinimumOffset = 0;
+        axis->MaximumOffset = 0;
+    }
+    Form().btStartClick();
+    ASSERT_EQ(Form().TestData.RunState, 1u);
+    for (const ChartAxis* axis : {&Form().Chart1.LeftAxis, &Form().Chart1.BottomAxis}) {
+        EXPECT_EQ(axis->MinimumOffset, 5) << axis->Horizontal();
+        EXPECT_EQ(axis->MaximumOffset, 5) << axis->Horizontal();
+    }
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.GetPointCount() >= 2; }));
+    Form().sbStopClick();
+}
+
 TEST_F(SteppedRunTest, AStopAfterTheThreadEndedTheTestTakesItsReasonAndCut)
 {
     Connect();

@@ -152,6 +152,42 @@ TEST(ChartKqParams, CrackedBeamQuantities)
     }
 }
 
+TEST(ChartKqParams, ASectionModulusThatNarrowsToNothingLeavesTheStressInvalid)
+{
+    struct Case {
+        long double height;
+        long double width;
+        bool netValid;
+    };
+    // (H − 0)² × B / 6 with H = B = 1e-20 mm is far below the smallest float.
+    const Case cases[] = {{1e-20L, 1e-20L, false}, {1e-15L, 1e-15L, false}, {1e-10L, 1e-10L, true}};
+    for (const Case& c : cases) {
+        ChartKqParams kq;
+        kq.Compute(Slot(c.height), Slot(c.width), Slot(100), ExtendedParam(), true, 0);
+        EXPECT_EQ(kq.NetStressValid, c.netValid) << static_cast<double>(c.height);
+        if (c.netValid) {
+            EXPECT_GT(kq.W, 0.0f);
+        }
+    }
+}
+
+TEST(ChartKqParams, TheCrackIsComparedWithTheHeightAsTheFormulasTakeIt)
+{
+    struct Case {
+        long double height;
+        long double crack;
+        bool valid;
+    };
+    // 10.000000001 mm narrows to 10 mm: a crack of 10.0000000005 mm then reaches beyond it.
+    const Case cases[] = {{10.000000001L, 10.0000000005L, false}, {10.000000001L, 9.99999L, true}};
+    for (const Case& c : cases) {
+        ChartKqParams kq;
+        kq.Compute(Slot(c.height), Slot(4), Slot(100), ExtendedParam(), true, c.crack);
+        EXPECT_EQ(kq.NetStressValid, c.valid) << static_cast<double>(c.crack);
+        EXPECT_EQ(kq.KqValid, c.valid) << static_cast<double>(c.crack);
+    }
+}
+
 TEST(ChartKqParams, KeptBySetKqParamsAndCleared)
 {
     ChartTestData source;
@@ -204,8 +240,8 @@ TEST(TestChartAxes, TitlesByView)
         {6, "Деформация, мм", "Перемещение, мм"},
         {8, "Напряжение, Па", "Отн. деформация, %"},
         {9, "Напряжение, Па", "√(Отн. удлинение)"},
-        {10, "Усилие, Н", "Прогиб, мм"},
-        {11, "Напряжение, МПа", "Прогиб, мм"},
+        {10, "Усилие, кН", "Прогиб, мм"},
+        {11, "Напряжение, Па", "Прогиб, мм"},
         {12, "Коэф. интенсивности напряжений, МПа·√м", "Прогиб, мм"},
         {14, "Раскрытие трещины, мм", "Время, час:мин"},
         {15, "", ""},

@@ -111,8 +111,14 @@ void TFTestResult::cbViewSelect()
     SetAxisFormats();
     SetAxisTitles();
     FillChartSeries();
-    if (View != nullptr)
-        View->RedrawChart();
+    if (View == nullptr)
+        return;
+    View->RedrawChart();
+    // The open point list follows to the point in the middle of the new view's bottom axis.
+    if (View->IsPointListVisible()) {
+        View->RepaintChartNow();
+        Chart1Zoom();
+    }
 }
 
 void TFTestResult::SetAxisFormats()
@@ -247,6 +253,7 @@ void TFTestResult::PrepareMarkerConversion()
     case 1:
     case 2:
     case 3:
+    case 10:
         c.YFactor = forceFactor;
         break;
     case 7:
@@ -273,6 +280,9 @@ void TFTestResult::PrepareMarkerConversion()
         const bool crackKnown = testResult.NerithBending.GetEndCrackLength(crack);
         const NerithBendingSpecimenStrParams& s = specimenParams.NerithBendingParams;
         c.KqParams.Compute(s.Height, s.Width, s.Lever, s.LeverMoment, crackKnown, crack);
+        // The net-section stress in the operator's stress unit.
+        if (chartView == 11)
+            c.YFactor = static_cast<float>(StrengthFromMPa(1, units.StrengthUnit));
         break;
     }
     default:

@@ -16,6 +16,8 @@ public:
     virtual void CloseModal(int modalResult) = 0;
     // Paints the chart again from the chart model.
     virtual void RedrawChart() {}
+    // Paints the chart at once, so that its automatic axes span the curves now shown.
+    virtual void RepaintChartNow() { RedrawChart(); }
     // Prints the chart, or shows it in the print preview; false when that failed.
     virtual bool PrintChart(bool preview)
     {

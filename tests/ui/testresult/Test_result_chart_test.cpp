@@ -190,6 +190,42 @@ TEST(TestResultChart, CrackedBeamViewsNeedACrackInsideTheHeight)
     }
 }
 
+TEST(TestResultChart, CrackedBeamCurvesInTheStressUnitWithTheLeverMoment)
+{
+    struct Case {
+        int view;
+        int strengthUnit;
+        const char* leverMoment;
+        double y;  // at the third point, 30 N at 3 mm
+        const char* left;
+    };
+    // H = 10, B = 4, a = 5, lever 100 mm: M = 3000 N·mm (3600 with a lever moment of 600);
+    // Zn = 5² × 4 / 6 mm³, so σ = 180 МПа (216); θ = π/4 and
+    // Y = √(0.02) × (0.923 + 0.199 × (1 − √2/2)⁴) / (√2/2 × 4 × 100 / 6) = 0.00277339351.
+    const Case cases[] = {
+        {11, 2, "", 180, "Напряжение, МПа"},
+        {11, 1, "", 180000, "Напряжение, кПа"},
+        {11, 2, "600", 216, "Напряжение, МПа"},
+        {12, 1, "", 3000 * 0.00277339351, "Коэф. интенсивности напряжений, МПа·√м"},
+        {12, 2, "600", 3600 * 0.00277339351, "Коэф. интенсивности напряжений, МПа·√м"},
+    };
+    for (const Case& c : cases) {
+        ChartWindow w(38, 1, 3);
+        w.form.units.StrengthUnit = c.strengthUnit;
+        NerithBendingSpecimenStrParams& s = w.form.specimenParams.NerithBendingParams;
+        TypeSlot(s.Height, "10");
+        TypeSlot(s.Width, "4");
+        TypeSlot(s.Lever, "100");
+        TypeSlot(s.LeverMoment, c.leverMoment);
+        TypeSlot(w.form.testResult.NerithBending.EndSpecimenParams.EndCrackLen, "5");
+        w.Show(c.view);
+        ASSERT_EQ(w.Series(0).Count(), 3u) << c.view << " " << c.strengthUnit;
+        EXPECT_NEAR(w.Series(0).At(2).Y, c.y, std::fabs(c.y) * 1e-5) << c.view << " " << c.strengthUnit;
+        EXPECT_EQ(w.form.Chart1->LeftAxis.Title, c.left);
+        EXPECT_EQ(w.form.Chart1->BottomAxis.Title, "Прогиб, мм");
+    }
+}
+
 TEST(TestResultChart, SelectedPointHighlightPerView)
 {
     struct Case {

@@ -126,7 +126,7 @@ namespace {
 // The point list as the window shows it: visibility, what was asked of it, and its form.
 class PointListView : public ITestResultView {
 public:
-    explicit PointListView(TFTestResult& owner) : list(&owner) {}
+    explicit PointListView(TFTestResult& owner) : list(&owner), owner_(owner) {}
     int ShowModal() override { return mrCancel; }
     void CloseModal(int) override {}
     TFTestChartPoints* PointList() override { return &list; }
@@ -149,13 +149,25 @@ public:
         selected.push_back(index);
         list.SelectPoint(index);
     }
+    // A paint spans the automatic bottom axis from 0 to the first curve's last X.
+    void RepaintChartNow() override
+    {
+        ChartSeries& curve = owner_.Chart1->Series(0);
+        if (curve.Count() > 0)
+            owner_.Chart1->BottomAxis.SetMinMax(0, curve.At(curve.Count() - 1).X);
+        ++repainted;
+    }
 
     TFTestChartPoints list;
     bool visible = false;
     int raised = 0;
     int shown = 0;
     int refreshed = 0;
+    int repainted = 0;
     std::vector<int> selected;
+
+private:
+    TFTestResult& owner_;
 };
 
 }  // namespace
@@ -194,6 +206,33 @@ TEST(TestResultPoints, TheListOpensWithTheTestAndTheMiddlePointThenComesForward)
     w.form.FormHide();
     EXPECT_FALSE(view.visible);
     EXPECT_FALSE(w.form.hasSelectedPoint);
+}
+
+TEST(TestResultPoints, AnotherViewMovesTheOpenListToTheMiddleOfItsBottomAxis)
+{
+    struct Case {
+        int position;  // in "Вид диаграммы"
+        bool listOpen;
+        std::vector<int> selected;
+    };
+    // P(t) spans 0..10 s: 5 s is the fifth point. P(l) spans 0..10 mm: 5 mm is the fifth point.
+    const Case cases[] = {{2, true, {3, 4}}, {1, true, {3, 4}}, {2, false, {3}}};
+    for (const Case& c : cases) {
+        PointsWindow w(TypeOf(8));
+        PointListView view(w.form);
+        w.form.View = &view;
+        w.form.chartView = 0;
+        w.form.SetupChart();
+        w.form.Chart1->BottomAxis.SetMinMax(2, 6);
+        w.form.btTestChartPointsClick();
+        if (!c.listOpen) {
+            view.visible = false;
+        }
+        w.form.Controls.SetItemIndexFromView("cbView", c.position, "");
+        w.form.cbViewSelect();
+        EXPECT_EQ(view.selected, c.selected) << c.position << " " << c.listOpen;
+        EXPECT_EQ(view.repainted, c.listOpen ? 1 : 0) << c.position;
+    }
 }
 
 TEST(TestResultPoints, YieldSlotsOfTheListPerKind)
