@@ -18,3 +18,6 @@ const std::vector<ColumnTitleCase>& TranscribedColumnTitles();
 
 // The ids without a list of their own: they get "№ испытания" and "№\r\nобразца" only.
 const std::vector<int>& DefaultTitleTestTypeIds();
+
+// The common titles by index 0..28.
+const std::vector<const char*>& TranscribedCommonTitles();
