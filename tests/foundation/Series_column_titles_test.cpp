@@ -5,6 +5,7 @@
 #include <climits>
 #include <initializer_list>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ std::set<int> ChangedColumns(const StringList& before, const StringList& after)
 // The ids whose grid has a layout of its own, and so a title list of its own.
 bool HasOwnList(int id)
 {
-    return id == 0 || (id >= 8 && id <= 10) || id == 12 || (id >= 14 && id <= 17) || (id >= 21 && id <= 47);
+    return id == 0 || (id >= 8 && id <= 10) || id == 12 || (id >= 14 && id <= 17) || (id >= 21 && id <= 64)
+        || (id >= 71 && id <= 114);
 }
 
 const StringList DefaultTitles{"№ испытания", "№\r\nобразца"};
@@ -138,7 +140,15 @@ TEST(AppendTypeColumnTitles, EveryListHasTheColumnCountOfItsLayout)
         {26, 5, 5},   {27, 7, 7},   {28, 6, 6},   {29, 11, 11}, {30, 5, 5},   {31, 6, 6},   {32, 6, 6},
         {33, 6, 6},   {34, 7, 7},   {35, 10, 10}, {36, 13, 13}, {37, 15, 15}, {38, 21, 21}, {39, 15, 15},
         {40, 23, 23}, {41, 9, 9},   {42, 20, 20}, {43, 25, 25}, {44, 20, 20}, {45, 20, 20}, {46, 23, 23},
-        {47, 6, 6},
+        {47, 6, 6},   {48, 5, 5},   {49, 15, 15}, {50, 18, 18}, {51, 29, 29}, {52, 15, 15}, {53, 10, 10},
+        {54, 9, 9},   {55, 21, 21}, {56, 21, 21}, {57, 15, 15}, {58, 6, 6},   {59, 9, 9},   {60, 9, 9},
+        {61, 9, 9},   {62, 9, 9},   {63, 12, 12}, {64, 10, 10}, {71, 12, 12}, {72, 13, 13}, {73, 7, 7},
+        {74, 10, 10}, {75, 14, 14}, {76, 9, 9},   {77, 8, 8},   {78, 7, 7},   {79, 8, 8},   {80, 15, 15},
+        {81, 13, 13}, {82, 23, 23}, {83, 10, 10}, {84, 13, 13}, {85, 11, 11}, {86, 20, 20}, {87, 10, 10},
+        {88, 9, 9},   {89, 12, 12}, {90, 20, 20}, {91, 10, 10}, {92, 8, 8},   {93, 11, 11}, {94, 13, 13},
+        {95, 14, 14}, {96, 21, 21}, {97, 21, 21}, {98, 9, 9},   {99, 7, 7},   {100, 9, 9},  {101, 7, 7},
+        {102, 7, 7},  {103, 14, 14}, {104, 10, 10}, {105, 9, 9}, {106, 7, 7}, {107, 9, 9},  {108, 8, 8},
+        {109, 12, 12}, {110, 9, 9}, {111, 9, 9},  {112, 7, 7},  {113, 14, 14}, {114, 9, 9},
     };
     std::set<int> listed;
     for (const Count& c : counts) {
@@ -209,9 +219,35 @@ TEST(AppendTypeColumnTitles, TheConstructedUnitsGiveTheirNames)
         {38, 8, "Работа\r\nразрушения\r\nWразр, Дж"},
         {41, 5, "Диаметр\r\nобразца d, мм"},
         {47, 4, "Деформация\r\nамортизаторов при\r\nмакс. нагрузке\r\nΔl, мм"},
+        {55, 8, "Медиана пиков\r\nпрочности связи\r\nв интервале\r\nрасслоения\r\nRмед, Н/мм"},
+        {64, 4, "Прочность\r\nсклеивания\r\nT, Н/мм²"},
+        {72, 4, "Прочность\r\nсвязи при\r\nотслаивании\r\nF, Н/м"},
+        {74, 4, "Удельная\r\nразрывная\r\nнагрузка\r\nPу, мН/текс"},
+        {80, 4, "Удельное\r\nсопротивление\r\nразрыву\r\nFуд, кН/м"},
+        {80, 5, "Индекс\r\nпрочности при\r\nрастяжении\r\nIF, Н·м/г"},
+        {80, 7, "Разрывная\r\nдлина\r\nL, м"},
+        {85, 6, "Средняя\r\nпрочность связи\r\nв расчетном\r\nинтервале\r\nσср, Н/мм"},
+        {93, 6, "Средняя\r\nпрочность связи\r\nв расчетном\r\nинтервале\r\nσср, Н/м"},
+        {86, 5, "Максимальная\r\nразрушающая\r\nнагрузка\r\nPmax, Н"},
+        {86, 8, "Модуль\r\nупругости\r\nпри изгибе\r\nEm, МПа"},
+        {92, 4, "Временное\r\nсопротивление\r\nразрыву\r\nσв, Н/мм²"},
+        {94, 4, "Предел\r\nпрочности\r\nRm, Н/мм²"},
+        {106, 4, "Прочность на сдвиг\r\nклеевого соединения\r\nr, Н/м"},
+        {111, 4, "Антиадгезионное\r\nусилие\r\nотслаивания\r\nA, Н/см"},
+        {113, 8, "Угловой\r\nкоэффициент\r\nпрямой\r\nk, Н/мм"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Titles(c.Id)[c.Column], c.Title) << "id " << c.Id << " column " << c.Column;
+}
+
+void ChangeEveryTypeUnit(ColumnTitleUnits& u)
+{
+    u.Type.Force.Unit = 3;
+    u.Type.Strength.Unit = 0;
+    u.Type.Length.Unit = 1;
+    u.Type.Length2.Unit = 1;
+    u.Type.LinearForce.Unit = 1;
+    u.Type.Strength2.Unit = 0;
 }
 
 // Changing one unit of the record changes exactly the titles that read it.
@@ -304,6 +340,40 @@ const SourceCase SourceCases[] = {
      {16, 17, 18, 19}},
     {"TypeForceOfCrackedBeam", 38, [](ColumnTitleUnits& u) { u.Type.Force.Unit = 3; }, "", {}},
     {"DefaultDescriptorForce", 47, [](ColumnTitleUnits& u) { u.Type.Force.Unit = 3; }, ", кН", {3}},
+    // The bond strengths take the force-per-length unit whatever their symbol.
+    {"SeparationForce", 55, [](ColumnTitleUnits& u) { u.Type.Force.Unit = 3; }, ", кН", {7, 9, 11, 13, 15}},
+    {"SeparationBondStrength", 55, [](ColumnTitleUnits& u) { u.Type.LinearForce.Unit = 1; }, ", Н/см",
+     {8, 10, 12, 14, 16}},
+    {"SeparationStrength", 55, [](ColumnTitleUnits& u) { u.Type.Strength.Unit = 0; }, "", {}},
+    {"SeparationLength", 55, [](ColumnTitleUnits& u) { u.Type.Length.Unit = 1; }, ", см", {6, 18}},
+    {"TearForce", 56, [](ColumnTitleUnits& u) { u.Type.Force.Unit = 3; }, ", кН", {7, 9, 11, 13, 15}},
+    {"TearResistance", 56, [](ColumnTitleUnits& u) { u.Type.LinearForce.Unit = 1; }, ", Н/см", {8, 10, 12, 14, 16}},
+    {"PeelForce", 57, [](ColumnTitleUnits& u) { u.Type.Force.Unit = 3; }, ", кН", {3, 5, 6, 7}},
+    {"PeelBondStrength", 57, [](ColumnTitleUnits& u) { u.Type.LinearForce.Unit = 1; }, ", Н/см", {4, 8}},
+    {"PeelStrength", 57, [](ColumnTitleUnits& u) { u.Type.Strength.Unit = 0; }, "", {}},
+    {"PeelLength", 57, [](ColumnTitleUnits& u) { u.Type.Length.Unit = 1; }, ", см", {13}},
+    {"BendingModulus", 51, [](ColumnTitleUnits& u) { u.Type.Strength2.Unit = 3; }, ", ГПа", {23}},
+    {"FiberForce", 75, [](ColumnTitleUnits& u) { u.FiberTension.Force.Unit = 1; }, ", сН", {3, 7}},
+    {"FiberLinearDensity", 75, [](ColumnTitleUnits& u) { u.FiberTension.LinearDensity.Unit = 0; }, ", Н/текс",
+     {4, 8}},
+    {"FiberLength", 75, [](ColumnTitleUnits& u) { u.FiberTension.Length.Unit = 1; }, ", см", {5, 9}},
+    {"TypeForceOfFiber", 74, [](ColumnTitleUnits& u) { u.Type.Force.Unit = 3; }, "", {}},
+    {"Iso1ForceOfPaper", 80, [](ColumnTitleUnits& u) { u.Iso1924_1.Force.Unit = 3; }, ", кН", {3}},
+    {"Iso1TensileStrengthOfPaper", 80, [](ColumnTitleUnits& u) { u.Iso1924_1.LinearForce.Unit = 0; }, ", Н/мм",
+     {4}},
+    {"Iso1TensileIndexOfPaper", 80, [](ColumnTitleUnits& u) { u.Iso1924_1.TensileIndex.Unit = "x"; }, ", x", {5}},
+    {"Iso1StrengthOfPaper", 80, [](ColumnTitleUnits& u) { u.Iso1924_1.Strength.Unit = 6; }, ", Н/мм²", {6}},
+    {"Iso1BreakingLengthOfPaper", 80, [](ColumnTitleUnits& u) { u.Iso1924_1.BreakingLength.Unit = 3; }, ", км",
+     {7}},
+    {"Iso1ElongationOfPaper", 80, [](ColumnTitleUnits& u) { u.Iso1924_1.Length.Unit = 1; }, ", см", {8}},
+    {"TypeForceOfPaper", 80, [](ColumnTitleUnits& u) { u.Type.Force.Unit = 3; }, "", {}},
+    {"SpringForce", 96, [](ColumnTitleUnits& u) { u.Type.Force.Unit = 3; }, ", кН", {5, 8, 11, 14, 17}},
+    {"SpringLength", 96, [](ColumnTitleUnits& u) { u.Type.Length.Unit = 1; }, ", см",
+     {6, 7, 9, 10, 12, 13, 15, 16, 18, 19}},
+    {"NoUnitAtAll", 112, ChangeEveryTypeUnit, "", {}},
+    {"FixedSlopeUnit", 113, [](ColumnTitleUnits& u) { u.Type.LinearForce.Unit = 1; }, "", {}},
+    {"WoodModulus", 113, [](ColumnTitleUnits& u) { u.Type.Strength2.Unit = 3; }, ", ГПа", {9}},
+    {"WoodStrength", 113, [](ColumnTitleUnits& u) { u.Type.Strength.Unit = 0; }, ", Па", {6}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Titles, UnitSource, testing::ValuesIn(SourceCases),
@@ -313,7 +383,7 @@ TEST(AppendTypeColumnTitles, OnlyTheListsThatFollowTheOperatorsUnitsChangeWithTh
 {
     TestResultUnits applied;
     applied.ApplyUnits({3, 0}); // кН, Па
-    const std::set<int> following = {8, 9, 29, 40, 45};
+    const std::set<int> following = {8, 9, 29, 40, 45, 49, 63, 96, 97};
     std::set<int> changed;
     for (int id = 0; id <= 114; ++id)
         for (bool separate : {false, true})
@@ -334,6 +404,16 @@ TEST(AppendTypeColumnTitles, OnlyTheListsThatFollowTheOperatorsUnitsChangeWithTh
     for (int column : {3, 7, 11, 13})
         EXPECT_TRUE(EndsWith(shared[column], ", кН")) << shared[column];
     EXPECT_EQ(shared[17], "Модуль\r\nупругости\r\nE, МПа");
+
+    const StringList same = Titles(49, false, applied);
+    EXPECT_EQ(ChangedColumns(Titles(49), same), (std::set<int>{3, 4, 7, 8}));
+    EXPECT_EQ(same[11], "Модуль\r\nупругости\r\nE, МПа");
+
+    const StringList spring = Titles(96, false, applied);
+    EXPECT_EQ(ChangedColumns(Titles(96), spring), (std::set<int>{5, 8, 11, 14, 17}));
+    for (int column : {5, 8, 11, 14, 17})
+        EXPECT_TRUE(EndsWith(spring[column], ", кН")) << spring[column];
+    EXPECT_EQ(Titles(97, false, applied), spring);
 }
 
 TEST(AppendTypeColumnTitles, AUnitOutsideItsListLeavesTheTitleEndingInItsSeparator)
@@ -391,7 +471,17 @@ TEST(AppendTypeColumnTitles, SeparateDirectionsDoubleTheResultColumnsOfTheTwoLis
 
 TEST(AppendTypeColumnTitles, TestTypesWithOneLayoutShareOneList)
 {
-    EXPECT_EQ(Titles(42), Titles(44));
+    for (auto [first, second] : {std::pair{42, 44}, {60, 61}, {86, 90}, {96, 97}, {98, 100}})
+        EXPECT_EQ(Titles(first), Titles(second)) << first << " and " << second;
+
+    // One operation, two descriptors: only the force-per-length titles tell them apart.
+    EXPECT_EQ(ChangedColumns(Titles(85), Titles(93)), (std::set<int>{6, 7, 8}));
+    EXPECT_EQ(Titles(93).Count(), Titles(85).Count());
+
+    EXPECT_EQ(ChangedColumns(Titles(107), Titles(111)), (std::set<int>{4}));
+    EXPECT_EQ(ChangedColumns(Titles(87), Titles(91)), (std::set<int>{5, 6, 7}));
+    EXPECT_EQ(ChangedColumns(Titles(105), Titles(110)), (std::set<int>{3, 4}));
+
     TestResultUnits applied;
     applied.ApplyUnits({4, 4});
     EXPECT_EQ(Titles(42, false, applied), Titles(42));
