@@ -208,36 +208,42 @@ TEST(GridLayoutTranscription, ReportPassDiffersWhereTheLayoutSaysSo)
     EXPECT_EQ(id50->reportSlots, FindTranscribedLayout(46, false)->reportSlots);
 }
 
-TEST(GridLayoutTranscription, SharedFillersShowTheSameColumns)
+TEST(GridLayoutTranscription, RepeatedLayoutsShowTheSameColumns)
 {
-    struct Shared {
+    struct Repeat {
         int id;
-        int filler;
+        int original;
         bool sameTitles;
     };
-    for (const Shared& s : {Shared{15, 9, false}, Shared{32, 25, false}, Shared{90, 86, true},
-                            Shared{93, 85, true}, Shared{97, 96, true}}) {
-        const Layout* own = FindTranscribedLayout(s.id, false);
-        const Layout* filler = FindTranscribedLayout(s.filler, false);
-        ASSERT_TRUE(own != nullptr && filler != nullptr);
-        EXPECT_EQ(own->sharesLayoutOf, s.filler);
-        EXPECT_EQ(filler->sharesLayoutOf, -1);
-        ASSERT_EQ(own->columns.size(), filler->columns.size()) << "id " << s.id;
+    const std::vector<Repeat> repeats = {
+        {15, 9, false}, {32, 25, false}, {90, 86, true}, {93, 85, true}, {97, 96, true}};
+    for (const Repeat& r : repeats) {
+        const Layout* own = FindTranscribedLayout(r.id, false);
+        const Layout* original = FindTranscribedLayout(r.original, false);
+        ASSERT_TRUE(own != nullptr && original != nullptr);
+        ASSERT_EQ(own->columns.size(), original->columns.size()) << "id " << r.id;
         bool titlesEqual = true;
         for (std::size_t i = 0; i < own->columns.size(); ++i) {
-            EXPECT_TRUE(SameSources(own->columns[i], filler->columns[i])) << "id " << s.id << " column " << i;
-            titlesEqual = titlesEqual && std::string(own->columns[i].title) == filler->columns[i].title;
+            EXPECT_TRUE(SameSources(own->columns[i], original->columns[i])) << "id " << r.id << " column " << i;
+            titlesEqual = titlesEqual && std::string(own->columns[i].title) == original->columns[i].title;
         }
-        EXPECT_EQ(titlesEqual, s.sameTitles) << "id " << s.id;
-        EXPECT_EQ(own->pointedSlots, filler->pointedSlots);
-        EXPECT_EQ(own->reportSlots, filler->reportSlots);
-        EXPECT_EQ(own->listCount, filler->listCount);
-        EXPECT_EQ(own->subsets, filler->subsets);
+        EXPECT_EQ(titlesEqual, r.sameTitles) << "id " << r.id;
+        EXPECT_EQ(own->pointedSlots, original->pointedSlots);
+        EXPECT_EQ(own->reportSlots, original->reportSlots);
+        EXPECT_EQ(own->listCount, original->listCount);
+        EXPECT_EQ(own->calcKind == original->calcKind, r.id != 97);
+        EXPECT_EQ(own->specimenKind, original->specimenKind);
+        EXPECT_EQ(own->subsets, original->subsets);
     }
-    int bundles = 0;
-    for (const Layout& layout : TranscribedLayouts())
-        bundles += layout.wireBundles ? layout.testTypeId : 0;
-    EXPECT_EQ(bundles, 92);
+    std::vector<int> bundled;
+    for (const Layout& layout : TranscribedLayouts()) {
+        const auto repeat = std::find_if(repeats.begin(), repeats.end(),
+                                         [&](const Repeat& r) { return r.id == layout.testTypeId; });
+        EXPECT_EQ(layout.repeatsLayoutOf, repeat != repeats.end() ? repeat->original : -1) << Name(layout);
+        if (layout.wireBundles)
+            bundled.push_back(layout.testTypeId);
+    }
+    EXPECT_EQ(bundled, std::vector<int>{92});
 }
 
 TEST(SeriesLayoutTitles, OneTitlePerGridColumn)

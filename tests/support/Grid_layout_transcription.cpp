@@ -69,7 +69,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 0,
@@ -108,7 +108,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 8,
@@ -156,7 +156,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 9,
@@ -186,7 +186,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 10,
@@ -228,7 +228,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = true,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 12,
@@ -259,7 +259,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 14,
@@ -287,7 +287,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 15,
@@ -317,7 +317,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = 9,
+            .repeatsLayoutOf = 9,
         },
         {
             .testTypeId = 16,
@@ -343,7 +343,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 17,
@@ -370,7 +370,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 21,
@@ -398,7 +398,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 22,
@@ -423,7 +423,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 23,
@@ -456,7 +456,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 23,
@@ -495,7 +495,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 24,
@@ -521,7 +521,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 25,
@@ -548,7 +548,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 26,
@@ -574,7 +574,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 27,
@@ -602,7 +602,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 28,
@@ -629,7 +629,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 29,
@@ -661,7 +661,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 30,
@@ -687,7 +687,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 31,
@@ -714,7 +714,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 32,
@@ -741,7 +741,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = 25,
+            .repeatsLayoutOf = 25,
         },
         {
             .testTypeId = 33,
@@ -768,7 +768,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 34,
@@ -796,7 +796,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 35,
@@ -827,7 +827,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 36,
@@ -861,7 +861,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 37,
@@ -897,7 +897,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 38,
@@ -939,7 +939,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = true,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 39,
@@ -975,7 +975,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 40,
@@ -1019,7 +1019,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 41,
@@ -1049,7 +1049,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = true,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 42,
@@ -1090,7 +1090,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 43,
@@ -1136,7 +1136,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 44,
@@ -1177,7 +1177,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 45,
@@ -1218,7 +1218,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 46,
@@ -1262,7 +1262,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 47,
@@ -1289,7 +1289,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 48,
@@ -1315,7 +1315,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 49,
@@ -1351,7 +1351,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 50,
@@ -1390,7 +1390,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 51,
@@ -1440,7 +1440,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 52,
@@ -1476,7 +1476,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 53,
@@ -1507,7 +1507,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 54,
@@ -1537,7 +1537,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 55,
@@ -1579,7 +1579,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 56,
@@ -1621,7 +1621,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 57,
@@ -1657,7 +1657,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 58,
@@ -1684,7 +1684,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 59,
@@ -1714,7 +1714,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 60,
@@ -1744,7 +1744,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 61,
@@ -1774,7 +1774,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 62,
@@ -1804,7 +1804,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 63,
@@ -1837,7 +1837,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 64,
@@ -1868,7 +1868,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 71,
@@ -1901,7 +1901,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 72,
@@ -1935,7 +1935,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 73,
@@ -1963,7 +1963,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 74,
@@ -1994,7 +1994,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 75,
@@ -2029,7 +2029,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 76,
@@ -2059,7 +2059,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 77,
@@ -2088,7 +2088,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 78,
@@ -2116,7 +2116,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 79,
@@ -2145,7 +2145,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 80,
@@ -2181,7 +2181,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 81,
@@ -2215,7 +2215,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 82,
@@ -2259,7 +2259,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 83,
@@ -2290,7 +2290,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 84,
@@ -2324,7 +2324,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 85,
@@ -2356,7 +2356,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 86,
@@ -2397,7 +2397,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 87,
@@ -2428,7 +2428,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 88,
@@ -2458,7 +2458,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 89,
@@ -2491,7 +2491,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 90,
@@ -2532,7 +2532,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = 86,
+            .repeatsLayoutOf = 86,
         },
         {
             .testTypeId = 91,
@@ -2563,7 +2563,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 92,
@@ -2592,7 +2592,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = true,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 93,
@@ -2624,7 +2624,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = 85,
+            .repeatsLayoutOf = 85,
         },
         {
             .testTypeId = 94,
@@ -2658,7 +2658,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 95,
@@ -2693,7 +2693,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 96,
@@ -2735,7 +2735,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 97,
@@ -2777,7 +2777,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = false,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = 96,
+            .repeatsLayoutOf = 96,
         },
         {
             .testTypeId = 98,
@@ -2807,7 +2807,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 99,
@@ -2835,7 +2835,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 100,
@@ -2865,7 +2865,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 101,
@@ -2893,7 +2893,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 102,
@@ -2921,7 +2921,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 103,
@@ -2956,7 +2956,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 104,
@@ -2987,7 +2987,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 105,
@@ -3017,7 +3017,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 106,
@@ -3045,7 +3045,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 107,
@@ -3075,7 +3075,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 108,
@@ -3104,7 +3104,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 109,
@@ -3137,7 +3137,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 110,
@@ -3167,7 +3167,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 111,
@@ -3197,7 +3197,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 112,
@@ -3225,7 +3225,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 113,
@@ -3260,7 +3260,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
         {
             .testTypeId = 114,
@@ -3290,7 +3290,7 @@ const std::vector<Layout>& TranscribedLayouts()
             .reportSpecimenStatistics = true,
             .commonColumnStep = false,
             .wireBundles = false,
-            .sharesLayoutOf = -1,
+            .repeatsLayoutOf = -1,
         },
     };
     return layouts;

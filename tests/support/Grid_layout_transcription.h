@@ -67,7 +67,10 @@ struct Layout {
     bool reportSpecimenStatistics = false; // the report specimen strings get all eight rows
     bool commonColumnStep = false;         // a direct layout that fills common columns
     bool wireBundles = false;              // rows grouped in wire bundles, a procedure of its own
-    int sharesLayoutOf = -1;               // the id whose filler this id uses, -1 for its own
+    // The id whose layout this one repeats column for column, -1 for none: 15 and 32 use the filler
+    // of 9 and 25 under titles of their own, 93 that of 85; 90 repeats 86, and 97 repeats 96 with a
+    // calc kind of its own.
+    int repeatsLayoutOf = -1;
 };
 
 // One record per id with a layout, two for ids 0 and 23 (SeparateSpDir off and on).
