@@ -10,20 +10,24 @@
 namespace {
 
 // Commands whose handlers come with later work: they stay disabled whatever the state.
+const char* const kCommandsToCome[] = {
+    "miSave", "tbSave", "miCancelChange", "tbCancelChange", "miPrintPreview", "tbPrintPreview", "miPrint", "tbPrint",
+    "miPicture", "tbPicture", "miTemplateDir", "miDataDir", "miAddResults", "btAddResults", "miDeleteResults",
+    "btDeleteResults", "miDeleteAllResults", "miExcludeResults", "btExcludeResults", "miExcludeAllResults",
+    "miIncludeResults", "btIncludeResults", "miIncludeAllResults", "miDiagram", "tbDiagram", "miRefresh",
+    "tbRefresh", "miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate", "miOpenGroupForSeries",
+    "tbOpenGroupForSeries", "miSeriesResultChartConfig", "miResultsGridWithUnits", "miSeparateSpDir",
+    "miOrderBySpecimenNum", "miReportWithPicture", "miFixFirstCol", "miAutoColWidth", "miMean", "miMin", "miMax",
+    "miSko", "miStDev", "miCv", "miMeanStDev", "miVariation", "miStatSelectAll", "miStatCancelAll"};
+
+// Items the window never shows.
+const char* const kHiddenItems[] = {"miOpenGroup",          "miReportDir",          "miExit",
+                                    "miHelp",               "miUnitsOfMeasurement", "miSpecimenParametersDef",
+                                    "miModulusCalcParamsDef", "miOpenGroupForSeries", "tbOpenGroupForSeries"};
+
 bool CommandToCome(const std::string& control)
 {
-    static const char* const kToCome[] = {
-        "miAddResults",     "btAddResults",        "miSave",
-        "tbSave",           "miRefresh",           "tbRefresh",
-        "miCancelChange",   "tbCancelChange",      "miDeleteResults",
-        "btDeleteResults",  "miDeleteAllResults",  "miExcludeResults",
-        "btExcludeResults", "miExcludeAllResults", "miIncludeResults",
-        "btIncludeResults", "miIncludeAllResults", "miDiagram",
-        "tbDiagram",        "miSeriesReport",      "tbSeriesReport",
-        "miSeriesReportByTemplate", "miPrintPreview", "tbPrintPreview",
-        "miPrint",          "tbPrint",             "miPicture",
-        "tbPicture",        "miOpenGroupForSeries", "tbOpenGroupForSeries"};
-    for (const char* name : kToCome)
+    for (const char* name : kCommandsToCome)
         if (control == name)
             return true;
     return false;
@@ -62,6 +66,10 @@ TSeriesResultForm::TSeriesResultForm() : ProgramFolder(::ProgramFolder())
           "cbMaterial", "cbMaterialMark", "cbProductName", "cbSpecimenDir", "cbSpecimenPos", "cbProdDate",
           "edDate", "edNumOfTests"})
         Controls.SetReadOnly(box, true);
+    for (const char* name : kCommandsToCome)
+        Controls.SetEnabled(name, false);
+    for (const char* name : kHiddenItems)
+        Controls.SetVisible(name, false);
     UpdateActions();
     FormCreate();
 }
