@@ -274,9 +274,10 @@ void SeriesResultWindow::BuildToolBar()
     bar->setObjectName("ToolBar1");
     bar->setMovable(false);
     bar->setIconSize(QSize(32, 32));
+    QAction* separator = nullptr;
     for (const ToolButton& button : kToolButtons) {
         if (button.name == nullptr) {
-            bar->addSeparator();
+            separator = bar->addSeparator();
             continue;
         }
         QAction* action = bar->addAction(style()->standardIcon(button.icon), QString());
@@ -287,6 +288,10 @@ void SeriesResultWindow::BuildToolBar()
             QObject::connect(action, &QAction::triggered, this,
                              [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
         actions_[button.name] = action;
+        // A separator goes with the button after it, so that a hidden last button leaves none.
+        if (separator != nullptr)
+            separatorBefore_[action] = separator;
+        separator = nullptr;
     }
 }
 
@@ -476,6 +481,9 @@ void SeriesResultWindow::ApplyToAction(QAction* action, const std::string& contr
     const ControlState& state = store_.Get(control);
     action->setEnabled(state.Enabled);
     action->setVisible(state.Visible);
+    const auto separator = separatorBefore_.find(action);
+    if (separator != separatorBefore_.end())
+        separator->second->setVisible(state.Visible);
     if (action->isCheckable())
         action->setChecked(state.Checked);
 }

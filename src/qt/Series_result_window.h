@@ -79,6 +79,7 @@ private:
     ControlPageBuilder controls_;
     FontTextMeasurer measurer_;
     std::map<std::string, QAction*> actions_;
+    std::map<QAction*, QAction*> separatorBefore_;
     QTabWidget* pages_ = nullptr;
     SeriesGridView* grid_ = nullptr;
 };
