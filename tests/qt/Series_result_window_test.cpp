@@ -119,7 +119,7 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     const QPoint selected = CellCentre(*grid, 1, 1);
     EXPECT_EQ(shot.pixelColor(selected + QPoint(0, 6)), highlight);
     EXPECT_EQ(shot.pixelColor(CellCentre(*grid, 2, 1)), grid->palette().color(QPalette::Base));
-    SaveShot(window, "series_results.png");
+    SaveShot(window, "series_window_results.png");
 
     // A click selects another row for the logic too.
     ClickThroughWindow(*grid->viewport(), CellCentre(*grid, 2, 1));
@@ -135,12 +135,12 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     auto* operators = window.findChild<QComboBox*>("cbOperator");
     EXPECT_EQ(operators->currentText(), "Петров");
     EXPECT_TRUE(operators->lineEdit()->isReadOnly());
-    SaveShot(window, "series_description.png");
+    SaveShot(window, "series_window_description.png");
     pages->setCurrentWidget(window.findChild<QWidget*>("tsSpecimenDescr"));
     QApplication::processEvents();
     EXPECT_EQ(window.findChild<QComboBox*>("cbSpecimenDir")->currentText(), "Вдоль");
     EXPECT_EQ(window.findChild<QComboBox*>("cbMaterial")->currentText(), "Сталь 20");
-    SaveShot(window, "series_specimen_description.png");
+    SaveShot(window, "series_window_specimen.png");
 
     // The commands of the window: what works now is enabled, what comes later is not.
     const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
