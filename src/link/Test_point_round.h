@@ -5,6 +5,7 @@
 class TestPointRound {
 public:
     void SetForceRange(float range) { ForceRange = range; }
+    float GetForceRange() const { return ForceRange; }
     // The nominal value of the strain sensor.
     void SetSecondRange(float range) { SecondRange = range; }
 

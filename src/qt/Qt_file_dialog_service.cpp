@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "qt/Dialog_parent.h"
+
 namespace {
 
 QString StartPath(const FileDialogRequest& request)
@@ -33,7 +35,7 @@ QString QtFileDialogService::QtFilter(const std::string& filter)
 
 std::string QtFileDialogService::Run(const FileDialogRequest& request, bool save)
 {
-    QFileDialog dialog(mainWindow_, QString::fromStdString(request.Title), StartPath(request),
+    QFileDialog dialog(DialogParent(mainWindow_, false), QString::fromStdString(request.Title), StartPath(request),
                        QtFilter(request.Filter));
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

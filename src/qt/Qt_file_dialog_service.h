@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// The program's open and save dialogs as Qt file dialogs, modal to the main window.
+// The program's open and save dialogs as Qt file dialogs, modal to the main window (or to a window
+// working beside the open modal window, such as the series window).
 class QtFileDialogService : public IFileDialogService {
 public:
     explicit QtFileDialogService(QWidget* mainWindow) : mainWindow_(mainWindow) {}

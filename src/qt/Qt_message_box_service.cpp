@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "main/Open_windows.h"
+#include "qt/Dialog_parent.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ int QtMessageBoxService::Show(const void*, const std::string& caption, const std
     // The texts break their lines with CR LF.
     QString body = QString::fromStdString(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // Over the modal window that is open (the result window), else over the main window.
-    QWidget* parent = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : mainWindow_;
+    // Over the modal window that is open (the result window) or the window working beside it,
+    // else over the main window.
+    QWidget* parent = DialogParent(mainWindow_, true);
     QMessageBox box(QtIcon(icon), QString::fromStdString(caption), body, QMessageBox::NoButton, parent);
     QMessageBox::StandardButton first = QMessageBox::Ok;
     switch (buttons) {

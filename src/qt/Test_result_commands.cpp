@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "main/Main_form.h"
+#include "qt/Series_result_window.h"
 #include "qt/Test_result_dialog.h"
+#include "ui/seriesresult/Series_result_form.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_window_link.h"
 
@@ -15,6 +17,9 @@ TestResultCommands::TestResultCommands(QMainWindow& window, TFMainKestrovaleMorv
 {
     form_ = std::make_unique<TFTestResult>();
     dialog_ = std::make_unique<TestResultDialog>(*form_, &window);
+    auto series = std::make_shared<TSeriesResultForm>();
+    seriesWindow_ = std::make_unique<SeriesResultWindow>(*series, dialog_.get());
+    form_->seriesWindow = series;
     link_ = std::make_unique<TestResultWindowLink>(logic, *form_);
     form_->Dialogs = logic.Dialogs;
     logic.TestResultWindow = link_.get();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +18,7 @@
 #include "main/Main_form.h"
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
+#include "qt/Series_result_window.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Scripted_param_page_dialogs.h"
 #include "support/Temp_dir.h"
@@ -77,9 +82,45 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         ProcessEventsUntil([] { return false; }, 1);
         const QImage shot = window.grab().toImage();
         EXPECT_GT(RedPixels(shot), 200);
-        if (const char* path = std::getenv("KESTROVALE_SCREENSHOT")) {
+        const char* path = std::getenv("KESTROVALE_SCREENSHOT");
+        if (path != nullptr) {
             EXPECT_TRUE(shot.save(path));
         }
+
+        // The test went into its series: "Серия" in the result window shows it there, its row
+        // selected; the pictures of the results page and of the series description go beside the
+        // window's.
+        bool seriesShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QPushButton*>("btSeries")->click();
+            SeriesResultWindow* series = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* found = dynamic_cast<SeriesResultWindow*>(widget))
+                    series = found;
+            ASSERT_NE(series, nullptr);
+            seriesShown = series->isVisible();
+            auto* grid = series->findChild<QTableView*>("sgResults");
+            EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(0, 0)));
+            ProcessEventsUntil([] { return false; }, 1);
+            const std::string folder =
+                path != nullptr ? std::filesystem::path(path).parent_path().string() + "/" : std::string();
+            if (path != nullptr)
+                EXPECT_TRUE(series->grab().toImage().save(QString::fromStdString(folder + "series_results.png")));
+            auto* pages = series->findChild<QTabWidget*>("pcResults");
+            pages->setCurrentWidget(series->findChild<QWidget*>("tsSeriesDescr"));
+            ProcessEventsUntil([] { return false; }, 1);
+            if (path != nullptr)
+                EXPECT_TRUE(series->grab().toImage().save(QString::fromStdString(folder + "series_description.png")));
+            pages->setCurrentWidget(series->findChild<QWidget*>("tsSpecimenDescr"));
+            ProcessEventsUntil([] { return false; }, 1);
+            if (path != nullptr)
+                EXPECT_TRUE(series->grab().toImage().save(QString::fromStdString(folder + "series_specimen.png")));
+            dialog->findChild<QPushButton*>("btCancel")->click();
+        });
+        window.findChild<QPushButton*>("bbTestResult")->click();
+        EXPECT_TRUE(seriesShown);
     }
     SetProgramFolder("");
 }

@@ -410,11 +410,11 @@ TEST_F(TestResultDialogTest, TheSettingsMenuEditsARememberedListOverTheDescripti
 {
     window->Logic().RememberedLists[2].Append("Иванов");
     OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
-        // The new commands are in their menus; the series button waits for the series window.
+        // The new commands are in their menus; the series button opens the series window.
         EXPECT_EQ(dialog.findChild<QAction*>("miCalcParams")->text(), "Параметры расчета...");
         EXPECT_EQ(dialog.findChild<QAction*>("miExportData")->text(), "Экспорт данных...");
         EXPECT_TRUE(dialog.findChild<QAction*>("miExportData")->isEnabled());
-        EXPECT_TRUE(dialog.findChild<QPushButton*>("btSeries")->isHidden());
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("btSeries")->isHidden());
         for (const char* item : {"miSpecimenTitle", "miMaterial", "miMaterialMark", "miSpecimenTypeDescr", "miOperator",
                                  "miComment", "miEnvDescr", "miClient", "miTestName", "miNormDoc", "miConclusion"})
             EXPECT_NE(dialog.findChild<QAction*>(item), nullptr) << item;

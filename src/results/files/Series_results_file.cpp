@@ -36,7 +36,9 @@ public:
         uint8_t byte = 0;
         if (!f_.ReadU8(byte))
             return false;
-        v = byte;
+        // A header written without a choice (a series saved before its first test) holds -1 cut
+        // to one byte.
+        v = byte == 0xFF ? -1 : byte;
         return true;
     }
     bool Text(std::string& v, int width) { return f_.ReadShortString(v, width); }

@@ -327,6 +327,26 @@ TEST_F(SeriesResultsFileTest, OutOfListChoicesReadAsNone)
     EXPECT_EQ(header.Params.SpecimenPos, -1);
 }
 
+TEST_F(SeriesResultsFileTest, AChoiceByte255ReadsAsNone)
+{
+    // A series saved before its first test: configuration, test type and model index -1, each
+    // stored in one byte. The other bytes read as they stand.
+    for (const int code : {0xFF, 0x09, 0xFE}) {
+        std::string bytes(3072, '\0');
+        bytes.replace(0, 12, std::string("ser \x07\x03\x00\x00\x00", 9) + std::string(3, static_cast<char>(code)));
+        WriteFileBytes(path, bytes);
+        SeriesResultsFile file;
+        ASSERT_TRUE(file.Open(path, true, false));
+        SeriesResultsFileHeader header;
+        ASSERT_TRUE(file.ReadHeader(header));
+        const int expected = code == 0xFF ? -1 : code;
+        EXPECT_EQ(header.Params.SeriesNum, 3);
+        EXPECT_EQ(header.Params.Configuration, expected) << code;
+        EXPECT_EQ(header.Params.TestTypeId, expected) << code;
+        EXPECT_EQ(header.Params.ModelIndex, expected) << code;
+    }
+}
+
 TEST_F(SeriesResultsFileTest, EntriesKeepTheLayoutOfTheirDataFileVersion)
 {
     // Series version 7 with data-file versions 21 and 13, version 5 with 5, version 1 with 3.

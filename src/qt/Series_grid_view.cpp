@@ -1,0 +1,201 @@
+#include "qt/Series_grid_view.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+#include "foundation/Text_grid.h"
+#include "qt/Text_grid_model.h"
+#include "ui/seriesresult/Series_result_form.h"
+
+namespace {
+
+QColor PaletteColor(const QPalette& palette, uint32_t color)
+{
+    // The system colours the grid names, by their index; any other value is 0x00BBGGRR.
+    if ((color & 0xFF000000u) == 0xFF000000u) {
+        switch (color & 0xFFu) {
+        case 0x05: return palette.color(QPalette::Base);
+        case 0x08: return palette.color(QPalette::Text);
+        case 0x0D: return palette.color(QPalette::Highlight);
+        case 0x0E: return palette.color(QPalette::HighlightedText);
+        case 0x1A: return palette.color(QPalette::Link);
+        default: return palette.color(QPalette::Text);
+        }
+    }
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+PixelRect ToPixelRect(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
+
+// A grid cell's canvas on a painter, in the grid's palette.
+class PainterCellCanvas final : public ICellCanvas {
+public:
+    PainterCellCanvas(QPainter& painter, const QPalette& palette, const QColor& text)
+        : painter_(painter), palette_(palette), metrics_(painter.font()), text_(text)
+    {
+    }
+
+    int TextWidth(const std::string& text) const override
+    {
+        return metrics_.horizontalAdvance(QString::fromStdString(text));
+    }
+    int TextHeight(const std::string&) const override { return metrics_.height(); }
+    void TextRect(const PixelRect& clip, int x, int y, const std::string& text) override
+    {
+        painter_.save();
+        painter_.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+        painter_.setPen(text_);
+        painter_.drawText(x, y + metrics_.ascent(), QString::fromStdString(text));
+        painter_.restore();
+    }
+    void FillRect(const PixelRect& rect, uint32_t color) override
+    {
+        painter_.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), PaletteColor(palette_, color));
+    }
+    void SetFontColor(uint32_t color) override { text_ = PaletteColor(palette_, color); }
+
+private:
+    QPainter& painter_;
+    const QPalette& palette_;
+    QFontMetrics metrics_;
+    QColor text_;
+};
+
+// The fixed look: the button face, the cell's own text and its frame.
+void PaintFixedCell(QPainter& painter, const QPalette& palette, const QRect& rect, const QString& text)
+{
+    painter.fillRect(rect, palette.color(QPalette::Button));
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.setPen(palette.color(QPalette::ButtonText));
+    painter.drawText(rect.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop, text.trimmed());
+}
+
+class SeriesGridDelegate final : public QStyledItemDelegate {
+public:
+    SeriesGridDelegate(TSeriesResultForm& logic, QObject* parent) : QStyledItemDelegate(parent), logic_(logic) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int col = index.column();
+        const int row = index.row() + logic_.sgResults.FixedRows;
+        painter->save();
+        if (col < logic_.sgResultsFixedCols) {
+            PaintFixedCell(*painter, option.palette, option.rect, index.data().toString());
+        } else {
+            PainterCellCanvas canvas(*painter, option.palette, option.palette.color(QPalette::Text));
+            logic_.sgResultsDrawCell(canvas, col, row, ToPixelRect(option.rect));
+        }
+        painter->restore();
+    }
+
+private:
+    TSeriesResultForm& logic_;
+};
+
+// The header row: the fixed look with the column's multi-line title.
+class SeriesGridHeader final : public QHeaderView {
+public:
+    SeriesGridHeader(TSeriesResultForm& logic, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), logic_(logic) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        painter->save();
+        PaintFixedCell(*painter, palette(), rect, QString());
+        PainterCellCanvas canvas(*painter, palette(), palette().color(QPalette::ButtonText));
+        logic_.sgResultsDrawCell(canvas, logicalIndex, 0, ToPixelRect(rect));
+        painter->restore();
+    }
+
+private:
+    TSeriesResultForm& logic_;
+};
+
+}  // namespace
+
+SeriesGridView::SeriesGridView(TSeriesResultForm& logic, QWidget* parent) : QTableView(parent), logic_(logic)
+{
+    setObjectName("sgResults");
+    model_ = new TextGridModel(logic.sgResults, this);
+    setModel(model_);
+    setHorizontalHeader(new SeriesGridHeader(logic, this));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->hide();
+    setItemDelegate(new SeriesGridDelegate(logic, this));
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TakeSelection(); });
+    QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+        if (!applying_)
+            logic_.sgResults.SetColWidth(col, width);
+    });
+    Refresh();
+}
+
+void SeriesGridView::Refresh()
+{
+    applying_ = true;
+    model_->Reload();
+    const TextGrid& grid = logic_.sgResults;
+    for (int col = 0; col < grid.ColCount(); ++col)
+        setColumnWidth(col, grid.ColWidth(col));
+    for (int row = grid.FixedRows; row < grid.RowCount(); ++row)
+        setRowHeight(row - grid.FixedRows, grid.RowHeight(row));
+    horizontalHeader()->setFixedHeight(grid.FixedRows > 0 ? grid.RowHeight(0) : 0);
+    ShowSelection();
+    applying_ = false;
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+void SeriesGridView::ShowSelection()
+{
+    const TSeriesResultForm::GridRect& s = logic_.sgResultsSelection;
+    const int fixed = logic_.sgResults.FixedRows;
+    const QModelIndex topLeft = model_->index(s.Top - fixed, s.Left);
+    const QModelIndex bottomRight = model_->index(s.Bottom - fixed, s.Right);
+    QItemSelectionModel* selection = selectionModel();
+    const bool wasApplying = applying_;
+    applying_ = true;
+    if (topLeft.isValid() && bottomRight.isValid()) {
+        selection->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
+        selection->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+        scrollTo(topLeft);
+    } else {
+        selection->clearSelection();
+    }
+    applying_ = wasApplying;
+}
+
+// The operator's selection as one rectangle; a click outside the cells keeps the last one.
+void SeriesGridView::TakeSelection()
+{
+    if (applying_)
+        return;
+    const QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (cells.isEmpty())
+        return;
+    TSeriesResultForm::GridRect rect{cells.front().column(), cells.front().row(), cells.front().column(),
+                                     cells.front().row()};
+    for (const QModelIndex& cell : cells) {
+        rect.Left = std::min(rect.Left, cell.column());
+        rect.Right = std::max(rect.Right, cell.column());
+        rect.Top = std::min(rect.Top, cell.row());
+        rect.Bottom = std::max(rect.Bottom, cell.row());
+    }
+    const int fixed = logic_.sgResults.FixedRows;
+    rect.Top += fixed;
+    rect.Bottom += fixed;
+    logic_.SetSelectionFromView(rect);
+    viewport()->update();
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QTableView>
+
+class TSeriesResultForm;
+class TextGridModel;
+
+// The series window's results grid (sgResults) over the logic's text grid: the header row drawn
+// from the column titles, the cells in the logic's colours, one selection rectangle shared with the
+// logic, the sizes of the logic's grid.
+class SeriesGridView : public QTableView {
+public:
+    explicit SeriesGridView(TSeriesResultForm& logic, QWidget* parent = nullptr);
+
+    // The grid's texts, sizes and the logic's selection shown again.
+    void Refresh();
+
+private:
+    void ShowSelection();
+    void TakeSelection();
+
+    TSeriesResultForm& logic_;
+    TextGridModel* model_;
+    bool applying_ = false;
+};

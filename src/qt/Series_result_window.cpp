@@ -1,0 +1,511 @@
+#include "qt/Series_result_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <exception>
+
+#include "foundation/Msg_box.h"
+#include "qt/Series_grid_view.h"
+#include "ui/seriesresult/Series_result_form.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Swallows the input that would change a box: clicks, wheel and keys other than moving on.
+class NoInput final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+using Handler = void (TSeriesResultForm::*)();
+
+struct MenuItem {
+    const char* name;  // nullptr: a separator
+    const char* caption;
+    Handler handler;
+    bool checkable;
+};
+
+const MenuItem kFileMenu[] = {
+    {"miNew", "Создать...", &TSeriesResultForm::miNewClick, false},
+    {"miOpen", "Открыть...", &TSeriesResultForm::miOpenClick, false},
+    {"miSave", "Сохранить", nullptr, false},
+    {"miCancelChange", "Отменить изменения", nullptr, false},
+    {"miClose", "Закрыть", &TSeriesResultForm::miCloseClick, false},
+    {nullptr, nullptr, nullptr, false},
+    {"miOpenGroup", "Группа испытаний...", nullptr, false},
+    {nullptr, nullptr, nullptr, false},
+    {"miPrintPreview", "Предварительный просмотр...", nullptr, false},
+    {"miPrint", "Печать...", nullptr, false},
+    {"miPicture", "Рисунок сводной диаграммы", nullptr, false},
+    {nullptr, nullptr, nullptr, false},
+    {"miReportDir", "Папка с протоколами", nullptr, false},
+    {"miTemplateDir", "Папка с шаблонами протоколов", nullptr, false},
+    {"miDataDir", "Папка с результатами испытаний", nullptr, false},
+    {nullptr, nullptr, nullptr, false},
+    {"miExit", "Выход", nullptr, false},
+};
+
+const MenuItem kSeriesMenu[] = {
+    {"miAddResults", "Добавить результаты...", nullptr, false},
+    {"miDeleteResults", "Удалить результаты...", nullptr, false},
+    {"miDeleteAllResults", "Удалить все результаты...", nullptr, false},
+    {"miExcludeResults", "Исключить результаты", nullptr, false},
+    {"miExcludeAllResults", "Исключить все результаты", nullptr, false},
+    {"miIncludeResults", "Включить результаты", nullptr, false},
+    {"miIncludeAllResults", "Включить все результаты", nullptr, false},
+    {nullptr, nullptr, nullptr, false},
+    {"miDiagram", "Параметры образца и диаграмма испытания...", nullptr, false},
+    {nullptr, nullptr, nullptr, false},
+    {"miRefresh", "Обновить результаты", nullptr, false},
+    {"miCalc", "Рассчитать", &TSeriesResultForm::miCalcClick, false},
+    {"miSeriesReport", "Протокол серии испытаний", nullptr, false},
+    {"miSeriesReportByTemplate", "Протокол серии испытаний по шаблону...", nullptr, false},
+    {nullptr, nullptr, nullptr, false},
+    {"miOpenGroupForSeries", "Группа испытаний для серии...", nullptr, false},
+};
+
+const MenuItem kViewMenu[] = {
+    {"miResultsGridWithUnits", "Единицы измерения в таблице результатов", nullptr, true},
+    {"miSeparateSpDir", "Разделить результаты по направлению образца", nullptr, true},
+    {"miOrderBySpecimenNum", "Упорядочить результаты по номеру образца", nullptr, true},
+    {"miReportWithPicture", "Протоколы с рисунками", nullptr, true},
+};
+
+const MenuItem kViewGridItems[] = {
+    {"miFixFirstCol", "Закрепить 1-ю колонку в таблице результатов", nullptr, true},
+    {"miAutoColWidth", "Автоподбор ширины столбцов", nullptr, true},
+};
+
+const MenuItem kStatMenu[] = {
+    {"miMean", "Среднее значение", nullptr, true},
+    {"miMin", "Минимум", nullptr, true},
+    {"miMax", "Максимум", nullptr, true},
+    {"miSko", "Среднеквадратическое отклонение", nullptr, true},
+    {"miStDev", "Стандартное отклонение", nullptr, true},
+    {"miCv", "Коэффициент вариации", nullptr, true},
+    {"miMeanStDev", "Стандартное отклонение среднего значения", nullptr, true},
+    {"miVariation", "Коэффициент вариации среднего значения", nullptr, true},
+    {nullptr, nullptr, nullptr, false},
+    {"miStatSelectAll", "Выбрать все", nullptr, false},
+    {"miStatCancelAll", "Отменить все", nullptr, false},
+};
+
+const MenuItem kHelpMenu[] = {
+    {"miHelpDoc", "Помощь (doc)", nullptr, false},
+    {"miHelpPdf", "Помощь (pdf)", nullptr, false},
+    {"miAbout", "О программе", nullptr, false},
+};
+
+const MenuItem kConfigMenu[] = {
+    {"miUnitsOfMeasurement", "Единицы измерения...", nullptr, false},
+    {"miSpecimenParametersDef", "Параметры образцов по умолчанию...", nullptr, false},
+    {"miModulusCalcParamsDef", "Параметры расчета модуля упругости по умолчанию...", nullptr, false},
+    {"miSeriesResultChartConfig", "Настройка сводной диаграммы...", nullptr, false},
+};
+
+struct ToolButton {
+    const char* name;  // nullptr: a separator
+    const char* hint;
+    QStyle::StandardPixmap icon;
+    Handler handler;
+};
+
+const ToolButton kToolButtons[] = {
+    {"tbNew", "Создать новый файл серии испытаний", QStyle::SP_FileIcon, &TSeriesResultForm::miNewClick},
+    {"tbOpen", "Открыть файл серии испытаний", QStyle::SP_DialogOpenButton, &TSeriesResultForm::miOpenClick},
+    {"tbSave", "Сохранить изменения в файле серии испытаний", QStyle::SP_DialogSaveButton, nullptr},
+    {"tbCancelChange", "Отменить изменения в файле серии испытаний", QStyle::SP_DialogResetButton, nullptr},
+    {"tbClose", "Закрыть файл серии испытаний", QStyle::SP_DialogCloseButton, &TSeriesResultForm::miCloseClick},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"tbDiagram", "Открыть окно просмотра диаграммы испытания, выделенного в таблице",
+     QStyle::SP_FileDialogContentsView, nullptr},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"tbRefresh", "Обновить результаты испытаний в серии", QStyle::SP_BrowserReload, nullptr},
+    {"tbCalc", "Рассчитать результаты серии испытаний", QStyle::SP_MediaPlay, &TSeriesResultForm::miCalcClick},
+    {"tbSeriesReport", "Создать протокол серии испытаний", QStyle::SP_FileDialogDetailedView, nullptr},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"tbPrintPreview", "Предварительный просмотр печати сводной диаграммы", QStyle::SP_FileDialogInfoView, nullptr},
+    {"tbPrint", "Печать сводной диаграммы", QStyle::SP_DriveFDIcon, nullptr},
+    {"tbPicture", "Создать рисунок сводной диаграммы", QStyle::SP_DesktopIcon, nullptr},
+    {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {"tbOpenGroupForSeries", "Открыть группу испытаний для серии", QStyle::SP_DirIcon, nullptr},
+};
+
+}  // namespace
+
+int FontTextMeasurer::TextWidth(const std::string& text) const
+{
+    return metrics_.horizontalAdvance(QString::fromStdString(text));
+}
+
+int FontTextMeasurer::TextHeight(const std::string&) const { return metrics_.height(); }
+
+SeriesResultWindow::SeriesResultWindow(TSeriesResultForm& logic, QWidget* owner)
+    : QMainWindow(nullptr),
+      logic_(logic),
+      owner_(owner),
+      store_(logic.Controls),
+      controls_(store_, [this](const std::function<void()>& handler) { Run(handler); }),
+      measurer_(QFont())
+{
+    setObjectName("SeriesResultForm");
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(14);
+    setFont(font);
+    measurer_ = FontTextMeasurer(font);
+    setMinimumSize(700, 600);
+    resize(900, 680);
+    BuildMenus();
+    BuildToolBar();
+    auto* panel = new QWidget;
+    panel->setObjectName("pnResults");
+    controls_.Register(panel);
+    auto* layout = new QVBoxLayout(panel);
+    pages_ = controls_.Pages("pcResults");
+    pages_->addTab(BuildResultsPage(), QStringLiteral("Результаты испытаний"));
+    auto* chart = new QWidget;
+    chart->setObjectName("tsChart");
+    pages_->addTab(chart, QStringLiteral("Сводная диаграмма"));
+    pages_->addTab(BuildSeriesDescrPage(), QStringLiteral("Описание серии"));
+    pages_->addTab(BuildSpecimenDescrPage(), QStringLiteral("Описание образцов"));
+    for (int i = 0; i < pages_->count(); ++i)
+        controls_.Register(pages_->widget(i));
+    layout->addWidget(pages_);
+    auto* central = new QWidget;
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->addWidget(panel);
+    setCentralWidget(central);
+    logic_.View = this;
+    logic_.GridMeasurer = &measurer_;
+    store_.SetListener(this);
+    ShowAll();
+}
+
+SeriesResultWindow::~SeriesResultWindow()
+{
+    store_.SetListener(nullptr);
+    if (logic_.View == this)
+        logic_.View = nullptr;
+    if (logic_.GridMeasurer == &measurer_)
+        logic_.GridMeasurer = nullptr;
+}
+
+QAction* SeriesResultWindow::AddItem(QMenu* menu, const char* name, const char* caption, Handler handler,
+                                     bool checkable)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(name);
+    action->setCheckable(checkable);
+    if (handler != nullptr)
+        QObject::connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+    actions_[name] = action;
+    return action;
+}
+
+void SeriesResultWindow::BuildMenus()
+{
+    const auto fill = [this](QMenu* menu, const auto& items) {
+        for (const MenuItem& item : items) {
+            if (item.name == nullptr)
+                menu->addSeparator();
+            else
+                AddItem(menu, item.name, item.caption, item.handler, item.checkable);
+        }
+    };
+    QMenuBar* bar = menuBar();
+    fill(bar->addMenu(QStringLiteral("Файл")), kFileMenu);
+    fill(bar->addMenu(QStringLiteral("Серия испытаний")), kSeriesMenu);
+    QMenu* view = bar->addMenu(QStringLiteral("Вид"));
+    view->menuAction()->setObjectName("N6");
+    fill(view, kViewMenu);
+    QMenu* stat = view->addMenu(QStringLiteral("Статистика"));
+    stat->menuAction()->setObjectName("miStat");
+    fill(stat, kStatMenu);
+    fill(view, kViewGridItems);
+    QMenu* help = bar->addMenu(QStringLiteral("Справка"));
+    help->menuAction()->setObjectName("miHelp");
+    actions_["miHelp"] = help->menuAction();
+    fill(help, kHelpMenu);
+    QMenu* config = bar->addMenu(QStringLiteral("Настройка"));
+    config->menuAction()->setObjectName("miConfig");
+    fill(config, kConfigMenu);
+}
+
+void SeriesResultWindow::BuildToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
+    bar->setObjectName("ToolBar1");
+    bar->setMovable(false);
+    bar->setIconSize(QSize(32, 32));
+    QAction* separator = nullptr;
+    for (const ToolButton& button : kToolButtons) {
+        if (button.name == nullptr) {
+            separator = bar->addSeparator();
+            continue;
+        }
+        QAction* action = bar->addAction(style()->standardIcon(button.icon), QString());
+        action->setObjectName(button.name);
+        action->setToolTip(QString::fromUtf8(button.hint));
+        const Handler handler = button.handler;
+        if (handler != nullptr)
+            QObject::connect(action, &QAction::triggered, this,
+                             [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
+        actions_[button.name] = action;
+        // A separator goes with the button after it, so that a hidden last button leaves none.
+        if (separator != nullptr)
+            separatorBefore_[action] = separator;
+        separator = nullptr;
+    }
+}
+
+QWidget* SeriesResultWindow::BuildResultsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("tsResults");
+    auto* layout = new QVBoxLayout(page);
+    grid_ = new SeriesGridView(logic_);
+    grid_->setFont(font());
+    layout->addWidget(grid_, 1);
+    auto* buttons = new QHBoxLayout;
+    const struct {
+        const char* name;
+        const char* caption;
+    } items[] = {{"btAddResults", "Добавить..."},
+                 {"btDeleteResults", "Удалить..."},
+                 {"btExcludeResults", "Исключить"},
+                 {"btIncludeResults", "Включить"}};
+    for (const auto& item : items) {
+        auto* button = new QPushButton(QString::fromUtf8(item.caption));
+        button->setObjectName(item.name);
+        controls_.Register(button);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* SeriesResultWindow::BuildSeriesDescrPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("tsSeriesDescr");
+    auto* form = new QFormLayout;
+    MakeReadOnly(controls_.Edit("edSeries", form, QStringLiteral("Номер серии:")));
+    controls_.ReadOnlyEdit("edDate", form, QStringLiteral("Дата испытаний:"));
+    controls_.ReadOnlyEdit("edNumOfTests", form, QStringLiteral("Количество испытаний:"));
+    const struct {
+        const char* name;
+        const char* caption;
+        bool editable;
+    } boxes[] = {{"cbMachineNum", "Номер машины:", true},
+                 {"cbOperator", "Оператор:", true},
+                 {"cbWorkSpeed", "Рабочая скорость, мм/мин:", true},
+                 {"cbTemperature", "Температура, °C:", true},
+                 {"cbEnvironment", "Среда:", false},
+                 {"cbEnvDescr", "Описание среды:", true},
+                 {"cbClient", "Заказчик:", true},
+                 {"cbOrderNum", "Номер заказа:", true},
+                 {"cbTestName", "Назв. испытания:", true},
+                 {"cbNormDoc", "Норм. документ:", true},
+                 {"cbComment", "Примечание:", true},
+                 {"cbConclusion", "Заключение:", true}};
+    for (const auto& box : boxes)
+        MakeReadOnly(controls_.Combo(box.name, form, QString::fromUtf8(box.caption), box.editable));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(PageGroup("gbSeriesDescr", QStringLiteral("Описание серии испытаний"), form));
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* SeriesResultWindow::BuildSpecimenDescrPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("tsSpecimenDescr");
+    auto* form = new QFormLayout;
+    const struct {
+        const char* name;
+        const char* caption;
+        bool editable;
+    } boxes[] = {{"cbSpecimenTypeDescr", "Тип образца:", true},
+                 {"cbMaterial", "Материал:", true},
+                 {"cbMaterialMark", "Марка материала:", true},
+                 {"cbProductName", "Наим. продукции:", true},
+                 {"cbSpecimenDir", "Направление:", false},
+                 {"cbSpecimenPos", "Положение:", false},
+                 {"cbProdDate", "Дата изготовления:", true}};
+    for (const auto& box : boxes)
+        MakeReadOnly(controls_.Combo(box.name, form, QString::fromUtf8(box.caption), box.editable));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(PageGroup("gbSpecimenDescr", QStringLiteral("Описание образцов"), form));
+    layout->addStretch(1);
+    return page;
+}
+
+void SeriesResultWindow::MakeReadOnly(QWidget* box)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+        edit->setReadOnly(true);
+        return;
+    }
+    auto* combo = qobject_cast<QComboBox*>(box);
+    if (combo == nullptr)
+        return;
+    if (combo->lineEdit() != nullptr) {
+        combo->lineEdit()->setReadOnly(true);
+        combo->lineEdit()->installEventFilter(new NoInput(combo));
+    }
+    combo->installEventFilter(new NoInput(combo));
+}
+
+void SeriesResultWindow::ShowWindow()
+{
+    // In front of the result window and not blocked by it while it runs modally.
+    if (owner_ != nullptr && owner_->windowHandle() != nullptr) {
+        winId();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    }
+    if (!isVisible()) {
+        if (const QScreen* screen = owner_ != nullptr ? owner_->screen() : this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void SeriesResultWindow::HideWindow() { hide(); }
+
+bool SeriesResultWindow::IsWindowVisible() const { return isVisible(); }
+
+bool SeriesResultWindow::IsWindowMinimized() const { return isMinimized(); }
+
+void SeriesResultWindow::RestoreWindow() { setWindowState(windowState() & ~Qt::WindowMinimized); }
+
+void SeriesResultWindow::RepaintGrid()
+{
+    if (grid_ != nullptr)
+        grid_->Refresh();
+}
+
+void SeriesResultWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        Run([this] { logic_.FormShow(); });
+}
+
+void SeriesResultWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (!event->spontaneous())
+        Run([this] { logic_.FormHide(); });
+}
+
+void SeriesResultWindow::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    Run([this, &canClose] { logic_.FormCloseQuery(canClose); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void SeriesResultWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    logic_.FormResize();
+}
+
+void SeriesResultWindow::Run(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowErrorBox(logic_.msgOwner, e.what());
+    } catch (...) {
+        ShowErrorBox(logic_.msgOwner, "Неизвестная ошибка");
+    }
+}
+
+void SeriesResultWindow::ShowAll()
+{
+    controls_.ApplyAll();
+    for (const auto& [name, action] : actions_)
+        ApplyToAction(action, name);
+    ControlChanged("SeriesResultForm");
+    ControlChanged("tsChart");
+    ActivePageChanged("pcResults");
+    RepaintGrid();
+}
+
+void SeriesResultWindow::ApplyToAction(QAction* action, const std::string& control)
+{
+    const ControlState& state = store_.Get(control);
+    action->setEnabled(state.Enabled);
+    action->setVisible(state.Visible);
+    const auto separator = separatorBefore_.find(action);
+    if (separator != separatorBefore_.end())
+        separator->second->setVisible(state.Visible);
+    if (action->isCheckable())
+        action->setChecked(state.Checked);
+}
+
+void SeriesResultWindow::ControlChanged(const std::string& control)
+{
+    if (control == "SeriesResultForm") {
+        setWindowTitle(Q(store_.Get(control).Caption));
+        return;
+    }
+    if (control == "tsChart") {
+        pages_->setTabEnabled(pages_->indexOf(pages_->findChild<QWidget*>("tsChart")), store_.Enabled(control));
+        return;
+    }
+    const auto action = actions_.find(control);
+    if (action != actions_.end()) {
+        ApplyToAction(action->second, control);
+        return;
+    }
+    controls_.Apply(control);
+}
+
+void SeriesResultWindow::ActivePageChanged(const std::string& pageControl) { controls_.ShowActivePage(pageControl); }
+
+void SeriesResultWindow::FocusChanged(const std::string& control) { controls_.Focus(control); }

@@ -1,0 +1,167 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/Control_state_store.h"
+#include "foundation/Draw_text_rect.h"
+#include "foundation/Msg_box.h"
+#include "foundation/Statistics_config.h"
+#include "foundation/String_list.h"
+#include "foundation/Text_grid.h"
+#include "link/Test_point_round.h"
+#include "results/statistics/Series_parameters.h"
+#include "results/statistics/Series_specimen_statistics.h"
+#include "results/statistics/Test_result_list.h"
+#include "results/statistics/Test_result_num_list.h"
+#include "results/statistics/Test_result_statistics.h"
+#include "ui/seriesresult/Series_result_form_adapter.h"
+#include "ui/seriesresult/Series_result_view.h"
+#include "ui/testresult/Series_window_link.h"
+
+class ITextMeasurer;
+
+// The window "Серия испытаний" without its widgets: one series of tests of one test type, held
+// twice (SAVED as last read from its file, WORKING as shown), its results grid and its two
+// description tabs. Members are public as a form's are: the hand-over and the windows that come
+// later read and write them.
+class TSeriesResultForm : public ISeriesWindow {
+public:
+    // Colours as the window system stores them (ICellCanvas): system colours and a fixed grey.
+    static constexpr uint32_t clWindow = 0xFF000005;
+    static constexpr uint32_t clWindowText = 0xFF000008;
+    static constexpr uint32_t clHighlight = 0xFF00000D;
+    static constexpr uint32_t clHighlightText = 0xFF00000E;
+    static constexpr uint32_t clHotLight = 0xFF00001A;
+    static constexpr uint32_t clGrey = 0xA4A0A0;  // red 160, green 160, blue 164
+
+    // A rectangle of grid cells, both corners included.
+    struct GridRect {
+        int Left = 0;
+        int Top = 0;
+        int Right = 0;
+        int Bottom = 0;
+    };
+    struct CellColors {
+        uint32_t Background = clWindow;
+        uint32_t Text = clWindowText;
+    };
+
+    TSeriesResultForm();
+
+    // ISeriesWindow.
+    bool Present() const override { return true; }
+    void OpenSeriesAndSelect(const std::string& seriesFile, const std::string& dataFile, bool show) override;
+    void ReloadIfOpen(const std::string& seriesFile, const std::string& dataFile) override;
+    bool IsVisible() const override;
+    bool IsMinimized() const override;
+    void RestoreNormal() override;
+    void Hide() override;
+    bool IsModified() const override;
+    // Saving comes later: nothing is asked, the caller goes on.
+    bool QuerySaveChanges() override;
+
+    // Form events; the window calls them when it is shown, hidden, resized or asked to close.
+    void FormCreate();
+    void FormShow();
+    void FormHide();
+    void FormResize();
+    void FormCloseQuery(bool& canClose);
+
+    // File commands.
+    void miNewClick();
+    void miOpenClick();
+    void miCloseClick();
+    void miCalcClick();
+    // Reads the series file into both copies; false after its one error box, the window untouched.
+    bool OpenSeriesFile(const std::string& fileName);
+    // The box of each way the opening fails: no such file, not opened, bad header, entries out of reach.
+    enum class OpenFailure { NotFound, Open, Header, Entries };
+    static std::string OpenFailureMessage(OpenFailure failure, const std::string& fileName);
+    void CloseSeries();
+    // The statistics of WORKING and the force range of the rounding, from the working list.
+    bool CalculateSeries();
+    // Where the series file dialogs start: a name, or a folder (the data folder, made when missing).
+    void GetSeriesDialogStart(std::string& fileName, std::string& startFolder) const;
+
+    // Refreshes after a change of state or of the tests.
+    void RefreshAll();
+    void RefreshGrid();
+    void UpdateActions();
+    void UpdateCaption();
+
+    // Rows and records.
+    bool HasGroupedRows() const;
+    int RowToRecordIndex(int row) const;
+    void SelectRowOfRecord(int recordIndex);
+    void SelectRecordRow(int recordIndex);
+    std::string GetTestCountText() const;
+
+    // The description tabs.
+    void ShowDescription();
+    void FillEmptyDescription(const SeriesParameters& header);
+    void ReadDescription(SeriesParameters& out) const;
+    bool ValidateDescription(bool showMessages, SeriesParameters& out);
+    void FillDescriptionLists();
+
+    // The results grid.
+    void FillResultsGrid();
+    void ClearGridCells();
+    void FillDefaultLayout();
+    bool BuildColumnTitles(bool rebuild);
+    // Draws a cell over the grid's own drawing: header titles, or a data cell in its colours.
+    void sgResultsDrawCell(ICellCanvas& canvas, int col, int row, const PixelRect& rect);
+    CellColors CellColorsAt(int col, int row) const;
+    // The window's side: the operator's selection.
+    void SetSelectionFromView(const GridRect& selection);
+
+    ISeriesResultView* View = nullptr;
+    ControlStateStore Controls;
+    // sgResults: one fixed row, the first column fixed by FixFirstCol.
+    TextGrid sgResults{8, 2};
+    int sgResultsFixedCols = 0;
+    // The selection, as one rectangle; its top-left corner is the current cell.
+    GridRect sgResultsSelection{0, 1, 0, 1};
+    // Measures texts in the grid's font for the title row height and the column widths.
+    const ITextMeasurer* GridMeasurer = nullptr;
+    MsgBoxOwner msgOwner{this};
+
+    SeriesResultFormAdapter Adapter{this};
+    std::string SeriesFileName;
+    std::string NewSeriesFileName;
+    bool ResultsGridWithUnits = false;
+    bool AutoColWidth = true;
+    bool SeparateSpDir = false;
+    bool FixFirstCol = true;
+    bool OrderBySpecimenNum = false;
+    std::unique_ptr<StringList> ColumnTitles;
+    SeriesParameters SavedParams;
+    TestResultList SavedList;
+    TestResultStatistics SavedStatistics;
+    uint8_t SeriesFileVersion = 0;
+    SeriesParameters WorkingParams;
+    TestResultList WorkingList;
+    TestResultStatistics WorkingStatistics;
+    TestResultNumList RowRecordMap;
+    SpecimenParamsStatistics SpecimenStatistics;
+    std::string ColWidthsText;
+    TestPointRound Rounding;
+    DrawTextRect CellText;
+    bool NewSeries = false;
+    bool SeriesOpen = false;
+    bool Changed = false;
+    // The open file holds an entry that cannot be read: the tests after it are not shown, and
+    // writing the file back would lose them.
+    bool SeriesFileDamaged = false;
+    StatisticsConfig StatConfig;
+    std::string ProgramFolder;
+
+private:
+    // The state after a successful open: flags, name, refresh, and the warning of a damaged file.
+    void FinishOpen(const std::string& fileName);
+    void ResetSeries();
+    // The titles of the test type's grid columns.
+    void AppendTypeColumnTitles();
+    void SetCurrentCell(int col, int row);
+    void EnableAction(const std::string& control, bool enabled);
+};

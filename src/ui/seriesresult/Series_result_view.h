@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+#include "foundation/Text_canvas.h"
+
+// What the series window's logic needs of its window beyond the control states. The Qt form
+// implements it; tests use a stand-in.
+class ISeriesResultView {
+public:
+    virtual ~ISeriesResultView() = default;
+    virtual void ShowWindow() = 0;
+    virtual void HideWindow() = 0;
+    virtual bool IsWindowVisible() const = 0;
+    virtual bool IsWindowMinimized() const = 0;
+    virtual void RestoreWindow() = 0;
+    // The grid's texts, sizes, fixed cells or selection changed: shown again.
+    virtual void RepaintGrid() = 0;
+};
+
+// A grid cell's canvas: the text canvas with a brush and a font colour. Colours are given as the
+// window system stores them: 0xFF0000nn is system colour nn, anything else 0x00BBGGRR.
+class ICellCanvas : public ITextCanvas {
+public:
+    virtual void FillRect(const PixelRect& rect, uint32_t color) = 0;
+    virtual void SetFontColor(uint32_t color) = 0;
+
+protected:
+    ~ICellCanvas() = default;
+};

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Offscreen_app.h"
+#include "foundation/File_name.h"
+#include "main/Main_form.h"
+#include "main/Test_file_names.h"
+#include "platform/Program_folder.h"
+#include "qt/Main_window.h"
+#include "qt/Series_result_window.h"
+#include "results/files/Series_file_flows.h"
+#include "results/files/Test_data_file.h"
+#include "results/statistics/Test_result_list.h"
+#include "support/Scripted_message_boxes.h"
+#include "support/Temp_dir.h"
+#include "ui/seriesresult/Series_result_form.h"
+
+namespace {
+
+void SaveShot(QWidget& widget, const char* name)
+{
+    if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
+        widget.grab().toImage().save(QString::fromUtf8(folder) + "/" + name);
+}
+
+TestResult_2 Entry(const std::string& fileName, int specimenNum, double startTime, bool excluded = false)
+{
+    TestResult_2 e;
+    e.Version = 21;
+    e.FileName = fileName;
+    e.Excluded = excluded;
+    e.StartConfig.TestTypeId = 8;
+    e.StartConfig.ModelIndex = 0;
+    e.StartConfig.ForceSensorNominal = 10000;
+    e.StartConfig.StartTime = startTime;
+    e.SpecimenParams.Common.SpecimenNum = {true, std::to_string(specimenNum), specimenNum};
+    e.SpecimenParams.Common.Operator = "Петров";
+    e.Result.TestType = 8;
+    return e;
+}
+
+void WriteSeries(const std::string& path, const std::vector<TestResult_2>& entries)
+{
+    SeriesParameters header;
+    header.SeriesNum = 1;
+    header.TestTypeId = 8;
+    header.ModelIndex = 0;
+    header.Operator = "Петров";
+    header.Material = "Сталь 20";
+    header.Temperature = {true, "20", 20};
+    header.SpecimenDir = 1;
+    TestResultList list;
+    for (const TestResult_2& e : entries)
+        list.AddAsStored(e);
+    ASSERT_TRUE(CreateSeriesFile(path, header, list).Ok());
+}
+
+// A press and release at the point, delivered as the window system delivers them: through the
+// window, where a modal window elsewhere would stop them.
+void ClickThroughWindow(QWidget& target, const QPoint& at)
+{
+    QWidget* top = target.window();
+    QWindow* window = top->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPointF local = target.mapTo(top, at);
+    const QPointF global = target.mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(window, &release);
+}
+
+QPoint CellCentre(QTableView& grid, int row, int col)
+{
+    return grid.visualRect(grid.model()->index(row, col)).center();
+}
+
+TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
+{
+    OffscreenApp();
+    TempDir dir;
+    const std::string path = dir.File("серия 1. Растяжение.ser");
+    WriteSeries(path, {Entry("a.dat", 1, 45001), Entry("b.dat", 2, 45002, true), Entry("c.dat", 3, 45003)});
+    TSeriesResultForm logic;
+    SeriesResultWindow window(logic, nullptr);
+    ScriptedMessageBoxes boxes;
+    logic.OpenSeriesAndSelect(path, "B.DAT", true);
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Серия испытаний - серия 1. Растяжение.ser");
+    EXPECT_TRUE(window.findChild<QWidget*>("pnResults")->isVisible());
+    auto* grid = window.findChild<QTableView*>("sgResults");
+    ASSERT_NE(grid, nullptr);
+    // The title row, three tests and the eight statistics rows.
+    EXPECT_EQ(grid->model()->rowCount(), 11);
+    EXPECT_EQ(grid->model()->columnCount(), 2);
+    EXPECT_EQ(logic.sgResultsSelection.Top, 2);
+    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 0)));
+    EXPECT_GE(grid->horizontalHeader()->height(), 2 * grid->fontMetrics().height());
+
+    const QImage shot = grid->viewport()->grab().toImage();
+    const QColor highlight = grid->palette().color(QPalette::Highlight);
+    const QPoint selected = CellCentre(*grid, 1, 1);
+    EXPECT_EQ(shot.pixelColor(selected + QPoint(0, 6)), highlight);
+    EXPECT_EQ(shot.pixelColor(CellCentre(*grid, 2, 1)), grid->palette().color(QPalette::Base));
+    SaveShot(window, "series_window_results.png");
+
+    // A click selects another row for the logic too.
+    ClickThroughWindow(*grid->viewport(), CellCentre(*grid, 2, 1));
+    EXPECT_EQ(logic.sgResultsSelection.Top, 3);
+    EXPECT_EQ(logic.sgResultsSelection.Left, 1);
+
+    auto* pages = window.findChild<QTabWidget*>("pcResults");
+    EXPECT_FALSE(pages->isTabEnabled(pages->indexOf(window.findChild<QWidget*>("tsChart"))));
+    pages->setCurrentWidget(window.findChild<QWidget*>("tsSeriesDescr"));
+    QApplication::processEvents();
+    EXPECT_EQ(window.findChild<QLineEdit*>("edSeries")->text(), "1");
+    EXPECT_EQ(window.findChild<QLineEdit*>("edNumOfTests")->text(), "2 (всего 3, искл. 1)");
+    auto* operators = window.findChild<QComboBox*>("cbOperator");
+    EXPECT_EQ(operators->currentText(), "Петров");
+    EXPECT_TRUE(operators->lineEdit()->isReadOnly());
+    SaveShot(window, "series_window_description.png");
+    pages->setCurrentWidget(window.findChild<QWidget*>("tsSpecimenDescr"));
+    QApplication::processEvents();
+    EXPECT_EQ(window.findChild<QComboBox*>("cbSpecimenDir")->currentText(), "Вдоль");
+    EXPECT_EQ(window.findChild<QComboBox*>("cbMaterial")->currentText(), "Сталь 20");
+    SaveShot(window, "series_window_specimen.png");
+
+    // The commands of the window: what works now is enabled, what comes later is not.
+    const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
+    EXPECT_EQ(action("miOpen")->text(), "Открыть...");
+    EXPECT_EQ(action("tbOpen")->toolTip(), "Открыть файл серии испытаний");
+    for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miClose", "tbClose", "miCalc", "tbCalc"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    for (const char* name : {"miSave", "tbSave", "miCancelChange", "miAddResults", "miDiagram", "tbPrint",
+                             "miResultsGridWithUnits", "miMean"})
+        EXPECT_FALSE(action(name)->isEnabled()) << name;
+    EXPECT_TRUE(action("miMean")->isChecked());
+    EXPECT_TRUE(action("miAutoColWidth")->isChecked());
+    EXPECT_FALSE(action("miOpenGroupForSeries")->isVisible());
+    EXPECT_FALSE(action("miHelp")->isVisible());
+
+    action("miClose")->trigger();
+    EXPECT_EQ(window.windowTitle(), "Серия испытаний");
+    EXPECT_FALSE(window.findChild<QWidget*>("pnResults")->isVisible());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
+// The main window holding a finished tension test (specimen 3 of series 1) recorded to a data file,
+// and the series file of that test beside it.
+class SeriesFromResultWindowTest : public ::testing::Test {
+protected:
+    SeriesFromResultWindowTest()
+    {
+        OffscreenApp();
+        SetProgramFolder(dir.Path().string());
+        window = std::make_unique<MainWindow>();
+        window->resize(1200, 800);
+        TFMainKestrovaleMorvane& logic = window->Logic();
+        for (uint32_t t = 1; t <= 100; ++t)
+            logic.TestData.AddPoint(TestPoint_2{t, 40.0f * t, 0.02f * t, 0.01f * t});
+        logic.StartTestConfig.TestTypeId = 8;
+        logic.StartTestConfig.Version = 21;
+        logic.StartTestConfig.ForceSensorNominal = 10000;
+        ::AllSpecimenParams& s = logic.AllSpecimenParams;
+        s.Common.SpecimenNum.Text = "3";
+        s.Common.SeriesNum.Text = "1";
+        s.PlasticTensionParams.SpecimenShape = 0;
+        s.PlasticTensionParams.L0.Text = "50";
+        s.PlasticTensionParams.WLen.Text = "60";
+        s.PlasticTensionParams.RectShape.Thickness.Text = "2";
+        s.PlasticTensionParams.RectShape.Width.Text = "10";
+        s.Parse();
+        logic.TestFileName = dir.File("test.dat");
+        TestDataFile file;
+        EXPECT_TRUE(file.Create(logic.TestFileName));
+        EXPECT_TRUE(file.WriteHeader(s, logic.StartTestConfig, logic.TestResult));
+        EXPECT_TRUE(file.WriteAllPoints(logic.TestData));
+        seriesFile = MakeSeriesFileName(dir.Path().string() + "/", 1, logic.StartTestConfig.GetTestName());
+        WriteSeries(seriesFile, {Entry(dir.File("other.dat"), 2, 45001), Entry(dir.File("TEST.DAT"), 3, 45002)});
+    }
+    ~SeriesFromResultWindowTest() override
+    {
+        window.reset();
+        SetProgramFolder("");
+    }
+
+    static SeriesResultWindow* FindSeriesWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* series = dynamic_cast<SeriesResultWindow*>(widget))
+                return series;
+        return nullptr;
+    }
+
+    TempDir dir;
+    std::unique_ptr<MainWindow> window;
+    std::string seriesFile;
+};
+
+TEST_F(SeriesFromResultWindowTest, SeriesOpensTheShownTestsSeriesWhichTakesClicksBesideTheModalWindow)
+{
+    window->show();
+    bool ran = false;
+    SeriesResultWindow* series = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ran = true;
+        auto* button = dialog->findChild<QPushButton*>("btSeries");
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->text(), "Серия");
+        button->click();
+        series = FindSeriesWindow();
+        ASSERT_NE(series, nullptr);
+        EXPECT_TRUE(series->isVisible());
+        EXPECT_EQ(series->windowTitle().toStdString(), "Серия испытаний - " + CFileName(seriesFile).GetName());
+        // The shown test's row (its name differs only in letter case) is selected.
+        auto* grid = series->findChild<QTableView*>("sgResults");
+        EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 0)));
+        // The modal result window blocks the main window but not the series window.
+        ASSERT_NE(series->windowHandle(), nullptr);
+        EXPECT_EQ(series->windowHandle()->transientParent(), dialog->windowHandle());
+        ClickThroughWindow(*grid->viewport(), CellCentre(*grid, 0, 1));
+        EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(0, 1)));
+        auto* start = window->findChild<QPushButton*>("bbTestResult");
+        int clicked = 0;
+        QObject::connect(start, &QPushButton::clicked, [&] { ++clicked; });
+        ClickThroughWindow(*start, start->rect().center());
+        EXPECT_EQ(clicked, 0);
+        // Closing the result window asks the series window, then hides it.
+        dialog->findChild<QPushButton*>("btCancel")->click();
+    });
+    window->findChild<QAction*>("miTestResult")->trigger();
+    EXPECT_TRUE(ran);
+    ASSERT_NE(series, nullptr);
+    EXPECT_FALSE(series->isVisible());
+}
+
+}  // namespace
