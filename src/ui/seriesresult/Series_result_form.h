@@ -161,7 +161,6 @@ private:
     void FinishOpen(const std::string& fileName);
     void ResetSeries();
     // The titles of the test type's grid columns.
-    void AppendTypeColumnTitles();
     void SetCurrentCell(int col, int row);
     void EnableAction(const std::string& control, bool enabled);
 };

@@ -1,4 +1,5 @@
 #include "ui/seriesresult/Series_result_form.h"
+#include "foundation/Series_column_titles.h"
 
 // The results grid: its frame, the layout, the column titles and the drawing of its cells.
 
@@ -42,20 +43,12 @@ bool TSeriesResultForm::BuildColumnTitles(bool rebuild)
         if (ColumnTitles == nullptr)
             ColumnTitles = std::make_unique<StringList>();
         ColumnTitles->Clear();
-        AppendTypeColumnTitles();
+        AppendTypeColumnTitles(*ColumnTitles, WorkingParams.TestTypeId, SeparateSpDir, WindowUnits);
         return true;
     } catch (...) {
         ColumnTitles.reset();
         return false;
     }
-}
-
-// The test types' own titles come with their layouts; until then every series shows the two
-// columns of the default layout.
-void TSeriesResultForm::AppendTypeColumnTitles()
-{
-    ColumnTitles->Add("№ испытания");
-    ColumnTitles->Add("№\r\nобразца");
 }
 
 TSeriesResultForm::CellColors TSeriesResultForm::CellColorsAt(int col, int row) const

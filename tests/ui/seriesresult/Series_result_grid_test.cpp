@@ -1,3 +1,4 @@
+#include "foundation/Series_column_titles.h"
 #include <gtest/gtest.h>
 
 #include "results/statistics/Dir_result_filter.h"
@@ -129,6 +130,34 @@ TEST_F(GridTest, TitlesAreAbsentUntilBuiltAndStayWithoutARebuild)
     form.ResultsGridWithUnits = true;
     form.BuildColumnTitles(true);
     EXPECT_EQ(form.ColumnTitles->Count(), 2);
+}
+
+TEST_F(GridTest, TitlesFollowTheSeriesTestTypeDirectionsAndUnits)
+{
+    const auto expected = [&](int id, bool separate) {
+        StringList titles;
+        AppendTypeColumnTitles(titles, id, separate, form.WindowUnits);
+        return titles;
+    };
+    form.WorkingParams.TestTypeId = 0;
+    ASSERT_TRUE(form.BuildColumnTitles(true));
+    EXPECT_EQ(form.ColumnTitles->Count(), 11);
+    form.SeparateSpDir = true;
+    ASSERT_TRUE(form.BuildColumnTitles(true));
+    EXPECT_EQ(form.ColumnTitles->Count(), 18);
+    EXPECT_EQ(*form.ColumnTitles, expected(0, true));
+
+    // Without a rebuild the list of the earlier type stays.
+    form.WorkingParams.TestTypeId = 40;
+    ASSERT_TRUE(form.BuildColumnTitles(false));
+    EXPECT_EQ(form.ColumnTitles->Count(), 18);
+
+    UnitsConfig units;
+    units.ForceUnit = 4;  // кгс
+    form.WindowUnits.ApplyUnits(units);
+    ASSERT_TRUE(form.BuildColumnTitles(true));
+    EXPECT_EQ(*form.ColumnTitles, expected(40, true));
+    EXPECT_NE((*form.ColumnTitles)[3].find("кгс"), std::string::npos);
 }
 
 TEST_F(GridTest, CellColoursFollowTheSelectionAndTheExcludedTests)
