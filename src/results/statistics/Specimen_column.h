@@ -46,6 +46,7 @@ template <auto First, auto... Rest>
 struct PathStart {
     using Block = typename MemberOf<decltype(First)>::Class;
 };
+// The field at the end of the path.
 template <auto First, auto... Rest, class O>
 const auto& Reach(const O& o)
 {
