@@ -237,14 +237,19 @@ TEST_F(MainWindowTest, TheLiveChartFollowsTheMouseAndKeepsItsZoomWhileTheTestGro
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, pixel(2, 300));
     EXPECT_EQ(chart.BottomAxis.Maximum, zoomedMax);
     // Scrolled to the right by a millimetre.
-    QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, pixel(3, 300));
-    SendMouseMove(*widget, pixel(2.5, 300), Qt::RightButton);
-    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, pixel(2, 300));
+    const QPoint from = pixel(3, 300);
+    const QPoint halfway = pixel(2.5, 300);
+    const QPoint to = pixel(2, 300);
+    QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, from);
+    SendMouseMove(*widget, halfway, Qt::RightButton);
+    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, to);
     EXPECT_NEAR(chart.BottomAxis.Minimum, 2, 0.05);
     EXPECT_NEAR(chart.BottomAxis.Maximum, 5, 0.05);
     // Dragged up and to the left: the whole test again.
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pixel(4, 100));
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pixel(3, 400));
+    const QPoint lowerRight = pixel(4.5, 200);
+    const QPoint upperLeft = pixel(3, 400);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, lowerRight);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, upperLeft);
     EXPECT_TRUE(chart.BottomAxis.Automatic);
     widget->grab();
     EXPECT_NEAR(chart.BottomAxis.Maximum, 30, 1);
