@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <memory>
@@ -195,6 +197,43 @@ TEST_F(ParamPagesWindowTest, TheStartConfirmationHasItsThreeGroupsAndCancels)
     });
     EXPECT_FALSE(logic.ShowStartConfirmation(5));
     EXPECT_TRUE(seen);
+}
+
+// The number of cycles takes digits only and steps by one within 1..10000 with its up-down; each
+// step reaches the logic as typed text does.
+TEST_F(ParamPagesWindowTest, TheNumberOfCyclesIsAnUpDownOfDigits)
+{
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    auto* edit = Find<QLineEdit>("edNumCycles");
+    auto* upDown = Find<QWidget>("udNumCycles");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(upDown, nullptr);
+    auto* up = upDown->findChild<QToolButton*>("up");
+    auto* down = upDown->findChild<QToolButton*>("down");
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(down, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, "1a2-3,4 5");
+    EXPECT_EQ(edit->text(), "12345");
+    QTest::keyClicks(edit, "6");
+    EXPECT_EQ(edit->text(), "12345");
+    edit->setText("9999");
+    up->click();
+    EXPECT_EQ(edit->text(), "10000");
+    EXPECT_EQ(logic.Controls.Text("edNumCycles"), "10000");
+    up->click();
+    EXPECT_EQ(edit->text(), "10000");
+    edit->setText("2");
+    down->click();
+    down->click();
+    EXPECT_EQ(edit->text(), "1");
+    EXPECT_EQ(logic.Controls.Text("edNumCycles"), "1");
+    // An empty box starts at the least number.
+    edit->clear();
+    up->click();
+    EXPECT_EQ(edit->text(), "1");
+    logic.ReadCycleParams();
+    EXPECT_EQ(logic.CycleTestParams.NumCycles, 1);
 }
 
 TEST_F(ParamPagesWindowTest, MachineConfigurationOpensFromItsButtonAndTakesTheChoice)

@@ -315,6 +315,8 @@ TEST_F(TestResultDialogTest, TheChartFollowsTheMouseAndThePointListFollowsTheCha
         QApplication::processEvents();
         TestResultDialogTest_Save(dialog, "test_result_zoomed.png");
         TestResultDialogTest_Save(*list, "test_result_zoomed_points.png");
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"); folder && dialog.screen())
+            dialog.screen()->grabWindow(0).save(QString::fromUtf8(folder) + "/test_result_zoomed_screen.png");
         // A double click on the zoomed chart.
         QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, ChartPixel(chart, lastX * 0.08, 1000));
         EXPECT_NEAR(selectedPoint(), 15, 1);
