@@ -3,12 +3,15 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -68,7 +71,15 @@ StartDialog::StartDialog(QWidget* parent, const StartConfirmationTexts& texts) :
         forms[g] = new QFormLayout(group);
         layout->addWidget(group);
     }
+    // The labels of all three groups take the widest one's width, so that the edits line up.
+    std::vector<QLabel*> labels;
+    int labelWidth = 0;
+    for (const StartField& field : StartFields) {
+        labels.push_back(new QLabel(QString::fromUtf8(field.Label)));
+        labelWidth = std::max(labelWidth, labels.back()->sizeHint().width());
+    }
     for (std::size_t i = 0; i < std::size(StartFields); ++i) {
+        labels[i]->setMinimumWidth(labelWidth);
         auto* edit = new QLineEdit(QString::fromStdString(texts[i]));
         edit->setObjectName(StartFields[i].Edit);
         edit->setReadOnly(true);
@@ -76,6 +87,6 @@ StartDialog::StartDialog(QWidget* parent, const StartConfirmationTexts& texts) :
         QPalette face = edit->palette();
         face.setColor(QPalette::Base, face.color(QPalette::Button));
         edit->setPalette(face);
-        forms[StartFields[i].Group]->addRow(QString::fromUtf8(StartFields[i].Label), edit);
+        forms[StartFields[i].Group]->addRow(labels[i], edit);
     }
 }
