@@ -573,3 +573,45 @@ TEST(KindSlotTables, PlasticsBendingGost4648)
                  {19, "25,68 МПа"}, {20, "26,79 МПа"}, {21, "250,7 Н"}, {22, "1,5 %"},   {23, "5,432 мм"},
                  {24, "20,46 МПа"}, {25, "21,57 МПа"}, {26, "2346 МПа"}});
 }
+
+// Nonwovens tension: the six values of every test, again in the group of its cutting direction
+// (along or across) and a dash in the other; the surface density for a specimen given by it, the
+// number of fibres and the linear density for one given by those.
+TEST(KindSlotTables, NonwovensTension)
+{
+    TestResult_2 t;
+    t.StartConfig.StrainMeasMode = 1;
+    auto& r = t.Result.TensionGostR53226;
+    r.MaxForcePoint.Set(ForcePoint(456.78f));
+    r.BreakLoadPerWidth.Set(1.2345f);
+    t.Result.BreakPointSet = true;
+    t.Result.BreakPoint = ForcePoint(400.0f, 2.3456f);
+    r.ElongAtBreak.Set(34.567f);
+    r.BreakWork.Set(12345.6f);
+    r.SpecificBreakLoad.Set(5.6789f);
+    auto& s = t.SpecimenParams.TensionGostR53226Params;
+    s.SurfDensity.Valid = true;
+    s.SurfDensity.Value = 123.456L;
+    s.NumOfFibers.Valid = true;
+    s.NumOfFibers.Value = 40;
+    s.LinDensity.Valid = true;
+    s.LinDensity.Value = 12.3456L;
+    // Force per width in кН/м (from Н/мм, the same number), work of rupture in Н·см (from Н·мм).
+    const std::vector<std::string> group = {"456,8 Н", "1,2 кН/м", "2,346 мм", "34,6 %", "1235 Н·см", "5,679 Н·м/г"};
+    const int id = FirstTestTypeOfKind(15);
+    for (const int direction : {1, 2}) {
+        SCOPED_TRACE(direction);
+        t.SpecimenParams.Common.SpecimenDir = direction;
+        s.DensityType = direction;  // along with the surface density, across with the linear one
+        std::vector<Cell> cells;
+        for (int k = 0; k < 6; ++k) {
+            cells.push_back({4 + k, group[static_cast<std::size_t>(k)]});
+            cells.push_back({10 + k, direction == 1 ? group[static_cast<std::size_t>(k)] : "-"});
+            cells.push_back({16 + k, direction == 2 ? group[static_cast<std::size_t>(k)] : "-"});
+        }
+        cells.push_back({22, direction == 1 ? "123,5 г/м²" : "-"});
+        cells.push_back({23, direction == 2 ? "40" : "-"});
+        cells.push_back({24, direction == 2 ? "12,35 текс" : "-"});
+        ExpectCells(id, t, cells);
+    }
+}
