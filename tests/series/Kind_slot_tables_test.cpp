@@ -615,3 +615,58 @@ TEST(KindSlotTables, NonwovensTension)
         ExpectCells(id, t, cells);
     }
 }
+
+// Plastics compression by GOST 4651: the maximum, the break, the three yield points and the offset
+// one with their strengths and deformations, the settings' offset and set deformation (percent to
+// 4 significant digits), the set deformation's point, the slope, the modulus and the sizes text.
+TEST(KindSlotTables, PlasticsCompressionGost4651)
+{
+    TestResult_2 t;
+    t.StartConfig.StrainMeasMode = 1;
+    MakeCompressionSpecimen(t.SpecimenParams, 1, 1);
+    auto& r = t.Result.PlasticComprGost4651;
+    r.MaxForcePoint.Set(FullPoint(456.78f, 2.3457f, 1.2346f));
+    r.StrengthAtMax.Set(34.567f);
+    r.DeformAtMax.Set(3.4567f);
+    r.RelDeformAtMax.Set(4.5678f);
+    r.ForcePerWidthAtMax.Set(12.345f);
+    t.Result.BreakPointSet = true;
+    t.Result.BreakPoint = FullPoint(400.12f, 2.6667f, 1.5556f);
+    r.StrengthAtBreak.Set(30.123f);
+    r.DeformAtBreak.Set(3.9876f);
+    r.RelDeformAtBreak.Set(5.4321f);
+    r.ForcePerWidthAtBreak.Set(10.987f);
+    r.YieldPoint.Set(ForcePoint(350.12f));
+    r.UpperYieldPoint.Set(ForcePoint(360.23f));
+    r.LowerYieldPoint.Set(ForcePoint(340.34f));
+    r.YieldStrength.Set(26.789f);
+    r.UpperYieldStrength.Set(27.891f);
+    r.LowerYieldStrength.Set(25.678f);
+    r.CalcStrParams.YieldPlasticOffset.Valid = true;
+    r.CalcStrParams.YieldPlasticOffset.Value = 0.2f;
+    r.OffsetYieldPoint.Set(FullPoint4(330.45f, 0));
+    r.OffsetYieldStrength.Set(24.567f);
+    r.DeformAtYield.Set(1.1111f);
+    r.RelDeformAtYield.Set(2.2222f);
+    r.DeformAtUpperYield.Set(1.3333f);
+    r.RelDeformAtUpperYield.Set(2.4444f);
+    r.DeformAtLowerYield.Set(1.5557f);
+    r.RelDeformAtLowerYield.Set(2.6666f);
+    r.CalcStrParams.Ed.Valid = true;
+    r.CalcStrParams.Ed.Value = 1.5f;
+    r.SpecifiedDeformPoint.Set(FullPoint4(280.67f, 0));
+    r.StressAtSpecifiedDeform.Set(22.346f);
+    r.TangentSlope.Set(1234.56f);
+    r.Modulus.Set(2345.67f);
+    const int id = CommonTypeOfKind(25);
+    ASSERT_GE(id, 0);
+    ExpectCells(id, t,
+                {{4, "456,8 Н"},    {5, "1,235 мм"},   {6, "2,346 мм"},   {7, "34,57 МПа"},  {8, "3,457 мм"},
+                 {9, "4,568 %"},    {10, "12,35 Н/мм"}, {11, "400,1 Н"},   {12, "1,556 мм"},  {13, "2,667 мм"},
+                 {14, "30,12 МПа"}, {15, "3,988 мм"},  {16, "5,432 %"},   {17, "10,99 Н/мм"}, {18, "350,1 Н"},
+                 {19, "360,2 Н"},   {20, "340,3 Н"},   {21, "26,79 МПа"}, {22, "27,89 МПа"}, {23, "25,68 МПа"},
+                 {24, "0,2 %"},     {25, "330,5 Н"},   {26, "24,57 МПа"}, {27, "1,111 мм"},  {28, "2,222 %"},
+                 {29, "1,333 мм"},  {30, "2,444 %"},   {31, "1,556 мм"},  {32, "2,667 %"},   {33, "1,5 %"},
+                 {34, "280,7 Н"},   {35, "22,35 МПа"}, {36, "1235 Н/мм"}, {37, "2346 МПа"},
+                 {38, "Диаметр = 10 мм; Высота = 20 мм"}});
+}
