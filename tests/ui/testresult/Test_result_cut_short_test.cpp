@@ -124,3 +124,24 @@ TEST_F(CutShortTest, AHeaderCutInsideItsOwnAreaIsStillRefused)
     EXPECT_FALSE(form.LoadDataFile(path, false));
     EXPECT_EQ(boxes.Pending(), 0);
 }
+
+TEST_F(CutShortTest, APointTheOperatorChoseBeyondTheEndIsNotKept)
+{
+    // A tension test whose chosen yield point lies where the file no longer reaches.
+    StoredTest test;
+    test.Config.TestTypeId = 8;
+    test.Config.Version = 21;
+    test.Specimen.PlasticTensionParams.SpecimenShape = 0;
+    for (uint32_t t = 1; t <= kWholePoints; ++t)
+        test.Data.AddPoint(TestPoint_2{t, 10.0f * t, 0.01f * t, 0.02f * t});
+    test.Result.TestType = 8;
+    test.Result.LastPointIndex = 100000;
+    test.Result.Tension.PhysYieldPoint = {true, TestPoint_2{99000, 7000, 990, 1980}, false};
+    WriteStoredTest(path, test);
+    WriteFileBytes(path, ReadFileBytes(path) + std::string(9, '\x01'));
+    Load();
+    const TensionResult::Marker& chosen = form.testResult.Tension.PhysYieldPoint;
+    EXPECT_FALSE(chosen.Valid && chosen.Point.Tick > kWholePoints);
+    EXPECT_LE(TestDataFile::HighestResultTick(form.testResult, 8), kWholePoints);
+    EXPECT_EQ(form.testResult.LastPointIndex, kWholePoints);
+}
