@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "measure/Test_data.h"
+#include "results/curve/Max_angle_tangent_calc.h"
 #include "results/curve/Walked_points.h"
 
 namespace {
@@ -11,6 +12,27 @@ namespace {
 constexpr int kMinWindow = 5;
 constexpr int kMaxWindow = 10000;
 constexpr double kMinRise = 0.02;
+// Below this many single-precision steps of its forces a window's scatter is rated point by point.
+constexpr long double kStraight = 16;
+
+// One step of single precision at the size of v.
+long double FloatStep(long double v)
+{
+    const float f = static_cast<float>(v);
+    return f > 0 && std::isfinite(f) ? std::ldexp(1.0L, std::ilogb(f) - 23) : 0;
+}
+
+// Root mean square of (line(x) - force) over a window, each residual and the sum in single
+// precision, point by point.
+float PointwiseRms(const WalkedPoints& points, bool useStrain, int first, int n, const TangentLine& line)
+{
+    float sum = 0;
+    points.ForEach(first, n, [&](const TestPoint_2& p) {
+        const float d = line.K * WalkedPoints::X(p, useStrain) + line.B - p.Force;
+        sum = sum + d * d;
+    });
+    return sum >= 0 ? std::sqrt(sum / n) : 0;
+}
 
 int WindowSize(int n, float pct)
 {
@@ -89,6 +111,7 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
     const MaxAngleMinSkoTangentCalcPoint* taken = nullptr;
     long double takenSsr = 0, takenError = 0;
     std::vector<Rating> ratings;
+    const MaxAngleTangentCalc fitter(MaxAngleTangentCalcParams{size});
     for (int centre = half; centre <= n + half - size; centre += stride) {
         const int first = centre - half;
         const float rise = WalkedPoints::X(points[first + size - 1], useStrain) - WalkedPoints::X(points[first], useStrain);
@@ -97,19 +120,29 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
         RunningFitSums::Fit fit;
         if (!sums_.Solve(sums_.Window(first, size), size, fit))
             continue;
-        const float rms = static_cast<float>(std::sqrt(fit.Ssr / size));
+        TangentLine fitted(fit.K, fit.B);
+        fitted.FirstIndex = first;
+        fitted.LastIndex = first + size - 1;
+        Rating rating{fit.Ssr, fit.SsrError};
+        float rms = static_cast<float>(std::sqrt(fit.Ssr / size));
+        if (!(rms > kStraight * FloatStep(fit.ForceSize)) || !(fit.Ssr > fit.SsrError)) {
+            // Straight to within a few steps of the single precision the forces are stored in:
+            // whether such a window has any scatter at all, and which of several has the least,
+            // is decided by how each point rounds, so it is fitted and rated point by point.
+            if (!fitter.FitWindow(points, useStrain, first, fitted))
+                continue;
+            rms = PointwiseRms(points, useStrain, first, size, fitted);
+            rating = {static_cast<long double>(rms) * rms * size, 0};
+        }
         const float sko = static_cast<float>(static_cast<double>(rms) / maxForce * 100);
         float fitRatio = 0;
         if (!(sko > Params.SkoToMax)) {
-            // A window straight to within the rounding of its sums is not preferred but skipped.
-            if (!(sko > 0) || !(fit.Ssr > fit.SsrError))
-                continue;
+            if (!(sko > 0))
+                continue;  // a perfectly straight window is not preferred but skipped
             fitRatio = static_cast<float>(static_cast<double>(Params.SkoToMax) / sko);
         }
         MaxAngleMinSkoTangentCalcPoint c;
-        c.Line.Set(fit.K, fit.B);
-        c.Line.FirstIndex = first;
-        c.Line.LastIndex = first + size - 1;
+        c.Line = fitted;
         c.Point = points[centre];
         c.K = fit.K;
         c.Sko = sko;
@@ -120,7 +153,7 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
         if (fitRatio > fitMax)
             fitMax = fitRatio;
         candidates_.push_back(c);
-        ratings.push_back({fit.Ssr, fit.SsrError});
+        ratings.push_back(rating);
     }
     if (candidates_.empty() || !(kMax > 0))
         return false;
@@ -145,6 +178,9 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
     }
     if (taken == nullptr)
         return false;
+    // The line kept is the window's own fit, as a window fixed by the operator is fitted, so that
+    // both give the same line for the same points (a rated window can always be fitted so).
     line = taken->Line;
+    fitter.FitWindow(points, useStrain, line.FirstIndex, line);
     return true;
 }

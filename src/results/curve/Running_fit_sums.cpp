@@ -119,6 +119,7 @@ bool RunningFitSums::Solve(const Sums& s, int n, Fit& out) const
     out.K = kf;
     out.B = bf;
     out.MeanX = meanX;
+    out.ForceSize = std::sqrt(meanY * meanY + (syy > 0 ? syy : 0) / count);
     out.Ssr = (residual > 0 ? residual : 0) + dk * dk * sxx + count * atMean * atMean;
     out.SsrError = 2 * (errYy + k * k * errXx);
     return true;

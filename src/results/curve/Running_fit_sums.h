@@ -31,7 +31,8 @@ public:
     // precision (as the callers store it) and the bound of the rounding error of that sum.
     struct Fit {
         float K = 0, B = 0;
-        long double MeanX = 0;  // of the window, absolute
+        long double MeanX = 0;      // of the window, absolute
+        long double ForceSize = 0;  // root mean square of the forces
         long double Ssr = 0;    // sum of (K x + B - y)^2 over the window, K and B as floats
         long double SsrError = 0;
     };
