@@ -16,10 +16,10 @@ constexpr double kMinRise = 0.02;
 constexpr long double kStraight = 16;
 
 // One step of single precision at the size of v.
-long double FloatStep(long double v)
+double FloatStep(long double v)
 {
     const float f = static_cast<float>(v);
-    return f > 0 && std::isfinite(f) ? std::ldexp(1.0L, std::ilogb(f) - 23) : 0;
+    return f > 0 && std::isfinite(f) ? std::ldexp(1.0, std::ilogb(f) - 23) : 0;
 }
 
 // Root mean square of (line(x) - force) over a window, each residual and the sum in single
@@ -61,14 +61,8 @@ bool MaxAngleMinSkoTangentCalc::Calculate(const TestData* curve, bool useStrain,
     const WalkedPoints points(*curve, end != nullptr ? &end->Tick : nullptr);
     // The point of highest force and the number of points up to it do not depend on the window
     // size: found once for the ten trials, in the same pass that takes the running sums.
-    int maxIndex = -1;
-    float highest = 0;
-    sums_.Take(points, useStrain, points.Count(), [&](const TestPoint_2& p, int at) {
-        if (maxIndex < 0 || p.Force > highest) {
-            maxIndex = at;
-            highest = p.Force;
-        }
-    });
+    const int maxIndex = sums_.Take(points, useStrain, points.Count());
+    starts_.clear();
     if (maxIndex < 0 || !(points[maxIndex].Force > 0) || maxIndex + 1 < kMinWindow)
         return false;
     const float maxForce = points[maxIndex].Force;
@@ -88,6 +82,11 @@ bool MaxAngleMinSkoTangentCalc::Calculate(const TestData* curve, bool useStrain,
         }
         step = step * 0.5f;
     }
+    // The line kept is the window's own fit, as a window fixed by the operator is fitted, so that
+    // both give the same line for the same points (a rated window can always be fitted so).
+    if (found)
+        MaxAngleTangentCalc(MaxAngleTangentCalcParams{Result.LastIndex - Result.FirstIndex + 1})
+            .FitWindow(points, useStrain, Result.FirstIndex, Result);
     return found;
 }
 
@@ -110,7 +109,7 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
     float fitMax = 0;
     const MaxAngleMinSkoTangentCalcPoint* taken = nullptr;
     long double takenSsr = 0, takenError = 0;
-    std::vector<Rating> ratings;
+    ratings_.clear();
     const MaxAngleTangentCalc fitter(MaxAngleTangentCalcParams{size});
     for (int centre = half; centre <= n + half - size; centre += stride) {
         const int first = centre - half;
@@ -118,7 +117,12 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
         if (!(rise >= kMinRise))
             continue;
         RunningFitSums::Fit fit;
-        if (!sums_.Solve(sums_.Window(first, size), size, fit))
+        // The sums before each window position do not depend on the window size: kept for the
+        // later trials.
+        const std::size_t position = static_cast<std::size_t>(first / stride);
+        while (starts_.size() <= position)
+            starts_.push_back(sums_.Before(static_cast<int>(starts_.size()) * stride));
+        if (!sums_.Solve(sums_.Before(first + size) - starts_[position], size, fit))
             continue;
         TangentLine fitted(fit.K, fit.B);
         fitted.FirstIndex = first;
@@ -153,7 +157,7 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
         if (fitRatio > fitMax)
             fitMax = fitRatio;
         candidates_.push_back(c);
-        ratings.push_back(rating);
+        ratings_.push_back(rating);
     }
     if (candidates_.empty() || !(kMax > 0))
         return false;
@@ -167,10 +171,10 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
         MaxAngleMinSkoTangentCalcPoint& c = candidates_[i];
         if (c.Sko <= Params.SkoToMax && c.K >= threshold &&
             (taken == nullptr ||
-             (c.Sko < taken->Sko && ratings[i].Ssr + ratings[i].Error < takenSsr - takenError))) {
+             (c.Sko < taken->Sko && ratings_[i].Ssr + ratings_[i].Error < takenSsr - takenError))) {
             taken = &c;
-            takenSsr = ratings[i].Ssr;
-            takenError = ratings[i].Error;
+            takenSsr = ratings_[i].Ssr;
+            takenError = ratings_[i].Error;
         }
         c.DisplayK = static_cast<float>(static_cast<double>(c.K) * maxForce / kMax);
         if (fitMax > 0)
@@ -178,9 +182,6 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
     }
     if (taken == nullptr)
         return false;
-    // The line kept is the window's own fit, as a window fixed by the operator is fitted, so that
-    // both give the same line for the same points (a rated window can always be fitted so).
     line = taken->Line;
-    fitter.FitWindow(points, useStrain, line.FirstIndex, line);
     return true;
 }

@@ -42,4 +42,6 @@ private:
     int32_t lastWindowSize_ = 0;
     std::vector<MaxAngleMinSkoTangentCalcPoint> candidates_;
     RunningFitSums sums_;
+    std::vector<Rating> ratings_;  // of the candidates, in their order
+    std::vector<RunningFitSums::Sums> starts_;  // before each window position
 };

@@ -3,10 +3,12 @@
 #include <cfloat>
 #include <cmath>
 
+#include "results/curve/Walked_points.h"
+
 namespace {
 
-constexpr long double kEpsLong = LDBL_EPSILON;
-constexpr long double kEpsDouble = DBL_EPSILON;
+constexpr double kEpsLong = LDBL_EPSILON;
+constexpr double kEpsDouble = DBL_EPSILON;
 
 }  // namespace
 
@@ -18,8 +20,8 @@ RunningFitSums::Sums RunningFitSums::Sums::operator+(const Sums& o) const
     s.Xx = Xx + o.Xx;
     s.Xy = Xy + o.Xy;
     s.Yy = Yy + o.Yy;
-    s.ErrXx = ErrXx + o.ErrXx + kEpsLong * std::fabs(s.Xx);
-    s.ErrYy = ErrYy + o.ErrYy + kEpsLong * std::fabs(s.Yy);
+    s.ErrXx = ErrXx + o.ErrXx + kEpsLong * std::fabs(static_cast<double>(s.Xx));
+    s.ErrYy = ErrYy + o.ErrYy + kEpsLong * std::fabs(static_cast<double>(s.Yy));
     s.Bad = Bad + o.Bad;
     return s;
 }
@@ -34,8 +36,8 @@ RunningFitSums::Sums RunningFitSums::Sums::operator-(const Sums& o) const
     s.Yy = Yy - o.Yy;
     // Both running sums carry the error of everything before the first of them: only the rounding
     // of the points between them and of this difference is left.
-    s.ErrXx = std::fabs(ErrXx - o.ErrXx) + kEpsLong * (std::fabs(Xx) + std::fabs(o.Xx));
-    s.ErrYy = std::fabs(ErrYy - o.ErrYy) + kEpsLong * (std::fabs(Yy) + std::fabs(o.Yy));
+    s.ErrXx = std::fabs(ErrXx - o.ErrXx) + kEpsLong * (std::fabs(static_cast<double>(Xx)) + std::fabs(static_cast<double>(o.Xx)));
+    s.ErrYy = std::fabs(ErrYy - o.ErrYy) + kEpsLong * (std::fabs(static_cast<double>(Yy)) + std::fabs(static_cast<double>(o.Yy)));
     s.Bad = Bad - o.Bad;
     return s;
 }
@@ -58,8 +60,100 @@ void RunningFitSums::Carry(Sums& into, const Group& g) const
     into.Yy += yy;
     // Each double sum rounds once per point, by at most a step of the group's sum; the move and the
     // addition round a few times in long double, each by half a step of what it yields.
-    into.ErrXx += m * kEpsDouble * g.Xx + 2 * kEpsLong * (std::fabs(into.Xx) + std::fabs(xx) + std::fabs(2 * dx * g.X));
-    into.ErrYy += m * kEpsDouble * g.Yy + 2 * kEpsLong * (std::fabs(into.Yy) + std::fabs(yy) + std::fabs(2 * dy * g.Y));
+    const double md = g.Count;
+    const double ddx = static_cast<double>(dx), ddy = static_cast<double>(dy);
+    into.ErrXx += md * kEpsDouble * g.Xx +
+                  2 * kEpsLong * (std::fabs(static_cast<double>(into.Xx)) + 2 * (md * ddx * ddx + std::fabs(2 * ddx * g.X)));
+    into.ErrYy += md * kEpsDouble * g.Yy +
+                  2 * kEpsLong * (std::fabs(static_cast<double>(into.Yy)) + 2 * (md * ddy * ddy + std::fabs(2 * ddy * g.Y)));
+}
+
+int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
+{
+    points_ = &points;
+    useStrain_ = useStrain;
+    count_ = count;
+    spacing_ = kGroup;
+    grid_.clear();
+    grid_.reserve(kGridSize);
+    hasOrigin_ = false;
+    Sums running;
+    grid_.push_back(running);
+    int maxIndex = count > 0 ? 0 : -1;
+    float highest = count > 0 ? points[0].Force : 0;
+    for (int first = 0; first < count; first += kGroup) {
+        const int n = count - first < kGroup ? count - first : kGroup;
+        Group g;
+        const TestPoint_2& head = points[first];
+        g.Ox = WalkedPoints::X(head, useStrain);
+        g.Oy = head.Force;
+        g.Count = n;
+        // Points are summed in pairs, so that each sum waits for the one before it only once
+        // in two points.
+        int at = first;
+        double heldX = 0, heldY = 0;
+        points.ForEach(first, n, [&](const TestPoint_2& p) {
+            const float force = p.Force;
+            if (force > highest) {
+                highest = force;
+                maxIndex = at;
+            }
+            const double dx = WalkedPoints::X(p, useStrain) - g.Ox;
+            const double dy = force - g.Oy;
+            if ((at++ - first) & 1) {
+                g.X += heldX + dx;
+                g.Y += heldY + dy;
+                g.Xx += heldX * heldX + dx * dx;
+                g.Xy += heldX * heldY + dx * dy;
+                g.Yy += heldY * heldY + dy * dy;
+            } else {
+                heldX = dx;
+                heldY = dy;
+            }
+        });
+        if (n & 1)
+            g.AddUnchecked(heldX, heldY);
+        if (!g.IsFinite()) {
+            g = Group();
+            points.ForEach(first, n, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain), p.Force); });
+        }
+        if (!hasOrigin_ && g.Count > 0) {
+            hasOrigin_ = true;
+            x0_ = g.Ox;
+            y0_ = g.Oy;
+        }
+        Carry(running, g);
+        const int next = first + n;
+        if (n == kGroup && next % spacing_ == 0) {
+            if (grid_.size() == kGridSize) {
+                for (std::size_t i = 0; i < kGridSize / 2; ++i)
+                    grid_[i] = grid_[2 * i];
+                grid_.resize(kGridSize / 2);
+                spacing_ *= 2;
+            }
+            if (next % spacing_ == 0)
+                grid_.push_back(running);
+        }
+    }
+    end_ = running;
+    return maxIndex;
+}
+
+RunningFitSums::Group RunningFitSums::Sum(int first, int n) const
+{
+    Group g;
+    const TestPoint_2& head = (*points_)[first];
+    g.Ox = WalkedPoints::X(head, useStrain_);
+    g.Oy = head.Force;
+    g.Count = n;
+    points_->ForEach(first, n, [&](const TestPoint_2& p) {
+        g.AddUnchecked(WalkedPoints::X(p, useStrain_) - g.Ox, p.Force - g.Oy);
+    });
+    if (g.IsFinite())
+        return g;
+    g = Group();
+    points_->ForEach(first, n, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain_), p.Force); });
+    return g;
 }
 
 RunningFitSums::Sums RunningFitSums::Between(int first, int last) const
@@ -67,14 +161,12 @@ RunningFitSums::Sums RunningFitSums::Between(int first, int last) const
     Sums s;
     for (int from = first; from < last; from += kGroup) {
         const int n = last - from < kGroup ? last - from : kGroup;
-        Group g;
-        points_->ForEach(from, n, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain_), p.Force); });
-        Carry(s, g);
+        Carry(s, Sum(from, n));
     }
     return s;
 }
 
-RunningFitSums::Sums RunningFitSums::At(int index) const
+RunningFitSums::Sums RunningFitSums::Before(int index) const
 {
     const std::size_t size = grid_.size();
     std::size_t lower = static_cast<std::size_t>(index / spacing_);

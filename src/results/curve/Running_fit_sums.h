@@ -11,7 +11,7 @@ class WalkedPoints;
 // at a grid of indices; the sums up to an index between two grid points add or take off the few
 // points to the nearest of them. The grid has a fixed number of entries whatever the length of
 // the curve: when it fills, every other entry goes and its spacing doubles. Points are summed in
-// double in groups of 32 about the group's first point, where their products are exact or nearly,
+// double in groups of 64 about the group's first point, where their products are exact or nearly,
 // and each group is carried into the long double sums. A point whose deformation or force is no
 // number is left out of the sums and counted.
 class RunningFitSums {
@@ -20,7 +20,7 @@ public:
     // rounding error.
     struct Sums {
         long double X = 0, Y = 0, Xx = 0, Xy = 0, Yy = 0;
-        long double ErrXx = 0, ErrYy = 0;  // rounding error bound of Xx and Yy
+        double ErrXx = 0, ErrYy = 0;  // rounding error bound of Xx and Yy
         int64_t Bad = 0;                   // points left out
 
         Sums operator+(const Sums& o) const;
@@ -37,24 +37,24 @@ public:
         long double SsrError = 0;
     };
 
-    // Visits every walked point from index 0 up to count, calling track(point, index) on each (the
-    // caller's own single pass, such as the search of the maximum, rides on this one).
-    template <class Track>
-    void Take(const WalkedPoints& points, bool useStrain, int count, Track track);
+    // Takes the sums of the walked points from index 0 up to count, and in the same pass finds
+    // the point of highest force: its index (the first of equal maxima), -1 when count is 0.
+    int Take(const WalkedPoints& points, bool useStrain, int count);
 
-    // Sums of the points first .. first + n - 1, first + n <= count of Take.
-    Sums Window(int first, int n) const { return At(first + n) - At(first); }
+    // Sums of the points before index (up to count of Take); those of a window are the difference
+    // of the sums before its end and before its first point.
+    Sums Before(int index) const;
     // False when a point of the window was left out, or its x do not differ beyond rounding, or
     // the line leaves the float range.
     bool Solve(const Sums& s, int n, Fit& out) const;
 
 private:
     struct Group;
-    Sums At(int index) const;
+    Group Sum(int first, int n) const;        // points first .. first + n - 1
     Sums Between(int first, int last) const;  // points first .. last - 1, about the origin
     void Carry(Sums& into, const Group& g) const;
 
-    static constexpr int kGroup = 32;
+    static constexpr int kGroup = 64;
     static constexpr std::size_t kGridSize = 8192;
 
     const WalkedPoints* points_ = nullptr;
@@ -67,15 +67,27 @@ private:
     bool hasOrigin_ = false;
 };
 
-// Running sums of one group of points in double, about the group's first finite point.
+// Running sums of one group of points in double, about the group's first point.
 struct RunningFitSums::Group {
     double Ox = 0, Oy = 0;
     double X = 0, Y = 0, Xx = 0, Xy = 0, Yy = 0;
     int Count = 0, Bad = 0;
 
+    // Every point taken; when one is no number the sums are none either, and the group is summed
+    // again with Add.
+    void AddUnchecked(double dx, double dy)
+    {
+        X += dx;
+        Y += dy;
+        Xx += dx * dx;
+        Xy += dx * dy;
+        Yy += dy * dy;
+    }
+    bool IsFinite() const { return X - X == 0 && Y - Y == 0 && Xx - Xx == 0 && Xy - Xy == 0 && Yy - Yy == 0; }
+    // About the first finite point; the others are counted and left out.
     void Add(float x, float y)
     {
-        if (!(x - x == 0 && y - y == 0)) {  // NaN or infinite
+        if (!(x - x == 0 && y - y == 0)) {
             ++Bad;
             return;
         }
@@ -83,55 +95,7 @@ struct RunningFitSums::Group {
             Ox = x;
             Oy = y;
         }
-        const double dx = x - Ox;
-        const double dy = y - Oy;
-        X += dx;
-        Y += dy;
-        Xx += dx * dx;
-        Xy += dx * dy;
-        Yy += dy * dy;
+        AddUnchecked(x - Ox, y - Oy);
     }
 };
 
-#include "results/curve/Walked_points.h"
-
-template <class Track>
-void RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count, Track track)
-{
-    points_ = &points;
-    useStrain_ = useStrain;
-    count_ = count;
-    spacing_ = kGroup;
-    grid_.clear();
-    grid_.reserve(kGridSize);
-    hasOrigin_ = false;
-    Sums running;
-    grid_.push_back(running);
-    for (int first = 0; first < count; first += kGroup) {
-        const int n = count - first < kGroup ? count - first : kGroup;
-        Group g;
-        int at = first;
-        points.ForEach(first, n, [&](const TestPoint_2& p) {
-            track(p, at++);
-            g.Add(WalkedPoints::X(p, useStrain), p.Force);
-        });
-        if (!hasOrigin_ && g.Count > 0) {
-            hasOrigin_ = true;
-            x0_ = g.Ox;
-            y0_ = g.Oy;
-        }
-        Carry(running, g);
-        const int next = first + n;
-        if (n == kGroup && next % spacing_ == 0) {
-            if (grid_.size() == kGridSize) {
-                for (std::size_t i = 0; i < kGridSize / 2; ++i)
-                    grid_[i] = grid_[2 * i];
-                grid_.resize(kGridSize / 2);
-                spacing_ *= 2;
-            }
-            if (next % spacing_ == 0)
-                grid_.push_back(running);
-        }
-    }
-    end_ = running;
-}

@@ -90,9 +90,11 @@ TEST_P(RunningFitSumsTest, EveryWindowAgreesWithADirectFit)
     const TestData curve = StraightKneeNoise(c);
     const WalkedPoints points(curve, nullptr);
     RunningFitSums sums;
-    int visited = 0;
-    sums.Take(points, true, points.Count(), [&](const TestPoint_2&, int at) { EXPECT_EQ(at, visited++); });
-    ASSERT_EQ(visited, c.Count);
+    int highest = 0;
+    for (int i = 1; i < points.Count(); ++i)
+        if (points[i].Force > points[highest].Force)
+            highest = i;
+    EXPECT_EQ(sums.Take(points, true, points.Count()), highest);
     int windows = 0;
     for (int size : {5, 37, 1000, 10000}) {
         const int step = size < 100 ? 13 : 211;
@@ -101,7 +103,7 @@ TEST_P(RunningFitSumsTest, EveryWindowAgreesWithADirectFit)
             if (!(points[first + size - 1].Strain - points[first].Strain >= 0.02f))
                 continue;
             RunningFitSums::Fit fit;
-            ASSERT_TRUE(sums.Solve(sums.Window(first, size), size, fit)) << first;
+            ASSERT_TRUE(sums.Solve(sums.Before(first + size) - sums.Before(first), size, fit)) << first;
             const DirectFit direct = FitDirectly(points, first, size);
             const std::string what = std::string(c.What) + " size " + std::to_string(size) + " at " + std::to_string(first);
             EXPECT_LE(std::fabs(fit.K - direct.K), FloatStep(direct.K)) << what;
@@ -136,11 +138,11 @@ TEST(RunningFitSums, PointsThatAreNoNumberSpoilOnlyTheirWindows)
     const TestData curve = MakeCurve(points);
     const WalkedPoints walked(curve, nullptr);
     RunningFitSums sums;
-    sums.Take(walked, true, walked.Count(), [](const TestPoint_2&, int) {});
+    sums.Take(walked, true, walked.Count());
     RunningFitSums::Fit fit;
     for (int first = 0; first + 20 <= 300; ++first) {
         const bool spoilt = (first <= 100 && 100 < first + 20) || (first <= 200 && 200 < first + 20);
-        EXPECT_EQ(sums.Solve(sums.Window(first, 20), 20, fit), !spoilt) << first;
+        EXPECT_EQ(sums.Solve(sums.Before(first + 20) - sums.Before(first), 20, fit), !spoilt) << first;
         if (!spoilt) {
             const DirectFit direct = FitDirectly(walked, first, 20);
             EXPECT_LE(std::fabs(fit.K - direct.K), FloatStep(direct.K)) << first;
@@ -158,9 +160,9 @@ TEST(RunningFitSums, WindowOfEqualDeformationsHasNoLine)
     const TestData curve = MakeCurve(points);
     const WalkedPoints walked(curve, nullptr);
     RunningFitSums sums;
-    sums.Take(walked, true, walked.Count(), [](const TestPoint_2&, int) {});
+    sums.Take(walked, true, walked.Count());
     RunningFitSums::Fit fit;
     for (int first = 30000; first + 500 <= 40000; first += 250)
-        EXPECT_FALSE(sums.Solve(sums.Window(first, 500), 500, fit)) << first;
-    EXPECT_TRUE(sums.Solve(sums.Window(29000, 500), 500, fit));
+        EXPECT_FALSE(sums.Solve(sums.Before(first + 500) - sums.Before(first), 500, fit)) << first;
+    EXPECT_TRUE(sums.Solve(sums.Before(29500) - sums.Before(29000), 500, fit));
 }
