@@ -148,7 +148,7 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
         MaxAngleMinSkoTangentCalcPoint c;
         c.Line = fitted;
         c.Point = points[centre];
-        c.K = fit.K;
+        c.K = fitted.K;
         c.Sko = sko;
         c.DisplayK = c.K;
         c.DisplayFit = fitRatio;
@@ -163,9 +163,9 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
         return false;
 
     // Of the qualifying windows the first is taken and a later one only with a strictly smaller
-    // scatter; two scatters that differ by less than the rounding of their sums are equal, so
-    // that rounding never decides between windows equally straight (on an exactly straight
-    // stretch the earliest window stays).
+    // scatter. Two scatters from running sums that differ by less than the rounding of those sums
+    // are equal, so that their rounding never passes over the first of equally straight windows;
+    // windows rated point by point compare as they always did.
     const float threshold = static_cast<float>(kMax * (100 - static_cast<double>(Params.TangentDec)) * 0.01);
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
         MaxAngleMinSkoTangentCalcPoint& c = candidates_[i];

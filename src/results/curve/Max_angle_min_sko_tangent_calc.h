@@ -22,7 +22,8 @@ public:
     void Reset();
     // Needs complete params (the caller checks IsComplete). True with a valid Result when a line
     // was found. One pass over the points finds the maximum and takes running sums; every window is
-    // then fitted and rated from them in a time that does not grow with its size.
+    // then fitted and rated from them in a time that does not grow with its size, except a window
+    // straight to within a few single-precision steps of its forces, which is rated point by point.
     bool Calculate(const TestData* curve, bool useStrain, const TestPoint_2* end);
     // The windows rated in the last window size evaluated.
     const std::vector<MaxAngleMinSkoTangentCalcPoint>& GetCandidates() const { return candidates_; }
