@@ -76,6 +76,9 @@ TEST(SpecimenShapeStrParams, ValidateCodesOfEachBlock)
     });
     ExpectCodes<SectionSpecimenShapeStrParams>({
         {{"0,001"}, false, 1},
+        {{"0.001"}, false, 1},
+        // Only the limit itself fails: a value the smallest step above it passes.
+        {{"0,00100000000000000001"}, false, 0},
         {{"0,0011"}, false, 0},
         {{"25"}, false, 0},
         {{"-25"}, false, 1},
