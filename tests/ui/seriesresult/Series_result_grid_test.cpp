@@ -113,6 +113,31 @@ TEST_F(GridTest, RowsMapToRecordsAndARowIsSelectedOnlyInsideTheTestRows)
     EXPECT_EQ(form.sgResultsSelection.Top, 2);
 }
 
+TEST_F(GridTest, TheCurrentCellIsNeverInTheFixedColumn)
+{
+    // The entry selects the row with its first cell beside the fixed column, in the selected
+    // cell's colours.
+    Open(3);
+    ASSERT_EQ(form.sgResultsFixedCols, 1);
+    form.SelectRowOfRecord(1);
+    EXPECT_EQ(form.sgResultsSelection.Left, 1);
+    EXPECT_EQ(form.sgResultsSelection.Right, 1);
+    EXPECT_EQ(form.CellColorsAt(1, 2).Background, T::clHotLight);
+    // A selection made only in the fixed column selects nothing; one reaching beyond it starts
+    // beside it.
+    form.SetSelectionFromView({0, 3, 0, 3});
+    EXPECT_EQ(form.sgResultsSelection.Top, 2);
+    form.SetSelectionFromView({0, 3, 1, 3});
+    EXPECT_EQ(form.sgResultsSelection.Left, 1);
+    EXPECT_EQ(form.sgResultsSelection.Top, 3);
+    // Without the fixed column the first column takes the selection again.
+    form.FixFirstCol = false;
+    form.RefreshGrid();
+    form.SetSelectionFromView({0, 1, 0, 1});
+    EXPECT_EQ(form.sgResultsSelection.Left, 0);
+    EXPECT_EQ(form.CellColorsAt(0, 1).Background, T::clHotLight);
+}
+
 TEST_F(GridTest, TitlesAreAbsentUntilBuiltAndStayWithoutARebuild)
 {
     EXPECT_EQ(form.ColumnTitles, nullptr);
