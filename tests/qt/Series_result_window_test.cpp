@@ -154,7 +154,8 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     EXPECT_EQ(action("tbOpen")->toolTip(), "Открыть файл серии испытаний");
     for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miClose", "tbClose", "miCalc", "tbCalc"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
-    for (const char* name : {"miSave", "tbSave", "miCancelChange", "miAddResults", "miDiagram", "tbPrint",
+    for (const char* name : {"miSave", "tbSave", "miCancelChange", "miAddResults", "miDiagram", "tbDiagram",
+                             "tbSeriesReport", "tbPrintPreview", "tbPrint",
                              "miResultsGridWithUnits", "miMean"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     EXPECT_TRUE(action("miMean")->isChecked());
