@@ -478,6 +478,7 @@ public:
     void btTestChartPointsClick();
     void UpdateChartPointsWindow();
     void Chart1Zoom();
+    void Chart1UndoZoom();
     // A double click on the chart at the bottom-axis value x.
     void Chart1DblClick(double x);
     void miAfterBreakingPointsClick();
