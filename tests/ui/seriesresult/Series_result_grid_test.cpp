@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "results/statistics/Dir_result_filter.h"
+#include "support/Failing_allocations.h"
 #include "ui/seriesresult/Series_fixture.h"
 
 using namespace series_fixture;
@@ -155,6 +156,38 @@ TEST_F(GridTest, TitlesAreAbsentUntilBuiltAndStayWithoutARebuild)
     form.ResultsGridWithUnits = true;
     form.BuildColumnTitles(true);
     EXPECT_EQ(form.ColumnTitles->Count(), 2);
+}
+
+TEST_F(GridTest, AFailedTitleBuildLeavesNoListAndTheNextBuildTriesAgain)
+{
+    form.WorkingParams.TestTypeId = 8;
+    ASSERT_TRUE(form.BuildColumnTitles(true));
+    const int count = form.ColumnTitles->Count();
+    int failures = 0;
+    for (long allowed = 0;; ++allowed) {
+        bool built = false;
+        {
+            FailingAllocations limit(allowed);
+            built = form.BuildColumnTitles(true);
+        }
+        if (built)
+            break;
+        ++failures;
+        EXPECT_EQ(form.ColumnTitles, nullptr) << allowed;
+        // Without a list the header cells show no titles; the drawing's own build fails as well.
+        RecordingCellCanvas canvas;
+        {
+            FailingAllocations limit(0);
+            form.sgResultsDrawCell(canvas, 0, 0, {0, 0, 100, 60});
+        }
+        EXPECT_EQ(form.ColumnTitles, nullptr);
+        EXPECT_TRUE(canvas.texts.empty());
+        // A build without the rebuild flag tries again.
+        ASSERT_TRUE(form.BuildColumnTitles(false));
+        EXPECT_EQ(form.ColumnTitles->Count(), count);
+    }
+    EXPECT_GT(failures, 1);
+    EXPECT_EQ(form.ColumnTitles->Count(), count);
 }
 
 TEST_F(GridTest, TitlesFollowTheSeriesTestTypeDirectionsAndUnits)
