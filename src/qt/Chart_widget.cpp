@@ -402,6 +402,9 @@ void ChartWidget::UndoZoom()
         restore(chart_.LeftAxis, savedLeft_);
     }
     zoomed_ = false;
+    // The owner reads the ranges the next paint shows: automatic axes span the curves as they are
+    // now, points added while zoomed included.
+    LayOut();
     update();
     if (OnUndoZoom)
         OnUndoZoom();

@@ -319,7 +319,6 @@ namespace {
 struct MouseChart {
     MouseChart()
     {
-        OffscreenApp();
         series.AddXY(0, 0);
         series.AddXY(100, 1000);
         widget.resize(600, 400);
@@ -342,6 +341,8 @@ struct MouseChart {
         SendMouseMove(widget, to, button);
         QTest::mouseRelease(&widget, button, Qt::NoModifier, to);
     }
+    // The application exists before the widget, whichever test runs first.
+    QApplication& app = OffscreenApp();
     Chart chart;
     ChartSeries& series = chart.AddSeries();
     ChartWidget widget{chart};
@@ -411,6 +412,19 @@ TEST(ChartWidgetMouseTest, ARectangleDrawnInAnyOtherDirectionUndoesTheZoom)
         EXPECT_EQ(m.chart.BottomAxis.Minimum, 0);
         EXPECT_EQ(m.chart.BottomAxis.Maximum, 200);
     }
+}
+
+// The owner's undo handler sees the axes it will see painted: an open point list moves to the
+// middle of the whole curve, the part added while zoomed included, not of the curve before.
+TEST(ChartWidgetMouseTest, TheUndoHandlerSeesTheRangesOfTheCurveAsItIsNow)
+{
+    MouseChart m;
+    m.Drag(Qt::LeftButton, m.At(10, 300), m.At(30, 100));
+    m.series.AddXY(200, 2000);
+    double middle = 0;
+    m.widget.OnUndoZoom = [&] { middle = (m.chart.BottomAxis.Minimum + m.chart.BottomAxis.Maximum) / 2; };
+    m.Drag(Qt::LeftButton, {400, 300}, {200, 100});
+    EXPECT_EQ(middle, 100);
 }
 
 // A fixed range the owner set comes back on the undo; a zoom after a zoom goes back to the first
