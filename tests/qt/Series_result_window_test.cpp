@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -194,7 +197,7 @@ TEST(SeriesResultWindowTest, ViewItemsSwitchAndTheFirstColumnStaysInPlace)
     EXPECT_LT(grid->columnViewportPosition(0), 0);
     EXPECT_EQ(frozen->columnViewportPosition(0), 0);
     EXPECT_LE(frozen->x(), grid->frameWidth());
-    EXPECT_EQ(frozen->model()->index(1, 0).data().toString(), "1");
+    EXPECT_EQ(frozen->model()->index(0, 0).data().toString(), QStringLiteral("1"));
     EXPECT_FALSE(frozen->isColumnHidden(0));
     EXPECT_TRUE(frozen->isColumnHidden(1));
 
@@ -218,6 +221,23 @@ TEST(SeriesResultWindowTest, ViewItemsSwitchAndTheFirstColumnStaysInPlace)
     EXPECT_EQ(grid->model()->rowCount(), 11);
     EXPECT_TRUE(action("miMean")->isChecked());
 
+    if (std::getenv("KESTROVALE_SCREENSHOT_DIR") != nullptr) {
+        // The menu "Вид" with its submenu open over the grid, as the screen shows them.
+        action("miMax")->trigger();
+        QMenu* view = action("N6")->menu();
+        view->popup(window.mapToGlobal(QPoint(120, 30)));
+        QApplication::processEvents();
+        view->setActiveAction(action("miStat"));
+        QMenu* stat = action("miStat")->menu();
+        stat->popup(view->mapToGlobal(view->actionGeometry(action("miStat")).topRight()));
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        screen.save(QString::fromUtf8(std::getenv("KESTROVALE_SCREENSHOT_DIR")) + "/series_view_statistics.png");
+        stat->hide();
+        view->hide();
+        action("miMax")->trigger();
+    }
     for (const char* name : {"miResultsGridWithUnits", "miSeparateSpDir", "miAutoColWidth", "miReportWithPicture"}) {
         const bool before = action(name)->isChecked();
         action(name)->trigger();
