@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/Const.h"
+
 std::string StatisticTypeName(StatisticType type)
 {
     static constexpr std::array<const char*, 10> kNames = {
@@ -11,4 +13,13 @@ std::string StatisticTypeName(StatisticType type)
     if (type < 0 || type >= static_cast<StatisticType>(kNames.size()))
         return std::string();
     return kNames[static_cast<std::size_t>(type)];
+}
+
+StatisticType StatisticsRowType(int row)
+{
+    if (BuildUsesRangeMethodSko() && row == 3)
+        return 8;
+    if (BuildUsesRangeMethodSko() && row == 5)
+        return 9;
+    return row;
 }

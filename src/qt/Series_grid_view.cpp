@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -138,8 +139,75 @@ SeriesGridView::SeriesGridView(TSeriesResultForm& logic, QWidget* parent) : QTab
     QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
         if (!applying_)
             logic_.sgResults.SetColWidth(col, width);
+        if (col == 0)
+            UpdateFrozenColumn();
     });
+    BuildFrozenColumn();
     Refresh();
+}
+
+// A second view over the same model and selection, laid over the left edge of this one, that
+// shows column 0 only and scrolls up and down with it but never sideways.
+void SeriesGridView::BuildFrozenColumn()
+{
+    frozen_ = new QTableView(this);
+    frozen_->setObjectName("sgResultsFixedCol");
+    frozen_->setModel(model_);
+    frozen_->setSelectionModel(selectionModel());
+    frozen_->setHorizontalHeader(new SeriesGridHeader(logic_, frozen_));
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setHighlightSections(false);
+    frozen_->verticalHeader()->hide();
+    frozen_->setItemDelegate(itemDelegate());
+    frozen_->setSelectionMode(selectionMode());
+    frozen_->setSelectionBehavior(selectionBehavior());
+    frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozen_->setWordWrap(false);
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollMode(verticalScrollMode());
+    QObject::connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                     &QAbstractSlider::setValue);
+    QObject::connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+                     &QAbstractSlider::setValue);
+    frozen_->hide();
+}
+
+void SeriesGridView::UpdateFrozenColumn()
+{
+    if (frozen_ == nullptr)
+        return;
+    const bool fixed = logic_.sgResultsFixedCols > 0 && model_->columnCount() > 1;
+    frozen_->setVisible(fixed);
+    if (!fixed)
+        return;
+    for (int col = 0; col < model_->columnCount(); ++col)
+        frozen_->setColumnHidden(col, col != 0);
+    frozen_->setColumnWidth(0, columnWidth(0));
+    for (int row = 0; row < model_->rowCount(); ++row)
+        frozen_->setRowHeight(row, rowHeight(row));
+    frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    PlaceFrozenColumn();
+    frozen_->raise();
+    frozen_->viewport()->update();
+    frozen_->horizontalHeader()->viewport()->update();
+}
+
+void SeriesGridView::PlaceFrozenColumn()
+{
+    if (frozen_ == nullptr || !frozen_->isVisible())
+        return;
+    frozen_->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
+                         viewport()->height() + horizontalHeader()->height());
+}
+
+void SeriesGridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    PlaceFrozenColumn();
 }
 
 void SeriesGridView::Refresh()
@@ -154,6 +222,7 @@ void SeriesGridView::Refresh()
     horizontalHeader()->setFixedHeight(grid.FixedRows > 0 ? grid.RowHeight(0) : 0);
     ShowSelection();
     applying_ = false;
+    UpdateFrozenColumn();
     viewport()->update();
     horizontalHeader()->viewport()->update();
 }

@@ -13,12 +13,22 @@ public:
 
     // The grid's texts, sizes and the logic's selection shown again.
     void Refresh();
+    // The first column as it stays in place while the grid scrolls sideways; hidden when the
+    // grid has no fixed column.
+    QTableView* FrozenColumn() const { return frozen_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void BuildFrozenColumn();
+    void UpdateFrozenColumn();
+    void PlaceFrozenColumn();
     void ShowSelection();
     void TakeSelection();
 
     TSeriesResultForm& logic_;
     TextGridModel* model_;
+    QTableView* frozen_ = nullptr;
     bool applying_ = false;
 };

@@ -101,29 +101,29 @@ const MenuItem kSeriesMenu[] = {
 };
 
 const MenuItem kViewMenu[] = {
-    {"miResultsGridWithUnits", "Единицы измерения в таблице результатов", nullptr, true},
-    {"miSeparateSpDir", "Разделить результаты по направлению образца", nullptr, true},
-    {"miOrderBySpecimenNum", "Упорядочить результаты по номеру образца", nullptr, true},
-    {"miReportWithPicture", "Протоколы с рисунками", nullptr, true},
+    {"miResultsGridWithUnits", "Единицы измерения в таблице результатов", &TSeriesResultForm::miResultsGridWithUnitsClick, true},
+    {"miSeparateSpDir", "Разделить результаты по направлению образца", &TSeriesResultForm::miSeparateSpDirClick, true},
+    {"miOrderBySpecimenNum", "Упорядочить результаты по номеру образца", &TSeriesResultForm::miOrderBySpecimenNumClick, true},
+    {"miReportWithPicture", "Протоколы с рисунками", &TSeriesResultForm::miReportWithPictureClick, true},
 };
 
 const MenuItem kViewGridItems[] = {
-    {"miFixFirstCol", "Закрепить 1-ю колонку в таблице результатов", nullptr, true},
-    {"miAutoColWidth", "Автоподбор ширины столбцов", nullptr, true},
+    {"miFixFirstCol", "Закрепить 1-ю колонку в таблице результатов", &TSeriesResultForm::miFixFirstColClick, true},
+    {"miAutoColWidth", "Автоподбор ширины столбцов", &TSeriesResultForm::miAutoColWidthClick, true},
 };
 
 const MenuItem kStatMenu[] = {
-    {"miMean", "Среднее значение", nullptr, true},
-    {"miMin", "Минимум", nullptr, true},
-    {"miMax", "Максимум", nullptr, true},
-    {"miSko", "Среднеквадратическое отклонение", nullptr, true},
-    {"miStDev", "Стандартное отклонение", nullptr, true},
-    {"miCv", "Коэффициент вариации", nullptr, true},
-    {"miMeanStDev", "Стандартное отклонение среднего значения", nullptr, true},
-    {"miVariation", "Коэффициент вариации среднего значения", nullptr, true},
+    {"miMean", "Среднее значение", &TSeriesResultForm::miMeanClick, true},
+    {"miMin", "Минимум", &TSeriesResultForm::miMinClick, true},
+    {"miMax", "Максимум", &TSeriesResultForm::miMaxClick, true},
+    {"miSko", "Среднеквадратическое отклонение", &TSeriesResultForm::miSkoClick, true},
+    {"miStDev", "Стандартное отклонение", &TSeriesResultForm::miStDevClick, true},
+    {"miCv", "Коэффициент вариации", &TSeriesResultForm::miCvClick, true},
+    {"miMeanStDev", "Стандартное отклонение среднего значения", &TSeriesResultForm::miMeanStDevClick, true},
+    {"miVariation", "Коэффициент вариации среднего значения", &TSeriesResultForm::miVariationClick, true},
     {nullptr, nullptr, nullptr, false},
-    {"miStatSelectAll", "Выбрать все", nullptr, false},
-    {"miStatCancelAll", "Отменить все", nullptr, false},
+    {"miStatSelectAll", "Выбрать все", &TSeriesResultForm::miStatSelectAllClick, false},
+    {"miStatCancelAll", "Отменить все", &TSeriesResultForm::miStatCancelAllClick, false},
 };
 
 const MenuItem kHelpMenu[] = {

@@ -9,6 +9,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -155,9 +159,10 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miClose", "tbClose", "miCalc", "tbCalc"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     for (const char* name : {"miSave", "tbSave", "miCancelChange", "miAddResults", "miDiagram", "tbDiagram",
-                             "tbSeriesReport", "tbPrintPreview", "tbPrint",
-                             "miResultsGridWithUnits", "miMean"})
+                             "tbSeriesReport", "tbPrintPreview", "tbPrint"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
+    for (const char* name : {"miResultsGridWithUnits", "miMean", "miFixFirstCol", "miStatSelectAll"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
     EXPECT_TRUE(action("miMean")->isChecked());
     EXPECT_TRUE(action("miAutoColWidth")->isChecked());
     EXPECT_FALSE(action("miOpenGroupForSeries")->isVisible());
@@ -168,6 +173,89 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     EXPECT_FALSE(window.findChild<QWidget*>("pnResults")->isVisible());
     window.close();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST(SeriesResultWindowTest, ViewItemsSwitchAndTheFirstColumnStaysInPlace)
+{
+    OffscreenApp();
+    TempDir dir;
+    const std::string path = dir.File("s.ser");
+    WriteSeries(path, {Entry("a.dat", 1, 45001), Entry("b.dat", 2, 45002), Entry("c.dat", 3, 45003)});
+    TSeriesResultForm logic;
+    SeriesResultWindow window(logic, nullptr);
+    window.resize(700, 600);
+    ScriptedMessageBoxes boxes;
+    logic.OpenSeriesAndSelect(path, "", true);
+    QApplication::processEvents();
+    auto* grid = window.findChild<QTableView*>("sgResults");
+    auto* frozen = window.findChild<QTableView*>("sgResultsFixedCol");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(frozen, nullptr);
+    const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
+
+    // A wide second column: the grid scrolls sideways, the first column stays where it was.
+    logic.sgResults.SetColWidth(1, 1500);
+    window.RepaintGrid();
+    QApplication::processEvents();
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_EQ(frozen->width(), grid->columnWidth(0));
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_LT(grid->columnViewportPosition(0), 0);
+    EXPECT_EQ(frozen->columnViewportPosition(0), 0);
+    EXPECT_LE(frozen->x(), grid->frameWidth());
+    EXPECT_EQ(frozen->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    EXPECT_TRUE(frozen->isColumnHidden(1));
+
+    action("miFixFirstCol")->trigger();
+    EXPECT_FALSE(logic.FixFirstCol);
+    EXPECT_FALSE(action("miFixFirstCol")->isChecked());
+    EXPECT_EQ(logic.sgResultsFixedCols, 0);
+    EXPECT_FALSE(frozen->isVisible());
+    action("miFixFirstCol")->trigger();
+    EXPECT_TRUE(frozen->isVisible());
+
+    // The statistics rows follow their items.
+    EXPECT_EQ(grid->model()->rowCount(), 11);
+    action("miMean")->trigger();
+    EXPECT_FALSE(action("miMean")->isChecked());
+    EXPECT_EQ(grid->model()->rowCount(), 10);
+    action("miStatCancelAll")->trigger();
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_FALSE(action("miVariation")->isChecked());
+    action("miStatSelectAll")->trigger();
+    EXPECT_EQ(grid->model()->rowCount(), 11);
+    EXPECT_TRUE(action("miMean")->isChecked());
+
+    if (std::getenv("KESTROVALE_SCREENSHOT_DIR") != nullptr) {
+        // The menu "Вид" with its submenu open over the grid, as the screen shows them.
+        action("miMax")->trigger();
+        QMenu* view = action("N6")->menu();
+        view->popup(window.mapToGlobal(QPoint(120, 30)));
+        QApplication::processEvents();
+        view->setActiveAction(action("miStat"));
+        QMenu* stat = action("miStat")->menu();
+        stat->popup(view->mapToGlobal(view->actionGeometry(action("miStat")).topRight()));
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        screen.save(QString::fromUtf8(std::getenv("KESTROVALE_SCREENSHOT_DIR")) + "/series_view_statistics.png");
+        stat->hide();
+        view->hide();
+        action("miMax")->trigger();
+    }
+    for (const char* name : {"miResultsGridWithUnits", "miSeparateSpDir", "miAutoColWidth", "miReportWithPicture"}) {
+        const bool before = action(name)->isChecked();
+        action(name)->trigger();
+        EXPECT_NE(action(name)->isChecked(), before) << name;
+    }
+    EXPECT_TRUE(logic.ResultsGridWithUnits);
+    EXPECT_TRUE(logic.SeparateSpDir);
+    EXPECT_FALSE(logic.AutoColWidth);
+    EXPECT_TRUE(logic.ReportWithPicture);
+    EXPECT_FALSE(logic.Changed);
+    window.close();
 }
 
 // The main window holding a finished tension test (specimen 3 of series 1) recorded to a data file,

@@ -18,9 +18,7 @@ const char* const kCommandsToCome[] = {
     "btDeleteResults", "miDeleteAllResults", "miExcludeResults", "btExcludeResults", "miExcludeAllResults",
     "miIncludeResults", "btIncludeResults", "miIncludeAllResults", "miDiagram", "tbDiagram", "miRefresh",
     "tbRefresh", "miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate", "miOpenGroupForSeries",
-    "tbOpenGroupForSeries", "miSeriesResultChartConfig", "miResultsGridWithUnits", "miSeparateSpDir",
-    "miOrderBySpecimenNum", "miReportWithPicture", "miFixFirstCol", "miAutoColWidth", "miMean", "miMin", "miMax",
-    "miSko", "miStDev", "miCv", "miMeanStDev", "miVariation", "miStatSelectAll", "miStatCancelAll"};
+    "tbOpenGroupForSeries", "miSeriesResultChartConfig"};
 
 // Items the window never shows.
 const char* const kHiddenItems[] = {"miOpenGroup",          "miReportDir",          "miExit",
@@ -94,9 +92,21 @@ void TSeriesResultForm::Hide()
 
 void TSeriesResultForm::FormCreate() { Controls.SetActivePage("pcResults", "tsResults"); }
 
-void TSeriesResultForm::FormShow() { Controls.SetChecked("miReportWithPicture", ReportWithPicture); }
+void TSeriesResultForm::FormShow()
+{
+    if (!SettingsLoaded) {
+        SettingsLoaded = true;
+        LoadSettings();
+    }
+    Controls.SetChecked("miReportWithPicture", ReportWithPicture);
+}
 
-void TSeriesResultForm::FormHide() { ColWidthsText = StringGridExt(&sgResults).GetColWidthsText(); }
+void TSeriesResultForm::FormHide()
+{
+    ColWidthsText = StringGridExt(&sgResults).GetColWidthsText();
+    SaveColWidths();
+    SaveSettings();
+}
 
 void TSeriesResultForm::FormResize()
 {
@@ -109,6 +119,7 @@ void TSeriesResultForm::FormCloseQuery(bool& canClose) { canClose = QuerySaveCha
 bool TSeriesResultForm::QuerySaveChanges()
 {
     ColWidthsText = StringGridExt(&sgResults).GetColWidthsText();
+    SaveColWidths();
     return true;
 }
 
@@ -125,6 +136,10 @@ bool TSeriesResultForm::IsModified() const
 
 void TSeriesResultForm::OpenSeriesAndSelect(const std::string& seriesFile, const std::string& dataFile, bool show)
 {
+    if (!SettingsLoaded) {
+        SettingsLoaded = true;
+        LoadSettings();
+    }
     if (CFileName(seriesFile).FileExists() && OpenSeriesFile(seriesFile)) {
         FinishOpen(seriesFile);
         // Data-file names are Windows names: letter case does not tell two files apart.
@@ -220,6 +235,7 @@ void TSeriesResultForm::RefreshAll()
     FillResultsGrid();
     UpdateActions();
     BuildColumnTitles(true);
+    LoadColWidths();
     StringGridExt grid(&sgResults, GridMeasurer);
     grid.SetColWidthsText(ColWidthsText);
     grid.FitRowHeightToTitles(0, ColumnTitles.get());

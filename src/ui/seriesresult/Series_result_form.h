@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -6,15 +7,22 @@
 #include "foundation/Control_state_store.h"
 #include "foundation/Draw_text_rect.h"
 #include "foundation/Msg_box.h"
+#include "foundation/Series_result_chart_config.h"
 #include "foundation/Statistics_config.h"
 #include "foundation/String_list.h"
+#include "foundation/Test_result_strings_ptr.h"
 #include "foundation/Text_grid.h"
 #include "link/Test_point_round.h"
+#include "results/statistics/Plastic_bending_specimen_params_strings.h"
+#include "results/statistics/Plastic_compression_specimen_params_strings.h"
+#include "results/statistics/Plastic_tension_specimen_params_strings.h"
 #include "results/statistics/Series_parameters.h"
+#include "results/statistics/Specimen_params_strings.h"
 #include "results/statistics/Series_specimen_statistics.h"
 #include "results/statistics/Test_result_list.h"
 #include "results/statistics/Test_result_num_list.h"
 #include "results/statistics/Test_result_statistics.h"
+#include "series/Common_test_result_strings.h"
 #include "ui/seriesresult/Series_result_form_adapter.h"
 #include "ui/seriesresult/Series_result_view.h"
 #include "ui/testresult/Series_window_link.h"
@@ -108,6 +116,52 @@ public:
     void FillResultsGrid();
     void ClearGridCells();
     void FillDefaultLayout();
+    // The layout of the test type; the default one for every id until the type layouts come.
+    void FillTypeLayout(int testTypeId);
+    // Steps the layouts share; each expects its columns bound by the caller.
+    void FillCommonColumns();
+    void FillSpecimenColumns(SpecimenParamsStrings& strings);
+    void FillPlasticTensionSpecimenStrings();
+    void FillPlasticCompressionSpecimenStrings();
+    void FillPlasticBendingSpecimenStrings(PlasticBendingSpecimenParamsStrings& strings);
+    // The statistics rows under the tests, in the order of the switches: those switched on, or
+    // all eight; nothing for a series without tests.
+    void AddStatisticsRows(TestResultStringsPtr& columns, bool all);
+    void AddStatisticsRowsFrom(const TestResultStatistics& block, TestResultStringsPtr& columns, bool all);
+    void WriteStatisticsRows(const TestResultStatistics& block, TestResultStringsPtr& columns, bool all,
+                             bool withUnits);
+    void WriteSpecimenStatisticsRows(const SpecimenParamsStatistics& statistics, SpecimenParamsStrings& strings,
+                                     bool all, bool withUnits);
+
+    // Settings: the view switches, the statistics rows and the chart settings in the INI object,
+    // the grid's column widths per test model.
+    bool LoadSettings();
+    bool SaveSettings();
+    void LoadColWidths();
+    void SaveColWidths();
+    // The menu "Вид".
+    void miResultsGridWithUnitsClick();
+    void miSeparateSpDirClick();
+    void miOrderBySpecimenNumClick();
+    void miFixFirstColClick();
+    void miAutoColWidthClick();
+    void miReportWithPictureClick();
+    // Switch i of the statistics rows (Mean, Min, Max, Sko, StDev, Cv, MeanStDev, Variation).
+    void miStatClick(int i);
+    void miMeanClick() { miStatClick(0); }
+    void miMinClick() { miStatClick(1); }
+    void miMaxClick() { miStatClick(2); }
+    void miSkoClick() { miStatClick(3); }
+    void miStDevClick() { miStatClick(4); }
+    void miCvClick() { miStatClick(5); }
+    void miMeanStDevClick() { miStatClick(6); }
+    void miVariationClick() { miStatClick(7); }
+    void miStatSelectAllClick();
+    void miStatCancelAllClick();
+    void sgResultsClick();
+    void sgResultsMouseDown();
+    // The items of the eight statistics switches, in their order.
+    static const char* const StatItems[StatisticsConfig::RowCount];
     bool BuildColumnTitles(bool rebuild);
     // Draws a cell over the grid's own drawing: header titles, or a data cell in its colours.
     void sgResultsDrawCell(ICellCanvas& canvas, int col, int row, const PixelRect& rect);
@@ -154,6 +208,20 @@ public:
     // writing the file back would lose them.
     bool SeriesFileDamaged = false;
     StatisticsConfig StatConfig;
+    SeriesResultChartConfig ChartConfig;
+    bool SettingsLoaded = false;
+    // The template last chosen for a series report by template.
+    std::string TemplateFileName;
+    // The texts of the grid's columns, which the series report reads back: the common columns,
+    // the result columns (0 the grid's, 1 the report's eight statistics rows, 2..9 subsets), the
+    // specimen columns (0 the grid's, 1 the report's) and the plastics specimen sizes (tension
+    // before and after the test).
+    CommonTestResultStrings CommonStrings;
+    std::array<TestResultStrings, 10> ResultStrings;
+    std::array<SpecimenParamsStrings, 2> SpecimenStrings;
+    std::array<PlasticTensionSpecimenParamsStrings, 2> PlasticTensionStrings;
+    PlasticCompressionSpecimenParamsStrings PlasticCompressionStrings;
+    PlasticBendingSpecimenParamsStrings PlasticBendingStrings;
     std::string ProgramFolder;
 
 private:

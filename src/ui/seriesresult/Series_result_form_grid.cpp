@@ -12,13 +12,22 @@ void TSeriesResultForm::FillResultsGrid()
         const int n = WorkingList.GetCount();
         sgResults.SetRowCount(n < 1 ? 2 : n + StatConfig.Count() + 1);
     }
-    // Every test type shows the default layout until the layouts of the test types are there.
-    FillDefaultLayout();
+    SpecimenStrings[1].SetKind(-1, true, true);
+    // The report and subset strings belong to this refill only: a layout that does not write
+    // them must not leave those of an earlier series for the report.
+    for (std::size_t i = 1; i < ResultStrings.size(); ++i)
+        ResultStrings[i].ClearColumns();
+    FillTypeLayout(WorkingParams.TestTypeId);
     sgResultsFixedCols = FixFirstCol && sgResults.ColCount() > 1 ? 1 : 0;
     // The selection stays among the grid's columns and out of the fixed one.
     GridRect& s = sgResultsSelection;
     s.Right = std::clamp(s.Right, sgResultsFixedCols, sgResults.ColCount() - 1);
     s.Left = std::clamp(s.Left, sgResultsFixedCols, s.Right);
+}
+
+void TSeriesResultForm::FillTypeLayout(int)
+{
+    FillDefaultLayout();
 }
 
 void TSeriesResultForm::ClearGridCells()
@@ -30,15 +39,69 @@ void TSeriesResultForm::ClearGridCells()
 
 void TSeriesResultForm::FillDefaultLayout()
 {
+    // The running and specimen numbers, with the statistics captions under the tests, so that
+    // every test has its row whatever its type.
     sgResults.SetColCount(2);
     ClearGridCells();
-    // The running number and the specimen number columns, each a blank under the title and in
-    // the first row.
-    for (int col = 0; col < 2; ++col) {
-        sgResults.ClearColumn(col);
-        sgResults.Append(col, std::string());
-        sgResults.Append(col, std::string());
-    }
+    CommonStrings.UnbindGridColumns();
+    CommonStrings.BindGridColumn(2, sgResults, 0);
+    CommonStrings.BindGridColumn(3, sgResults, 1);
+    FillCommonColumns();
+}
+
+void TSeriesResultForm::FillCommonColumns()
+{
+    CommonStrings.ClearColumns();
+    CommonStrings.AddEmptyRow(true, false);
+    CommonStrings.FillRows(false, WorkingList, Rounding, WindowUnits, ResultsGridWithUnits);
+    if (WorkingList.GetCount() > 0)
+        CommonStrings.AddStatisticsCaptions(StatConfig);
+    CommonStrings.CopyToGrid(true);
+}
+
+void TSeriesResultForm::FillSpecimenColumns(SpecimenParamsStrings& strings)
+{
+    strings.ClearColumns();
+    strings.AddEmptyRow(true, false);
+    strings.Fill(false, WorkingList, WindowUnits, ResultsGridWithUnits);
+    WriteSpecimenStatisticsRows(SpecimenStatistics, strings, false, ResultsGridWithUnits);
+    strings.CopyToGrid(true);
+}
+
+namespace {
+
+// One pass of a plastics size step: the row under the title, the tests, the bound grid columns.
+template <class Strings, class Fill>
+void FillSizeStrings(Strings& strings, Fill fill)
+{
+    strings.ClearColumns();
+    strings.AddEmptyRow(true, false);
+    fill(strings);
+    strings.CopyToGrid(true);
+}
+
+}  // namespace
+
+void TSeriesResultForm::FillPlasticTensionSpecimenStrings()
+{
+    for (std::size_t i = 0; i < PlasticTensionStrings.size(); ++i)
+        FillSizeStrings(PlasticTensionStrings[i], [&](PlasticTensionSpecimenParamsStrings& s) {
+            s.Fill(false, &WorkingList, &WindowUnits, ResultsGridWithUnits, i == 0);
+        });
+}
+
+void TSeriesResultForm::FillPlasticCompressionSpecimenStrings()
+{
+    FillSizeStrings(PlasticCompressionStrings, [&](PlasticCompressionSpecimenParamsStrings& s) {
+        s.Fill(false, &WorkingList, &WindowUnits, ResultsGridWithUnits, true);
+    });
+}
+
+void TSeriesResultForm::FillPlasticBendingSpecimenStrings(PlasticBendingSpecimenParamsStrings& strings)
+{
+    FillSizeStrings(strings, [&](PlasticBendingSpecimenParamsStrings& s) {
+        s.Fill(false, &WorkingList, ResultsGridWithUnits);
+    });
 }
 
 bool TSeriesResultForm::BuildColumnTitles(bool rebuild)

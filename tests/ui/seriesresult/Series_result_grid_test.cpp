@@ -70,13 +70,11 @@ TEST_F(GridTest, RowsAreTheTitleTheTestsAndTheSwitchedOnStatistics)
     form.StatConfig.Show[0] = form.StatConfig.Show[2] = true;
     Open(3);
     EXPECT_EQ(form.sgResults.RowCount(), 6);
-    // The default layout: two columns, a blank under the title and in the first row.
+    // The default layout: the running and the specimen numbers, a blank under the title.
     EXPECT_EQ(form.sgResults.ColCount(), 2);
-    for (int col = 0; col < 2; ++col) {
-        EXPECT_EQ(form.sgResults.Cell(col, 0), " ");
-        EXPECT_EQ(form.sgResults.Cell(col, 1), " ");
-        EXPECT_EQ(form.sgResults.Cell(col, 2), "");
-    }
+    EXPECT_EQ(form.sgResults.Cell(0, 0), " ");
+    EXPECT_EQ(form.sgResults.Cell(0, 1), "1");
+    EXPECT_EQ(form.sgResults.Cell(1, 2), "2");
     EXPECT_EQ(form.sgResultsFixedCols, 1);
     form.FixFirstCol = false;
     form.RefreshGrid();
