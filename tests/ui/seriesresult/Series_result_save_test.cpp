@@ -121,6 +121,12 @@ TEST_F(SaveTest, NoSeriesOrNoChangeAsksNothingAndTheGridWidthsAreStoredOnEveryCa
     EXPECT_FALSE(form.ColWidthsText.empty());
     EXPECT_EQ(ini.ReadString("SeriesResultForm", "ResultsGridColWidths1", ""), form.ColWidthsText);
     EXPECT_TRUE(dialogs.shown.empty());
+    // The window takes them back for the series' test model.
+    ini.WriteString("SeriesResultForm", "ResultsGridColWidths1", "77;66");
+    form.AutoColWidth = false;
+    form.RefreshAll();
+    EXPECT_EQ(form.sgResults.ColWidth(0), 77);
+    EXPECT_EQ(form.sgResults.ColWidth(1), 66);
 }
 
 TEST_F(SaveTest, TheQuestionNamesTheFileOrTheNewSeries)
@@ -575,6 +581,20 @@ TEST_F(SaveTest, ADamagedFileIsWrittenOverOnlyAfterYes)
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 10);
     boxes.ExpectText("Внимание", question, IDNO);
     EXPECT_FALSE(form.SaveSeries(false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeriesDescriptionLimits, ShortTextsTakeFiftyCharactersTheRestTwoHundred)
+{
+    for (const char* box : {"cbOperator", "cbProductName", "cbMaterial", "cbMachineNum", "cbMaterialMark", "cbOrderNum"})
+        EXPECT_EQ(TSeriesResultForm::DescriptionMaxLength(box), 50) << box;
+    for (const char* box : {"cbEnvDescr", "cbClient", "cbTestName", "cbNormDoc", "cbComment", "cbConclusion",
+                            "cbSpecimenTypeDescr"})
+        EXPECT_EQ(TSeriesResultForm::DescriptionMaxLength(box), 200) << box;
+    EXPECT_EQ(TSeriesResultForm::DescriptionMaxLength("edSeries"), 0);
 }
 
 }  // namespace
