@@ -179,7 +179,7 @@ TEST(SpecimenShapeStrParams, RectangleSizeText)
     };
     for (const Case& c : cases) {
         std::string text = "old";
-        EXPECT_EQ(Typed<RectSpecimenShapeStrParams>({c.thickness, c.width}).GetSizeText(text, c.withUnit), c.result);
+        EXPECT_EQ(Typed<RectSpecimenShapeStrParams>({c.thickness, c.width}).GetDimensionsText(text, c.withUnit), c.result);
         EXPECT_EQ(text, c.text);
     }
 }
