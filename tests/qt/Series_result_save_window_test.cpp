@@ -4,16 +4,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,6 +21,7 @@
 #include "platform/Message_box_service.h"
 #include "qt/Qt_file_dialog_service.h"
 #include "qt/Qt_message_box_service.h"
+#include "qt/Qt_translations.h"
 #include "qt/Series_result_window.h"
 #include "results/files/Series_file_flows.h"
 #include "results/statistics/Series_parameters.h"
@@ -92,9 +90,7 @@ public:
           previousDialogs_(GetFileDialogService())
     {
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        if (translator_.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&translator_);
+        InstallQtTranslations();
         SetMessageBoxService(&boxes_);
         SetFileDialogService(&dialogs_);
     }
@@ -102,11 +98,9 @@ public:
     {
         SetMessageBoxService(previousBoxes_);
         SetFileDialogService(previousDialogs_);
-        QApplication::removeTranslator(&translator_);
     }
 
 private:
-    QTranslator translator_;
     QtMessageBoxService boxes_;
     QtFileDialogService dialogs_;
     IMessageBoxService* previousBoxes_;

@@ -111,8 +111,8 @@ public:
     };
     SeriesStateRef WorkingState() { return {WorkingParams, WorkingList, WorkingStatistics}; }
     SeriesStateRef SavedState() { return {SavedParams, SavedList, SavedStatistics}; }
-    // Makes target equal to source; a copy that fails part way leaves the target as it was where it
-    // can, and no copy carries a list filter (a filter lives only while one grid refresh runs).
+    // Makes target equal to source; a copy that fails part way leaves the target as it was, and no
+    // copy carries a list filter (a filter lives only while one grid refresh runs).
     static void AssignSeriesState(const SeriesStateRef& target, const SeriesStateRef& source);
     // The saved copy becomes the working one.
     void CommitSavedState();

@@ -270,12 +270,13 @@ void TSeriesResultForm::AssignSeriesState(const SeriesStateRef& target, const Se
 {
     if (&target.List == &source.List)
         return;
-    // Every copy is built before the target changes.
+    // Every copy is built before the target changes, which then takes them without allocating:
+    // running out of memory half way leaves the target whole.
     SeriesParameters params = source.Params;
     TestResultList list = source.List;
     list.Filter = nullptr;
     TestResultStatistics statistics = source.Statistics;
-    target.List = list;
+    target.List.Swap(list);
     target.Params = std::move(params);
     target.Statistics = std::move(statistics);
 }

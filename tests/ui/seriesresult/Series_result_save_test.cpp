@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "kinds/Statistics_families.h"
 #include "results/files/Series_results_file_header.h"
 #include "results/statistics/Test_result_filter.h"
+#include "support/Failing_allocations.h"
 #include "support/File_bytes.h"
 #include "support/File_size_limit.h"
 #include "support/Scripted_file_dialogs.h"
@@ -522,6 +524,27 @@ TEST_F(SaveTest, TheStateCopyGoesWholeBothWaysAndCarriesNoFilter)
     ExpectSameStatistics(form.WorkingStatistics, form.SavedStatistics);
     form.WorkingList.SetExcluded(1, true);
     EXPECT_FALSE(form.SavedList.Get(1)->Excluded);
+}
+
+TEST_F(SaveTest, ACopyThatRunsOutOfMemoryLeavesTheTargetWhole)
+{
+    Open();
+    form.WorkingList.Delete(0);
+    form.WorkingParams.Operator = "Иванов";
+    bool done = false;
+    for (long allowed = 0; !done && allowed < 10000; ++allowed) {
+        try {
+            FailingAllocations failing(allowed);
+            form.CommitSavedState();
+            done = true;
+        } catch (const std::bad_alloc&) {
+            EXPECT_EQ(FileNames(form.SavedList), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"})) << allowed;
+            EXPECT_EQ(form.SavedParams.Operator, "Петров") << allowed;
+        }
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(FileNames(form.SavedList), (std::vector<std::string>{"b.dat", "c.dat"}));
+    EXPECT_EQ(form.SavedParams.Operator, "Иванов");
 }
 
 TEST_F(SaveTest, TestsWrittenToTheFileMeanwhileAreTakenInBeforeItIsWritten)
