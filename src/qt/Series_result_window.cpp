@@ -7,7 +7,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -29,29 +28,6 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// Swallows the input that would change a box: clicks, wheel and keys other than moving on.
-class NoInput final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
-        }
-        default:
-            return false;
-        }
-    }
-};
-
 using Handler = void (TSeriesResultForm::*)();
 
 struct MenuItem {
@@ -64,7 +40,8 @@ struct MenuItem {
 const MenuItem kFileMenu[] = {
     {"miNew", "Создать...", &TSeriesResultForm::miNewClick, false},
     {"miOpen", "Открыть...", &TSeriesResultForm::miOpenClick, false},
-    {"miSave", "Сохранить", nullptr, false},
+    {"miSave", "Сохранить", &TSeriesResultForm::miSaveClick, false},
+    {"miSaveAs", "Сохранить как...", &TSeriesResultForm::miSaveAsClick, false},
     {"miCancelChange", "Отменить изменения", nullptr, false},
     {"miClose", "Закрыть", &TSeriesResultForm::miCloseClick, false},
     {nullptr, nullptr, nullptr, false},
@@ -149,7 +126,8 @@ struct ToolButton {
 const ToolButton kToolButtons[] = {
     {"tbNew", "Создать новый файл серии испытаний", QStyle::SP_FileIcon, &TSeriesResultForm::miNewClick},
     {"tbOpen", "Открыть файл серии испытаний", QStyle::SP_DialogOpenButton, &TSeriesResultForm::miOpenClick},
-    {"tbSave", "Сохранить изменения в файле серии испытаний", QStyle::SP_DialogSaveButton, nullptr},
+    {"tbSave", "Сохранить изменения в файле серии испытаний", QStyle::SP_DialogSaveButton,
+     &TSeriesResultForm::miSaveClick},
     {"tbCancelChange", "Отменить изменения в файле серии испытаний", QStyle::SP_DialogResetButton, nullptr},
     {"tbClose", "Закрыть файл серии испытаний", QStyle::SP_DialogCloseButton, &TSeriesResultForm::miCloseClick},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
@@ -327,7 +305,7 @@ QWidget* SeriesResultWindow::BuildSeriesDescrPage()
     auto* page = new QWidget;
     page->setObjectName("tsSeriesDescr");
     auto* form = new QFormLayout;
-    MakeReadOnly(controls_.Edit("edSeries", form, QStringLiteral("Номер серии:")));
+    controls_.Edit("edSeries", form, QStringLiteral("Номер серии:"));
     controls_.ReadOnlyEdit("edDate", form, QStringLiteral("Дата испытаний:"));
     controls_.ReadOnlyEdit("edNumOfTests", form, QStringLiteral("Количество испытаний:"));
     const struct {
@@ -347,7 +325,7 @@ QWidget* SeriesResultWindow::BuildSeriesDescrPage()
                  {"cbComment", "Примечание:", true},
                  {"cbConclusion", "Заключение:", true}};
     for (const auto& box : boxes)
-        MakeReadOnly(controls_.Combo(box.name, form, QString::fromUtf8(box.caption), box.editable));
+        LimitLength(controls_.Combo(box.name, form, QString::fromUtf8(box.caption), box.editable), box.name);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(PageGroup("gbSeriesDescr", QStringLiteral("Описание серии испытаний"), form));
     layout->addStretch(1);
@@ -371,27 +349,18 @@ QWidget* SeriesResultWindow::BuildSpecimenDescrPage()
                  {"cbSpecimenPos", "Положение:", false},
                  {"cbProdDate", "Дата изготовления:", true}};
     for (const auto& box : boxes)
-        MakeReadOnly(controls_.Combo(box.name, form, QString::fromUtf8(box.caption), box.editable));
+        LimitLength(controls_.Combo(box.name, form, QString::fromUtf8(box.caption), box.editable), box.name);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(PageGroup("gbSpecimenDescr", QStringLiteral("Описание образцов"), form));
     layout->addStretch(1);
     return page;
 }
 
-void SeriesResultWindow::MakeReadOnly(QWidget* box)
+void SeriesResultWindow::LimitLength(QComboBox* box, const char* name)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
-        edit->setReadOnly(true);
-        return;
-    }
-    auto* combo = qobject_cast<QComboBox*>(box);
-    if (combo == nullptr)
-        return;
-    if (combo->lineEdit() != nullptr) {
-        combo->lineEdit()->setReadOnly(true);
-        combo->lineEdit()->installEventFilter(new NoInput(combo));
-    }
-    combo->installEventFilter(new NoInput(combo));
+    const int limit = TSeriesResultForm::DescriptionMaxLength(name);
+    if (limit > 0 && box->lineEdit() != nullptr)
+        box->lineEdit()->setMaxLength(limit);
 }
 
 void SeriesResultWindow::ShowWindow()

@@ -12,6 +12,7 @@
 #include "ui/seriesresult/Series_result_view.h"
 
 class QAction;
+class QComboBox;
 class QMenu;
 class QTabWidget;
 class QToolBar;
@@ -66,8 +67,8 @@ private:
     QWidget* BuildSpecimenDescrPage();
     QAction* AddItem(QMenu* menu, const char* name, const char* caption, void (TSeriesResultForm::*handler)() = nullptr,
                      bool checkable = false);
-    // The description is shown, not edited: its boxes take no input.
-    void MakeReadOnly(QWidget* box);
+    // A description box takes no more characters than the series file keeps of it.
+    void LimitLength(QComboBox* box, const char* name);
     void ApplyToAction(QAction* action, const std::string& control);
     void ShowAll();
     // Runs a handler of the logic and reports what it throws.

@@ -144,7 +144,12 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     EXPECT_EQ(window.findChild<QLineEdit*>("edNumOfTests")->text(), "2 (всего 3, искл. 1)");
     auto* operators = window.findChild<QComboBox*>("cbOperator");
     EXPECT_EQ(operators->currentText(), "Петров");
-    EXPECT_TRUE(operators->lineEdit()->isReadOnly());
+    // The description is edited; a box takes no more than the file keeps of it.
+    EXPECT_FALSE(operators->lineEdit()->isReadOnly());
+    EXPECT_EQ(operators->lineEdit()->maxLength(), 50);
+    EXPECT_EQ(window.findChild<QComboBox*>("cbComment")->lineEdit()->maxLength(), 200);
+    EXPECT_FALSE(window.findChild<QLineEdit*>("edSeries")->isReadOnly());
+    EXPECT_TRUE(window.findChild<QLineEdit*>("edNumOfTests")->isReadOnly());
     SaveShot(window, "series_window_description.png");
     pages->setCurrentWidget(window.findChild<QWidget*>("tsSpecimenDescr"));
     QApplication::processEvents();
@@ -156,10 +161,12 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
     EXPECT_EQ(action("miOpen")->text(), "Открыть...");
     EXPECT_EQ(action("tbOpen")->toolTip(), "Открыть файл серии испытаний");
-    for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miClose", "tbClose", "miCalc", "tbCalc"})
+    for (const char* name :
+         {"miNew", "tbNew", "miOpen", "tbOpen", "miSave", "tbSave", "miSaveAs", "miClose", "tbClose", "miCalc", "tbCalc"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
-    for (const char* name : {"miSave", "tbSave", "miCancelChange", "miAddResults", "miDiagram", "tbDiagram",
-                             "tbSeriesReport", "tbPrintPreview", "tbPrint"})
+    EXPECT_EQ(action("miSaveAs")->text(), "Сохранить как...");
+    for (const char* name : {"miCancelChange", "miAddResults", "miDiagram", "tbDiagram", "tbSeriesReport",
+                             "tbPrintPreview", "tbPrint"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     for (const char* name : {"miResultsGridWithUnits", "miMean", "miFixFirstCol", "miStatSelectAll"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;

@@ -173,6 +173,14 @@ void TestResultList::Clear()
     RestartEnum();
 }
 
+void TestResultList::Swap(TestResultList& other) noexcept
+{
+    items_.swap(other.items_);
+    std::swap(Filter, other.Filter);
+    RestartEnum();
+    other.RestartEnum();
+}
+
 TestResult_2* TestResultList::Get(int i)
 {
     return IsValidIndex(i) ? &*std::next(items_.begin(), i) : nullptr;

@@ -43,6 +43,8 @@ public:
     bool SetExcluded(int i, bool excluded);
     void SetAllExcluded(bool excluded);
     void Clear();
+    // Exchanges the records and filters of the two lists without copying; both walks restart.
+    void Swap(TestResultList& other) noexcept;
     // Null when i is out of range.
     TestResult_2* Get(int i);
     const TestResult_2* Get(int i) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/File_name.h"
+#include "foundation/Ini_file.h"
 #include "foundation/Num_converter.h"
 #include "foundation/String_grid_ext.h"
 #include "foundation/Text_case.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Commands whose handlers come with later work: they stay disabled whatever the state.
 const char* const kCommandsToCome[] = {
-    "miSave", "tbSave", "miCancelChange", "tbCancelChange", "miPrintPreview", "tbPrintPreview", "miPrint", "tbPrint",
+    "miCancelChange", "tbCancelChange", "miPrintPreview", "tbPrintPreview", "miPrint", "tbPrint",
     "miPicture", "tbPicture", "miTemplateDir", "miDataDir", "miAddResults", "btAddResults", "miDeleteResults",
     "btDeleteResults", "miDeleteAllResults", "miExcludeResults", "btExcludeResults", "miExcludeAllResults",
     "miIncludeResults", "btIncludeResults", "miIncludeAllResults", "miDiagram", "tbDiagram", "miRefresh",
@@ -59,12 +60,7 @@ TSeriesResultForm::TSeriesResultForm() : ProgramFolder(::ProgramFolder())
     positions.Add("Пласть вверх");
     positions.Add("Пласть вниз");
     Controls.SetItems("cbSpecimenPos", positions);
-    // The description is only shown until it can be saved.
-    for (const char* box :
-         {"edSeries", "cbMachineNum", "cbOperator", "cbWorkSpeed", "cbTemperature", "cbEnvironment", "cbEnvDescr",
-          "cbClient", "cbOrderNum", "cbTestName", "cbNormDoc", "cbComment", "cbConclusion", "cbSpecimenTypeDescr",
-          "cbMaterial", "cbMaterialMark", "cbProductName", "cbSpecimenDir", "cbSpecimenPos", "cbProdDate",
-          "edDate", "edNumOfTests"})
+    for (const char* box : {"edDate", "edNumOfTests"})
         Controls.SetReadOnly(box, true);
     for (const char* name : kCommandsToCome)
         Controls.SetEnabled(name, false);
@@ -115,13 +111,6 @@ void TSeriesResultForm::FormResize()
 }
 
 void TSeriesResultForm::FormCloseQuery(bool& canClose) { canClose = QuerySaveChanges(); }
-
-bool TSeriesResultForm::QuerySaveChanges()
-{
-    ColWidthsText = StringGridExt(&sgResults).GetColWidthsText();
-    SaveColWidths();
-    return true;
-}
 
 bool TSeriesResultForm::IsModified() const
 {
@@ -187,6 +176,7 @@ void TSeriesResultForm::ResetSeries()
     SavedStatistics.Reset();
     Rounding.SetForceRange(0);
     SeriesFileDamaged = false;
+    SeriesFileStamp = FileStamp();
 }
 
 void TSeriesResultForm::miNewClick()
@@ -282,7 +272,7 @@ void TSeriesResultForm::UpdateActions()
     const bool open = SeriesOpen;
     const bool has = WorkingList.GetCount() > 0;
     Controls.SetVisible("pnResults", active);
-    for (const char* name : {"miAddResults", "btAddResults", "miSave", "tbSave", "miClose", "tbClose", "miCalc",
+    for (const char* name : {"miAddResults", "btAddResults", "miSave", "tbSave", "miSaveAs", "miClose", "tbClose", "miCalc",
                              "tbCalc", "miRefresh", "tbRefresh", "miOpenGroupForSeries", "tbOpenGroupForSeries"})
         EnableAction(name, active);
     for (const char* name : {"miCancelChange", "tbCancelChange"})

@@ -16,6 +16,7 @@
 #include "results/statistics/Plastic_bending_specimen_params_strings.h"
 #include "results/statistics/Plastic_compression_specimen_params_strings.h"
 #include "results/statistics/Plastic_tension_specimen_params_strings.h"
+#include "platform/File_stamp.h"
 #include "results/statistics/Series_parameters.h"
 #include "results/statistics/Specimen_params_strings.h"
 #include "results/statistics/Series_specimen_statistics.h"
@@ -66,7 +67,8 @@ public:
     void RestoreNormal() override;
     void Hide() override;
     bool IsModified() const override;
-    // Saving comes later: nothing is asked, the caller goes on.
+    // Before the series is left: Yes/No/Cancel when there are unsaved changes; true when the
+    // caller may go on (nothing to save, No, or a save that succeeded).
     bool QuerySaveChanges() override;
 
     // Form events; the window calls them when it is shown, hidden, resized or asked to close.
@@ -91,6 +93,37 @@ public:
     bool CalculateSeries();
     // Where the series file dialogs start: a name, or a folder (the data folder, made when missing).
     void GetSeriesDialogStart(std::string& fileName, std::string& startFolder) const;
+
+    // Saving. "Сохранить" refuses an invalid description; "Сохранить как..." (saveAs) writes an
+    // open series under a chosen name and switches to it; a new series always gets the dialog.
+    void miSaveClick();
+    void miSaveAsClick();
+    bool SaveSeries(bool saveAs);
+    bool SaveSeriesFile(bool saveAs);
+    bool SaveToOpenFile();
+    bool SaveNewSeriesFile();
+    bool SaveSeriesUnderOtherName();
+    // The working series as a whole series file; false after its one error box. The window stays
+    // as it was.
+    bool WriteSeriesFile(const std::string& fileName);
+    // The name offered for a new series' first file.
+    std::string ProposedNewFileName() const;
+
+    // The series as the window holds it twice: the working copy and the saved one.
+    struct SeriesStateRef {
+        SeriesParameters& Params;
+        TestResultList& List;
+        TestResultStatistics& Statistics;
+    };
+    SeriesStateRef WorkingState() { return {WorkingParams, WorkingList, WorkingStatistics}; }
+    SeriesStateRef SavedState() { return {SavedParams, SavedList, SavedStatistics}; }
+    // Makes target equal to source; a copy that fails part way leaves the target as it was, and no
+    // copy carries a list filter (a filter lives only while one grid refresh runs).
+    static void AssignSeriesState(const SeriesStateRef& target, const SeriesStateRef& source);
+    // The saved copy becomes the working one.
+    void CommitSavedState();
+    // The most characters a description box takes; 0 for a box without a limit.
+    static int DescriptionMaxLength(const std::string& box);
 
     // Refreshes after a change of state or of the tests.
     void RefreshAll();
@@ -207,6 +240,9 @@ public:
     // The open file holds an entry that cannot be read: the tests after it are not shown, and
     // writing the file back would lose them.
     bool SeriesFileDamaged = false;
+    // The open file as last read or written here: a file changed since then was written by another
+    // window, and its tests are taken in before it is written over.
+    FileStamp SeriesFileStamp;
     StatisticsConfig StatConfig;
     SeriesResultChartConfig ChartConfig;
     bool SettingsLoaded = false;
@@ -225,6 +261,16 @@ public:
     std::string ProgramFolder;
 
 private:
+    // The save dialog on start; the chosen name with ".ser" added when it lacks it, empty for Cancel.
+    std::string ChooseSaveFile(const std::string& start);
+    bool AskReplace(const std::string& fileName);
+    // Writes the open file: first takes in what other windows wrote to it since, and asks before
+    // a damaged file is written over.
+    bool WriteOverOpenFile();
+    // Merges the tests read from the changed file into the working list.
+    void MergeFileEntries(const TestResultList& fileEntries);
+    // The saved copy, the file's stamp, the commands and the caption after a successful write.
+    void FinishSave();
     // The state after a successful open: flags, name, refresh, and the warning of a damaged file.
     void FinishOpen(const std::string& fileName);
     void ResetSeries();

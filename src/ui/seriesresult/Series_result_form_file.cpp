@@ -32,6 +32,8 @@ bool TSeriesResultForm::OpenSeriesFile(const std::string& fileName)
         ShowErrorBox(msgOwner, OpenFailureMessage(OpenFailure::NotFound, fileName));
         return false;
     }
+    // Taken before the read: a change made while it runs is taken in at the next save.
+    const FileStamp stamp = ReadFileStamp(fileName);
     SeriesResultsFile file;
     if (!file.Open(fileName, true, false)) {
         ShowErrorBox(msgOwner, OpenFailureMessage(OpenFailure::Open, fileName));
@@ -62,10 +64,9 @@ bool TSeriesResultForm::OpenSeriesFile(const std::string& fileName)
     WorkingList = list;
     WorkingStatistics = header.Statistics;
     CalculateSeries();
-    SavedParams = WorkingParams;
-    SavedList = WorkingList;
-    SavedStatistics = WorkingStatistics;
+    CommitSavedState();
     SeriesFileDamaged = damaged;
+    SeriesFileStamp = stamp;
     Changed = false;
     return true;
 }

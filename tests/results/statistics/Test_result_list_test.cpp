@@ -99,6 +99,22 @@ TEST(TestResultList, UpdateKeepsExclusionAndPosition)
     EXPECT_EQ(list.Get(0)->FileName, "b");
 }
 
+TEST(TestResultList, SwapExchangesRecordsAndFiltersAndRestartsTheWalks)
+{
+    const AllBut filter("x");
+    TestResultList one = ListOf({Entry("a", 1)});
+    TestResultList two = ListOf({Entry("b", 2), Entry("c", 3)});
+    two.Filter = &filter;
+    ASSERT_NE(one.First(), nullptr);
+    one.Swap(two);
+    EXPECT_EQ(one.GetCount(), 2);
+    EXPECT_EQ(one.Filter, &filter);
+    EXPECT_EQ(two.Filter, nullptr);
+    EXPECT_EQ(two.Next(), nullptr);  // the old walk is gone
+    EXPECT_EQ(two.First()->FileName, "a");
+    EXPECT_EQ(one.First()->FileName, "b");
+}
+
 TEST(TestResultList, EnumerationYieldsEveryTestInOrder)
 {
     TestResultList empty;

@@ -25,9 +25,9 @@ struct GridTest : SeriesWindowTest {
 
 TEST_F(GridTest, ActionsAndCaptionFollowTheState)
 {
-    const char* const whenActive[] = {"miClose", "tbClose", "miCalc", "tbCalc"};
+    const char* const whenActive[] = {"miSave", "tbSave", "miSaveAs", "miClose", "tbClose", "miCalc", "tbCalc"};
     // Their handlers come later: they stay disabled in every state.
-    const char* const toCome[] = {"miSave",     "tbSave",         "miCancelChange", "tbCancelChange", "miAddResults",
+    const char* const toCome[] = {"miCancelChange", "tbCancelChange", "miAddResults",
                                   "miDiagram",  "tbDiagram",      "miSeriesReport", "tbPrint",        "miPicture",
                                   "miRefresh",  "btDeleteResults"};
     const auto check = [&](bool active, const std::string& caption) {
@@ -293,7 +293,7 @@ TEST_F(GridTest, CalcRecomputesTheStatisticsWithoutMarkingAChange)
     EXPECT_FALSE(form.Changed);
 }
 
-TEST_F(GridTest, ShowingTheWindowTicksReportsWithPictureAndClosingItAsksNothing)
+TEST_F(GridTest, ShowingTheWindowTicksReportsWithPictureAndClosingItKeepsTheColumnWidths)
 {
     form.ReportWithPicture = true;
     form.FormShow();
@@ -301,7 +301,8 @@ TEST_F(GridTest, ShowingTheWindowTicksReportsWithPictureAndClosingItAsksNothing)
     form.AutoColWidth = false;
     Open(2);
     form.Changed = true;
-    ScriptedMessageBoxes none;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Внимание", IDNO);
     bool canClose = false;
     form.FormCloseQuery(canClose);
     EXPECT_TRUE(canClose);
