@@ -106,17 +106,20 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
             ProcessEventsUntil([] { return false; }, 1);
             const std::string folder =
                 path != nullptr ? std::filesystem::path(path).parent_path().string() + "/" : std::string();
-            if (path != nullptr)
+            if (path != nullptr) {
                 EXPECT_TRUE(series->grab().toImage().save(QString::fromStdString(folder + "series_results.png")));
+            }
             auto* pages = series->findChild<QTabWidget*>("pcResults");
             pages->setCurrentWidget(series->findChild<QWidget*>("tsSeriesDescr"));
             ProcessEventsUntil([] { return false; }, 1);
-            if (path != nullptr)
+            if (path != nullptr) {
                 EXPECT_TRUE(series->grab().toImage().save(QString::fromStdString(folder + "series_description.png")));
+            }
             pages->setCurrentWidget(series->findChild<QWidget*>("tsSpecimenDescr"));
             ProcessEventsUntil([] { return false; }, 1);
-            if (path != nullptr)
+            if (path != nullptr) {
                 EXPECT_TRUE(series->grab().toImage().save(QString::fromStdString(folder + "series_specimen.png")));
+            }
             dialog->findChild<QPushButton*>("btCancel")->click();
         });
         window.findChild<QPushButton*>("bbTestResult")->click();
