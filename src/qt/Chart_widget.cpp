@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "measure/Chart.h"
+#include "qt/Chart_legend_painter.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ void DrawAxes(Chart& chart, QPainter& painter, const QRect& plot)
                      plot.bottom() + TickLength + 2 * metrics.height() + 4, bottomTitle);
     const QString leftTitle = QString::fromStdString(chart.LeftAxis.Title);
     painter.save();
-    painter.translate(metrics.height(), plot.center().y() + metrics.horizontalAdvance(leftTitle) / 2);
+    painter.translate(plot.left() - LeftMargin + metrics.height(),
+                      plot.center().y() + metrics.horizontalAdvance(leftTitle) / 2);
     painter.rotate(-90);
     painter.drawText(0, 0, leftTitle);
     painter.restore();
@@ -225,10 +227,13 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
         painter.drawText((size.width() - metrics.horizontalAdvance(line)) / 2,
                          TopMargin / 2 + static_cast<int>(i) * metrics.height() + metrics.ascent(), line);
     }
-    const int top = TopMargin + titleHeight;
-    const QRect plot(QPoint(LeftMargin, top),
-                     QPoint(std::max(LeftMargin + 1, size.width() - RightMargin),
-                            std::max(top + 1, size.height() - BottomMargin)));
+    // The legend takes its side of what the title leaves.
+    QRect free(0, titleHeight, size.width(), std::max(1, size.height() - titleHeight));
+    const QRect legend = LayOutChartLegend(chart, metrics, free);
+    const int left = free.left() + LeftMargin;
+    const int top = free.top() + TopMargin;
+    const QRect plot(QPoint(left, top), QPoint(std::max(left + 1, free.right() + 1 - RightMargin),
+                                               std::max(top + 1, free.bottom() + 1 - BottomMargin)));
     FitAxis(chart, chart.BottomAxis, true, plot.right() - plot.left());
     FitAxis(chart, chart.LeftAxis, false, plot.bottom() - plot.top());
     chart.SetPlotRect({plot.left(), plot.top(), plot.right(), plot.bottom()});
@@ -245,6 +250,7 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
     if (chart.OnAfterDraw)
         chart.OnAfterDraw();
     DrawCanvas(chart.Canvas, painter);
+    DrawChartLegend(chart, painter, legend);
 }
 
 void ChartWidget::paintEvent(QPaintEvent*)

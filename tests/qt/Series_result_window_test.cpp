@@ -127,7 +127,7 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     EXPECT_EQ(logic.sgResultsSelection.Left, 1);
 
     auto* pages = window.findChild<QTabWidget*>("pcResults");
-    EXPECT_FALSE(pages->isTabEnabled(pages->indexOf(window.findChild<QWidget*>("tsChart"))));
+    EXPECT_TRUE(pages->isTabEnabled(pages->indexOf(window.findChild<QWidget*>("tsChart"))));
     pages->setCurrentWidget(window.findChild<QWidget*>("tsSeriesDescr"));
     QApplication::processEvents();
     EXPECT_EQ(window.findChild<QLineEdit*>("edSeries")->text(), "1");

@@ -11,13 +11,12 @@ namespace {
 
 // Commands whose handlers come with later work: they stay disabled whatever the state.
 const char* const kCommandsToCome[] = {
-    "miSave", "tbSave", "miCancelChange", "tbCancelChange", "miPrintPreview", "tbPrintPreview", "miPrint", "tbPrint",
-    "miPicture", "tbPicture", "miTemplateDir", "miDataDir", "miAddResults", "btAddResults", "miDeleteResults",
+    "miSave", "tbSave", "miCancelChange", "tbCancelChange", "miTemplateDir", "miDataDir", "miAddResults", "btAddResults", "miDeleteResults",
     "btDeleteResults", "miDeleteAllResults", "miExcludeResults", "btExcludeResults", "miExcludeAllResults",
     "miIncludeResults", "btIncludeResults", "miIncludeAllResults", "miDiagram", "tbDiagram", "miRefresh",
     "tbRefresh", "miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate", "miOpenGroupForSeries",
-    "tbOpenGroupForSeries", "miSeriesResultChartConfig", "miResultsGridWithUnits", "miSeparateSpDir",
-    "miOrderBySpecimenNum", "miReportWithPicture", "miFixFirstCol", "miAutoColWidth", "miMean", "miMin", "miMax",
+    "tbOpenGroupForSeries", "miResultsGridWithUnits", "miSeparateSpDir",
+    "miOrderBySpecimenNum", "miFixFirstCol", "miAutoColWidth", "miMean", "miMin", "miMax",
     "miSko", "miStDev", "miCv", "miMeanStDev", "miVariation", "miStatSelectAll", "miStatCancelAll"};
 
 // Items the window never shows.
@@ -48,8 +47,7 @@ TSeriesResultForm::TSeriesResultForm() : ProgramFolder(::ProgramFolder())
         sgResults.SetRowHeight(row, sgResults.DefaultRowHeight);
     Controls.SetCaption("SeriesResultForm", "Серия испытаний");
     Controls.SetVisible("pnResults", false);
-    // The summary chart comes later; its page stays closed.
-    Controls.SetEnabled("tsChart", false);
+    LineSeries.SetChart(&Chart1);
     StringList environments;
     environments.Add("Воздух");
     environments.Add("Коррозионная среда");
@@ -225,6 +223,7 @@ void TSeriesResultForm::RefreshAll()
         grid.AutoSizeColumns(ColumnTitles.get());
     if (View != nullptr)
         View->RepaintGrid();
+    RefreshChart(true);
     UpdateCaption();
     const struct {
         const char* item;
@@ -272,8 +271,11 @@ void TSeriesResultForm::UpdateActions()
     for (const char* name : {"miDeleteResults", "btDeleteResults", "miDeleteAllResults", "miExcludeResults",
                              "btExcludeResults", "miExcludeAllResults", "miIncludeResults", "btIncludeResults",
                              "miIncludeAllResults", "miDiagram", "tbDiagram", "miPrintPreview", "tbPrintPreview",
-                             "miPrint", "tbPrint", "miPicture", "tbPicture"})
+                             "miPrint", "tbPrint"})
         EnableAction(name, has);
+    // The picture is named after the series file: a series without one has no picture yet.
+    for (const char* name : {"miPicture", "tbPicture"})
+        EnableAction(name, has && !SeriesFileName.empty());
     for (const char* name : {"miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate"})
         EnableAction(name, active && has);
     for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen"})

@@ -27,7 +27,7 @@ TEST_F(GridTest, ActionsAndCaptionFollowTheState)
     const char* const whenActive[] = {"miClose", "tbClose", "miCalc", "tbCalc"};
     // Their handlers come later: they stay disabled in every state.
     const char* const toCome[] = {"miSave",     "tbSave",         "miCancelChange", "tbCancelChange", "miAddResults",
-                                  "miDiagram",  "tbDiagram",      "miSeriesReport", "tbPrint",        "miPicture",
+                                  "miDiagram",  "tbDiagram",      "miSeriesReport",
                                   "miRefresh",  "btDeleteResults"};
     const auto check = [&](bool active, const std::string& caption) {
         EXPECT_EQ(form.Controls.Visible("pnResults"), active) << caption;
