@@ -2,6 +2,7 @@
 #include <QRect>
 
 class Chart;
+class QFontMetrics;
 class QPainter;
 
 // The legend of a chart model on a painter: its box on the side the legend names, taken from the

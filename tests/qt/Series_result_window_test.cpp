@@ -146,9 +146,10 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
     EXPECT_EQ(action("miOpen")->text(), "Открыть...");
     EXPECT_EQ(action("tbOpen")->toolTip(), "Открыть файл серии испытаний");
-    for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miClose", "tbClose", "miCalc", "tbCalc"})
+    for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miClose", "tbClose", "miCalc", "tbCalc",
+                             "tbPrint", "miPicture", "miSeriesResultChartConfig"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
-    for (const char* name : {"miSave", "tbSave", "miCancelChange", "miAddResults", "miDiagram", "tbPrint",
+    for (const char* name : {"miSave", "tbSave", "miCancelChange", "miAddResults", "miDiagram",
                              "miResultsGridWithUnits", "miMean"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     EXPECT_TRUE(action("miMean")->isChecked());
