@@ -1,6 +1,8 @@
 // A stored tension test of 10^6 and 10^7 points opened, read and recalculated, beside a plain
 // fread loop over the same file in the same run; and the recorder's writes of one timer tick.
+// "faults" counts the page faults per iteration: fresh memory costs one for each page touched.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdint>
@@ -76,16 +78,58 @@ const std::string& TensionFile(int64_t n)
     return files[n] = path;
 }
 
-void PerPoint(benchmark::State& state)
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The per-point time and the page faults since before, per iteration.
+void PerPoint(benchmark::State& state, long before)
 {
     state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["faults"] = static_cast<double>(MinorFaults() - before) / static_cast<double>(state.iterations());
+}
+
+// A stored test read into a curve, with its header.
+struct StoredTest {
+    AllSpecimenParams Specimen;
+    StartTestConfig Config;
+    TestResult Result;
+    TestData Curve;
+
+    bool Read(const std::string& path)
+    {
+        TestDataFile file;
+        if (!file.Open(path, true, false) || !file.ReadHeader(Specimen, Config, Result) || !file.ReadPoints(Curve))
+            return false;
+        Curve.RecordPeriod = Config.SavePeriod;
+        Curve.MeasurePeriod = static_cast<int32_t>(Config.DeviceCountPeriod);
+        return true;
+    }
+};
+
+// What the result window does when it opens a test, the operator picks a point or changes a
+// calculation setting: every result worked out again from the points.
+float Recalculate(StoredTest& test)
+{
+    TestResultCalc calc;
+    calc.Init(&test.Specimen, &test.Config);
+    calc.SetBreakPoint(test.Result.BreakPointSet ? &test.Result.BreakPoint : nullptr);
+    calc.SetData(nullptr, &test.Curve);
+    calc.LoadResult(test.Result);
+    TestResult recalculated;
+    calc.GetResult(recalculated);
+    return recalculated.Tension.Tangent.K;
 }
 
 void BM_FreadLoop(benchmark::State& state)
 {
     const std::string& path = TensionFile(state.range(0));
     std::vector<char> buffer(1 << 16);
+    const long before = MinorFaults();
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "rb");
         uint64_t sum = 0;
@@ -95,39 +139,39 @@ void BM_FreadLoop(benchmark::State& state)
         std::fclose(f);
         benchmark::DoNotOptimize(sum);
     }
-    PerPoint(state);
+    PerPoint(state, before);
 }
 
 void BM_OpenReadRecalculate(benchmark::State& state)
 {
     const std::string& path = TensionFile(state.range(0));
+    const long before = MinorFaults();
     for (auto _ : state) {
-        AllSpecimenParams specimen;
-        StartTestConfig config;
-        TestResult stored;
-        TestData curve;
-        TestDataFile file;
-        if (!file.Open(path, true, false) || !file.ReadHeader(specimen, config, stored) || !file.ReadPoints(curve))
+        StoredTest test;
+        if (!test.Read(path))
             state.SkipWithError("the file cannot be read");
-        file.Close();
-        curve.RecordPeriod = config.SavePeriod;
-        curve.MeasurePeriod = static_cast<int32_t>(config.DeviceCountPeriod);
-        TestResultCalc calc;
-        calc.Init(&specimen, &config);
-        calc.SetBreakPoint(stored.BreakPointSet ? &stored.BreakPoint : nullptr);
-        calc.SetData(nullptr, &curve);
-        calc.LoadResult(stored);
-        TestResult recalculated;
-        calc.GetResult(recalculated);
-        benchmark::DoNotOptimize(recalculated.Tension.Tangent.K);
+        benchmark::DoNotOptimize(Recalculate(test));
     }
-    PerPoint(state);
+    PerPoint(state, before);
+}
+
+// The recalculation alone, of a test read once.
+void BM_Recalculate(benchmark::State& state)
+{
+    StoredTest test;
+    if (!test.Read(TensionFile(state.range(0))))
+        state.SkipWithError("the file cannot be read");
+    const long before = MinorFaults();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Recalculate(test));
+    PerPoint(state, before);
 }
 
 // The reading part of the above alone: the points of the file in a curve in memory.
 void BM_OpenRead(benchmark::State& state)
 {
     const std::string& path = TensionFile(state.range(0));
+    const long before = MinorFaults();
     for (auto _ : state) {
         AllSpecimenParams specimen;
         StartTestConfig config;
@@ -138,7 +182,7 @@ void BM_OpenRead(benchmark::State& state)
             state.SkipWithError("the file cannot be read");
         benchmark::DoNotOptimize(curve.GetLastPoint());
     }
-    PerPoint(state);
+    PerPoint(state, before);
 }
 
 // The floor of any reading into memory of its own: the file's bytes read into fresh memory of
@@ -146,6 +190,7 @@ void BM_OpenRead(benchmark::State& state)
 void BM_FreadIntoFreshMemory(benchmark::State& state)
 {
     const std::string& path = TensionFile(state.range(0));
+    const long before = MinorFaults();
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "rb");
         std::fseek(f, 0, SEEK_END);
@@ -159,12 +204,13 @@ void BM_FreadIntoFreshMemory(benchmark::State& state)
         std::fclose(f);
         benchmark::DoNotOptimize(bytes[at - 1]);
     }
-    PerPoint(state);
+    PerPoint(state, before);
 }
 
 #define FILE_SIZES ->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FreadLoop) FILE_SIZES;
 BENCHMARK(BM_OpenReadRecalculate) FILE_SIZES;
+BENCHMARK(BM_Recalculate) FILE_SIZES;
 BENCHMARK(BM_OpenRead) FILE_SIZES;
 BENCHMARK(BM_FreadIntoFreshMemory) FILE_SIZES;
 

@@ -59,6 +59,12 @@ void BM_LiveTick(benchmark::State& state)
     }
     QImage image(900, 500, QImage::Format_RGB32);
     std::vector<ChartSeriesSummary::Run> runs;
+    // The window has shown the loaded test before the first tick: its first paint builds the
+    // chart's summary of the points so far, which the ticks then only extend.
+    {
+        QPainter painter(&image);
+        ChartWidget::Paint(f.Chart1, painter, image.size(), &runs);
+    }
     for (auto _ : state) {
         snapshot.ClearPoints();
         for (int i = 0; i < kPointsPerTick; ++i)

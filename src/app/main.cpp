@@ -1,7 +1,5 @@
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +12,7 @@
 #include "qt/Main_window.h"
 #include "qt/Qt_file_dialog_service.h"
 #include "qt/Qt_message_box_service.h"
+#include "qt/Qt_translations.h"
 #include "qt/Single_instance.h"
 
 // The program: one instance per program folder, the main window with its logic, the event loop.
@@ -30,11 +29,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     RegisterStatisticsFamilies();
-    // Russian captions of the standard buttons (Да, Нет, Отмена).
-    QTranslator translator;
-    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&translator);
+    InstallQtTranslations();
     try {
         MainWindow window;
         QtMessageBoxService boxes(&window, &window.Logic().Windows);

@@ -3,6 +3,33 @@
 #include "measure/Test_data.h"
 #include "results/records/Max_force_point.h"
 
+// The point of highest force among the recorded points in recording order up to the break
+// point's tick (the break point itself included): the first point, then each one whose force is
+// above the kept one's (or not below it, lastOfEqual); null when there is none. One pass that
+// keeps the best point in registers.
+inline const TestPoint_2* HighestForcePoint(const TestData& curve, const TestEndPoints& ends, bool lastOfEqual)
+{
+    const TestPointList& points = curve.GetPoints();
+    auto it = points.begin();
+    const auto end = points.end();
+    const bool bounded = ends.BreakPointSet;
+    const uint32_t lastTick = ends.BreakPoint.Tick;
+    if (it == end || (bounded && it->Tick > lastTick))
+        return nullptr;
+    auto best = it;
+    float highest = it->Force;
+    for (++it; it != end; ++it) {
+        if (bounded && it->Tick > lastTick)
+            break;
+        const float force = it->Force;
+        if (lastOfEqual ? force >= highest : force > highest) {
+            highest = force;
+            best = it;
+        }
+    }
+    return &*best;
+}
+
 // The maximum-force point searched again over a recorded curve: cleared, then every point in
 // recording order up to the break point's tick (the break point itself included) through the
 // rule that keeps the first of equal maxima.
@@ -11,11 +38,8 @@ void RescanMaxForcePoint(R& record, const TestData& curve, const TestEndPoints& 
 {
     MaxForcePointValid(record) = false;
     MaxForcePoint(record) = TestPoint_2();
-    for (const TestPoint_2& p : curve.GetPoints()) {
-        if (ends.BreakPointSet && p.Tick > ends.BreakPoint.Tick)
-            break;
-        TrackMaxForcePoint(record, p);
-    }
+    if (const TestPoint_2* p = HighestForcePoint(curve, ends, false))
+        TrackMaxForcePoint(record, *p);
 }
 
 // The maximum-force point of a recalculation: searched again on an attached curve, else the one

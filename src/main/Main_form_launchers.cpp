@@ -1,6 +1,7 @@
 #include <string>
 
 #include "main/Main_form.h"
+#include "main/Test_config_presets_box.h"
 
 void TFMainKestrovaleMorvane::ShowSpeedDialog()
 {
@@ -44,8 +45,5 @@ void TFMainKestrovaleMorvane::ShowTestConfigPresetsDialog()
     const std::string name = before ? before->Name : std::string();
     Presets = presets;
     Presets.SelectByName(name);
-    StringList names;
-    Presets.FillNames(&names);
-    Controls.SetItems("cbTestConfigPresets", names);
-    Controls.SetItemIndex("cbTestConfigPresets", Presets.IsIndexValid(Presets.Presets) ? Presets.Presets + 1 : -1);
+    ShowTestConfigPresets(Presets, Controls);
 }

@@ -5,6 +5,7 @@
 #include "foundation/Trim_blanks.h"
 #include "main/Main_form.h"
 #include "main/Main_view.h"
+#include "main/Test_config_presets_box.h"
 #include "main/Time_picker_text.h"
 #include "results/test_specimens/Record_of_specimen_kind.h"
 #include "results/test_specimens/Test_scheme_combo_box.h"
@@ -42,7 +43,8 @@ const SavePeriodRow SavePeriodRows[] = {
 void TFMainKestrovaleMorvane::ParamsToControls()
 {
     UpdateCaption();
-    UpdateReadoutCaptions();
+    // The hidden preset box holds the stored choice, so that reading the controls back keeps it.
+    ShowTestConfigPresets(Presets, Controls);
     PositionParamsToControls();
     ShowMachineConfigInfo();
     FillSpeedLists();
@@ -56,6 +58,9 @@ void TFMainKestrovaleMorvane::ParamsToControls()
     Controls.SelectItemOrText("cbSavePeriod", std::to_string(TestConfig.SavePeriod));
     Controls.SetChecked("cbReversor", TestConfig.Reversor);
     View.SetText("cmSpeed", TestConfig.Speed);
+    FillChartViewList();
+    SelectChartView();
+    UpdateReadoutCaptions();
     ShowPrelimParams();
     ShowReturnParams();
     Controls.SetChecked("miWriteIdenticalTp", TestConfig.WriteIdenticalTp);
@@ -72,6 +77,8 @@ void TFMainKestrovaleMorvane::ParamsToControls()
 
 void TFMainKestrovaleMorvane::ControlsToParams()
 {
+    // The first item of the preset box is "none".
+    Presets.Presets = std::max(-1, Controls.ItemIndex("cbTestConfigPresets") - 1);
     UserTestTypes.CurrIndex = Controls.ItemIndex("cmTest");
     TestConfig.TestType = UserTestTypes.CurrentTestTypeId();
     TestConfig.WorkSpeed.Text = TrimText(Controls.Text("cmWorkSpeed"));
@@ -81,6 +88,9 @@ void TFMainKestrovaleMorvane::ControlsToParams()
     TestConfig.SavePeriod = period.Parse() ? period.Value : 0;
     TestConfig.Reversor = Controls.Checked("cbReversor");
     TestConfig.Speed = TrimText(View.GetText("cmSpeed"));
+    // A view the list does not offer is not taken: the shown one stays.
+    if (const int view = GetSelectedChartView(); view >= 0)
+        TestConfig.ChartView = view;
     ReadPrelimParams();
     ReadReturnParams();
     TestConfig.WriteIdenticalTp = Controls.Checked("miWriteIdenticalTp");
@@ -195,10 +205,7 @@ void TFMainKestrovaleMorvane::cmTestChange()
     PageToTestTypeParams();
     SaveTestTypeParams(false);
     SelectTestTypeIndex(Controls.ItemIndex("cmTest"));
-    UpdateCaption();
-    UpdateReadoutCaptions();
-    FillChartViewList();
-    SelectChartView();
+    RefreshTestTypeDisplay();
     LoadTestTypeParams();
     TestTypeParamsToPage();
 }

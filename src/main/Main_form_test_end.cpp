@@ -170,11 +170,10 @@ void TFMainKestrovaleMorvane::MergeSpringsValues(const SpringsGost16118ResultBas
 
 void TFMainKestrovaleMorvane::FinishTestFiles()
 {
-    const bool headerWritten = Recorder.RewriteHeader(AllSpecimenParams, StartTestConfig, TestResult);
-    // The header write has reached the disk; so do the file's entry and the folders made for it on
-    // the way from the program folder.
-    if (headerWritten)
-        SyncFolders(TestFileName, TestFolderLevels(ProgramFolder, TestFileName));
+    // The header write reaches the disk; so must the file's entry and the folders made for it on
+    // the way from the program folder, or a power cut may still take the test away.
+    const bool headerWritten = Recorder.RewriteHeader(AllSpecimenParams, StartTestConfig, TestResult)
+                               && SyncFolders(TestFileName, TestFolderLevels(ProgramFolder, TestFileName));
     const int written = Recorder.WrittenCount;
     const bool writeFailed = Recorder.WriteFailed;
     Recorder.End();

@@ -152,6 +152,9 @@ void TFMainKestrovaleMorvane::SelectTestTypeIndex(int index)
 void TFMainKestrovaleMorvane::RefreshTestTypeDisplay()
 {
     UpdateCaption();
+    FillChartViewList();
+    SelectChartView();
+    UpdateReadoutCaptions();
 }
 
 void TFMainKestrovaleMorvane::miSaveTestTypeParamsClick()

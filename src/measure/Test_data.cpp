@@ -832,7 +832,13 @@ bool TestData::AreaBetweenTicks(uint32_t tickA, uint32_t tickB, bool xIsStrain, 
 
 void TestData::AddAreaPoints(uint32_t tickA, uint32_t tickB, bool xIsStrain, ChartArea& area) const
 {
-    for (const TestPoint_2& p : Points) {
+    // Where the ticks rise no point before the first one at or after tickA is taken: the walk
+    // starts there.
+    auto from = Points.begin();
+    if (ticksRise_)
+        from = std::lower_bound(from, Points.end(), tickA, [](const TestPoint_2& p, uint32_t t) { return p.Tick < t; });
+    for (auto it = from; it != Points.end(); ++it) {
+        const TestPoint_2& p = *it;
         if (p.Tick < tickA)
             continue;
         area.AddPoint(xIsStrain ? p.Strain : p.Position, p.Force);

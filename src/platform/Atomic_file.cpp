@@ -1,5 +1,7 @@
 #include "platform/Atomic_file.h"
 
+#include "platform/Disk_sync.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -97,26 +99,28 @@ bool ReplaceFile(const std::string& temp, const std::string& path)
     if (fd < 0)
         return false;
     TakePermissions(fd, path);
-    const bool synced = fsync(fd) == 0;
+    const bool synced = SyncToDisk(fd, DiskSyncKind::File);
     if (close(fd) != 0 || !synced || std::rename(temp.c_str(), path.c_str()) != 0)
         return false;
-    SyncFolders(path, 1);
-    return true;
+    // The new file is in place; only its folder's entry reaching the disk makes it survive a power cut.
+    return SyncFolders(path, 1);
 }
 
-void SyncFolders(const std::string& path, int levels)
+bool SyncFolders(const std::string& path, int levels)
 {
+    bool synced = true;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     for (int level = 0; level < levels; ++level) {
         const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            fsync(fd);
+        if (fd < 0 || !SyncToDisk(fd, DiskSyncKind::Folder))
+            synced = false;
+        if (fd >= 0)
             close(fd);
-        }
         if (folder.empty() || folder == folder.root_path())
             break;
         folder = folder.parent_path();
     }
+    return synced;
 }
 
 bool RemoveFile(const std::string& path)

@@ -11,10 +11,12 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // that pattern already there are what killed saves of path left, and are removed first.
 std::string CreateFileBeside(const std::string& path);
 // Puts the complete file temp in place of path: temp reaches the disk, takes the old file's
-// permissions and is renamed over it. False, both files left as they were, on failure.
+// permissions and is renamed over it. False, both files left as they were, on failure; false also
+// when the folder's entry does not reach the disk after the rename (the new file is then in place).
 bool ReplaceFile(const std::string& temp, const std::string& path);
 // Removes a file; false when it could not be removed.
 bool RemoveFile(const std::string& path);
 // The folder holding path and the levels - 1 folders above it reach the disk, so that a new file
-// in them and the new folders on the way to it survive a power cut.
-void SyncFolders(const std::string& path, int levels);
+// in them and the new folders on the way to it survive a power cut. False when any of them cannot
+// be opened or synced (the others are synced all the same).
+bool SyncFolders(const std::string& path, int levels);

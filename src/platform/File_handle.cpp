@@ -1,5 +1,7 @@
 #include "platform/File_handle.h"
 
+#include "platform/Disk_sync.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -130,11 +132,7 @@ bool WriteFileHandleAt(FileHandle handle, int64_t position, const void* data, st
 
 bool SyncFileHandleData(FileHandle handle)
 {
-    int rc;
-    do {
-        rc = fdatasync(handle);
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0;
+    return SyncToDisk(handle, DiskSyncKind::Data);
 }
 
 bool ReadFileHandle(FileHandle handle, void* data, std::size_t n, std::size_t& got)

@@ -105,7 +105,12 @@ AdcSensorChartDialog::AdcSensorChartDialog(QWidget* parent, TAdcSensorChartForm&
     setMinimumSize(400, 320);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     chart_->BottomAxis.Title = "Код";
-    chart_->AddSeries();
+    // Five free pixels at both ends of each axis keep the end points off the frame.
+    for (ChartAxis* axis : {&chart_->BottomAxis, &chart_->LeftAxis}) {
+        axis->MinimumOffset = 5;
+        axis->MaximumOffset = 5;
+    }
+    chart_->AddSeries().PointSize = 2;
     chart_->AddSeries().Color = Blue;
     chart_->AddSeries().Color = Blue;
     auto* layout = new QVBoxLayout(this);
@@ -113,6 +118,14 @@ AdcSensorChartDialog::AdcSensorChartDialog(QWidget* parent, TAdcSensorChartForm&
     chartWidget_->setObjectName("Chart1");
     layout->addWidget(chartWidget_, 1);
     auto* bottom = new QHBoxLayout;
+    auto* points = new QCheckBox(QStringLiteral("Показать точки"));
+    points->setObjectName("cbShowPoint");
+    QObject::connect(points, &QCheckBox::clicked, this, [this](bool checked) {
+        form_.cbShowPointClick(checked);
+        chart_->Series(0).ShowPoints = checked;
+        chartWidget_->update();
+    });
+    bottom->addWidget(points);
     auto* scale = new QPushButton(QStringLiteral("Масштаб…"));
     scale->setObjectName("bbScale");
     scale->setAutoDefault(false);
@@ -142,6 +155,8 @@ int AdcSensorChartDialog::ShowSensorChart(AdcSensor* sensor, int kind)
 {
     if (!form_.ShowSensorChart(sensor, kind))
         return QDialog::Rejected;
+    findChild<QCheckBox*>("cbShowPoint")->setChecked(form_.cbShowPoint);
+    chart_->Series(0).ShowPoints = form_.cbShowPoint;
     Replot();
     return exec();
 }

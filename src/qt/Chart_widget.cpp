@@ -1,5 +1,6 @@
 #include "qt/Chart_widget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -205,6 +206,32 @@ void DrawCanvas(const ChartCanvas& canvas, QPainter& painter)
     }
 }
 
+// The plot rectangle below the title's lines and beside the legend's box, the axes' pixels and
+// the ranges of automatic axes.
+QRect LayOutChart(Chart& chart, const QFontMetrics& metrics, const QSize& size, QRect* legendBox = nullptr)
+{
+    const int titleHeight = static_cast<int>(chart.TitleLines.size()) * metrics.height();
+    // The legend takes its side of what the title leaves.
+    QRect free(0, titleHeight, size.width(), std::max(1, size.height() - titleHeight));
+    const QRect legend = LayOutChartLegend(chart, metrics, free);
+    if (legendBox != nullptr)
+        *legendBox = legend;
+    const int left = free.left() + LeftMargin;
+    const int top = free.top() + TopMargin;
+    const QRect plot(QPoint(left, top), QPoint(std::max(left + 1, free.right() + 1 - RightMargin),
+                                               std::max(top + 1, free.bottom() + 1 - BottomMargin)));
+    FitAxis(chart, chart.BottomAxis, true, plot.right() - plot.left());
+    FitAxis(chart, chart.LeftAxis, false, plot.bottom() - plot.top());
+    chart.SetPlotRect({plot.left(), plot.top(), plot.right(), plot.bottom()});
+    return plot;
+}
+
+QRect PlotOf(const Chart& chart)
+{
+    const Chart::Rect& r = chart.PlotRect();
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom));
+}
+
 } // namespace
 
 ChartWidget::ChartWidget(Chart& chart, QWidget* parent) : QWidget(parent), chart_(chart)
@@ -220,23 +247,14 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     // A title, black and centred, takes its lines above the plot.
     const QFontMetrics metrics(painter.font());
-    const int titleHeight = static_cast<int>(chart.TitleLines.size()) * metrics.height();
     painter.setPen(Qt::black);
     for (std::size_t i = 0; i < chart.TitleLines.size(); ++i) {
         const QString line = QString::fromStdString(chart.TitleLines[i]);
         painter.drawText((size.width() - metrics.horizontalAdvance(line)) / 2,
                          TopMargin / 2 + static_cast<int>(i) * metrics.height() + metrics.ascent(), line);
     }
-    // The legend takes its side of what the title leaves.
-    QRect free(0, titleHeight, size.width(), std::max(1, size.height() - titleHeight));
-    const QRect legend = LayOutChartLegend(chart, metrics, free);
-    const int left = free.left() + LeftMargin;
-    const int top = free.top() + TopMargin;
-    const QRect plot(QPoint(left, top), QPoint(std::max(left + 1, free.right() + 1 - RightMargin),
-                                               std::max(top + 1, free.bottom() + 1 - BottomMargin)));
-    FitAxis(chart, chart.BottomAxis, true, plot.right() - plot.left());
-    FitAxis(chart, chart.LeftAxis, false, plot.bottom() - plot.top());
-    chart.SetPlotRect({plot.left(), plot.top(), plot.right(), plot.bottom()});
+    QRect legend;
+    const QRect plot = LayOutChart(chart, metrics, size, &legend);
     DrawAxes(chart, painter, plot);
     painter.save();
     painter.setClipRect(plot);
@@ -257,4 +275,170 @@ void ChartWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     Paint(chart_, painter, size(), &runs_);
+    if (drag_ == Drag::Zoom && dragFrom_ != dragTo_) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(dragFrom_, dragTo_).normalized());
+    }
+}
+
+void ChartWidget::LayOut()
+{
+    LayOutChart(chart_, fontMetrics(), size());
+}
+
+void ChartWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (drag_ != Drag::None || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
+        return;
+    LayOut();
+    const QPoint at = event->position().toPoint();
+    // Only a drag that starts on the plot zooms or scrolls.
+    if (!PlotOf(chart_).contains(at))
+        return;
+    drag_ = event->button() == Qt::LeftButton ? Drag::Zoom : Drag::Scroll;
+    dragFrom_ = at;
+    dragTo_ = at;
+}
+
+void ChartWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    // A move without the drag's button is no part of the drag.
+    if (drag_ == Drag::None || !event->buttons().testFlag(drag_ == Drag::Zoom ? Qt::LeftButton : Qt::RightButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    if (drag_ == Drag::Scroll) {
+        Scroll(dragTo_, at);
+        update();
+    } else {
+        update(QRect(dragFrom_, dragTo_).normalized().adjusted(-1, -1, 1, 1));
+        update(QRect(dragFrom_, at).normalized().adjusted(-1, -1, 1, 1));
+    }
+    dragTo_ = at;
+}
+
+void ChartWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Drag drag = drag_;
+    if (drag == Drag::None || event->button() != (drag == Drag::Zoom ? Qt::LeftButton : Qt::RightButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    drag_ = Drag::None;
+    if (drag == Drag::Scroll) {
+        Scroll(dragTo_, at);
+        update();
+        return;
+    }
+    update();
+    const QPoint size = at - dragFrom_;
+    if (std::abs(size.x()) < MinimumZoomPixels && std::abs(size.y()) < MinimumZoomPixels)
+        return;
+    if (size.x() > 0 && size.y() > 0) {
+        // A thin rectangle has no range to zoom to on its short side.
+        if (size.x() >= MinimumZoomPixels && size.y() >= MinimumZoomPixels)
+            Zoom(dragFrom_, at);
+        return;
+    }
+    UndoZoom();
+}
+
+void ChartWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !OnDblClick)
+        return;
+    LayOut();
+    const QPoint at = event->position().toPoint();
+    double x = 0;
+    double y = 0;
+    if (chart_.BottomAxis.CalcPosPoint(at.x(), x) && chart_.LeftAxis.CalcPosPoint(at.y(), y))
+        OnDblClick(x, y);
+}
+
+void ChartWidget::SaveRanges()
+{
+    if (zoomed_ && AxesStillZoomed())
+        return;
+    savedBottom_ = {chart_.BottomAxis.Automatic, chart_.BottomAxis.Minimum, chart_.BottomAxis.Maximum};
+    savedLeft_ = {chart_.LeftAxis.Automatic, chart_.LeftAxis.Minimum, chart_.LeftAxis.Maximum};
+    zoomed_ = true;
+}
+
+void ChartWidget::KeepZoomedRanges()
+{
+    zoomedBottom_ = {false, chart_.BottomAxis.Minimum, chart_.BottomAxis.Maximum};
+    zoomedLeft_ = {false, chart_.LeftAxis.Minimum, chart_.LeftAxis.Maximum};
+}
+
+bool ChartWidget::AxesStillZoomed() const
+{
+    const auto same = [](const ChartAxis& axis, const AxisRange& range) {
+        return !axis.Automatic && axis.Minimum == range.Minimum && axis.Maximum == range.Maximum;
+    };
+    return same(chart_.BottomAxis, zoomedBottom_) && same(chart_.LeftAxis, zoomedLeft_);
+}
+
+void ChartWidget::Zoom(QPoint from, QPoint to)
+{
+    // The rectangle's part on the plot.
+    const QRect plot = PlotOf(chart_);
+    from = QPoint(std::clamp(from.x(), plot.left(), plot.right()), std::clamp(from.y(), plot.top(), plot.bottom()));
+    to = QPoint(std::clamp(to.x(), plot.left(), plot.right()), std::clamp(to.y(), plot.top(), plot.bottom()));
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+    if (to.x() <= from.x() || to.y() <= from.y() || !chart_.BottomAxis.CalcPosPoint(from.x(), left) ||
+        !chart_.BottomAxis.CalcPosPoint(to.x(), right) || !chart_.LeftAxis.CalcPosPoint(to.y(), bottom) ||
+        !chart_.LeftAxis.CalcPosPoint(from.y(), top) || !(left < right) || !(bottom < top))
+        return;
+    SaveRanges();
+    chart_.BottomAxis.SetMinMax(left, right);
+    chart_.LeftAxis.SetMinMax(bottom, top);
+    KeepZoomedRanges();
+    update();
+    if (OnZoom)
+        OnZoom();
+}
+
+void ChartWidget::UndoZoom()
+{
+    // Axes the owner has set since the zoom are left as the owner set them.
+    if (zoomed_ && AxesStillZoomed()) {
+        const auto restore = [](ChartAxis& axis, const AxisRange& range) {
+            axis.Automatic = range.Automatic;
+            axis.Minimum = range.Minimum;
+            axis.Maximum = range.Maximum;
+        };
+        restore(chart_.BottomAxis, savedBottom_);
+        restore(chart_.LeftAxis, savedLeft_);
+    }
+    zoomed_ = false;
+    // The owner reads the ranges the next paint shows: automatic axes span the curves as they are
+    // now, points added while zoomed included.
+    LayOut();
+    update();
+    if (OnUndoZoom)
+        OnUndoZoom();
+}
+
+void ChartWidget::Scroll(QPoint from, QPoint to)
+{
+    if (from == to)
+        return;
+    LayOut();
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!chart_.BottomAxis.CalcPosPoint(from.x(), x0) || !chart_.BottomAxis.CalcPosPoint(to.x(), x1) ||
+        !chart_.LeftAxis.CalcPosPoint(from.y(), y0) || !chart_.LeftAxis.CalcPosPoint(to.y(), y1))
+        return;
+    // The curves follow the mouse: the ranges move against it.
+    const double bottomMin = chart_.BottomAxis.Minimum - (x1 - x0);
+    const double bottomMax = chart_.BottomAxis.Maximum - (x1 - x0);
+    const double leftMin = chart_.LeftAxis.Minimum - (y1 - y0);
+    const double leftMax = chart_.LeftAxis.Maximum - (y1 - y0);
+    if (!std::isfinite(bottomMin) || !std::isfinite(bottomMax) || !std::isfinite(leftMin) || !std::isfinite(leftMax))
+        return;
+    SaveRanges();
+    chart_.BottomAxis.SetMinMax(bottomMin, bottomMax);
+    chart_.LeftAxis.SetMinMax(leftMin, leftMax);
+    KeepZoomedRanges();
 }

@@ -5,8 +5,13 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "main/Main_form.h"
 #include "results/test_specimens/Dim_sheet_table.h"
@@ -244,7 +249,7 @@ QWidget* ParamPagesWidget::BuildEndConditionsPage()
     controls_.Combo("cbCycleQuantity", cycle, QString(), false,
                     {QStringLiteral("Усилие"), QStringLiteral("Перемещение"), QStringLiteral("Деформация")},
                     [this] { logic_.cbCycleQuantityChange(); });
-    controls_.Edit("edNumCycles", cycle, QStringLiteral("Количество циклов:"));
+    cycle->addRow(QStringLiteral("Количество циклов:"), UpDownEdit("edNumCycles", "udNumCycles", 1, 10000));
     controls_.Edit("edCycleMinValue", cycle, QStringLiteral("Нижняя граница:"), nullptr, QString(),
                    "lblCycleMinValueUnit");
     controls_.Edit("edCycleMaxValue", cycle, QStringLiteral("Верхняя граница:"), nullptr, QString(),
@@ -255,6 +260,46 @@ QWidget* ParamPagesWidget::BuildEndConditionsPage()
     layout->addLayout(left);
     layout->addLayout(right);
     return page;
+}
+
+QWidget* ParamPagesWidget::UpDownEdit(const char* name, const char* upDownName, int minimum, int maximum)
+{
+    QLineEdit* edit = controls_.NewEdit(name);
+    const int digits = static_cast<int>(QString::number(maximum).size());
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), edit));
+    auto* upDown = new QWidget;
+    upDown->setObjectName(upDownName);
+    auto* arrows = new QVBoxLayout(upDown);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    const auto step = [this, edit, name = std::string(name), minimum, maximum](int by) {
+        bool number = false;
+        const int now = edit->text().toInt(&number);
+        const int next = number ? std::clamp(now + by, minimum, maximum) : minimum;
+        edit->setText(QString::number(next));
+        store_.SetTextFromView(name, std::to_string(next));
+    };
+    for (const int by : {1, -1}) {
+        auto* arrow = new QToolButton;
+        arrow->setObjectName(by > 0 ? QStringLiteral("up") : QStringLiteral("down"));
+        arrow->setArrowType(by > 0 ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setFixedSize(16, 11);
+        QObject::connect(arrow, &QToolButton::clicked, [step, by] { step(by); });
+        arrows->addWidget(arrow);
+        auto* key = new QShortcut(QKeySequence(by > 0 ? Qt::Key_Up : Qt::Key_Down), edit);
+        key->setContext(Qt::WidgetShortcut);
+        QObject::connect(key, &QShortcut::activated, [step, by] { step(by); });
+    }
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(edit, 1);
+    layout->addWidget(upDown);
+    return row;
 }
 
 void ParamPagesWidget::ShowAll()

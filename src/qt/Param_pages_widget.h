@@ -38,6 +38,9 @@ private:
     void BuildComprGost17053_1Sheet(QWidget* sheet);
     void BuildCreepComprGost17053_1Sheet(QWidget* sheet);
     void BuildSpringsSheet(QWidget* sheet, bool compression);
+    // An edit of whole numbers that takes digits only, with an up-down beside it that steps the
+    // number by one within the bounds; a step reaches the store as typed text does.
+    QWidget* UpDownEdit(const char* name, const char* upDownName, int minimum, int maximum);
 
     TFMainKestrovaleMorvane& logic_;
     ControlStateStore& store_;

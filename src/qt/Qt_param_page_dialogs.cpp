@@ -5,10 +5,6 @@
 #include "qt/About_dialogs.h"
 
 #include <QDialog>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "foundation/User_test_type_list.h"
 #include "link/Com_port_enum.h"
@@ -22,6 +18,7 @@
 #include "qt/Deceleration_form_dialog.h"
 #include "qt/Machine_config_setup_dialog.h"
 #include "qt/Speed_char_dialog.h"
+#include "qt/Start_dialog.h"
 #include "qt/Speed_form_dialog.h"
 #include "qt/Psw_form_dialog.h"
 #include "qt/Report_params_form_dialog.h"
@@ -66,28 +63,7 @@ QtParamPageDialogs::~QtParamPageDialogs() = default;
 
 bool QtParamPageDialogs::ConfirmStart(const StartConfirmationTexts& texts)
 {
-    static const char* const captions[] = {
-        "Диапазон скоростей:", "Датчик силы:",      "Измерение деформации:", "Датчик деформации:", "Рабочая зона:",
-        "Вид испытания:",      "Схема испытания:",  "Рабочая скорость:",     "Период записи:",     "Номер образца:",
-        "Номер серии:",        "Оператор:",         "Температура:",
-    };
-    QDialog dialog(parent_);
-    dialog.setObjectName("FStart");
-    dialog.setWindowTitle(QStringLiteral("Подтверждение начала испытания"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* form = new QFormLayout;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto* edit = new QLineEdit(QString::fromStdString(texts[i]));
-        edit->setReadOnly(true);
-        edit->setObjectName(QStringLiteral("edStartText%1").arg(i + 1));
-        form->addRow(QString::fromUtf8(captions[i]), edit);
-    }
-    layout->addLayout(form);
-    auto* start = new QPushButton(QStringLiteral("П  У  С  К ,  F2"));
-    start->setObjectName("btStart");
-    start->setDefault(true);
-    QObject::connect(start, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout->addWidget(start);
+    StartDialog dialog(parent_, texts);
     // F2 and a start input confirm it, F4 and the stop inputs cancel it, through the main window.
     const OpenWindows::Scope shown(windows_, {"FStart", "Подтверждение начала испытания", true, [&dialog](int result) {
                                                   dialog.done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);

@@ -145,5 +145,9 @@ void SeriesGridView::TakeSelection()
     rect.Top += fixed;
     rect.Bottom += fixed;
     logic_.SetSelectionFromView(rect);
+    // The fixed column takes no selection: the view shows what the logic kept.
+    const TSeriesResultForm::GridRect& kept = logic_.sgResultsSelection;
+    if (kept.Left != rect.Left || kept.Top != rect.Top || kept.Right != rect.Right || kept.Bottom != rect.Bottom)
+        ShowSelection();
     viewport()->update();
 }

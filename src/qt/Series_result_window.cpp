@@ -189,7 +189,7 @@ SeriesResultWindow::SeriesResultWindow(TSeriesResultForm& logic, QWidget* owner)
 {
     setObjectName("SeriesResultForm");
     QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(14);
+    font.setPixelSize(16);
     setFont(font);
     measurer_ = FontTextMeasurer(font);
     setMinimumSize(700, 600);

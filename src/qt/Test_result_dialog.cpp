@@ -280,13 +280,13 @@ QWidget* TestResultDialog::BuildTestParamsPage()
     controls_.Combo("cbTestScheme", test, QStringLiteral("Схема испытания:"), false);
     controls_.ReadOnlyEdit("edWorkSpeed", test, QStringLiteral("Рабочая скорость, мм/мин:"));
     controls_.ReadOnlyEdit("edGrDist", test, QStringLiteral("Зажимная длина, мм:"));
-    controls_.ReadOnlyEdit("edStartTime", test, QStringLiteral("Начало испытания:"));
-    controls_.ReadOnlyEdit("edStopTime", test, QStringLiteral("Окончание испытания:"));
+    controls_.ReadOnlyEdit("edStartTime", test, QStringLiteral("Начало:"));
+    controls_.ReadOnlyEdit("edStopTime", test, QStringLiteral("Окончание:"));
+    controls_.ReadOnlyEdit("edDuration", test, QStringLiteral("Продолжительность:"));
     controls_.ReadOnlyEdit("edEndCondition", test, QStringLiteral("Условие завершения:"));
     auto* left = new QVBoxLayout;
     left->addWidget(PageGroup("gbTestParams", QStringLiteral("Параметры испытания"), test));
     auto* record = new QFormLayout;
-    controls_.ReadOnlyEdit("edDuration", record, QStringLiteral("Длительность:"));
     controls_.ReadOnlyEdit("edSavePeriod", record, QStringLiteral("Период записи, мс:"));
     controls_.ReadOnlyEdit("edNumPoints", record, QStringLiteral("Количество точек:"));
     controls_.ReadOnlyEdit("edFileSize", record, QStringLiteral("Размер файла, байт:"));
@@ -443,6 +443,9 @@ QWidget* TestResultDialog::BuildChartPage()
     layout->addLayout(BuildChartControls());
     chart_ = new ChartWidget(*logic_.Chart1);
     chart_->setObjectName("Chart1");
+    chart_->OnZoom = [this] { Run([this] { logic_.Chart1Zoom(); }); };
+    chart_->OnUndoZoom = [this] { Run([this] { logic_.Chart1UndoZoom(); }); };
+    chart_->OnDblClick = [this](double x, double) { Run([this, x] { logic_.Chart1DblClick(x); }); };
     layout->addWidget(chart_, 1);
     return page;
 }

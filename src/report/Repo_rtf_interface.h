@@ -33,9 +33,18 @@ public:
     void SetRtfMode(bool rtf) { RtfMode = rtf; }
 
 private:
-    std::string FieldPass(std::string text, bool enableBlocks) const;
-    std::string OutputPass(std::string text, const std::vector<std::string>& dataLines) const;
-    void FillBlock(std::string& text, const std::vector<std::string>& dataLines, int block) const;
+    // One item of a data line.
+    struct DataItem {
+        int Block = 0;
+        std::string Name;  // empty: no item there
+        std::string Value;
+    };
+    class MergeData;
+
+    std::string FieldPass(const std::string& text, bool enableBlocks) const;
+    std::string OutputPass(const std::string& text, const MergeData& data) const;
+    // The item starting at pos of the line; pos moves past it (past its prefix alone when it has no key).
+    void ParseItem(const std::string& line, std::size_t& pos, DataItem& item) const;
     void ConvertValueTokens(std::string& value) const;
     void UnicodeTokensToRtf(std::string& text) const;
 
@@ -44,10 +53,8 @@ private:
     static bool ParseBlockNumberField(const std::string& cleaned, int& number);
     static std::string BlockMarker(int block);
     static int ParseBlockMarker(const std::string& text, std::size_t pos);
-    static void ReplaceField(std::string& text, const std::string& placeholder, const std::string& value);
-    static void ReplaceChar(char ch, const std::string& replacement, std::string& text);
     static std::string CharToRtfHex(char ch);
-    static void RemoveMarks(std::string& text);
+    static std::string RemoveMarks(const std::string& text);
     [[noreturn]] static void ThrowError(const char* message);
 
     bool RtfMode = false;

@@ -182,7 +182,10 @@ TEST_F(ContinueRunTest, TheTestHeldInMemoryKeepsItsListAndTakesBackTheCutPoints)
 TEST_F(ContinueRunTest, TheTimeAxisCountsSecondsOnlyForARecordBelowOneHour)
 {
     ConnectScripted();
+    // The page shows the view the start reads back.
     Form().TestConfig.ChartView = 2;
+    Form().FillChartViewList();
+    Form().SelectChartView();
     struct Case {
         uint32_t lastTick;  // 100 ms each
         bool seconds;

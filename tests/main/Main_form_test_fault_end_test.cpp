@@ -8,6 +8,7 @@
 #include "Stepped_run_fixture.h"
 #include "results/files/Test_data_file.h"
 #include "support/File_size_limit.h"
+#include "support/Recording_disk_sync.h"
 
 // How a test ends when the operator stops it between two recorded points, and when the unit, a
 // sensor, a limit switch or the drive ends it: what the file keeps and what the operator is told.
@@ -156,4 +157,68 @@ TEST_F(SteppedRunTest, AHeaderThatCannotBeRewrittenAtTheEndIsReportedAndAddsNoSe
     EXPECT_EQ(back.Data.GetPointCount(), 1);
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         EXPECT_NE(entry.path().extension(), ".ser");
+}
+
+// A test that ended: its file in a new folder two levels below the program folder, with one point.
+class TestEndSyncTest : public SteppedRunTest {
+protected:
+    void EndedTest()
+    {
+        WriteConfig(Config());
+        TFMainKestrovaleMorvane& f = Form();
+        f.StartTestConfig.Version = 21;
+        f.StartTestConfig.TestTypeId = 8;
+        f.StartTestConfig.EndReason = -1;
+        std::filesystem::create_directories(dir.Path() / "Data" / "2026");
+        f.TestFileName = (dir.Path() / "Data" / "2026" / "t.dat").string();
+        ASSERT_TRUE(f.Recorder.File.Create(f.TestFileName));
+        ASSERT_TRUE(f.Recorder.File.WriteHeader(f.AllSpecimenParams, f.StartTestConfig, f.TestResult));
+        ASSERT_TRUE(f.Recorder.File.SeekToPoints());
+        f.Recorder.Begin(f.TestFileName);
+        bool hourAxis = true;
+        f.Recorder.ProcessPoints({TestPoint_2{0, 1, 0, 0}}, 1, 100, true, f.ResultCalc, hourAxis);
+        f.StartTestConfig.EndReason = 3;
+    }
+    // The header's data, then the file's folder and each folder above it up to the program folder.
+    std::vector<RecordingDiskSync::Synced> EndSyncs()
+    {
+        return {{DiskSyncKind::Data, RecordingDiskSync::SystemPath(Form().TestFileName)},
+                {DiskSyncKind::Folder, RecordingDiskSync::SystemPath((dir.Path() / "Data" / "2026").string())},
+                {DiskSyncKind::Folder, RecordingDiskSync::SystemPath((dir.Path() / "Data").string())},
+                {DiskSyncKind::Folder, RecordingDiskSync::SystemPath(dir.Path().string())}};
+    }
+};
+
+TEST_F(TestEndSyncTest, TheEndSyncsTheHeaderAndTheFoldersOfTheNewFile)
+{
+    EndedTest();
+    RecordingDiskSync disk;
+    Form().FinishTestFiles();
+    EXPECT_TRUE(boxes.Shown().empty());
+    const std::vector<RecordingDiskSync::Synced> syncs = disk.Syncs();
+    const std::vector<RecordingDiskSync::Synced> expected = EndSyncs();
+    ASSERT_GE(syncs.size(), expected.size());
+    EXPECT_EQ(std::vector<RecordingDiskSync::Synced>(syncs.begin(), syncs.begin() + 4), expected);
+}
+
+TEST_F(TestEndSyncTest, AnyFailingSyncOfTheEndIsReportedAndAddsNoSeriesEntry)
+{
+    for (int failing = 0; failing < 4; ++failing) {
+        SCOPED_TRACE(failing);
+        EndedTest();
+        TFMainKestrovaleMorvane& f = Form();
+        boxes.ExpectText("Ошибка", "Ошибка при записи в файл диаграммы испытания\r\n\"" + f.TestFileName +
+                                       "\".\r\nРезультаты испытания не записаны в файл; испытание не добавлено в файл серии.");
+        {
+            RecordingDiskSync disk;
+            disk.FailAt(failing);
+            f.FinishTestFiles();
+            // A header that did not reach the disk ends it; every folder is tried all the same.
+            const std::vector<RecordingDiskSync::Synced> expected = EndSyncs();
+            EXPECT_EQ(disk.Syncs(), failing == 0 ? decltype(expected){expected.front()} : expected);
+        }
+        EXPECT_EQ(boxes.Pending(), 0);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+            EXPECT_NE(entry.path().extension(), ".ser");
+    }
 }

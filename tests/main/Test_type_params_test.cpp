@@ -10,7 +10,7 @@ struct TypeDialogs : IParamPageDialogs {
     bool EditCalcParamsInMemory(UserCalcParams&, UserTestTypeList&) override { return false; }
     AddNewTestTypeResult AddNewTestType(UserTestTypeList& list, const std::string&, const std::string&) override
     {
-        UserTestType3 type = UserType("Новый", 8, 0, 1, 1, 1);
+        UserTestType3 type = UserType("Новый", newTypeId, 0, 1, 1, 1);
         type.TestParamsAction = 1;
         list.Add(type);
         return {true, source, list.Count() - 1};
@@ -49,6 +49,7 @@ struct TypeDialogs : IParamPageDialogs {
     bool EditMachineConfig(MachineConfigSetup&) override { return false; }
 
     int source = -1;
+    int newTypeId = 8;
     int renameIndex = 0;
     std::string newName;
     int deleteIndex = 0;
@@ -170,4 +171,70 @@ TEST_F(ParamPagesTest, ANewTypeFromAnotherSourceTakesTheSourcesStoredValues)
     EXPECT_EQ(f.Config.ReadString("TestParams Новый", "WorkSpeed", ""), "7");
     // The type shown before kept what was typed for it.
     EXPECT_EQ(f.Config.ReadString("TestParams Растяжение", "WorkSpeed", ""), "11");
+}
+
+namespace {
+const StringList CrackedBeamViews{"P(f)", "σ(f)", "KQ(f)", "P(t)", "f(t)"};
+const StringList ViewsWithoutStrain{"P(L)", "P(t)", "L(t)"};
+}
+
+// A user type of another calc kind offers that kind's views at once, with the chart on the first
+// of them; deleting it gives the remaining type's views back.
+TEST_F(ParamPagesTest, ACrackedBeamTypeOffersItsViewsAsSoonAsItIsAddedAndLosesThemWhenDeleted)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    f.Strain.StrainMeasMode = 0;
+    f.TestConfig.ChartView = 4;
+    f.ParamsToControls();
+    EXPECT_EQ(view.Controls["cbView"].Items, ViewsWithoutStrain);
+    EXPECT_EQ(view.Text("cbView"), "L(t)");
+    TypeDialogs dialogs;
+    dialogs.newTypeId = 38;
+    f.Dialogs = &dialogs;
+    f.miAddNewTestTypeClick();
+    EXPECT_EQ(f.TestConfig.TestType, 38);
+    EXPECT_EQ(view.Controls["cbView"].Items, CrackedBeamViews);
+    EXPECT_EQ(f.TestConfig.ChartView, 10);
+    EXPECT_EQ(view.Text("cbView"), "P(f)");
+    EXPECT_EQ(f.GetSelectedChartView(), 10);
+    dialogs.deleteIndex = 2;
+    f.miTestTypeListClick();
+    f.Dialogs = nullptr;
+    EXPECT_EQ(f.TestConfig.TestType, 8);
+    EXPECT_EQ(view.Controls["cbView"].Items, ViewsWithoutStrain);
+    EXPECT_EQ(f.TestConfig.ChartView, 0);
+    EXPECT_EQ(f.GetSelectedChartView(), 0);
+}
+
+// The page read and write keep the view and the preset: a stored view the type does not offer
+// becomes its first view (after loading settings too), and the hidden preset box gives back the
+// stored choice.
+TEST_F(ParamPagesTest, ThePagesShowAndReadBackTheViewAndThePreset)
+{
+    TFMainKestrovaleMorvane& f = Form();
+    f.Strain.StrainMeasMode = 0;
+    f.UserTestTypes.Add(UserType("Трещина", 38, 0, 1, 1, 1));
+    Select(2);
+    f.TestConfig.ChartView = 3;
+    for (const char* name : {"Растяжение 10 кН", "Сжатие"}) {
+        TestConfigPresets preset;
+        preset.Name = name;
+        f.Presets.Insert(preset, false);
+    }
+    f.Presets.Presets = 1;
+    f.ParamsToControls();
+    EXPECT_EQ(view.Controls["cbView"].Items, CrackedBeamViews);
+    EXPECT_EQ(f.TestConfig.ChartView, 10);
+    EXPECT_EQ(view.Text("cbView"), "P(f)");
+    view.SetText("cbView", "KQ(f)");
+    f.ControlsToParams();
+    EXPECT_EQ(f.TestConfig.ChartView, 12);
+    EXPECT_EQ(f.Presets.Presets, 1);
+    // A text the list does not hold is not taken.
+    view.SetText("cbView", "P(L)");
+    f.ControlsToParams();
+    EXPECT_EQ(f.TestConfig.ChartView, 12);
+    f.Controls.SetItemIndex("cbTestConfigPresets", 0);
+    f.ControlsToParams();
+    EXPECT_EQ(f.Presets.Presets, -1);
 }

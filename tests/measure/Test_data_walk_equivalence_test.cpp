@@ -2,6 +2,7 @@
 // random and edge-case curves.
 #include "measure/Test_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Chart_area.h"
 #include "link/Test_point_calc_val.h"
 #include "measure/Test_data_point_range_iterator.h"
 
@@ -453,4 +455,56 @@ TEST(TestDataWalkEquivalence, PeriodsAndTicksAtTheEdgesOfTheWalkStep)
             EXPECT_EQ(got, PlainWalk(d, c.view, &start, &end)) << q->Tick;
         }
     }
+}
+
+TEST(TestDataWalkEquivalence, WorkAreaFromItsStartTickMatchesTheWalkFromTheFirstPoint)
+{
+    // Every point with a tick from a on, up to the first at or after b, taken from the head of the
+    // list: the area that starts at the first point of tick a or later must be the same to the bit.
+    std::mt19937 rng(53);
+    int compared = 0;
+    for (Ticks ticks : {Ticks::Regular, Ticks::Sparse, Ticks::Repeating, Ticks::Falling})
+        for (int round = 0; round < 20; ++round) {
+            const TestData d = RandomCurve(rng, 1 + static_cast<int>(rng() % 300), ticks, round % 4 == 3);
+            const auto& points = d.GetPoints();
+            uint32_t low = points.front().Tick, high = low;
+            for (const TestPoint_2& p : points) {
+                low = std::min(low, p.Tick);
+                high = std::max(high, p.Tick);
+            }
+            low = low > 3 ? low - 3 : 0;
+            high += 3;
+            for (int pair = 0; pair < 40; ++pair) {
+                // Ticks of points, between points, before the first and past the last.
+                auto pickTick = [&]() {
+                    return rng() % 3 == 0 ? points[rng() % points.size()].Tick
+                                          : low + static_cast<uint32_t>(rng() % (high - low + 1));
+                };
+                const uint32_t a = pickTick(), b = pickTick();
+                for (bool strain : {false, true})
+                    for (ChartArea::Rule rule : {ChartArea::Rule::Absolute, ChartArea::Rule::Signed}) {
+                        ChartArea plain(rule), fromStart(rule);
+                        for (const TestPoint_2& p : points) {
+                            if (p.Tick < a)
+                                continue;
+                            plain.AddPoint(strain ? p.Strain : p.Position, p.Force);
+                            if (p.Tick >= b)
+                                break;
+                        }
+                        d.AddAreaPoints(a, b, strain, fromStart);
+                        ASSERT_EQ(fromStart.IsEmpty(), plain.IsEmpty()) << a << " " << b;
+                        const float x = fromStart.GetArea(), y = plain.GetArea();
+                        EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << a << " " << b;
+                        if (rule == ChartArea::Rule::Absolute) {
+                            float area = -1;
+                            const bool valid = d.AreaBetweenTicks(a, b, strain, area);
+                            EXPECT_EQ(valid, a == b || !plain.IsEmpty()) << a << " " << b;
+                            if (valid && a != b)
+                                EXPECT_EQ(std::memcmp(&area, &y, sizeof y), 0) << a << " " << b;
+                        }
+                        ++compared;
+                    }
+            }
+        }
+    EXPECT_GT(compared, 10000);
 }

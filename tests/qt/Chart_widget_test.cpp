@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <cmath>
 #include <string>
@@ -309,4 +310,209 @@ TEST(ChartWidgetTest, TheIncrementIsTheSmallestStepBetweenLabels)
             EXPECT_DOUBLE_EQ(step, c.step);
         }
     }
+}
+
+namespace {
+
+// A chart of one line from (0, 0) to (100, 1000) on automatic axes, shown in a widget of a fixed
+// size; the owner's zoom events counted.
+struct MouseChart {
+    MouseChart()
+    {
+        series.AddXY(0, 0);
+        series.AddXY(100, 1000);
+        widget.resize(600, 400);
+        widget.OnZoom = [this] { ++zooms; };
+        widget.OnUndoZoom = [this] { ++undos; };
+        widget.grab();
+    }
+    QPoint At(double x, double y)
+    {
+        int px = 0;
+        int py = 0;
+        EXPECT_TRUE(chart.BottomAxis.CalcPosValue(x, px));
+        EXPECT_TRUE(chart.LeftAxis.CalcPosValue(y, py));
+        return {px, py};
+    }
+    void Drag(Qt::MouseButton button, QPoint from, QPoint to)
+    {
+        QTest::mousePress(&widget, button, Qt::NoModifier, from);
+        SendMouseMove(widget, (from + to) / 2, button);
+        SendMouseMove(widget, to, button);
+        QTest::mouseRelease(&widget, button, Qt::NoModifier, to);
+    }
+    // The application exists before the widget, whichever test runs first.
+    QApplication& app = OffscreenApp();
+    Chart chart;
+    ChartSeries& series = chart.AddSeries();
+    ChartWidget widget{chart};
+    int zooms = 0;
+    int undos = 0;
+};
+
+}  // namespace
+
+// A rectangle drawn from its top-left corner to its bottom-right one zooms to it: the axes span
+// the rectangle's values and keep them while the curve grows.
+TEST(ChartWidgetMouseTest, ARectangleDrawnDownAndRightZoomsToIt)
+{
+    MouseChart m;
+    const QPoint from = m.At(10, 300);
+    const QPoint to = m.At(30, 100);
+    m.Drag(Qt::LeftButton, from, to);
+    EXPECT_EQ(m.zooms, 1);
+    EXPECT_EQ(m.undos, 0);
+    EXPECT_FALSE(m.chart.BottomAxis.Automatic);
+    EXPECT_FALSE(m.chart.LeftAxis.Automatic);
+    // Within the value of a pixel.
+    EXPECT_NEAR(m.chart.BottomAxis.Minimum, 10, 0.25);
+    EXPECT_NEAR(m.chart.BottomAxis.Maximum, 30, 0.25);
+    EXPECT_NEAR(m.chart.LeftAxis.Minimum, 100, 4);
+    EXPECT_NEAR(m.chart.LeftAxis.Maximum, 300, 4);
+    const double min = m.chart.BottomAxis.Minimum;
+    const double max = m.chart.BottomAxis.Maximum;
+    m.series.AddXY(500, 5000);
+    m.widget.grab();
+    EXPECT_EQ(m.chart.BottomAxis.Minimum, min);
+    EXPECT_EQ(m.chart.BottomAxis.Maximum, max);
+    // The curve crosses the zoomed plot: its pixel at x = 20 is on the line y = 10 x.
+    const QImage image = m.widget.grab().toImage();
+    const QPoint on = m.At(20, 200);
+    bool drawn = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        drawn = drawn || image.pixelColor(on.x(), on.y() + dy) != QColor(Qt::white);
+    EXPECT_TRUE(drawn);
+}
+
+// Any other direction undoes the zoom: the automatic axes come back and span the curve again,
+// the grown part included; each undo reaches the owner once.
+TEST(ChartWidgetMouseTest, ARectangleDrawnInAnyOtherDirectionUndoesTheZoom)
+{
+    struct Case {
+        const char* name;
+        QPoint from;
+        QPoint to;
+    };
+    const Case cases[] = {{"up and left", {400, 300}, {200, 100}},
+                          {"up and right", {200, 300}, {400, 100}},
+                          {"down and left", {400, 100}, {200, 300}},
+                          {"straight left", {400, 200}, {200, 200}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MouseChart m;
+        m.Drag(Qt::LeftButton, m.At(10, 300), m.At(30, 100));
+        ASSERT_EQ(m.zooms, 1);
+        m.series.AddXY(200, 2000);
+        m.Drag(Qt::LeftButton, c.from, c.to);
+        EXPECT_EQ(m.undos, 1);
+        EXPECT_EQ(m.zooms, 1);
+        EXPECT_TRUE(m.chart.BottomAxis.Automatic);
+        EXPECT_TRUE(m.chart.LeftAxis.Automatic);
+        m.widget.grab();
+        EXPECT_EQ(m.chart.BottomAxis.Minimum, 0);
+        EXPECT_EQ(m.chart.BottomAxis.Maximum, 200);
+    }
+}
+
+// The owner's undo handler sees the axes it will see painted: an open point list moves to the
+// middle of the whole curve, the part added while zoomed included, not of the curve before.
+TEST(ChartWidgetMouseTest, TheUndoHandlerSeesTheRangesOfTheCurveAsItIsNow)
+{
+    MouseChart m;
+    m.Drag(Qt::LeftButton, m.At(10, 300), m.At(30, 100));
+    m.series.AddXY(200, 2000);
+    double middle = 0;
+    m.widget.OnUndoZoom = [&] { middle = (m.chart.BottomAxis.Minimum + m.chart.BottomAxis.Maximum) / 2; };
+    m.Drag(Qt::LeftButton, {400, 300}, {200, 100});
+    EXPECT_EQ(middle, 100);
+}
+
+// A fixed range the owner set comes back on the undo; a zoom after a zoom goes back to the first
+// ranges, not to the first zoom's.
+TEST(ChartWidgetMouseTest, TheUndoGivesBackTheRangesBeforeTheFirstZoom)
+{
+    MouseChart m;
+    m.chart.LeftAxis.SetMinMax(-500, 1500);
+    m.widget.grab();
+    m.Drag(Qt::LeftButton, m.At(10, 800), m.At(60, 100));
+    m.Drag(Qt::LeftButton, m.At(20, 600), m.At(40, 200));
+    EXPECT_EQ(m.zooms, 2);
+    EXPECT_NEAR(m.chart.BottomAxis.Maximum, 40, 0.25);
+    m.Drag(Qt::LeftButton, m.At(40, 200), m.At(20, 600));
+    EXPECT_EQ(m.undos, 1);
+    EXPECT_TRUE(m.chart.BottomAxis.Automatic);
+    EXPECT_FALSE(m.chart.LeftAxis.Automatic);
+    EXPECT_EQ(m.chart.LeftAxis.Minimum, -500);
+    EXPECT_EQ(m.chart.LeftAxis.Maximum, 1500);
+}
+
+// Axes the owner sets while zoomed (another view, another scale) stay as the owner set them.
+TEST(ChartWidgetMouseTest, TheUndoLeavesAxesTheOwnerSetAfterTheZoom)
+{
+    MouseChart m;
+    m.Drag(Qt::LeftButton, m.At(10, 300), m.At(30, 100));
+    m.chart.BottomAxis.SetMinMax(0, 7);
+    m.Drag(Qt::LeftButton, {400, 300}, {200, 100});
+    EXPECT_EQ(m.undos, 1);
+    EXPECT_FALSE(m.chart.BottomAxis.Automatic);
+    EXPECT_EQ(m.chart.BottomAxis.Maximum, 7);
+}
+
+// A rectangle smaller than a few pixels is a click, and a thin one has nothing to zoom to.
+TEST(ChartWidgetMouseTest, ATinyOrThinRectangleDoesNothing)
+{
+    MouseChart m;
+    const QPoint from = m.At(50, 500);
+    for (const QPoint size : {QPoint(0, 0), QPoint(4, 4), QPoint(-4, -3), QPoint(100, 2), QPoint(3, 100)}) {
+        m.Drag(Qt::LeftButton, from, from + size);
+        EXPECT_EQ(m.zooms, 0) << size.x() << "," << size.y();
+        EXPECT_EQ(m.undos, 0) << size.x() << "," << size.y();
+        EXPECT_TRUE(m.chart.BottomAxis.Automatic);
+    }
+    // The same drags with the chart zoomed leave the zoom.
+    m.Drag(Qt::LeftButton, m.At(10, 300), m.At(30, 100));
+    const double max = m.chart.BottomAxis.Maximum;
+    m.Drag(Qt::LeftButton, m.At(20, 200), m.At(20, 200) + QPoint(-3, -3));
+    EXPECT_EQ(m.undos, 0);
+    EXPECT_EQ(m.chart.BottomAxis.Maximum, max);
+}
+
+// The right button drags the curve: the ranges move against the mouse by the values it crossed;
+// the owner hears nothing, and the undo gives the automatic axes back.
+TEST(ChartWidgetMouseTest, TheRightButtonScrolls)
+{
+    MouseChart m;
+    const double width = m.chart.BottomAxis.Maximum - m.chart.BottomAxis.Minimum;
+    const double height = m.chart.LeftAxis.Maximum - m.chart.LeftAxis.Minimum;
+    m.Drag(Qt::RightButton, m.At(50, 500), m.At(40, 700));
+    EXPECT_EQ(m.zooms + m.undos, 0);
+    EXPECT_FALSE(m.chart.BottomAxis.Automatic);
+    EXPECT_NEAR(m.chart.BottomAxis.Minimum, 10, 0.25);
+    EXPECT_NEAR(m.chart.BottomAxis.Maximum - m.chart.BottomAxis.Minimum, width, 1e-9);
+    EXPECT_NEAR(m.chart.LeftAxis.Minimum, -200, 4);
+    EXPECT_NEAR(m.chart.LeftAxis.Maximum - m.chart.LeftAxis.Minimum, height, 1e-9);
+    m.Drag(Qt::LeftButton, {400, 300}, {200, 100});
+    EXPECT_EQ(m.undos, 1);
+    EXPECT_TRUE(m.chart.BottomAxis.Automatic);
+    EXPECT_TRUE(m.chart.LeftAxis.Automatic);
+}
+
+// A double click gives the owner the values under the mouse; it zooms nothing.
+TEST(ChartWidgetMouseTest, ADoubleClickGivesTheValuesUnderTheMouse)
+{
+    MouseChart m;
+    double x = -1;
+    double y = -1;
+    int clicks = 0;
+    m.widget.OnDblClick = [&](double atX, double atY) {
+        ++clicks;
+        x = atX;
+        y = atY;
+    };
+    QTest::mouseDClick(&m.widget, Qt::LeftButton, Qt::NoModifier, m.At(25, 750));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(x, 25, 0.25);
+    EXPECT_NEAR(y, 750, 4);
+    EXPECT_EQ(m.zooms + m.undos, 0);
+    EXPECT_TRUE(m.chart.BottomAxis.Automatic);
 }

@@ -102,7 +102,7 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
             ASSERT_NE(series, nullptr);
             seriesShown = series->isVisible();
             auto* grid = series->findChild<QTableView*>("sgResults");
-            EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(0, 0)));
+            EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(0, 1)));
             ProcessEventsUntil([] { return false; }, 1);
             const std::string folder =
                 path != nullptr ? std::filesystem::path(path).parent_path().string() + "/" : std::string();

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <fstream>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "Offscreen_app.h"
 #include "foundation/Ini_file.h"
 #include "main/Main_form.h"
+#include "measure/Chart.h"
+#include "qt/Chart_widget.h"
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
 #include "support/Scripted_message_boxes.h"
@@ -191,4 +194,63 @@ TEST_F(MainWindowTest, TheHiddenLoadingRateButtonOpensTheWindowWithTheLastRates)
     EXPECT_EQ(rates->findChild<QLabel*>("lblForceRate")->text(), QStringLiteral("12,5 Н/с"));
     EXPECT_FALSE(window->Logic().Windows.AnyBlocksStart());
     rates->close();
+}
+
+// The live chart zooms, scrolls and undoes with the mouse; a zoomed chart keeps its axes while the
+// test adds points, until the undo gives the automatic axes back. A double click there does nothing.
+TEST_F(MainWindowTest, TheLiveChartFollowsTheMouseAndKeepsItsZoomWhileTheTestGrows)
+{
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.TestConfig.ChartView = 0;
+    logic.Scale.PowerAuto = 1;
+    logic.Scale.ElongAuto = 1;
+    logic.SetupChartAxes();
+    const auto add = [&](uint32_t from, uint32_t to) {
+        const std::size_t first = logic.TestData.GetPoints().size();
+        for (uint32_t t = from; t <= to; ++t)
+            logic.TestData.AddPoint(TestPoint_2{t, 10.0f * t, 0.1f * t, 0});
+        logic.AddPointsToChart(first);
+    };
+    add(0, 100);
+    auto* widget = Control<ChartWidget>("Chart1");
+    ASSERT_NE(widget, nullptr);
+    widget->resize(800, 500);
+    widget->grab();
+    Chart& chart = logic.Chart1;
+    ASSERT_TRUE(chart.BottomAxis.Automatic);
+    const auto pixel = [&](double x, double y) {
+        int px = 0;
+        int py = 0;
+        EXPECT_TRUE(chart.BottomAxis.CalcPosValue(x, px));
+        EXPECT_TRUE(chart.LeftAxis.CalcPosValue(y, py));
+        return QPoint(px, py);
+    };
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pixel(1, 500));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pixel(4, 100));
+    EXPECT_FALSE(chart.BottomAxis.Automatic);
+    EXPECT_NEAR(chart.BottomAxis.Minimum, 1, 0.05);
+    EXPECT_NEAR(chart.BottomAxis.Maximum, 4, 0.05);
+    const double zoomedMax = chart.BottomAxis.Maximum;
+    add(101, 300);
+    widget->grab();
+    EXPECT_EQ(chart.BottomAxis.Maximum, zoomedMax);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, pixel(2, 300));
+    EXPECT_EQ(chart.BottomAxis.Maximum, zoomedMax);
+    // Scrolled to the right by a millimetre.
+    const QPoint from = pixel(3, 300);
+    const QPoint halfway = pixel(2.5, 300);
+    const QPoint to = pixel(2, 300);
+    QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, from);
+    SendMouseMove(*widget, halfway, Qt::RightButton);
+    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, to);
+    EXPECT_NEAR(chart.BottomAxis.Minimum, 2, 0.05);
+    EXPECT_NEAR(chart.BottomAxis.Maximum, 5, 0.05);
+    // Dragged up and to the left: the whole test again.
+    const QPoint lowerRight = pixel(4.5, 200);
+    const QPoint upperLeft = pixel(3, 400);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, lowerRight);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, upperLeft);
+    EXPECT_TRUE(chart.BottomAxis.Automatic);
+    widget->grab();
+    EXPECT_NEAR(chart.BottomAxis.Maximum, 30, 1);
 }

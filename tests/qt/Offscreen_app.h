@@ -65,3 +65,10 @@ inline std::vector<int> SelectedRows(const QTableWidget& grid)
         rows.push_back(index.row());
     return rows;
 }
+
+// A mouse move with the buttons held, sent straight to the widget as a drag moves it.
+inline void SendMouseMove(QWidget& widget, const QPoint& at, Qt::MouseButtons buttons)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}

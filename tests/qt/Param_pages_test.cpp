@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QDialog>
 #include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <memory>
@@ -125,8 +129,12 @@ TEST_F(ParamPagesWindowTest, TheStartConfirmationShowsItsThirteenTextsAndStartsO
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() != "FStart" || !top->isVisible())
                 continue;
-            for (int i = 1; i <= 13; ++i)
-                shown << top->findChild<QLineEdit*>(QStringLiteral("edStartText%1").arg(i))->text();
+            for (const char* name : {"edSpeedRange", "edForceSensor", "edStrainMeasMode", "edStrainSensor", "edZone",
+                                     "edTest", "edTestScheme", "edWorkSpeed", "edSavePeriod", "edSpecimenNum",
+                                     "edSeriesNum", "edOperator", "edTemperature"}) {
+                auto* edit = top->findChild<QLineEdit*>(name);
+                shown << (edit != nullptr ? edit->text() : QStringLiteral("<none>"));
+            }
             top->findChild<QPushButton*>("btStart")->click();
         }
     });
@@ -134,6 +142,98 @@ TEST_F(ParamPagesWindowTest, TheStartConfirmationShowsItsThirteenTextsAndStartsO
     ASSERT_EQ(shown.size(), 13);
     EXPECT_EQ(shown[5], "Растяжение");
     EXPECT_EQ(shown[9], "5");
+}
+
+// The confirmation reads in three framed groups with the units in the labels; it fits over the
+// main window at its least size with every label and text whole, and "Отмена" refuses the start.
+TEST_F(ParamPagesWindowTest, TheStartConfirmationHasItsThreeGroupsAndCancels)
+{
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    logic.ParamsToControls();
+    window->layout()->activate();
+    window->resize(window->minimumSize());
+    window->show();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), "FStart");
+        QStringList groups;
+        for (const QGroupBox* group : dialog->findChildren<QGroupBox*>())
+            groups << group->title();
+        EXPECT_EQ(groups, (QStringList{"Конфигурация машины", "Параметры испытания", "Образец"}));
+        QStringList labels;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            labels << label->text();
+        for (const char* text : {"Датчик  деформации:", "Рабочая скорость, мм/мин:", "Период записи, мс:",
+                                 "Температура, °C:"})
+            EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+        auto* edit = dialog->findChild<QLineEdit*>("edWorkSpeed");
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isReadOnly());
+        auto* start = dialog->findChild<QPushButton*>("btStart");
+        auto* cancel = dialog->findChild<QPushButton*>("btCancel");
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), "Отмена");
+        EXPECT_EQ(cancel->geometry().top(), start->geometry().top());
+        EXPECT_GT(start->font().pointSizeF(), cancel->font().pointSizeF());
+        // Nothing clipped: the dialog fits the main window's least size, each label and each edit
+        // at least as wide as its text asks.
+        EXPECT_LE(dialog->width(), window->minimumSize().width());
+        EXPECT_LE(dialog->height(), window->minimumSize().height());
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        for (const QLineEdit* field : dialog->findChildren<QLineEdit*>())
+            EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(field->text()))
+                << field->objectName().toStdString();
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR")) {
+            QApplication::processEvents();
+            dialog->grab().toImage().save(QString::fromUtf8(folder) + "/start_confirmation.png");
+            if (QScreen* screen = window->screen())
+                screen->grabWindow(0).save(QString::fromUtf8(folder) + "/start_confirmation_screen.png");
+        }
+        seen = true;
+        cancel->click();
+    });
+    EXPECT_FALSE(logic.ShowStartConfirmation(5));
+    EXPECT_TRUE(seen);
+}
+
+// The number of cycles takes digits only and steps by one within 1..10000 with its up-down; each
+// step reaches the logic as typed text does.
+TEST_F(ParamPagesWindowTest, TheNumberOfCyclesIsAnUpDownOfDigits)
+{
+    TFMainKestrovaleMorvane& logic = window->Logic();
+    auto* edit = Find<QLineEdit>("edNumCycles");
+    auto* upDown = Find<QWidget>("udNumCycles");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(upDown, nullptr);
+    auto* up = upDown->findChild<QToolButton*>("up");
+    auto* down = upDown->findChild<QToolButton*>("down");
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(down, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, "1a2-3,4 5");
+    EXPECT_EQ(edit->text(), "12345");
+    QTest::keyClicks(edit, "6");
+    EXPECT_EQ(edit->text(), "12345");
+    edit->setText("9999");
+    up->click();
+    EXPECT_EQ(edit->text(), "10000");
+    EXPECT_EQ(logic.Controls.Text("edNumCycles"), "10000");
+    up->click();
+    EXPECT_EQ(edit->text(), "10000");
+    edit->setText("2");
+    down->click();
+    down->click();
+    EXPECT_EQ(edit->text(), "1");
+    EXPECT_EQ(logic.Controls.Text("edNumCycles"), "1");
+    // An empty box starts at the least number.
+    edit->clear();
+    up->click();
+    EXPECT_EQ(edit->text(), "1");
+    logic.ReadCycleParams();
+    EXPECT_EQ(logic.CycleTestParams.NumCycles, 1);
 }
 
 TEST_F(ParamPagesWindowTest, MachineConfigurationOpensFromItsButtonAndTakesTheChoice)

@@ -111,13 +111,15 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     EXPECT_EQ(grid->model()->rowCount(), 11);
     EXPECT_EQ(grid->model()->columnCount(), 2);
     EXPECT_EQ(logic.sgResultsSelection.Top, 2);
-    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 0)));
+    // The current cell stands beside the fixed first column.
+    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 1)));
+    EXPECT_FALSE(grid->selectionModel()->isSelected(grid->model()->index(1, 0)));
     EXPECT_GE(grid->horizontalHeader()->height(), 2 * grid->fontMetrics().height());
 
     const QImage shot = grid->viewport()->grab().toImage();
-    const QColor highlight = grid->palette().color(QPalette::Highlight);
+    const QColor hotTrack = grid->palette().color(QPalette::Link);
     const QPoint selected = CellCentre(*grid, 1, 1);
-    EXPECT_EQ(shot.pixelColor(selected + QPoint(0, 6)), highlight);
+    EXPECT_EQ(shot.pixelColor(selected + QPoint(0, 6)), hotTrack);
     EXPECT_EQ(shot.pixelColor(CellCentre(*grid, 2, 1)), grid->palette().color(QPalette::Base));
     SaveShot(window, "series_window_results.png");
 
@@ -125,6 +127,10 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     ClickThroughWindow(*grid->viewport(), CellCentre(*grid, 2, 1));
     EXPECT_EQ(logic.sgResultsSelection.Top, 3);
     EXPECT_EQ(logic.sgResultsSelection.Left, 1);
+    // A click on the fixed column selects nothing.
+    ClickThroughWindow(*grid->viewport(), CellCentre(*grid, 1, 0));
+    EXPECT_EQ(logic.sgResultsSelection.Top, 3);
+    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(2, 1)));
 
     auto* pages = window.findChild<QTabWidget*>("pcResults");
     EXPECT_TRUE(pages->isTabEnabled(pages->indexOf(window.findChild<QWidget*>("tsChart"))));
@@ -149,7 +155,8 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miClose", "tbClose", "miCalc", "tbCalc",
                              "tbPrint", "miPicture", "miSeriesResultChartConfig"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
-    for (const char* name : {"miSave", "tbSave", "miCancelChange", "miAddResults", "miDiagram",
+    for (const char* name : {"miSave", "tbSave", "miCancelChange", "miAddResults", "miDiagram", "tbDiagram",
+                             "tbSeriesReport",
                              "miResultsGridWithUnits", "miMean"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     EXPECT_TRUE(action("miMean")->isChecked());
@@ -236,7 +243,7 @@ TEST_F(SeriesFromResultWindowTest, SeriesOpensTheShownTestsSeriesWhichTakesClick
         EXPECT_EQ(series->windowTitle().toStdString(), "Серия испытаний - " + CFileName(seriesFile).GetName());
         // The shown test's row (its name differs only in letter case) is selected.
         auto* grid = series->findChild<QTableView*>("sgResults");
-        EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 0)));
+        EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 1)));
         // The modal result window blocks the main window but not the series window.
         ASSERT_NE(series->windowHandle(), nullptr);
         EXPECT_EQ(series->windowHandle()->transientParent(), dialog->windowHandle());

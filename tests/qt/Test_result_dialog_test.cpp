@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
@@ -24,7 +25,9 @@
 
 #include "Offscreen_app.h"
 #include "main/Main_form.h"
+#include "measure/Chart.h"
 #include "platform/Program_folder.h"
+#include "qt/Chart_widget.h"
 #include "qt/Main_window.h"
 #include "report/Test_report_data.h"
 #include "results/files/Test_data_file.h"
@@ -249,6 +252,90 @@ TEST_F(TestResultDialogTest, ThePointListOpensBesideTheWindowAndSetsTheBreak)
         dialog.findChild<QPushButton*>("btCancel")->click();
     });
     EXPECT_TRUE(list.isNull() || !list->isVisible());
+}
+
+namespace {
+
+// The pixel of a value pair on the chart as last laid out.
+QPoint ChartPixel(Chart& chart, double x, double y)
+{
+    int px = 0;
+    int py = 0;
+    EXPECT_TRUE(chart.BottomAxis.CalcPosValue(x, px));
+    EXPECT_TRUE(chart.LeftAxis.CalcPosValue(y, py));
+    return {px, py};
+}
+
+// The index of the first point of the curve at or beyond x.
+int FirstPointFrom(ChartSeries& series, double x)
+{
+    for (std::size_t i = 0; i < series.Count(); ++i)
+        if (series.At(i).X >= x)
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+// The operator zooms into the start of the curve: the open point list moves to the point in the
+// middle of the visible range; dragging back shows the whole curve and moves the list again; a
+// double click selects the point under the mouse.
+TEST_F(TestResultDialogTest, TheChartFollowsTheMouseAndThePointListFollowsTheChart)
+{
+    ScriptedMessageBoxes boxes;
+    OpenWith(window->findChild<QAction*>("miTestResult"), [&](QDialog& dialog) {
+        dialog.findChild<QTabWidget*>("pcParams")->setCurrentWidget(dialog.findChild<QWidget*>("tsChart"));
+        auto* widget = dialog.findChild<ChartWidget*>("Chart1");
+        ASSERT_NE(widget, nullptr);
+        Chart& chart = widget->Model();
+        widget->grab();
+        dialog.findChild<QPushButton*>("btTestChartPoints")->click();
+        auto* list = dialog.findChild<QWidget*>("FTestChartPoints");
+        ASSERT_NE(list, nullptr);
+        auto* grid = list->findChild<QTableView*>("dgPoints");
+        widget->grab();
+        ASSERT_GT(chart.SeriesCount(), 0);
+        ChartSeries& curve = chart.Series(0);
+        ASSERT_EQ(curve.Count(), 200u);
+        const double lastX = curve.At(199).X;
+        const auto selectedPoint = [&] { return grid->currentIndex().row() - 2; };
+        const auto middlePoint = [&] {
+            return FirstPointFrom(curve, (chart.BottomAxis.Minimum + chart.BottomAxis.Maximum) / 2);
+        };
+        EXPECT_NEAR(selectedPoint(), middlePoint(), 1);
+        // The first tenth of the curve.
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, ChartPixel(chart, 0, 4000));
+        SendMouseMove(*widget, ChartPixel(chart, lastX / 10, 0), Qt::LeftButton);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, ChartPixel(chart, lastX / 10, 0));
+        EXPECT_FALSE(chart.BottomAxis.Automatic);
+        EXPECT_NEAR(chart.BottomAxis.Maximum, lastX / 10, lastX / 200);
+        EXPECT_NEAR(selectedPoint(), 9, 1);
+        EXPECT_NEAR(selectedPoint(), middlePoint(), 1);
+        widget->grab();
+        QApplication::processEvents();
+        TestResultDialogTest_Save(dialog, "test_result_zoomed.png");
+        TestResultDialogTest_Save(*list, "test_result_zoomed_points.png");
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"); folder && dialog.screen())
+            dialog.screen()->grabWindow(0).save(QString::fromUtf8(folder) + "/test_result_zoomed_screen.png");
+        // A double click on the zoomed chart.
+        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, ChartPixel(chart, lastX * 0.08, 1000));
+        EXPECT_NEAR(selectedPoint(), 15, 1);
+        // Dragged back: the whole curve, the list at its middle.
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, ChartPixel(chart, lastX * 0.09, 500));
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, ChartPixel(chart, lastX * 0.01, 3000));
+        EXPECT_TRUE(chart.BottomAxis.Automatic);
+        widget->grab();
+        EXPECT_NEAR(chart.BottomAxis.Maximum, lastX, lastX / 50);
+        EXPECT_NEAR(selectedPoint(), middlePoint(), 1);
+        EXPECT_NEAR(selectedPoint(), 99, 1);
+        // The right button scrolls without moving the list.
+        const int before = selectedPoint();
+        QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, ChartPixel(chart, lastX / 2, 3000));
+        QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, ChartPixel(chart, lastX / 4, 3000));
+        EXPECT_GT(chart.BottomAxis.Minimum, lastX / 5);
+        EXPECT_EQ(selectedPoint(), before);
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
 }
 
 // The print preview is made once and keeps its settings for the window's life.

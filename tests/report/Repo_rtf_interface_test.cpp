@@ -131,6 +131,10 @@ TEST(RepoRtfData, DataLinesAndValues)
     RunCases({
         {"only the first item of block 0", "#A#,#B#", "|0:A:1|0:B:2\r\n", "1,"},
         {"first line wins", "#A#", "|0:A:1\r\n|0:A:2\r\n", "1"},
+        // The text between two fields is the template's own even when a key has its name.
+        {"text between fields named like a key", "#A#x#B#", "|0:x:Q\r\n|0:A:1\r\n|0:B:2\r\n", "1x2"},
+        {"block text between fields named like a key", "#1#<#A#x#B#>#1#", "|1:x:Q|1:A:1|1:B:2\r\n", "<1x2>",
+         true},
         {"colon in a value", "#Note#", "|0:Note:a:b\r\n", "a:b"},
         {"value ends at its own prefix only", "#1#<#A#,#B#>#1#", "|1:A:x|2:y|1:B:z\r\n", "<x|2:y,z>", true},
         {"ignored lines", "<#Note#>", "|0::x\r\n0:Note:x\r\n|0:Note\r\n:Note:x\r\n", "<>"},

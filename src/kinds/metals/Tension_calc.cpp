@@ -6,6 +6,7 @@
 
 #include "foundation/Const.h"
 #include "kinds/Calc_values.h"
+#include "kinds/Max_point_rescan.h"
 #include "kinds/metals/Tension_curve_evaluation.h"
 #include "kinds/metals/Tension_curve_inputs.h"
 #include "measure/Start_test_config.h"
@@ -85,11 +86,9 @@ void TensionCalc::RescanMaxPoint()
     result.MaxPoint = TestPoint_2();
     if (curve == nullptr)
         return;
-    for (const TestPoint_2& p : curve->GetPoints()) {
-        if (BreakPointSet && p.Tick > BreakPoint.Tick)
-            break;
-        AddPoint(p);
-    }
+    // The rule of AddPoint: the last of equal maxima.
+    if (const TestPoint_2* p = HighestForcePoint(*curve, *this, true))
+        AddPoint(*p);
 }
 
 int TensionCalc::TestTypeId() const

@@ -184,6 +184,8 @@ bool TestDataFile::PutText(const std::string& text, int width)
 
 bool TestDataFile::PutPoint(const TestPoint_2& point)
 {
+    if (highestTick_ != nullptr)
+        *highestTick_ = std::max<long double>(*highestTick_, point.Tick);
     uint8_t bytes[kPointRecordSize];
     EncodePoint(point, bytes);
     return Put(bytes, sizeof bytes);
@@ -191,6 +193,8 @@ bool TestDataFile::PutPoint(const TestPoint_2& point)
 
 bool TestDataFile::PutPoint4(const TestPoint_4& point)
 {
+    if (highestTick_ != nullptr)
+        *highestTick_ = std::max<long double>(*highestTick_, point.Tick);
     return PutF64(point.Tick) && PutF32(point.Force) && PutF32(point.Position) && PutF32(point.Strain);
 }
 

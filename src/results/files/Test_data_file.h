@@ -96,6 +96,9 @@ public:
     // entry). The test type chooses the block; nothing of it is stored in the section.
     bool WriteResults(const TestResult& result, int testType, bool seek);
     bool ReadResults(TestResult& result, int testType, bool seek);
+    // The highest tick that the results section of the result names: its last point index and
+    // every point it stores (an unset point counts as it is kept, zeroed), for the test type.
+    static long double HighestResultTick(const TestResult& result, int testType);
 
     // Points.
     bool SeekToPoints();
@@ -376,6 +379,8 @@ private:
 
     bool measuring_ = false;
     int64_t measured_ = 0;
+    // While set, every point written raises it to the point's tick.
+    long double* highestTick_ = nullptr;
     bool notingSlots_ = false;
     std::vector<std::variant<ExtendedParam*, FloatParam*>> storedSlots_;
 };

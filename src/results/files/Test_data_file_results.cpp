@@ -407,6 +407,17 @@ bool TestDataFile::WriteResults(const TestResult& result, int testType, bool see
                         [&] { return WriteResultsBody(result, testType); });
 }
 
+long double TestDataFile::HighestResultTick(const TestResult& result, int testType)
+{
+    long double highest = result.LastPointIndex;
+    TestDataFile image;
+    image.CreateInMemory();
+    image.Version = kMaxVersion;
+    image.highestTick_ = &highest;
+    image.WriteResults(result, testType, false);
+    return highest;
+}
+
 bool TestDataFile::ReadResults(TestResult& result, int testType, bool seek)
 {
     if (seek && !Seek(ResultsSectionOffset()))

@@ -1,44 +1,42 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "foundation/Num_converter.h"
 #include "foundation/Str_param_slot.h"
-#include "foundation/String_list.h"
+#include "foundation/Test_result_strings.h"
+#include "link/Value_texts.h"
 
 // Text columns of specimen sizes, one row per test of a series, for the series table and the
-// series report: owned column lists, and beside each a grid column (a list someone else owns, null
-// when unbound) that CopyToGrid fills from it. The derived classes fill the rows of their kind.
-class SpecimenParamsStringsBase {
+// series report: the column store with the cell rules that every size column follows. Sizes show
+// as typed, derived values in a format; a missing value is "-", never with a unit.
+class SpecimenParamsStringsBase : public TestResultStrings {
 public:
-    virtual ~SpecimenParamsStringsBase() = default;
-
-    int ColumnCount() const { return static_cast<int>(columns_.size()); }
-    // Binds (null: unbinds) the grid column of a column; a column out of range is ignored.
-    void BindGridColumn(int column, StringList* gridColumn);
-    void UnbindGridColumns();
-    // Empties the owned columns.
-    void ClearColumns();
-    // Empties the bound grid columns.
-    void ClearGridColumns();
-    // The text as a new row of every owned column and/or every bound grid column.
-    void AddRow(const std::string& text, bool toColumns, bool toGrid);
-    void AddEmptyRow(bool toColumns, bool toGrid) { AddRow(std::string(), toColumns, toGrid); }
-    // Appends every owned column to its bound grid column (emptied first when asked).
-    void CopyToGrid(bool clearFirst);
-    // The text of that row of that column; empty for a column or row out of range.
-    std::string GetText(int column, int row) const;
+    // The typed text, followed by " мм" when asked; "-" when the value did not parse.
+    template <class T>
+    static std::string SizeText(const StrParamSlot<T>& size, bool withUnit)
+    {
+        return size.Valid ? AppendMmUnitW(size.Text, withUnit) : std::string("-");
+    }
+    // The typed text, followed by a blank and the unit when asked; "-" when the value did not parse.
+    template <class T>
+    static std::string UnitText(const StrParamSlot<T>& value, const char* unit, bool withUnit)
+    {
+        return value.Valid ? AppendUnitW(value.Text, unit, withUnit) : std::string("-");
+    }
+    // The typed text alone (counts and coefficients carry no unit); "-" when it did not parse.
+    template <class T>
+    static std::string CountText(const StrParamSlot<T>& count)
+    {
+        return count.Valid ? count.Text : std::string("-");
+    }
+    // An area in the format, with " мм²" when asked; "-" when there is none.
+    static std::string AreaText(bool valid, long double area, const NumFormat& format, bool withUnit);
 
 protected:
-    explicit SpecimenParamsStringsBase(int columnCount)
-        : columns_(static_cast<std::size_t>(columnCount)), grid_(static_cast<std::size_t>(columnCount), nullptr)
-    {
-    }
-    StringList& Column(int column) { return columns_[static_cast<std::size_t>(column)]; }
-    // The text as typed with " мм" when asked, or "-" when the size is missing.
-    static std::string SizeText(const ExtendedParam& size, bool withUnit);
-    // An area in the format with " мм²" when asked, or "-" when there is none.
-    static std::string AreaText(bool valid, long double area, const NumFormat& format, bool withUnit);
+    // Both the columns and the grid bindings, columnCount of each.
+    explicit SpecimenParamsStringsBase(int columnCount = 0);
+    // Column c, which the derived class made.
+    StringList& Column(int c) { return *GetColumn(c); }
     // The eight shape columns from first on: round diameter; rectangle thickness and width; pipe
     // outer diameter and wall; ring outer and inner diameter; the section's area. The other shapes'
     // columns hold "-".
@@ -59,8 +57,4 @@ protected:
         const ExtendedParam& area = b.SectionShape.Area;
         Column(first + 7).Add(AreaText(shape == 4 && area.Valid, area.Value, areaFormat, withUnit));
     }
-
-private:
-    std::vector<StringList> columns_;
-    std::vector<StringList*> grid_;
 };

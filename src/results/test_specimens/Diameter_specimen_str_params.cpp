@@ -6,7 +6,7 @@ namespace {
 
 using D = DiameterSpecimenStrParams;
 constexpr StrParamField<D> kFields[] = {
-    {&D::Diameter, "Diameter", AtLeast(0.001)},
+    {&D::Diameter, "Diameter", AtLeast(0.001L)},
 };
 constexpr StrParamTable<D> kTable(kFields);
 

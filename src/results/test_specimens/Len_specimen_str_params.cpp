@@ -6,7 +6,7 @@ namespace {
 
 using L = LenSpecimenStrParams;
 constexpr StrParamField<L> kFields[] = {
-    {&L::Length, "Length", AtLeast(0.001)},
+    {&L::Length, "Length", AtLeast(0.001L)},
 };
 constexpr StrParamTable<L> kTable(kFields);
 

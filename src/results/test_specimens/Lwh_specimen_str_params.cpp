@@ -6,9 +6,9 @@ namespace {
 
 using L = LwhSpecimenStrParams;
 constexpr StrParamField<L> kFields[] = {
-    {&L::Length, "Length", AtLeast(0.001)},
-    {&L::Width, "Width", AtLeast(0.001)},
-    {&L::Thickness, "Thickness", AtLeast(0.001)},
+    {&L::Length, "Length", AtLeast(0.001L)},
+    {&L::Width, "Width", AtLeast(0.001L)},
+    {&L::Thickness, "Thickness", AtLeast(0.001L)},
 };
 constexpr StrParamTable<L> kTable(kFields);
 

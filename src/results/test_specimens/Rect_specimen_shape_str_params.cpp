@@ -1,5 +1,6 @@
 #include "results/test_specimens/Rect_specimen_shape_str_params.h"
 
+#include "link/Value_texts.h"
 #include "results/test_specimens/Dimension_checks.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool RectSpecimenShapeStrParams::GetDescription(std::string& text) const
     return true;
 }
 
-bool RectSpecimenShapeStrParams::GetSizeText(std::string& text, bool withUnit) const
+bool RectSpecimenShapeStrParams::GetDimensionsText(std::string& text, bool withUnit) const
 {
     text.clear();
     if (!Thickness.Valid && !Width.Valid)
@@ -40,7 +41,6 @@ bool RectSpecimenShapeStrParams::GetSizeText(std::string& text, bool withUnit) c
     text += "x";
     if (Width.Valid)
         text += Width.Text;
-    if (withUnit)
-        text += " мм";
+    text = AppendMmUnit(text, withUnit);
     return true;
 }

@@ -17,7 +17,7 @@ public:
     bool GetDescription(std::string& text) const;
     // "<thickness>x<width>" from the typed texts of the valid slots, " мм" with withUnit;
     // false (text empty) when neither slot is valid.
-    bool GetSizeText(std::string& text, bool withUnit) const;
+    bool GetDimensionsText(std::string& text, bool withUnit) const;
 
     ExtendedParam Thickness;
     ExtendedParam Width;

@@ -17,7 +17,7 @@ std::string AreaText(long double area)
 
 using S = SectionSpecimenShapeStrParams;
 constexpr StrParamField<S> kFields[] = {
-    StrParamField<S>(&S::Area, "SectionShapeArea", Above(0.001).OrEmptyWhenAllowed()).WithFormat(&AreaText),
+    StrParamField<S>(&S::Area, "SectionShapeArea", Above(0.001L).OrEmptyWhenAllowed()).WithFormat(&AreaText),
 };
 constexpr StrParamTable<S> kTable(kFields);
 

@@ -6,7 +6,7 @@ namespace {
 
 using S = SheetSpecimenStrParams;
 constexpr StrParamField<S> kFields[] = {
-    {&S::Width, nullptr, AtLeast(0.1), 6, 4},
+    {&S::Width, nullptr, AtLeast(0.1L), 6, 4},
     {&S::WLen, nullptr, AtLeast(1), 6, 4},
 };
 constexpr StrParamTable<S> kTable(kFields);

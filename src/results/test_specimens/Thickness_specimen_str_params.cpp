@@ -4,7 +4,7 @@ namespace {
 
 using T = ThicknessSpecimenStrParams;
 constexpr StrParamField<T> kFields[] = {
-    {&T::Thickness, nullptr, AtLeast(0.01)},
+    {&T::Thickness, nullptr, AtLeast(0.01L)},
 };
 constexpr StrParamTable<T> kTable(kFields);
 

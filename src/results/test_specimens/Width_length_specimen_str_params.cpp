@@ -6,8 +6,8 @@ namespace {
 
 using W = WidthLengthSpecimenStrParams;
 constexpr StrParamField<W> kFields[] = {
-    {&W::Width, "Width", AtLeast(0.001)},
-    {&W::Length, "Length", AtLeast(0.001)},
+    {&W::Width, "Width", AtLeast(0.001L)},
+    {&W::Length, "Length", AtLeast(0.001L)},
 };
 constexpr StrParamTable<W> kTable(kFields);
 

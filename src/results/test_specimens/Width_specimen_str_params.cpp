@@ -4,7 +4,7 @@ namespace {
 
 using W = WidthSpecimenStrParams;
 constexpr StrParamField<W> kFields[] = {
-    {&W::Width, "Width", AtLeast(0.01)},
+    {&W::Width, "Width", AtLeast(0.01L)},
 };
 constexpr StrParamTable<W> kTable(kFields);
 

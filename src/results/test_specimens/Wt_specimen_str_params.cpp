@@ -6,8 +6,8 @@ namespace {
 
 using W = WtSpecimenStrParams;
 constexpr StrParamField<W> kFields[] = {
-    {&W::Width, "Width", AtLeast(0.001)},
-    {&W::Thickness, "Thickness", AtLeast(0.001)},
+    {&W::Width, "Width", AtLeast(0.001L)},
+    {&W::Thickness, "Thickness", AtLeast(0.001L)},
 };
 constexpr StrParamTable<W> kTable(kFields);
 

@@ -6,9 +6,9 @@ namespace {
 
 using W = WtlSpecimenStrParams;
 constexpr StrParamField<W> kFields[] = {
-    {&W::Width, "Width", AtLeast(0.001)},
-    {&W::Thickness, "Thickness", AtLeast(0.001)},
-    {&W::Length, "Length", AtLeast(0.001)},
+    {&W::Width, "Width", AtLeast(0.001L)},
+    {&W::Thickness, "Thickness", AtLeast(0.001L)},
+    {&W::Length, "Length", AtLeast(0.001L)},
 };
 constexpr StrParamTable<W> kTable(kFields);
 

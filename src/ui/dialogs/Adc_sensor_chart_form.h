@@ -16,7 +16,11 @@ public:
     // "Сила, Н" for a force sensor (kind 1), "Деформация, мм" for a strain sensor (kind 2).
     const char* ValueAxisTitle() const;
 
+    // "Показать точки": the table's points marked; the form keeps the choice between showings.
+    void cbShowPointClick(bool checked) { cbShowPoint = checked; }
+
     int sensorKind = 1;
+    bool cbShowPoint = false;
     AdcSensor* sensor = nullptr;
     Points Series1;  // the table
     Points Series2;  // extrapolation below the table

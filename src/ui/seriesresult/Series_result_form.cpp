@@ -1,5 +1,7 @@
 #include "ui/seriesresult/Series_result_form.h"
 
+#include <algorithm>
+
 #include "foundation/File_name.h"
 #include "foundation/Num_converter.h"
 #include "foundation/String_grid_ext.h"
@@ -11,12 +13,12 @@ namespace {
 
 // Commands whose handlers come with later work: they stay disabled whatever the state.
 const char* const kCommandsToCome[] = {
-    "miSave", "tbSave", "miCancelChange", "tbCancelChange", "miTemplateDir", "miDataDir", "miAddResults", "btAddResults", "miDeleteResults",
-    "btDeleteResults", "miDeleteAllResults", "miExcludeResults", "btExcludeResults", "miExcludeAllResults",
-    "miIncludeResults", "btIncludeResults", "miIncludeAllResults", "miDiagram", "tbDiagram", "miRefresh",
-    "tbRefresh", "miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate", "miOpenGroupForSeries",
-    "tbOpenGroupForSeries", "miResultsGridWithUnits", "miSeparateSpDir",
-    "miOrderBySpecimenNum", "miFixFirstCol", "miAutoColWidth", "miMean", "miMin", "miMax",
+    "miSave", "tbSave", "miCancelChange", "tbCancelChange", "miTemplateDir", "miDataDir", "miAddResults",
+    "btAddResults", "miDeleteResults", "btDeleteResults", "miDeleteAllResults", "miExcludeResults",
+    "btExcludeResults", "miExcludeAllResults", "miIncludeResults", "btIncludeResults", "miIncludeAllResults",
+    "miDiagram", "tbDiagram", "miRefresh", "tbRefresh", "miSeriesReport", "tbSeriesReport",
+    "miSeriesReportByTemplate", "miOpenGroupForSeries", "tbOpenGroupForSeries", "miResultsGridWithUnits",
+    "miSeparateSpDir", "miOrderBySpecimenNum", "miFixFirstCol", "miAutoColWidth", "miMean", "miMin", "miMax",
     "miSko", "miStDev", "miCv", "miMeanStDev", "miVariation", "miStatSelectAll", "miStatCancelAll"};
 
 // Items the window never shows.
@@ -318,15 +320,24 @@ void TSeriesResultForm::SelectRecordRow(int recordIndex)
         SetCurrentCell(sgResultsSelection.Left, recordIndex + sgResults.FixedRows);
 }
 
-// The grid's current cell moves there; the selection shrinks to it.
+// The grid's current cell moves there; the selection shrinks to it. A fixed column takes no
+// current cell: it moves to the first column beside it.
 void TSeriesResultForm::SetCurrentCell(int col, int row)
 {
+    col = std::max(col, sgResultsFixedCols);
     sgResultsSelection = {col, row, col, row};
     if (View != nullptr)
         View->RepaintGrid();
 }
 
-void TSeriesResultForm::SetSelectionFromView(const GridRect& selection) { sgResultsSelection = selection; }
+// A selection only inside the fixed column selects nothing; one reaching beyond it starts beside it.
+void TSeriesResultForm::SetSelectionFromView(const GridRect& selection)
+{
+    if (selection.Right < sgResultsFixedCols)
+        return;
+    sgResultsSelection = selection;
+    sgResultsSelection.Left = std::max(selection.Left, sgResultsFixedCols);
+}
 
 std::string TSeriesResultForm::GetTestCountText() const
 {

@@ -1,6 +1,8 @@
 #include "ui/seriesresult/Series_result_form.h"
 #include "foundation/Series_column_titles.h"
 
+#include <algorithm>
+
 // The results grid: its frame, the layout, the column titles and the drawing of its cells.
 
 void TSeriesResultForm::FillResultsGrid()
@@ -13,6 +15,10 @@ void TSeriesResultForm::FillResultsGrid()
     // Every test type shows the default layout until the layouts of the test types are there.
     FillDefaultLayout();
     sgResultsFixedCols = FixFirstCol && sgResults.ColCount() > 1 ? 1 : 0;
+    // The selection stays among the grid's columns and out of the fixed one.
+    GridRect& s = sgResultsSelection;
+    s.Right = std::clamp(s.Right, sgResultsFixedCols, sgResults.ColCount() - 1);
+    s.Left = std::clamp(s.Left, sgResultsFixedCols, s.Right);
 }
 
 void TSeriesResultForm::ClearGridCells()

@@ -80,6 +80,9 @@ public:
 
     // Reads a test data file into the window; false after a failure that has been reported.
     bool LoadDataFile(const std::string& path, bool keepShown);
+    // A file whose header names points beyond its last whole one (lastTick): the result is
+    // computed anew from the points held, and no value at a point beyond them is kept.
+    void RecalculateCutShort(long double lastTick);
     // Recomputes the result of the shown test from the members; other kinds' records unchanged.
     void CalculateResult();
     // "Рассчитать результаты".
@@ -478,6 +481,7 @@ public:
     void btTestChartPointsClick();
     void UpdateChartPointsWindow();
     void Chart1Zoom();
+    void Chart1UndoZoom();
     // A double click on the chart at the bottom-axis value x.
     void Chart1DblClick(double x);
     void miAfterBreakingPointsClick();

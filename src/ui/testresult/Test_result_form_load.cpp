@@ -1,6 +1,7 @@
 #include "foundation/Const.h"
 #include "foundation/File_name.h"
 #include "results/files/Test_data_file.h"
+#include "results/records/Calc_kind_members.h"
 #include "ui/testresult/Test_result_form.h"
 #include "ui/testresult/Test_result_view.h"
 
@@ -50,6 +51,12 @@ bool TFTestResult::LoadDataFile(const std::string& path, bool keepShown)
         return false;
     }
 
+    // A file cut short (the power failed while its points were written) still names, in its
+    // header, the points it no longer holds.
+    const TestPoint_2* lastPoint = loadedData.GetLastPoint();
+    const long double lastTick = lastPoint != nullptr ? lastPoint->Tick : 0;
+    const bool cutShort = TestDataFile::HighestResultTick(loadedResult, loadedConfig.TestTypeId) > lastTick;
+
     int64_t size = 0;
     fileSizeKnown = file.GetSize(size);
     fileSize = fileSizeKnown ? size : 0;
@@ -62,6 +69,15 @@ bool TFTestResult::LoadDataFile(const std::string& path, bool keepShown)
         testResult = loadedResult;
         pointRound.SetForceRange(static_cast<float>(startConfig.ForceSensorNominal));
         pointRound.SetSecondRange(static_cast<float>(startConfig.StrainSensorNominal));
+        // A break or strain stop beyond the points held is gone with them.
+        if (cutShort && testResult.BreakPoint.Tick > lastTick) {
+            testResult.BreakPointSet = false;
+            testResult.BreakPoint = TestPoint_2{};
+        }
+        if (cutShort && testResult.StrainStopPoint.Tick > lastTick) {
+            testResult.StrainStopPointSet = false;
+            testResult.StrainStopPoint = TestPoint_2{};
+        }
     }
     if (!markers[ShowAfterBreakingPoints] && testResult.BreakPointSet)
         loadedData.RemovePointsAfterTick(testResult.BreakPoint.Tick);
@@ -70,7 +86,9 @@ bool TFTestResult::LoadDataFile(const std::string& path, bool keepShown)
     ownData.MeasurePeriod = static_cast<int32_t>(startConfig.DeviceCountPeriod);
     shownData = &ownData;
 
-    if (!keepShown) {
+    if (!keepShown && cutShort) {
+        RecalculateCutShort(lastTick);
+    } else if (!keepShown) {
         const int kind = CalcKind();
         if (kind == 30 || kind == 38 || kind == 39) {
             // A calculation that fails keeps the result stored in the file.
@@ -88,5 +106,29 @@ bool TFTestResult::LoadDataFile(const std::string& path, bool keepShown)
         RefreshAll();
     UpdateChartPointsWindow();
     Chart1Zoom();
+    if (!keepShown && cutShort)
+        ShowWarningBox(msgOwner, "Файл диаграммы испытания\r\n" + QuoteTextDouble(loadedPath) +
+                                     "\r\nповрежден: диаграмма в нем короче, чем указано в его заголовке.\r\n"
+                                     "Результаты испытания пересчитаны по точкам, которые в нем есть.");
     return true;
+}
+
+void TFTestResult::RecalculateCutShort(long double lastTick)
+{
+    const int type = startConfig.TestTypeId;
+    const auto beyond = [&] { return TestDataFile::HighestResultTick(testResult, type) > lastTick; };
+    // A calculation that fails or keeps a point beyond the end (one the operator chose, or a kind
+    // that is not recalculated) starts again from an empty record of the kind.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            CalculateResult();
+        } catch (...) {
+        }
+        testResult.SetLastPointIndex(shownData->GetLastPoint());
+        if (!beyond())
+            return;
+        VisitCalcKindMember(testResult, CalcKind(),
+                            [](auto& record, auto) { record = std::remove_cvref_t<decltype(record)>(); });
+    }
+    testResult.SetLastPointIndex(shownData->GetLastPoint());
 }

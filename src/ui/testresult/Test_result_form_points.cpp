@@ -172,6 +172,11 @@ void TFTestResult::Chart1Zoom()
         View->SelectPointListPoint(index);
 }
 
+void TFTestResult::Chart1UndoZoom()
+{
+    Chart1Zoom();
+}
+
 void TFTestResult::Chart1DblClick(double x)
 {
     if (shownData == nullptr)

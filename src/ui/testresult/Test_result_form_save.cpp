@@ -16,17 +16,16 @@ std::string FileMessage(const char* text, const std::string& path)
 
 enum class CopyFault { None, Read, Write };
 
-// Copies the bytes from the source's position to its end (the points) into the target at its
-// position. Points that move to a new place are taken as whole records: the moved file ends after
-// its last point.
-CopyFault CopyRest(DataFile& source, DataFile& target, bool wholeRecords)
+// Copies the points from the source's position to its end into the target at its position, as
+// whole records: a record cut short at the end (a power cut while it was written) is no point and
+// is left behind.
+CopyFault CopyRest(DataFile& source, DataFile& target)
 {
     std::vector<char> buffer(1 << 16);
     int64_t left = 0;
     if (!source.Remaining(left))
         return CopyFault::Read;
-    if (wholeRecords)
-        left -= left % TestDataFile::kPointRecordSize;
+    left -= left % TestDataFile::kPointRecordSize;
     while (left > 0) {
         const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(left, static_cast<int64_t>(buffer.size())));
         if (!source.Read(buffer.data(), n))
@@ -119,7 +118,7 @@ bool TFTestResult::RewriteDataFile(int& previousSeriesNum)
     CopyFault fault = CopyFault::Write;
     if (!temp.empty() && target.Create(temp) && target.WriteHeader(specimenParams, startConfig, testResult) &&
         target.Seek(target.HeaderSize()))
-        fault = CopyRest(source, target, source.HeaderSize() != target.HeaderSize());
+        fault = CopyRest(source, target);
     target.Close();
     source.Close();
     if (fault != CopyFault::None || !ReplaceFile(temp, dataFileName)) {

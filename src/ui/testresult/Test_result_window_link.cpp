@@ -45,6 +45,8 @@ void TestResultWindowLink::TakeBack()
     main_.TestConfig.ReportWithPicture = window_.reportWithPicture;
     main_.TestConfig.SeriesReportWithPicture = window_.seriesReportWithPicture;
     main_.RememberedLists = window_.rememberedLists;
+    // An entry added in the window is offered by the main window's boxes at once.
+    main_.FillRememberedListCombos();
     window_.SaveSettings(window_.iniFile);
 }
 

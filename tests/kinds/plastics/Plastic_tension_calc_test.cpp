@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Test_result_strings_ptr.h"
+#include "foundation/Text_grid.h"
 #include "kinds/Statistics_families.h"
 #include "measure/Start_test_config.h"
 #include "results/statistics/Plastic_tension_specimen_params_strings.h"
@@ -464,11 +465,14 @@ TEST(PlasticTensionCalcSeries, RecordedTestsGiveTheirStatisticsRowsAndSizeColumn
     PlasticTensionSpecimenParamsStrings sizes;
     sizes.AddEmptyRow(true, false);
     sizes.Fill(false, &list, nullptr, false, true);
-    StringList areaColumn;
-    sizes.BindGridColumn(2, &areaColumn);
+    TextGrid grid(3, 4);
+    sizes.BindGridColumn(2, grid, 1);
     sizes.CopyToGrid(true);
-    EXPECT_EQ(areaColumn, (StringList{"", "20", "40", "10"}));
-    EXPECT_EQ(sizes.GetText(4, 3), "1");
+    EXPECT_EQ(grid.Cell(1, 0), " ");  // the title row's empty text, as the grid stores it
+    EXPECT_EQ(grid.Cell(1, 1), "20");
+    EXPECT_EQ(grid.Cell(1, 2), "40");
+    EXPECT_EQ(grid.Cell(1, 3), "10");
+    EXPECT_EQ(sizes.GetCell(4, 3), "1");
 }
 
 }  // namespace

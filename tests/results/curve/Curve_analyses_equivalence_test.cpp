@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,10 +18,27 @@
 #include "results/calc_params/Rubber_separation_gost6768_calc_str_params.h"
 #include "results/curve/Separation_gost6768_calc.h"
 #include "results/curve/Walked_points.h"
+#include "support/Tension_curves.h"
+#include "support/Test_curves.h"
 
 namespace {
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Within one float step at the size of scale.
+bool WithinStep(float a, float b, float scale)
+{
+    return std::fabs(static_cast<double>(a) - b) <= std::ldexp(1.0, std::ilogb(std::max(std::fabs(scale), 1e-30f)) - 23);
+}
+
+// The same window, its line within one float step of slope and of intercept (at the larger of it
+// and the slope's share at the window's first deformation x).
+bool SameWindow(const TangentLine& a, const TangentLine& b, float x)
+{
+    return a.Valid == b.Valid && a.FirstIndex == b.FirstIndex && a.LastIndex == b.LastIndex &&
+           a.Automatic == b.Automatic && WithinStep(a.K, b.K, b.K) &&
+           WithinStep(a.B, b.B, std::max(std::fabs(b.B), std::fabs(b.K * x)));
+}
 
 bool SameLine(const TangentLine& a, const TangentLine& b)
 {
@@ -52,11 +70,13 @@ struct SearchOutcome {
     std::vector<MaxAngleMinSkoTangentCalcPoint> Candidates;
 };
 
-// The automatic search with every window fitted and rated afresh, one after the other.
-SearchOutcome ReferenceSearch(const TestData& curve, ModulusCalcParams params, bool useStrain)
+// The automatic search with every window fitted and rated afresh, one after the other: each window's
+// sums taken point by point, its scatter summed point by point in single precision.
+SearchOutcome ReferenceSearch(const TestData& curve, ModulusCalcParams params, bool useStrain,
+                              const uint32_t* endTick = nullptr)
 {
     SearchOutcome out;
-    const WalkedPoints points(curve, nullptr);
+    const WalkedPoints points(curve, endTick);
     int maxIndex = -1;
     for (int i = 0; i < points.Count(); ++i)
         if (maxIndex < 0 || points[i].Force > points[maxIndex].Force)
@@ -140,6 +160,37 @@ SearchOutcome ReferenceSearch(const TestData& curve, ModulusCalcParams params, b
     return out;
 }
 
+// The search against the reference: the same outcome, the same line bit for bit, the same windows
+// rated with slopes and intercepts within a float step; the scatter, summed here from running sums in extended precision and
+// there point by point in single precision, within a ten-thousandth (the single-precision sum of
+// up to 10000 squares drifts by that much) plus what single-precision residuals add (a few float
+// steps of the maximum force), and the fit ratio with it.
+int ExpectSameSearch(const TestData& curve, const ModulusCalcParams& params, bool useStrain, const std::string& what,
+                     const TestPoint_2* end = nullptr)
+{
+    const SearchOutcome expected = ReferenceSearch(curve, params, useStrain, end != nullptr ? &end->Tick : nullptr);
+    const WalkedPoints points(curve, end != nullptr ? &end->Tick : nullptr);
+    MaxAngleMinSkoTangentCalc calc;
+    calc.Params = params;
+    EXPECT_EQ(calc.Calculate(&curve, useStrain, end), expected.Found) << what;
+    EXPECT_TRUE(SameLine(calc.Result, expected.Result)) << what;
+    const auto& got = calc.GetCandidates();
+    EXPECT_EQ(got.size(), expected.Candidates.size()) << what;
+    if (got.size() != expected.Candidates.size())
+        return expected.Found;
+    for (size_t i = 0; i < got.size(); ++i) {
+        const auto& e = expected.Candidates[i];
+        EXPECT_EQ(std::memcmp(&got[i].Point, &e.Point, sizeof e.Point), 0) << what;
+        const float x = WalkedPoints::X(points[e.Line.FirstIndex], useStrain);
+        EXPECT_TRUE(SameWindow(got[i].Line, e.Line, x)) << what << " candidate " << i;
+        const double residualSteps = 100 * std::ldexp(1.0, -21);  // % of the maximum force
+        EXPECT_NEAR(got[i].Sko, e.Sko, e.Sko * 1e-4 + residualSteps) << what << " candidate " << i;
+        if (e.Sko > 1000 * residualSteps)
+            EXPECT_NEAR(got[i].DisplayFit, e.DisplayFit, e.DisplayFit * 2e-3) << what << " candidate " << i;
+    }
+    return expected.Found;
+}
+
 }  // namespace
 
 TEST(CurveAnalysesEquivalence, AutomaticSearchMatchesWindowsSummedAfresh)
@@ -156,28 +207,125 @@ TEST(CurveAnalysesEquivalence, AutomaticSearchMatchesWindowsSummedAfresh)
     for (const Case& c : cases)
         for (bool useStrain : {false, true}) {
             const TestData curve = NoisyKnee(rng, c.count, c.sparse, c.noise);
-            MaxAngleMinSkoTangentCalc calc;
-            calc.Params.SkoToMaxValid = calc.Params.TangentDecValid = true;
-            calc.Params.IntervalWidthValid = calc.Params.IntervalNumValid = true;
-            calc.Params.SkoToMax = c.skoToMax;
-            calc.Params.TangentDec = c.tangentDec;
-            calc.Params.IntervalNum = c.intervals;
-            const SearchOutcome expected = ReferenceSearch(curve, calc.Params, useStrain);
-            withLine += expected.Found;
-            EXPECT_EQ(calc.Calculate(&curve, useStrain, nullptr), expected.Found) << c.count;
-            EXPECT_TRUE(SameLine(calc.Result, expected.Result)) << c.count;
-            const auto& got = calc.GetCandidates();
-            ASSERT_EQ(got.size(), expected.Candidates.size()) << c.count;
-            for (size_t i = 0; i < got.size(); ++i) {
-                const auto& e = expected.Candidates[i];
-                EXPECT_EQ(got[i].Point, e.Point);
-                EXPECT_TRUE(SameLine(got[i].Line, e.Line));
-                EXPECT_TRUE(SameBits(got[i].K, e.K) && SameBits(got[i].Sko, e.Sko) &&
-                            SameBits(got[i].DisplayK, e.DisplayK) && SameBits(got[i].DisplayFit, e.DisplayFit))
-                    << c.count << " candidate " << i;
-            }
+            ModulusCalcParams params;
+            params.SkoToMaxValid = params.TangentDecValid = params.IntervalWidthValid = params.IntervalNumValid = true;
+            params.SkoToMax = c.skoToMax;
+            params.TangentDec = c.tangentDec;
+            params.IntervalNum = c.intervals;
+            withLine += ExpectSameSearch(curve, params, useStrain, std::to_string(c.count));
         }
     EXPECT_GE(withLine, 8);
+}
+
+namespace {
+
+ModulusCalcParams SearchParams(float skoToMax, float tangentDec, int32_t intervals)
+{
+    ModulusCalcParams p;
+    p.SkoToMaxValid = p.TangentDecValid = p.IntervalWidthValid = p.IntervalNumValid = true;
+    p.SkoToMax = skoToMax;
+    p.TangentDec = tangentDec;
+    p.IntervalNum = intervals;
+    return p;
+}
+
+// The first point of highest force: where the tension and plastics kinds end their search.
+TestPoint_2 MaxPoint(const TestData& curve)
+{
+    TestPoint_2 best = curve.GetPoints().front();
+    for (const TestPoint_2& p : curve.GetPoints())
+        if (p.Force > best.Force)
+            best = p;
+    return best;
+}
+
+// 10^5 points: a straight stretch to a third, a knee that flattens, noise on the force; the
+// straight stretch either exact (no noise on it) or noisy like the rest.
+TestData StraightKneeCurve(float noise, bool exactStretch, float x0, float force0, uint32_t seed)
+{
+    std::vector<CurvePoint> points;
+    FixedNoise next(seed);
+    constexpr int kCount = 100000;
+    for (int i = 0; i < kCount; ++i) {
+        const float x = x0 + i * (3.0f / kCount);
+        const float d = x - x0;
+        const bool straight = d <= 1;
+        const float clean = straight ? 10000 * d : 10000 + 3000 * (1 - std::exp(-(d - 1) * 2));
+        points.push_back({x, force0 + clean + (straight && exactStretch ? 0 : next.Next(noise))});
+    }
+    return MakeCurve(points);
+}
+
+}  // namespace
+
+// The tension and plastics kinds search on the strain up to their maximum point with their
+// settings; on the curves their tests use, and on long curves with a straight stretch, a knee and
+// noise, the search takes the same window and line as the reference.
+TEST(CurveAnalysesEquivalence, AutomaticSearchKeepsItsChoiceOnTheKindsCurves)
+{
+    std::vector<std::pair<std::string, TestData>> curves;
+    curves.emplace_back("metals", MetalsCurve().Data());
+    TensionCurveBuilder noisy;
+    noisy.To(0.1, 0, 10).Noisy(1, 3).To(0.5, 4000, 100).Quiet().To(1.0, 4000, 25).To(6.0, 6000, 100).To(8.0, 5000, 40);
+    curves.emplace_back("noisy metals", noisy.Data());
+    TensionCurveBuilder plastics;
+    plastics.To(0.2, 200, 8).To(1.0, 600, 10).To(1.5, 600, 5).To(2.0, 400, 10).To(2.05, 0, 2);
+    curves.emplace_back("plastics", plastics.Data());
+    TensionCurveBuilder offset;
+    offset.To(0, 500, 1).To(0.4, 4500, 40);
+    curves.emplace_back("line below zero deformation", offset.Data());
+    TensionCurveBuilder frozen;
+    frozen.To(0.1, 0, 10).To(0.45, 3500, 35).HoldStrainTo(0, 20);
+    curves.emplace_back("frozen strain", frozen.Data());
+    TensionCurveBuilder cut;
+    cut.To(1.0, 10000, 10).To(1.1, 10000, 1).To(1.5, 8000, 4).To(1.6, 12000, 1);
+    curves.emplace_back("cut", cut.Data());
+    TensionCurveBuilder hardening;
+    hardening.Noisy(5, 11).To(0.3, 3000, 3000).To(3, 5000, 20000).To(3.5, 4000, 2000);
+    curves.emplace_back("long noisy hardening", hardening.Data());
+    curves.emplace_back("10^5, noise 20", StraightKneeCurve(20, false, 0, 0, 1));
+    curves.emplace_back("10^5, noise 2 far from zero", StraightKneeCurve(2, false, 40, 25000, 2));
+    curves.emplace_back("10^5, exactly straight stretch", StraightKneeCurve(5, true, 0, 0, 3));
+    curves.emplace_back("10^5, exactly straight stretch far from zero", StraightKneeCurve(5, true, 12, 3000, 4));
+    const ModulusCalcParams settings[] = {SearchParams(0.5f, 50, 100), SearchParams(0.5f, 2, 100),
+                                          SearchParams(1, 10, 1000), SearchParams(0.2f, 5, 37)};
+    int withLine = 0;
+    for (const auto& [name, curve] : curves)
+        for (const ModulusCalcParams& params : settings) {
+            const std::string what = name + " " + std::to_string(params.SkoToMax) + "/" +
+                                     std::to_string(params.TangentDec) + "/" + std::to_string(params.IntervalNum);
+            const TestPoint_2 end = MaxPoint(curve);
+            withLine += ExpectSameSearch(curve, params, true, what + " up to the maximum", &end);
+            withLine += ExpectSameSearch(curve, params, false, what + " on the crosshead");
+        }
+    EXPECT_GE(withLine, 40);
+}
+
+// Where windows are equally straight their scatters are equal, and only rounding could tell them
+// apart; the first of equal scatters stays (a later window replaces the one taken only when its
+// scatter is smaller), so rounding of the running sums must not pick a later one. Far from the
+// origin of the sums, windows of one period of a repeating ripple all have the same scatter.
+TEST(CurveAnalysesEquivalence, EquallyStraightWindowsKeepTheFirst)
+{
+    for (float x0 : {0.0f, 100.0f, 4000.0f})
+        for (int ripple : {4, 6}) {
+            std::vector<CurvePoint> points;
+            for (int i = 0; i < 30000; ++i) {
+                // x in steps of 1/128, forces 1000 x and a ripple of +-1 N: every value exact.
+                const float x = x0 + i / 128.0f;
+                const float r = (i % ripple) < ripple / 2 ? 1.0f : -1.0f;
+                points.push_back({x, static_cast<float>(1000 * (i / 128.0)) + r + 20000});
+            }
+            const TestData curve = MakeCurve(points);
+            // Windows of 12 points (a whole number of ripples) every 300 points: all have the same
+            // slope and scatter.
+            MaxAngleMinSkoTangentCalc calc;
+            calc.Params = SearchParams(5, 1, 100);
+            ASSERT_TRUE(calc.Calculate(&curve, false, nullptr)) << x0 << " " << ripple;
+            const auto& c = calc.GetCandidates();
+            ASSERT_GT(c.size(), 50u) << x0 << " " << ripple;
+            EXPECT_EQ(calc.Result.FirstIndex, c.front().Line.FirstIndex) << x0 << " " << ripple;
+        }
 }
 
 TEST(CurveAnalysesEquivalence, WindowOverTheTestMatchesTheWalkedPoints)
@@ -358,26 +506,12 @@ TEST(CurveAnalysesEquivalence, AutomaticSearchOverDamagedPoints)
                 curve.AddPoint(p);
                 tick += round >= 4 ? rng() % 2 : 1;  // the last rounds repeat ticks
             }
-            MaxAngleMinSkoTangentCalc calc;
-            calc.Params.SkoToMaxValid = calc.Params.TangentDecValid = true;
-            calc.Params.IntervalWidthValid = calc.Params.IntervalNumValid = true;
-            calc.Params.SkoToMax = 1;
-            calc.Params.TangentDec = 3;
-            calc.Params.IntervalNum = 60;
-            const SearchOutcome expected = ReferenceSearch(curve, calc.Params, useStrain);
-            withLine += expected.Found;
-            EXPECT_EQ(calc.Calculate(&curve, useStrain, nullptr), expected.Found) << round;
-            EXPECT_TRUE(SameLine(calc.Result, expected.Result)) << round;
-            const auto& got = calc.GetCandidates();
-            ASSERT_EQ(got.size(), expected.Candidates.size()) << round;
-            for (size_t i = 0; i < got.size(); ++i) {
-                const auto& e = expected.Candidates[i];
-                EXPECT_EQ(std::memcmp(&got[i].Point, &e.Point, sizeof e.Point), 0);
-                EXPECT_TRUE(SameLine(got[i].Line, e.Line));
-                EXPECT_TRUE(SameBits(got[i].K, e.K) && SameBits(got[i].Sko, e.Sko) &&
-                            SameBits(got[i].DisplayK, e.DisplayK) && SameBits(got[i].DisplayFit, e.DisplayFit))
-                    << round << " candidate " << i;
-            }
+            ModulusCalcParams params;
+            params.SkoToMaxValid = params.TangentDecValid = params.IntervalWidthValid = params.IntervalNumValid = true;
+            params.SkoToMax = 1;
+            params.TangentDec = 3;
+            params.IntervalNum = 60;
+            withLine += ExpectSameSearch(curve, params, useStrain, "round " + std::to_string(round));
         }
     EXPECT_GE(withLine, 6);
 }

@@ -9,6 +9,7 @@
 #include "support/File_bytes.h"
 #include "support/File_size_limit.h"
 #include "support/Le_bytes.h"
+#include "support/Recording_disk_sync.h"
 #include "support/Temp_dir.h"
 
 namespace {
@@ -139,5 +140,28 @@ TEST_F(TestDataFileRewriteTest, SectionReachingPastItsRoomIsRefused)
         Header read;
         EXPECT_EQ(file.ReadHeader(read.specimen, read.config, read.result), type == kTensionType);
         file.Close();
+    }
+}
+
+TEST_F(TestDataFileRewriteTest, TheHeaderRewriteSyncsTheDataAndFailsWhenTheSyncFails)
+{
+    const Header start = TensionHeader(-1, "Начало");
+    const Header end = TensionHeader(9, "Конец испытания");
+    ASSERT_TRUE(file.Create(path));
+    ASSERT_TRUE(file.WriteHeader(start.specimen, start.config, start.result));
+    for (const bool failing : {false, true}) {
+        RecordingDiskSync disk;
+        disk.FailAt(failing ? 0 : -1);
+        std::string titleAtSync;  // the header on the disk's way when the sync is asked
+        disk.OnSync = [&](const RecordingDiskSync::Synced&) {
+            TestDataFile reader;
+            Header read;
+            if (reader.Open(path, true, false) && reader.ReadHeader(read.specimen, read.config, read.result))
+                titleAtSync = read.specimen.Common.Title;
+        };
+        EXPECT_EQ(file.WriteHeader(end.specimen, end.config, end.result), !failing);
+        EXPECT_EQ(disk.Syncs(), (std::vector<RecordingDiskSync::Synced>{
+                                    {DiskSyncKind::Data, RecordingDiskSync::SystemPath(path)}}));
+        EXPECT_EQ(titleAtSync, "Конец испытания");
     }
 }

@@ -41,7 +41,8 @@ TEST(SpecimenParamsStatistics, SizesOfTheSeriesKindOnly)
     EXPECT_EQ(s.Block(3).Count(), 1);
     EXPECT_EQ(s.Block(0).Count(), 0);
 
-    TestResultStrings columns(2);
+    TestResultStrings columns;
+    columns.SetColumnCount(2);
     const TestResultUnits units;
     s.WriteStatisticRow(&columns, kWtType, 0, &units, true);
     s.WriteStatisticRow(&columns, kWtType, 8, &units, false);  // no range method for sizes: empty
@@ -63,7 +64,8 @@ TEST(SpecimenParamsStatistics, OtherKindsWriteNothing)
     s.Calculate(&list, 8);  // tension: specimen kind 0
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(s.Block(i).Count(), 0);
-    TestResultStrings columns(2);
+    TestResultStrings columns;
+    columns.SetColumnCount(2);
     s.WriteStatisticRow(&columns, 8, 0, nullptr, false);
     s.WriteCvRow(&columns, 8, 5, false);
     s.WriteCvSzRow(&columns, 8, 7, false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/Text_grid.h"
 #include "results/statistics/Plastic_bending_specimen_params_strings.h"
 #include "results/statistics/Plastic_compression_specimen_params_strings.h"
 #include "results/statistics/Plastic_tension_specimen_params_strings.h"
@@ -22,12 +23,20 @@ TestResult_2 OfType(const char* name, int type, bool excluded = false)
     return t;
 }
 
+std::vector<std::string> GridColumn(const TextGrid& grid, int col)
+{
+    std::vector<std::string> cells;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        cells.push_back(grid.Cell(col, row));
+    return cells;
+}
+
 // The rows of a column, in order.
 std::vector<std::string> Rows(const SpecimenParamsStringsBase& s, int column, int count)
 {
     std::vector<std::string> rows;
     for (int row = 0; row < count; ++row)
-        rows.push_back(s.GetText(column, row));
+        rows.push_back(s.GetCell(column, row));
     return rows;
 }
 
@@ -78,8 +87,8 @@ TEST(PlasticTensionSpecimenParamsStrings, BeforeAndAfterTheTest)
     };
     for (const Column& c : beforeColumns)
         EXPECT_EQ(Rows(before, c.column, 4), c.rows) << c.column;
-    EXPECT_EQ(before.GetText(0, 4), "");
-    EXPECT_EQ(before.GetText(11, 1), "");
+    EXPECT_EQ(before.GetCell(0, 4), "");
+    EXPECT_EQ(before.GetCell(11, 1), "");
 
     // After the test: only the kind 8 test has sizes; no working length after the test.
     PlasticTensionSpecimenParamsStrings after;
@@ -138,8 +147,8 @@ TEST(PlasticCompressionSpecimenParamsStrings, OneRowPerTestAlignedAfterEmptyRows
     EXPECT_EQ(Rows(strings, 9, 3), (std::vector<std::string>{"12,5", "", "-"}));
     for (int column = 2; column < 9; ++column)
         EXPECT_EQ(Rows(strings, column, 3), (std::vector<std::string>{"-", "", "-"})) << column;
-    EXPECT_EQ(strings.GetText(10, 0), "");
-    EXPECT_EQ(strings.GetText(0, 3), "");
+    EXPECT_EQ(strings.GetCell(10, 0), "");
+    EXPECT_EQ(strings.GetCell(0, 3), "");
     // Not included: every row empty.
     strings.Fill(true, &list, nullptr, false, false);
     EXPECT_EQ(Rows(strings, 0, 3), (std::vector<std::string>{"", "", ""}));
@@ -163,23 +172,24 @@ TEST(PlasticBendingSpecimenParamsStrings, ColumnsCopyIntoTheBoundGridColumns)
     EXPECT_EQ(Rows(strings, 0, 3), (std::vector<std::string>{"", "10 мм", ""}));
     EXPECT_EQ(Rows(strings, 1, 3), (std::vector<std::string>{"", "-", ""}));
     EXPECT_EQ(Rows(strings, 2, 3), (std::vector<std::string>{"", "64 мм", ""}));
-    EXPECT_EQ(strings.GetText(3, 1), "");
+    EXPECT_EQ(strings.GetCell(3, 1), "");
 
-    StringList width{"old"};
-    StringList span;
-    strings.BindGridColumn(0, &width);
-    strings.BindGridColumn(2, &span);
-    strings.BindGridColumn(3, &span);  // out of range: ignored
+    // The grid's own rule: the first empty cell from row 0, an empty text kept as a blank.
+    TextGrid grid(2, 5);
+    grid.SetCell(0, 0, "old");
+    strings.BindGridColumn(0, grid, 0);
+    strings.BindGridColumn(2, grid, 1);
+    strings.BindGridColumn(3, grid, 1);  // out of range: ignored
     strings.CopyToGrid(false);
-    EXPECT_EQ(width, (StringList{"old", "", "10 мм", ""}));
+    EXPECT_EQ(GridColumn(grid, 0), (std::vector<std::string>{"old", " ", "10 мм", " ", ""}));
     strings.CopyToGrid(true);
-    EXPECT_EQ(width, (StringList{"", "10 мм", ""}));
-    EXPECT_EQ(span, (StringList{"", "64 мм", ""}));
+    EXPECT_EQ(GridColumn(grid, 0), (std::vector<std::string>{" ", "10 мм", " ", "", ""}));
+    EXPECT_EQ(GridColumn(grid, 1), (std::vector<std::string>{" ", "64 мм", " ", "", ""}));
     strings.AddEmptyRow(false, true);
-    EXPECT_EQ(span.Count(), 4);
-    strings.UnbindGridColumns();
+    EXPECT_EQ(grid.Cell(1, 3), " ");
+    strings.ResetGridBindings(PlasticBendingSpecimenParamsStrings::kColumnCount);
     strings.CopyToGrid(true);
-    EXPECT_EQ(span.Count(), 4);  // nothing bound any more
+    EXPECT_EQ(grid.Cell(1, 3), " ");  // nothing bound any more
 }
 
 }  // namespace

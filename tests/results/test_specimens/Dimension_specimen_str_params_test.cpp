@@ -58,6 +58,26 @@ TEST(DimensionSpecimenStrParams, ValidateGivesTheFirstBadSlotAgainstItsLimit)
     ExpectCodes<LenSpecimenStrParams>({{{"0,002"}, 0}, {{"0,0009"}, 1}});
 }
 
+// A lower limit is the value its decimal parses to: the limit typed with a comma or a point passes
+// in every slot, a value just below it fails.
+TEST(DimensionSpecimenStrParams, TheTypedLimitItselfPasses)
+{
+    ExpectCodes<SheetSpecimenStrParams>({{{"0,1", "1"}, 0}, {{"0.1", "1"}, 0}, {{"0,0999", "1"}, 1}});
+    ExpectCodes<ThicknessSpecimenStrParams>({{{"0,01"}, 0}, {{"0.01"}, 0}, {{"0,0099"}, 1}});
+    ExpectCodes<DiameterSpecimenStrParams>({{{"0,001"}, 0}, {{"0.001"}, 0}, {{"0,00099"}, 1}});
+    ExpectCodes<WidthLengthSpecimenStrParams>({{{"0,001", "0,001"}, 0}, {{"0,001", "0,00099"}, 2}});
+    ExpectCodes<LwhSpecimenStrParams>({{{"0,001", "0,001", "0,001"}, 0}, {{"0,001", "0,001", "0,00099"}, 3}});
+    ExpectCodes<WtSpecimenStrParams>({{{"0,001", "0,001"}, 0}, {{"0,00099", "0,001"}, 1}});
+    ExpectCodes<WlSpecimenStrParams>({{{"0,001", "0,001"}, 0}, {{"0,001", "0,00099"}, 2}});
+    ExpectCodes<WtlSpecimenStrParams>({{{"0,001", "0,001", "0,001"}, 0}, {{"0,001", "0,00099", "0,001"}, 2}});
+    ExpectCodes<LenSpecimenStrParams>({{{"0,001"}, 0}, {{"0,00099"}, 1}});
+
+    // The area of a diameter at its limit exists.
+    long double area = -1;
+    ASSERT_TRUE(Typed<DiameterSpecimenStrParams>({"0,001"}).GetArea(area));
+    EXPECT_NEAR(static_cast<double>(area), 7.853981633974483e-7, 1e-21);
+}
+
 TEST(DimensionSpecimenStrParams, ParseAttemptsEverySlot)
 {
     WtlSpecimenStrParams p = Typed<WtlSpecimenStrParams>({"bad", "2,5", "50"});

@@ -76,6 +76,9 @@ TEST(SpecimenShapeStrParams, ValidateCodesOfEachBlock)
     });
     ExpectCodes<SectionSpecimenShapeStrParams>({
         {{"0,001"}, false, 1},
+        {{"0.001"}, false, 1},
+        // Only the limit itself fails: a value the smallest step above it passes.
+        {{"0,00100000000000000001"}, false, 0},
         {{"0,0011"}, false, 0},
         {{"25"}, false, 0},
         {{"-25"}, false, 1},
@@ -179,7 +182,7 @@ TEST(SpecimenShapeStrParams, RectangleSizeText)
     };
     for (const Case& c : cases) {
         std::string text = "old";
-        EXPECT_EQ(Typed<RectSpecimenShapeStrParams>({c.thickness, c.width}).GetSizeText(text, c.withUnit), c.result);
+        EXPECT_EQ(Typed<RectSpecimenShapeStrParams>({c.thickness, c.width}).GetDimensionsText(text, c.withUnit), c.result);
         EXPECT_EQ(text, c.text);
     }
 }

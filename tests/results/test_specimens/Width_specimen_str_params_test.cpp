@@ -9,7 +9,7 @@ TEST(WidthSpecimenStrParams, ValidateByText)
 {
     struct Case { const char* text; int code; };
     const Case cases[] = {
-        {"0,011", 0}, {"0.011", 0}, {"12,5", 0}, {"0,0099", 1},
+        {"0,01", 0}, {"0.01", 0}, {"0,011", 0}, {"12,5", 0}, {"0,0099", 1},
         {"", 1}, {"10 мм", 1}, {"-5", 1}, {"abc", 1},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "results/statistics/Dir_result_filter.h"
+#include "support/Failing_allocations.h"
 #include "ui/seriesresult/Series_fixture.h"
 
 using namespace series_fixture;
@@ -113,6 +114,31 @@ TEST_F(GridTest, RowsMapToRecordsAndARowIsSelectedOnlyInsideTheTestRows)
     EXPECT_EQ(form.sgResultsSelection.Top, 2);
 }
 
+TEST_F(GridTest, TheCurrentCellIsNeverInTheFixedColumn)
+{
+    // The entry selects the row with its first cell beside the fixed column, in the selected
+    // cell's colours.
+    Open(3);
+    ASSERT_EQ(form.sgResultsFixedCols, 1);
+    form.SelectRowOfRecord(1);
+    EXPECT_EQ(form.sgResultsSelection.Left, 1);
+    EXPECT_EQ(form.sgResultsSelection.Right, 1);
+    EXPECT_EQ(form.CellColorsAt(1, 2).Background, T::clHotLight);
+    // A selection made only in the fixed column selects nothing; one reaching beyond it starts
+    // beside it.
+    form.SetSelectionFromView({0, 3, 0, 3});
+    EXPECT_EQ(form.sgResultsSelection.Top, 2);
+    form.SetSelectionFromView({0, 3, 1, 3});
+    EXPECT_EQ(form.sgResultsSelection.Left, 1);
+    EXPECT_EQ(form.sgResultsSelection.Top, 3);
+    // Without the fixed column the first column takes the selection again.
+    form.FixFirstCol = false;
+    form.RefreshGrid();
+    form.SetSelectionFromView({0, 1, 0, 1});
+    EXPECT_EQ(form.sgResultsSelection.Left, 0);
+    EXPECT_EQ(form.CellColorsAt(0, 1).Background, T::clHotLight);
+}
+
 TEST_F(GridTest, TitlesAreAbsentUntilBuiltAndStayWithoutARebuild)
 {
     EXPECT_EQ(form.ColumnTitles, nullptr);
@@ -130,6 +156,38 @@ TEST_F(GridTest, TitlesAreAbsentUntilBuiltAndStayWithoutARebuild)
     form.ResultsGridWithUnits = true;
     form.BuildColumnTitles(true);
     EXPECT_EQ(form.ColumnTitles->Count(), 2);
+}
+
+TEST_F(GridTest, AFailedTitleBuildLeavesNoListAndTheNextBuildTriesAgain)
+{
+    form.WorkingParams.TestTypeId = 8;
+    ASSERT_TRUE(form.BuildColumnTitles(true));
+    const int count = form.ColumnTitles->Count();
+    int failures = 0;
+    for (long allowed = 0;; ++allowed) {
+        bool built = false;
+        {
+            FailingAllocations limit(allowed);
+            built = form.BuildColumnTitles(true);
+        }
+        if (built)
+            break;
+        ++failures;
+        EXPECT_EQ(form.ColumnTitles, nullptr) << allowed;
+        // Without a list the header cells show no titles; the drawing's own build fails as well.
+        RecordingCellCanvas canvas;
+        {
+            FailingAllocations limit(0);
+            form.sgResultsDrawCell(canvas, 0, 0, {0, 0, 100, 60});
+        }
+        EXPECT_EQ(form.ColumnTitles, nullptr);
+        EXPECT_TRUE(canvas.texts.empty());
+        // A build without the rebuild flag tries again.
+        ASSERT_TRUE(form.BuildColumnTitles(false));
+        EXPECT_EQ(form.ColumnTitles->Count(), count);
+    }
+    EXPECT_GT(failures, 1);
+    EXPECT_EQ(form.ColumnTitles->Count(), count);
 }
 
 TEST_F(GridTest, TitlesFollowTheSeriesTestTypeDirectionsAndUnits)

@@ -70,6 +70,7 @@ TEST_F(HandOverTest, CopiesTheParametersAndUsesThePointsInPlace)
         // Edits in the window stay the window's own.
         window.specimenParams.Common.SpecimenNum.Text = "77";
         window.rememberedLists[1].Append("Латунь");
+        main->Controls.SetText("cbMaterial", "Медь");
         window.reportWithPicture = true;
         // No start while the window works on the live points: the start stops before its first step.
         EXPECT_TRUE(main->Windows.IsOpen("FTestResult"));
@@ -86,8 +87,11 @@ TEST_F(HandOverTest, CopiesTheParametersAndUsesThePointsInPlace)
     main->bbTestResultClick();
     EXPECT_EQ(view.shown, 1);
     EXPECT_EQ(main->AllSpecimenParams.Common.SpecimenNum.Text, "5");
-    // Taken back after every close, whatever the modal result.
+    // Taken back after every close, whatever the modal result, and offered by the material box
+    // at once with what the operator typed there kept.
     EXPECT_EQ(main->RememberedLists[1].Count(), 2);
+    EXPECT_TRUE(main->Controls.Get("cbMaterial").Items.IndexOf("Латунь") >= 0);
+    EXPECT_EQ(main->Controls.Text("cbMaterial"), "Медь");
     EXPECT_TRUE(main->TestConfig.ReportWithPicture);
     EXPECT_FALSE(main->Windows.IsOpen("FTestResult"));
 }

@@ -116,9 +116,9 @@ TEST(TestResultSave, MovedPointsEndTheFileAfterTheLastWholePoint)
         int version;
         int written;    // the version the window writes
         int64_t grows;  // header area written minus the file's
-        bool tailKept;
     };
-    const Case cases[] = {{5, 21, 3072, false}, {4, 4, 0, true}, {21, 21, 0, true}};
+    // The cut record is no point: whether the points move or stay, it is not written back.
+    const Case cases[] = {{5, 21, 3072}, {4, 4, 0}, {21, 21, 0}};
     for (const Case& c : cases) {
         TempDir dir;
         const std::string path = dir.File("tail.dat");
@@ -131,7 +131,7 @@ TEST(TestResultSave, MovedPointsEndTheFileAfterTheLastWholePoint)
         w.form.startConfig.Version = static_cast<uint8_t>(c.written);
         w.form.SaveTest(false);
         const auto size = static_cast<int64_t>(std::filesystem::file_size(path));
-        EXPECT_EQ(size, whole + c.grows + (c.tailKept ? 5 : 0)) << c.version;
+        EXPECT_EQ(size, whole + c.grows) << c.version;
         EXPECT_EQ(StoredPoints(path).size(), 50u) << c.version;
     }
 }

@@ -1,0 +1,39 @@
+#include "platform/Disk_sync.h"
+
+#include <atomic>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+class OsDiskSync : public IDiskSync {
+public:
+    bool Sync(int fd, DiskSyncKind kind) override
+    {
+        int rc;
+        do {
+            rc = kind == DiskSyncKind::Data ? fdatasync(fd) : fsync(fd);
+        } while (rc != 0 && errno == EINTR);
+        return rc == 0;
+    }
+};
+
+OsDiskSync osSync;
+std::atomic<IDiskSync*> currentSync{&osSync};
+
+}  // namespace
+
+IDiskSync& OperatingSystemDiskSync()
+{
+    return osSync;
+}
+
+void SetDiskSync(IDiskSync* sync)
+{
+    currentSync.store(sync ? sync : &osSync);
+}
+
+bool SyncToDisk(int fd, DiskSyncKind kind)
+{
+    return currentSync.load()->Sync(fd, kind);
+}

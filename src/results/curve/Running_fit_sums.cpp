@@ -1,0 +1,218 @@
+#include "results/curve/Running_fit_sums.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "results/curve/Walked_points.h"
+
+namespace {
+
+constexpr double kEpsLong = LDBL_EPSILON;
+constexpr double kEpsDouble = DBL_EPSILON;
+
+}  // namespace
+
+RunningFitSums::Sums RunningFitSums::Sums::operator+(const Sums& o) const
+{
+    Sums s;
+    s.X = X + o.X;
+    s.Y = Y + o.Y;
+    s.Xx = Xx + o.Xx;
+    s.Xy = Xy + o.Xy;
+    s.Yy = Yy + o.Yy;
+    s.ErrXx = ErrXx + o.ErrXx + kEpsLong * std::fabs(static_cast<double>(s.Xx));
+    s.ErrYy = ErrYy + o.ErrYy + kEpsLong * std::fabs(static_cast<double>(s.Yy));
+    s.Bad = Bad + o.Bad;
+    return s;
+}
+
+RunningFitSums::Sums RunningFitSums::Sums::operator-(const Sums& o) const
+{
+    Sums s;
+    s.X = X - o.X;
+    s.Y = Y - o.Y;
+    s.Xx = Xx - o.Xx;
+    s.Xy = Xy - o.Xy;
+    s.Yy = Yy - o.Yy;
+    // Both running sums carry the error of everything before the first of them: only the rounding
+    // of the points between them and of this difference is left.
+    s.ErrXx = std::fabs(ErrXx - o.ErrXx) + kEpsLong * (std::fabs(static_cast<double>(Xx)) + std::fabs(static_cast<double>(o.Xx)));
+    s.ErrYy = std::fabs(ErrYy - o.ErrYy) + kEpsLong * (std::fabs(static_cast<double>(Yy)) + std::fabs(static_cast<double>(o.Yy)));
+    s.Bad = Bad - o.Bad;
+    return s;
+}
+
+void RunningFitSums::Carry(Sums& into, const Group& g) const
+{
+    into.Bad += g.Bad;
+    if (g.Count == 0)
+        return;
+    // The group's sums moved from its own first point to the origin of the curve.
+    const long double m = g.Count;
+    const long double dx = g.Ox - x0_;
+    const long double dy = g.Oy - y0_;
+    const long double xx = g.Xx + 2 * dx * g.X + m * dx * dx;
+    const long double yy = g.Yy + 2 * dy * g.Y + m * dy * dy;
+    into.X += g.X + m * dx;
+    into.Y += g.Y + m * dy;
+    into.Xx += xx;
+    into.Xy += g.Xy + dx * g.Y + dy * g.X + m * dx * dy;
+    into.Yy += yy;
+    // Each double sum rounds once per point, by at most a step of the group's sum; the move and the
+    // addition round a few times in long double, each by half a step of what it yields.
+    const double md = g.Count;
+    const double ddx = static_cast<double>(dx), ddy = static_cast<double>(dy);
+    into.ErrXx += md * kEpsDouble * g.Xx +
+                  2 * kEpsLong * (std::fabs(static_cast<double>(into.Xx)) + 2 * (md * ddx * ddx + std::fabs(2 * ddx * g.X)));
+    into.ErrYy += md * kEpsDouble * g.Yy +
+                  2 * kEpsLong * (std::fabs(static_cast<double>(into.Yy)) + 2 * (md * ddy * ddy + std::fabs(2 * ddy * g.Y)));
+}
+
+int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
+{
+    points_ = &points;
+    useStrain_ = useStrain;
+    count_ = count;
+    spacing_ = kGroup;
+    grid_.clear();
+    grid_.reserve(kGridSize);
+    hasOrigin_ = false;
+    Sums running;
+    grid_.push_back(running);
+    int maxIndex = count > 0 ? 0 : -1;
+    float highest = count > 0 ? points[0].Force : 0;
+    for (int first = 0; first < count; first += kGroup) {
+        const int n = count - first < kGroup ? count - first : kGroup;
+        Group g;
+        const TestPoint_2& head = points[first];
+        g.Ox = WalkedPoints::X(head, useStrain);
+        g.Oy = head.Force;
+        g.Count = n;
+        // Points are summed in pairs, so that each sum waits for the one before it only once
+        // in two points.
+        int at = first;
+        double heldX = 0, heldY = 0;
+        points.ForEach(first, n, [&](const TestPoint_2& p) {
+            const float force = p.Force;
+            if (force > highest) {
+                highest = force;
+                maxIndex = at;
+            }
+            const double dx = WalkedPoints::X(p, useStrain) - g.Ox;
+            const double dy = force - g.Oy;
+            if ((at++ - first) & 1) {
+                g.X += heldX + dx;
+                g.Y += heldY + dy;
+                g.Xx += heldX * heldX + dx * dx;
+                g.Xy += heldX * heldY + dx * dy;
+                g.Yy += heldY * heldY + dy * dy;
+            } else {
+                heldX = dx;
+                heldY = dy;
+            }
+        });
+        if (n & 1)
+            g.AddUnchecked(heldX, heldY);
+        if (!g.IsFinite()) {
+            g = Group();
+            points.ForEach(first, n, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain), p.Force); });
+        }
+        if (!hasOrigin_ && g.Count > 0) {
+            hasOrigin_ = true;
+            x0_ = g.Ox;
+            y0_ = g.Oy;
+        }
+        Carry(running, g);
+        const int next = first + n;
+        if (n == kGroup && next % spacing_ == 0) {
+            if (grid_.size() == kGridSize) {
+                for (std::size_t i = 0; i < kGridSize / 2; ++i)
+                    grid_[i] = grid_[2 * i];
+                grid_.resize(kGridSize / 2);
+                spacing_ *= 2;
+            }
+            if (next % spacing_ == 0)
+                grid_.push_back(running);
+        }
+    }
+    end_ = running;
+    return maxIndex;
+}
+
+RunningFitSums::Group RunningFitSums::Sum(int first, int n) const
+{
+    Group g;
+    const TestPoint_2& head = (*points_)[first];
+    g.Ox = WalkedPoints::X(head, useStrain_);
+    g.Oy = head.Force;
+    g.Count = n;
+    points_->ForEach(first, n, [&](const TestPoint_2& p) {
+        g.AddUnchecked(WalkedPoints::X(p, useStrain_) - g.Ox, p.Force - g.Oy);
+    });
+    if (g.IsFinite())
+        return g;
+    g = Group();
+    points_->ForEach(first, n, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain_), p.Force); });
+    return g;
+}
+
+RunningFitSums::Sums RunningFitSums::Between(int first, int last) const
+{
+    Sums s;
+    for (int from = first; from < last; from += kGroup) {
+        const int n = last - from < kGroup ? last - from : kGroup;
+        Carry(s, Sum(from, n));
+    }
+    return s;
+}
+
+RunningFitSums::Sums RunningFitSums::Before(int index) const
+{
+    const std::size_t size = grid_.size();
+    std::size_t lower = static_cast<std::size_t>(index / spacing_);
+    if (lower >= size)
+        lower = size - 1;
+    const int lowerAt = static_cast<int>(lower) * spacing_;
+    const bool last = lower + 1 >= size;
+    const int upperAt = last ? count_ : lowerAt + spacing_;
+    if (index - lowerAt <= upperAt - index)
+        return grid_[lower] + Between(lowerAt, index);
+    return (last ? end_ : grid_[lower + 1]) - Between(index, upperAt);
+}
+
+bool RunningFitSums::Solve(const Sums& s, int n, Fit& out) const
+{
+    if (s.Bad != 0 || n < 2)
+        return false;
+    const long double count = n;
+    const long double mx = s.X / count;
+    const long double my = s.Y / count;
+    // Centred on the window; the centring adds about as much error again as the sums hold.
+    const long double sxx = s.Xx - s.X * mx;
+    const long double sxy = s.Xy - s.X * my;
+    const long double syy = s.Yy - s.Y * my;
+    const long double errXx = 2 * s.ErrXx;
+    const long double errYy = 2 * s.ErrYy;
+    if (!(sxx > errXx) || !std::isfinite(sxx))
+        return false;
+    const long double k = sxy / sxx;
+    const long double meanX = x0_ + mx;
+    const long double meanY = y0_ + my;
+    const long double b = meanY - k * meanX;
+    const float kf = static_cast<float>(k);
+    const float bf = static_cast<float>(b);
+    if (!std::isfinite(kf) || !std::isfinite(bf))
+        return false;
+    // About the stored line: the least-squares residual, the slope's rounding over the spread of
+    // x, and the line's rounding at the mean (the cross terms vanish about the least-squares line).
+    const long double residual = syy - k * sxy;
+    const long double dk = k - kf;
+    const long double atMean = meanY - (static_cast<long double>(kf) * meanX + bf);
+    out.K = kf;
+    out.B = bf;
+    out.MeanX = meanX;
+    out.ForceSize = std::sqrt(meanY * meanY + (syy > 0 ? syy : 0) / count);
+    out.Ssr = (residual > 0 ? residual : 0) + dk * dk * sxx + count * atMean * atMean;
+    out.SsrError = 2 * (errYy + k * k * errXx);
+    return true;
+}
