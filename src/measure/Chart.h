@@ -6,6 +6,7 @@
 
 #include "measure/Chart_axis.h"
 #include "measure/Chart_canvas.h"
+#include "measure/Chart_legend.h"
 #include "measure/Chart_series.h"
 
 // A chart as plain data for the views to show: a left and a bottom axis, the curves drawn against
@@ -41,6 +42,8 @@ public:
     ChartAxis LeftAxis{false};
     ChartAxis BottomAxis{true};
     ChartCanvas Canvas;
+    // Hidden unless the owner shows it.
+    ChartLegend Legend;
     // The owner's events, raised by the view on every paint: the text of an axis label before it
     // is drawn (the owner may rewrite it), and the end of the curves' drawing, before the canvas is
     // painted over them.

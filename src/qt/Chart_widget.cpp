@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "measure/Chart.h"
+#include "qt/Chart_legend_painter.h"
 
 namespace {
 
@@ -139,7 +140,8 @@ void DrawAxes(Chart& chart, QPainter& painter, const QRect& plot)
                      plot.bottom() + TickLength + 2 * metrics.height() + 4, bottomTitle);
     const QString leftTitle = QString::fromStdString(chart.LeftAxis.Title);
     painter.save();
-    painter.translate(metrics.height(), plot.center().y() + metrics.horizontalAdvance(leftTitle) / 2);
+    painter.translate(plot.left() - LeftMargin + metrics.height(),
+                      plot.center().y() + metrics.horizontalAdvance(leftTitle) / 2);
     painter.rotate(-90);
     painter.drawText(0, 0, leftTitle);
     painter.restore();
@@ -204,13 +206,20 @@ void DrawCanvas(const ChartCanvas& canvas, QPainter& painter)
     }
 }
 
-// The plot rectangle below the title's lines, the axes' pixels and the ranges of automatic axes.
-QRect LayOutChart(Chart& chart, const QFontMetrics& metrics, const QSize& size)
+// The plot rectangle below the title's lines and beside the legend's box, the axes' pixels and
+// the ranges of automatic axes.
+QRect LayOutChart(Chart& chart, const QFontMetrics& metrics, const QSize& size, QRect* legendBox = nullptr)
 {
-    const int top = TopMargin + static_cast<int>(chart.TitleLines.size()) * metrics.height();
-    const QRect plot(QPoint(LeftMargin, top),
-                     QPoint(std::max(LeftMargin + 1, size.width() - RightMargin),
-                            std::max(top + 1, size.height() - BottomMargin)));
+    const int titleHeight = static_cast<int>(chart.TitleLines.size()) * metrics.height();
+    // The legend takes its side of what the title leaves.
+    QRect free(0, titleHeight, size.width(), std::max(1, size.height() - titleHeight));
+    const QRect legend = LayOutChartLegend(chart, metrics, free);
+    if (legendBox != nullptr)
+        *legendBox = legend;
+    const int left = free.left() + LeftMargin;
+    const int top = free.top() + TopMargin;
+    const QRect plot(QPoint(left, top), QPoint(std::max(left + 1, free.right() + 1 - RightMargin),
+                                               std::max(top + 1, free.bottom() + 1 - BottomMargin)));
     FitAxis(chart, chart.BottomAxis, true, plot.right() - plot.left());
     FitAxis(chart, chart.LeftAxis, false, plot.bottom() - plot.top());
     chart.SetPlotRect({plot.left(), plot.top(), plot.right(), plot.bottom()});
@@ -244,7 +253,8 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
         painter.drawText((size.width() - metrics.horizontalAdvance(line)) / 2,
                          TopMargin / 2 + static_cast<int>(i) * metrics.height() + metrics.ascent(), line);
     }
-    const QRect plot = LayOutChart(chart, metrics, size);
+    QRect legend;
+    const QRect plot = LayOutChart(chart, metrics, size, &legend);
     DrawAxes(chart, painter, plot);
     painter.save();
     painter.setClipRect(plot);
@@ -258,6 +268,7 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
     if (chart.OnAfterDraw)
         chart.OnAfterDraw();
     DrawCanvas(chart.Canvas, painter);
+    DrawChartLegend(chart, painter, legend);
 }
 
 void ChartWidget::paintEvent(QPaintEvent*)

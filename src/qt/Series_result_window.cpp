@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -21,6 +22,7 @@
 #include <exception>
 
 #include "foundation/Msg_box.h"
+#include "qt/Chart_preview_dialog.h"
 #include "qt/Series_grid_view.h"
 #include "ui/seriesresult/Series_result_form.h"
 
@@ -47,9 +49,9 @@ const MenuItem kFileMenu[] = {
     {nullptr, nullptr, nullptr, false},
     {"miOpenGroup", "Группа испытаний...", nullptr, false},
     {nullptr, nullptr, nullptr, false},
-    {"miPrintPreview", "Предварительный просмотр...", nullptr, false},
-    {"miPrint", "Печать...", nullptr, false},
-    {"miPicture", "Рисунок сводной диаграммы", nullptr, false},
+    {"miPrintPreview", "Предварительный просмотр...", &TSeriesResultForm::miPrintPreviewClick, false},
+    {"miPrint", "Печать...", &TSeriesResultForm::miPrintClick, false},
+    {"miPicture", "Рисунок сводной диаграммы", &TSeriesResultForm::miPictureClick, false},
     {nullptr, nullptr, nullptr, false},
     {"miReportDir", "Папка с протоколами", nullptr, false},
     {"miTemplateDir", "Папка с шаблонами протоколов", nullptr, false},
@@ -113,7 +115,7 @@ const MenuItem kConfigMenu[] = {
     {"miUnitsOfMeasurement", "Единицы измерения...", nullptr, false},
     {"miSpecimenParametersDef", "Параметры образцов по умолчанию...", nullptr, false},
     {"miModulusCalcParamsDef", "Параметры расчета модуля упругости по умолчанию...", nullptr, false},
-    {"miSeriesResultChartConfig", "Настройка сводной диаграммы...", nullptr, false},
+    {"miSeriesResultChartConfig", "Настройка сводной диаграммы...", &TSeriesResultForm::miSeriesResultChartConfigClick, false},
 };
 
 struct ToolButton {
@@ -138,9 +140,10 @@ const ToolButton kToolButtons[] = {
     {"tbCalc", "Рассчитать результаты серии испытаний", QStyle::SP_MediaPlay, &TSeriesResultForm::miCalcClick},
     {"tbSeriesReport", "Создать протокол серии испытаний", QStyle::SP_FileDialogDetailedView, nullptr},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-    {"tbPrintPreview", "Предварительный просмотр печати сводной диаграммы", QStyle::SP_FileDialogInfoView, nullptr},
-    {"tbPrint", "Печать сводной диаграммы", QStyle::SP_DriveFDIcon, nullptr},
-    {"tbPicture", "Создать рисунок сводной диаграммы", QStyle::SP_DesktopIcon, nullptr},
+    {"tbPrintPreview", "Предварительный просмотр печати сводной диаграммы", QStyle::SP_FileDialogInfoView,
+     &TSeriesResultForm::miPrintPreviewClick},
+    {"tbPrint", "Печать сводной диаграммы", QStyle::SP_DriveFDIcon, &TSeriesResultForm::miPrintClick},
+    {"tbPicture", "Создать рисунок сводной диаграммы", QStyle::SP_DesktopIcon, &TSeriesResultForm::miPictureClick},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"tbOpenGroupForSeries", "Открыть группу испытаний для серии", QStyle::SP_DirIcon, nullptr},
 };
@@ -177,9 +180,7 @@ SeriesResultWindow::SeriesResultWindow(TSeriesResultForm& logic, QWidget* owner)
     auto* layout = new QVBoxLayout(panel);
     pages_ = controls_.Pages("pcResults");
     pages_->addTab(BuildResultsPage(), QStringLiteral("Результаты испытаний"));
-    auto* chart = new QWidget;
-    chart->setObjectName("tsChart");
-    pages_->addTab(chart, QStringLiteral("Сводная диаграмма"));
+    pages_->addTab(BuildChartPage(), QStringLiteral("Сводная диаграмма"));
     pages_->addTab(BuildSeriesDescrPage(), QStringLiteral("Описание серии"));
     pages_->addTab(BuildSpecimenDescrPage(), QStringLiteral("Описание образцов"));
     for (int i = 0; i < pages_->count(); ++i)
@@ -203,6 +204,8 @@ SeriesResultWindow::~SeriesResultWindow()
         logic_.View = nullptr;
     if (logic_.GridMeasurer == &measurer_)
         logic_.GridMeasurer = nullptr;
+    logic_.Chart1.OnAfterDraw = nullptr;
+    logic_.Chart1.OnGetAxisLabel = nullptr;
 }
 
 QAction* SeriesResultWindow::AddItem(QMenu* menu, const char* name, const char* caption, Handler handler,
@@ -461,6 +464,10 @@ void SeriesResultWindow::ControlChanged(const std::string& control)
 {
     if (control == "SeriesResultForm") {
         setWindowTitle(Q(store_.Get(control).Caption));
+        return;
+    }
+    if (control == "lbTestList") {
+        ShowTestList();
         return;
     }
     if (control == "tsChart") {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "foundation/Control_state_store.h"
@@ -11,8 +12,12 @@
 #include "qt/Control_page_builder.h"
 #include "ui/seriesresult/Series_result_view.h"
 
+class ChartPreviewDialog;
+class ChartWidget;
 class QAction;
 class QComboBox;
+class QListWidget;
+class QPrinter;
 class QMenu;
 class QTabWidget;
 class QToolBar;
@@ -48,6 +53,10 @@ public:
     bool IsWindowMinimized() const override;
     void RestoreWindow() override;
     void RepaintGrid() override;
+    void RedrawChart() override;
+    bool PrintChart(bool preview) override;
+    bool RenderChartPicture(RgbImage& image, int width, int height) override;
+    bool ShowChartConfig(TSeriesResultChartConfigForm& form) override;
 
     void ControlChanged(const std::string& control) override;
     void ActivePageChanged(const std::string& pageControl) override;
@@ -63,6 +72,9 @@ private:
     void BuildMenus();
     void BuildToolBar();
     QWidget* BuildResultsPage();
+    // "Сводная диаграмма": the view choice, the list of tests, "Настройка..." and the chart.
+    QWidget* BuildChartPage();
+    void ShowTestList();
     QWidget* BuildSeriesDescrPage();
     QWidget* BuildSpecimenDescrPage();
     QAction* AddItem(QMenu* menu, const char* name, const char* caption, void (TSeriesResultForm::*handler)() = nullptr,
@@ -83,4 +95,8 @@ private:
     std::map<QAction*, QAction*> separatorBefore_;
     QTabWidget* pages_ = nullptr;
     SeriesGridView* grid_ = nullptr;
+    ChartWidget* chart_ = nullptr;
+    QListWidget* testList_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<ChartPreviewDialog> preview_;
 };

@@ -65,3 +65,45 @@ TEST(LineSeriesList, EndsWithItsSeries)
     }
     EXPECT_EQ(chart.SeriesCount(), 0);
 }
+
+TEST(LineSeriesList, ASeriesTakenOffKeepsItsPointsAndComesBackAfterTheOnesOn)
+{
+    Chart chart;
+    LineSeriesList list;
+    list.SetChart(&chart);
+    ChartSeries* first = list.AddSeries();
+    ChartSeries* second = list.AddSeries();
+    first->AddXY(1, 2);
+    list.SetOnChart(0, false);
+    EXPECT_FALSE(list.IsOnChart(0));
+    ASSERT_EQ(chart.SeriesCount(), 1);
+    EXPECT_EQ(&chart.Series(0), second);
+    list.SetOnChart(0, true);
+    ASSERT_EQ(chart.SeriesCount(), 2);
+    EXPECT_EQ(&chart.Series(1), first);
+    EXPECT_EQ(first->At(0), (ChartSeries::Point{1, 2}));
+    // Off the chart, a series stays off when the list moves to another chart, and is deleted with it.
+    list.SetOnChart(1, false);
+    Chart other;
+    list.SetChart(&other);
+    EXPECT_EQ(chart.SeriesCount(), 0);
+    EXPECT_EQ(other.SeriesCount(), 1);
+    list.Clear();
+    EXPECT_EQ(other.SeriesCount(), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(ChartLegend, ListsTheSeriesOnTheChartWithTheirTitlesAndColours)
+{
+    Chart chart;
+    ChartSeries& a = chart.AddSeries();
+    a.Title = "a.dat";
+    a.Color = 0x0000FF;
+    chart.AddSeries().Title = "b.dat";
+    const std::vector<ChartLegend::Entry> entries = ChartLegend::Entries(chart);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Title, "a.dat");
+    EXPECT_EQ(entries[0].Color, 0x0000FFu);
+    EXPECT_EQ(entries[1].Title, "b.dat");
+    EXPECT_FALSE(chart.Legend.Visible);
+}

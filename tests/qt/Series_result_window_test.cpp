@@ -137,7 +137,7 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(2, 1)));
 
     auto* pages = window.findChild<QTabWidget*>("pcResults");
-    EXPECT_FALSE(pages->isTabEnabled(pages->indexOf(window.findChild<QWidget*>("tsChart"))));
+    EXPECT_TRUE(pages->isTabEnabled(pages->indexOf(window.findChild<QWidget*>("tsChart"))));
     pages->setCurrentWidget(window.findChild<QWidget*>("tsSeriesDescr"));
     QApplication::processEvents();
     EXPECT_EQ(window.findChild<QLineEdit*>("edSeries")->text(), "1");
@@ -161,12 +161,11 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
     EXPECT_EQ(action("miOpen")->text(), "Открыть...");
     EXPECT_EQ(action("tbOpen")->toolTip(), "Открыть файл серии испытаний");
-    for (const char* name :
-         {"miNew", "tbNew", "miOpen", "tbOpen", "miSave", "tbSave", "miSaveAs", "miClose", "tbClose", "miCalc", "tbCalc"})
+    for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miSave", "tbSave", "miSaveAs", "miClose", "tbClose",
+                             "miCalc", "tbCalc", "tbPrint", "miPicture", "miSeriesResultChartConfig"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     EXPECT_EQ(action("miSaveAs")->text(), "Сохранить как...");
-    for (const char* name : {"miCancelChange", "miAddResults", "miDiagram", "tbDiagram", "tbSeriesReport",
-                             "tbPrintPreview", "tbPrint"})
+    for (const char* name : {"miCancelChange", "miAddResults", "miDiagram", "tbDiagram", "tbSeriesReport"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     for (const char* name : {"miResultsGridWithUnits", "miMean", "miFixFirstCol", "miStatSelectAll"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;

@@ -14,12 +14,11 @@ namespace {
 
 // Commands whose handlers come with later work: they stay disabled whatever the state.
 const char* const kCommandsToCome[] = {
-    "miCancelChange", "tbCancelChange", "miPrintPreview", "tbPrintPreview", "miPrint", "tbPrint",
-    "miPicture", "tbPicture", "miTemplateDir", "miDataDir", "miAddResults", "btAddResults", "miDeleteResults",
-    "btDeleteResults", "miDeleteAllResults", "miExcludeResults", "btExcludeResults", "miExcludeAllResults",
-    "miIncludeResults", "btIncludeResults", "miIncludeAllResults", "miDiagram", "tbDiagram", "miRefresh",
-    "tbRefresh", "miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate", "miOpenGroupForSeries",
-    "tbOpenGroupForSeries", "miSeriesResultChartConfig"};
+    "miCancelChange", "tbCancelChange", "miTemplateDir", "miDataDir", "miAddResults", "btAddResults",
+    "miDeleteResults", "btDeleteResults", "miDeleteAllResults", "miExcludeResults", "btExcludeResults",
+    "miExcludeAllResults", "miIncludeResults", "btIncludeResults", "miIncludeAllResults", "miDiagram",
+    "tbDiagram", "miRefresh", "tbRefresh", "miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate",
+    "miOpenGroupForSeries", "tbOpenGroupForSeries"};
 
 // Items the window never shows.
 const char* const kHiddenItems[] = {"miOpenGroup",          "miReportDir",          "miExit",
@@ -49,8 +48,7 @@ TSeriesResultForm::TSeriesResultForm() : ProgramFolder(::ProgramFolder())
         sgResults.SetRowHeight(row, sgResults.DefaultRowHeight);
     Controls.SetCaption("SeriesResultForm", "Серия испытаний");
     Controls.SetVisible("pnResults", false);
-    // The summary chart comes later; its page stays closed.
-    Controls.SetEnabled("tsChart", false);
+    LineSeries.SetChart(&Chart1);
     StringList environments;
     environments.Add("Воздух");
     environments.Add("Коррозионная среда");
@@ -233,6 +231,7 @@ void TSeriesResultForm::RefreshAll()
         grid.AutoSizeColumns(ColumnTitles.get());
     if (View != nullptr)
         View->RepaintGrid();
+    RefreshChart(true);
     UpdateCaption();
     const struct {
         const char* item;
@@ -280,8 +279,11 @@ void TSeriesResultForm::UpdateActions()
     for (const char* name : {"miDeleteResults", "btDeleteResults", "miDeleteAllResults", "miExcludeResults",
                              "btExcludeResults", "miExcludeAllResults", "miIncludeResults", "btIncludeResults",
                              "miIncludeAllResults", "miDiagram", "tbDiagram", "miPrintPreview", "tbPrintPreview",
-                             "miPrint", "tbPrint", "miPicture", "tbPicture"})
+                             "miPrint", "tbPrint"})
         EnableAction(name, has);
+    // The picture is named after the series file: a series without one has no picture yet.
+    for (const char* name : {"miPicture", "tbPicture"})
+        EnableAction(name, has && !SeriesFileName.empty());
     for (const char* name : {"miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate"})
         EnableAction(name, active && has);
     for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen"})

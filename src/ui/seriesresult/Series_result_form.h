@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Control_state_store.h"
 #include "foundation/Draw_text_rect.h"
 #include "foundation/Msg_box.h"
+#include "foundation/Num_converter.h"
 #include "foundation/Series_result_chart_config.h"
 #include "foundation/Statistics_config.h"
 #include "foundation/String_list.h"
@@ -17,6 +19,8 @@
 #include "results/statistics/Plastic_compression_specimen_params_strings.h"
 #include "results/statistics/Plastic_tension_specimen_params_strings.h"
 #include "platform/File_stamp.h"
+#include "measure/Chart.h"
+#include "measure/Line_series_list.h"
 #include "results/statistics/Series_parameters.h"
 #include "results/statistics/Specimen_params_strings.h"
 #include "results/statistics/Series_specimen_statistics.h"
@@ -29,6 +33,10 @@
 #include "ui/testresult/Series_window_link.h"
 
 class ITextMeasurer;
+class TestData;
+struct StartTestConfig;
+class AllSpecimenParams;
+class TestResult;
 
 // The window "Серия испытаний" without its widgets: one series of tests of one test type, held
 // twice (SAVED as last read from its file, WORKING as shown), its results grid and its two
@@ -202,6 +210,42 @@ public:
     // The window's side: the operator's selection.
     void SetSelectionFromView(const GridRect& selection);
 
+    // A test's data file, header and points up to its break point, opened for reading only; false
+    // without a message when it cannot be read.
+    static bool LoadTestData(const std::string& fileName, StartTestConfig& startConfig, AllSpecimenParams& specimen,
+                             TestResult& result, TestData& data);
+
+    // The summary chart "Сводная диаграмма": one curve per test, its views, legend and list of tests.
+    void RefreshChart(bool refillViewList);
+    void RebuildTestCurves();
+    void cbViewSelect();
+    void FillChartViewList();
+    void ValidateChartView();
+    int GetSelectedChartView() const;
+    void SetChartAxisTitles();
+    void SetChartAxisFormats();
+    void LoadTestCurves();
+    void FillTestCurve(const TestData& data, const StartTestConfig& startConfig, const AllSpecimenParams& specimen,
+                       const TestResult& result, ChartSeries& curve) const;
+    std::string GetCurveTitle(const TestResult_2& entry) const;
+    void Chart1GetAxisLabel(const ChartAxis& axis, std::string& label) const;
+    void Chart1AfterDraw();
+    // An item of lbTestList: its text, and under it a band of its curve's colour.
+    void lbTestListDrawItem(ICellCanvas& canvas, int index, const PixelRect& rect) const;
+    static constexpr int lbTestListItemHeight = 34;
+
+    // Settings, print, preview and pictures of the summary chart.
+    void miSeriesResultChartConfigClick();
+    void btSeriesResultChartConfigClick() { miSeriesResultChartConfigClick(); }
+    void PrintChart(bool preview);
+    void miPrintPreviewClick() { PrintChart(true); }
+    void miPrintClick() { PrintChart(false); }
+    void miPictureClick();
+    bool SaveReportPicture();
+    std::string GetReportPictureField() const;
+    std::string GetReportPictureName() const;
+    std::string GetReportPictureFileName() const;
+
     ISeriesResultView* View = nullptr;
     ControlStateStore Controls;
     // sgResults: one fixed row, the first column fixed by FixFirstCol.
@@ -259,6 +303,17 @@ public:
     PlasticCompressionSpecimenParamsStrings PlasticCompressionStrings;
     PlasticBendingSpecimenParamsStrings PlasticBendingStrings;
     std::string ProgramFolder;
+    CNumConverter NumConverter;
+    Chart Chart1;
+    int ChartView = -1;
+    bool TimeAxisMinSec = true;
+    LineSeriesList LineSeries;
+    // The test of each curve of LineSeries: its position in WorkingList and its length in ms.
+    struct CurveTest {
+        int Position = 0;
+        unsigned long long DurationMs = 0;
+    };
+    std::vector<CurveTest> CurveTests;
 
 private:
     // The save dialog on start; the chosen name with ".ser" added when it lacks it, empty for Cancel.

@@ -2,6 +2,9 @@
 #include <cstdint>
 
 #include "foundation/Text_canvas.h"
+#include "platform/Emf_file.h"
+
+class TSeriesResultChartConfigForm;
 
 // What the series window's logic needs of its window beyond the control states. The Qt form
 // implements it; tests use a stand-in.
@@ -15,6 +18,29 @@ public:
     virtual void RestoreWindow() = 0;
     // The grid's texts, sizes, fixed cells or selection changed: shown again.
     virtual void RepaintGrid() = 0;
+    // The summary chart and its list of tests are shown again from the logic.
+    virtual void RedrawChart() {}
+    // Prints the summary chart, or shows its print preview; false when that failed.
+    virtual bool PrintChart(bool preview)
+    {
+        (void)preview;
+        return true;
+    }
+    // The summary chart as it stands, drawn on white for a picture of that many pixels (0: the
+    // size it has on the screen); false when it cannot be drawn.
+    virtual bool RenderChartPicture(RgbImage& image, int width, int height)
+    {
+        (void)image;
+        (void)width;
+        (void)height;
+        return false;
+    }
+    // "Настройка сводной диаграммы" shown modally; true when it closed with "Сохранить".
+    virtual bool ShowChartConfig(TSeriesResultChartConfigForm& form)
+    {
+        (void)form;
+        return false;
+    }
 };
 
 // A grid cell's canvas: the text canvas with a brush and a font colour. Colours are given as the

@@ -1,7 +1,5 @@
 #include "ui/testresult/Test_result_form.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "foundation/Const.h"
@@ -11,6 +9,7 @@
 #include "platform/Message_box_service.h"
 #include "platform/Open_document.h"
 #include "report/Test_report_data.h"
+#include "ui/charts/Chart_picture_command.h"
 
 namespace {
 
@@ -44,11 +43,7 @@ std::string ExistingTemplate(const std::string& path)
 
 }  // namespace
 
-bool TFTestResult::FileInUse(const CFileName& file)
-{
-    const CFileName lock(file.GetPath(), ".~lock." + file.GetName() + "#");
-    return lock.FileExists() || access(file.PathWithoutSeparator().c_str(), W_OK) != 0;
-}
+bool TFTestResult::FileInUse(const CFileName& file) { return ChartPictureFileInUse(file); }
 
 void TFTestResult::miReportWithPictureClick()
 {

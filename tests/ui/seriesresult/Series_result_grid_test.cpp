@@ -27,8 +27,8 @@ TEST_F(GridTest, ActionsAndCaptionFollowTheState)
 {
     const char* const whenActive[] = {"miSave", "tbSave", "miSaveAs", "miClose", "tbClose", "miCalc", "tbCalc"};
     // Their handlers come later: they stay disabled in every state.
-    const char* const toCome[] = {"miCancelChange", "tbCancelChange", "miAddResults",
-                                  "miDiagram",  "tbDiagram",      "miSeriesReport", "tbPrint",        "miPicture",
+    const char* const toCome[] = {"miCancelChange", "tbCancelChange", "miAddResults", "miDiagram", "tbDiagram",
+                                  "miSeriesReport",
                                   "miRefresh",  "btDeleteResults"};
     const auto check = [&](bool active, const std::string& caption) {
         EXPECT_EQ(form.Controls.Visible("pnResults"), active) << caption;

@@ -1,0 +1,23 @@
+#include "measure/Start_test_config.h"
+#include "measure/Test_data.h"
+#include "results/files/Test_data_file.h"
+#include "results/records/Test_result.h"
+#include "results/test_specimens/All_specimen_params.h"
+#include "ui/seriesresult/Series_result_form.h"
+
+// A test's data file read whole for its curve: opened for reading only, shared with other readers.
+
+bool TSeriesResultForm::LoadTestData(const std::string& fileName, StartTestConfig& startConfig,
+                                     AllSpecimenParams& specimen, TestResult& result, TestData& data)
+{
+    TestDataFile file;
+    if (!file.Open(fileName, true, false))
+        return false;
+    if (!file.ReadHeader(specimen, startConfig, result))
+        return false;
+    const bool read = file.ReadPoints(data);
+    // The curve ends where the specimen broke; the strain stop plays no part here.
+    if (read && result.BreakPointSet)
+        data.RemovePointsAfterTick(result.BreakPoint.Tick);
+    return read;
+}
