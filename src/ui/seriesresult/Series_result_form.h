@@ -22,7 +22,7 @@
 #include "measure/Chart.h"
 #include "measure/Line_series_list.h"
 #include "results/statistics/Series_parameters.h"
-#include "results/statistics/Specimen_params_strings.h"
+#include "results/statistics/Size_column_strings.h"
 #include "results/statistics/Series_specimen_statistics.h"
 #include "results/statistics/Test_result_list.h"
 #include "results/statistics/Test_result_num_list.h"

@@ -1,4 +1,4 @@
-#include "results/statistics/Specimen_params_strings.h"
+#include "results/statistics/Size_column_strings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "foundation/Const.h"
 #include "foundation/Test_result_units.h"
 #include "foundation/Text_grid.h"
-#include "results/statistics/Specimen_column.h"
+#include "results/statistics/Size_column.h"
 #include "results/statistics/Test_result_list.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "results/statistics/Specimen_param_columns.h"
+#include "results/statistics/Size_column_tables.h"
 
 #include <iterator>
 
 #include "foundation/Test_result_units.h"
-#include "results/statistics/Specimen_column.h"
+#include "results/statistics/Size_column.h"
 
 using namespace specimen_cells;
 

@@ -1,9 +1,9 @@
-#include "results/statistics/Specimen_params_strings.h"
+#include "results/statistics/Size_column_strings.h"
 
 #include <vector>
 
 #include "foundation/Test_result_units.h"
-#include "results/statistics/Specimen_param_columns.h"
+#include "results/statistics/Size_column_tables.h"
 #include "results/statistics/Test_result_list.h"
 
 int SpecimenParamsStrings::ColumnCountOfKind(int kind)
