@@ -3,7 +3,7 @@
 # for a real unit: a tension test type, a 10 kN force sensor on ADC channel 0 (65536 + 10 codes per
 # newton), a displacement encoder (encoder 1, 10 um per count), speeds, a speed range, an analog
 # drive (zero code 2048, 100 mm/min per 2047 codes), an unloading speed, the end condition "force
-# 50 % below its maximum" and a round specimen 5 mm across with its calculation settings. A
+# 50 % below its maximum" and a round specimen 5 mm across with the default calculation settings. A
 # configuration the operator has already changed is kept; one set up by an earlier version gets
 # what Start now checks.
 #   tools/first_config.sh <program folder>
@@ -107,13 +107,23 @@ WLen=100
 RoundShapeDiameter=5
 
 [CalcParams Растяжение]
-ElongDet=0
-BreakWorkDet=0
-SkoToMax=1
-TangentDec=10
-IntervalWidth=20
-IntervalNum=100
 INI
+fi
+
+# The calculation settings are the program's own defaults ("Значения по умолчанию"): the proof
+# strength at 0,2 % and the elastic region found by the tangent. A folder set up by an earlier
+# version, whose settings had no proof offset, gets them too.
+if ! grep -q "^YieldPlasticOffset=" "$folder/kestrovale.ini"; then
+  awk '
+    /^\[/ { inCalc = ($0 ~ /^\[CalcParams Растяжение\]/) }
+    inCalc && /^(BrDiscPntsNum|ElongDet|BreakWorkDet|SkoToMax|TangentDec|IntervalWidth|IntervalNum)=/ { next }
+    { print }
+    inCalc && /^\[CalcParams Растяжение\]/ {
+      print "BrDiscPntsNum=0"; print "ElongDet=0"; print "BreakWorkDet=0"; print "YieldPlasticOffset=0,2"
+      print "SkoToMax=0,5"; print "TangentDec=50"; print "IntervalWidth=10"; print "IntervalNum=100"
+    }
+  ' "$folder/kestrovale.ini" > "$folder/kestrovale.ini.new"
+  mv "$folder/kestrovale.ini.new" "$folder/kestrovale.ini"
 fi
 
 if ! grep -q "^BackPowerSpeed=" "$folder/kestrovale.ini"; then

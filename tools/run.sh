@@ -21,7 +21,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-tools/install_packages.sh
+# xdg-utils opens the reports, folders and pictures the program hands to the desktop.
+tools/install_packages.sh xdg-utils
 
 build=${BUILD_DIR:-build}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}

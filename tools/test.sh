@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12, as root), configures, builds and runs every test,
-# the window's wiring tests on Qt's offscreen platform.
+# the window's wiring tests on Qt's offscreen platform. JOBS sets how many compile and test jobs
+# run at once (all cores when unset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,7 +9,7 @@ tools/install_packages.sh
 tools/check_layers.sh
 
 build=${BUILD_DIR:-build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

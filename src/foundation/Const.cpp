@@ -465,7 +465,7 @@ const char* SoftwareVersionMaskText()
     return masked.c_str();
 }
 
-const char* MachineSeriesText() { return "Машины испытательные универсальные"; }
+const char* MachineSeriesText() { return "серии Kestrovale"; }
 
 void SanitizeFileName(std::string& text)
 {

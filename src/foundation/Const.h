@@ -60,6 +60,7 @@ const char* TestEndReasonName(int reason);
 
 const char* SoftwareVersionText();
 const char* SoftwareVersionMaskText();
+// The designation of the machine series, after the title of "О программе".
 const char* MachineSeriesText();
 
 // Makes a text usable as a file name: a leading '.' and every \ / : * ? " < > | become '_'.

@@ -7,6 +7,9 @@
 
 class TextGrid;
 
+// What a series table cell shows for a test that has no such value.
+inline constexpr const char* kNoValueText = "-";
+
 // The texts of a group of columns of a series table: one owned list per column, one entry per
 // table row (row 0 beside the grid's title row, so record r of the series is row r + 1). Each
 // column may be bound to a column of a TextGrid and copied into it by the grid's own append rule;

@@ -16,6 +16,7 @@
 
 #include "main/Main_form.h"
 #include "qt/Control_store_binder.h"
+#include "qt/Grid_fill.h"
 
 QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder& binder,
                               const std::function<void(const std::function<void()>&)>& run)
@@ -74,16 +75,21 @@ QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder
     auto* controlRow = new QHBoxLayout(control);
     controlRow->addWidget(new QLabel(QStringLiteral("Код ЦАП:")));
     controlRow->addWidget(new QLabel(QStringLiteral("Абсолютн.:")));
+    // Wide enough for every code the unit takes, sign included.
+    const auto dacWidth = [](QLineEdit* e) {
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-20480")) + 12);
+        e->setMaximumWidth(e->minimumWidth());
+    };
     auto* absDac = new QLineEdit;
     absDac->setObjectName("edAbsDac");
     absDac->setReadOnly(true);
-    absDac->setMaximumWidth(80);
+    dacWidth(absDac);
     controlRow->addWidget(absDac);
     controlRow->addWidget(new QLabel(QStringLiteral("Относит.:")));
     auto* relDac = new QLineEdit;
     relDac->setObjectName("edRelDac");
     relDac->setReadOnly(true);
-    relDac->setMaximumWidth(80);
+    dacWidth(relDac);
     controlRow->addWidget(relDac);
     auto* driveOn = new QCheckBox(QStringLiteral("Пуск"));
     driveOn->setObjectName("cbDriveOn");
@@ -111,7 +117,7 @@ QWidget* BuildDriveConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FitColumnsToTitles(*grid);
     binder.Bind(grid, "sgSpeed");
     charLayout->addWidget(grid, 1);
     analogLayout->addWidget(speedChar, 3);

@@ -1,6 +1,7 @@
 #include "qt/Grid_fill.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -30,4 +31,10 @@ void FillHeaderedGrid(QTableWidget& table, const TextGrid& grid, int selectedRow
     }
     table.selectRow(selectedRow);
     table.setCurrentCell(selectedRow, 0);
+}
+
+void FitColumnsToTitles(QTableView& table)
+{
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table.horizontalHeader()->setStretchLastSection(true);
 }

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -78,6 +80,30 @@ QLabel* ValueLabel(const char* name)
     return label;
 }
 
+// Holds a page at its natural height: a lower tab scrolls it instead of squeezing its controls.
+class NaturalHeight : public QWidget {
+public:
+    explicit NaturalHeight(QWidget* page)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+    }
+    QSize minimumSizeHint() const override { return {QWidget::minimumSizeHint().width(), sizeHint().height()}; }
+};
+
+// A page that may need more room than the window gives scrolls inside its tab. The scroll area
+// takes the page's name, so the page is still found and brought forward by it.
+QWidget* Scrolled(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setObjectName(page->objectName());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(new NaturalHeight(page));
+    return area;
+}
+
 QGroupBox* Group(const QString& caption, QWidget* content)
 {
     auto* group = new QGroupBox(caption);
@@ -109,9 +135,14 @@ MainWindow::MainWindow()
     BuildControls();
     BuildMainMenu(*this, *logic_, [this](const std::function<void()>& handler) { Guarded(handler); });
     testResult_->BindMenuItem(findChild<QAction*>("miTestResult"));
-    // The height follows what the pages need (the layout's own minimum), so their edits are never
-    // squeezed until the texts are cut.
-    centralWidget()->setMinimumWidth(1000);
+    // Small enough for a laptop screen with the log in view: the pages that need more scroll.
+    setMinimumSize(1000, 680);
+    // The first size is what the pages ask for, within the screen and room for the title bar.
+    if (const QScreen* display = screen()) {
+        constexpr int TitleBarRoom = 40;
+        const QSize room = display->availableSize() - QSize(0, TitleBarRoom);
+        resize(sizeHint().boundedTo(room).expandedTo(minimumSize()));
+    }
     timer_.setInterval(TimerIntervalMs);
     // Queued: the tick runs outside the timer's own event, so that the timer goes on ticking while a
     // box the tick opened is shown.
@@ -168,40 +199,19 @@ void MainWindow::BuildControls()
     chart->setObjectName("Chart1");
     chartLayout->addWidget(chart);
     pages->addTab(chartPage, QStringLiteral("Диаграмма"));
-    pages->addTab(new ParamPagesWidget(*logic_, [this](const std::function<void()>& handler) { Guarded(handler); }),
-                  QStringLiteral("Параметры"));
-    pages->addTab(BuildPositionPage(*logic_, [this](const std::function<void()>& handler) { Guarded(handler); }),
-                  QStringLiteral("Позиция"));
+    const auto guard = [this](const std::function<void()>& handler) { Guarded(handler); };
+    pages->addTab(Scrolled(new ParamPagesWidget(*logic_, guard)), QStringLiteral("Параметры"));
+    pages->addTab(Scrolled(BuildPositionPage(*logic_, guard)), QStringLiteral("Позиция"));
     // The configuration pages behind the settings lock: reached from the menu, their tabs hidden.
+    // A hidden tab has no caption: the tab bar draws a sliver of the current tab's caption even
+    // when that tab is hidden.
     configBinder_ = std::make_unique<ControlStoreBinder>(logic_->ConfigControls);
-    const int forcePage = pages->addTab(
-        BuildForceConfigPage(*logic_, *configBinder_, [this](const std::function<void()>& handler) { Guarded(handler); }),
-        QStringLiteral("Датчик силы"));
-    pages->setTabVisible(forcePage, false);
-    const int elongPage = pages->addTab(BuildElongAndStrainConfigPage(*logic_, *configBinder_,
-                                                                      [this](const std::function<void()>& handler) {
-                                                                          Guarded(handler);
-                                                                      }),
-                                        QStringLiteral("Датчик перемещения"));
-    pages->setTabVisible(elongPage, false);
-    const int strainPage = pages->addTab(BuildTensoStrainConfigPage(*logic_, *configBinder_,
-                                                                    [this](const std::function<void()>& handler) {
-                                                                        Guarded(handler);
-                                                                    }),
-                                         QStringLiteral("Датчик деформации"));
-    pages->setTabVisible(strainPage, false);
-    const int tablePage = pages->addTab(BuildTableStrainConfigPage(*logic_, *configBinder_,
-                                                                   [this](const std::function<void()>& handler) {
-                                                                       Guarded(handler);
-                                                                   }),
-                                        QStringLiteral("Таблицы деформации"));
-    pages->setTabVisible(tablePage, false);
-    const int drivePage = pages->addTab(BuildDriveConfigPage(*logic_, *configBinder_,
-                                                             [this](const std::function<void()>& handler) {
-                                                                 Guarded(handler);
-                                                             }),
-                                        QStringLiteral("Электропривод"));
-    pages->setTabVisible(drivePage, false);
+    const auto configPage = [&](QWidget* page) { pages->setTabVisible(pages->addTab(Scrolled(page), QString()), false); };
+    configPage(BuildForceConfigPage(*logic_, *configBinder_, guard));
+    configPage(BuildElongAndStrainConfigPage(*logic_, *configBinder_, guard));
+    configPage(BuildTensoStrainConfigPage(*logic_, *configBinder_, guard));
+    configPage(BuildTableStrainConfigPage(*logic_, *configBinder_, guard));
+    configPage(BuildDriveConfigPage(*logic_, *configBinder_, guard));
     middle->addWidget(pages, 1);
     middle->addWidget(BuildCrosshead());
     layout->addLayout(middle, 1);
@@ -265,6 +275,8 @@ QWidget* MainWindow::BuildCrosshead()
     auto* strainStop = new QPushButton(QStringLiteral("Стоп деформ., F9"));
     strainStop->setObjectName("bbStrainDontSave");
     strainStop->setEnabled(false);
+    // The widest caption of the column: room for a margin on both sides.
+    strainStop->setMinimumWidth(strainStop->sizeHint().width() + 2 * strainStop->fontMetrics().averageCharWidth());
     QObject::connect(strainStop, &QPushButton::clicked,
                      [this] { Guarded([this] { logic_->bbStrainDontSaveClick(); }); });
     layout->addWidget(strainStop);

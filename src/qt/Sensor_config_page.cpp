@@ -15,6 +15,7 @@
 
 #include "main/Main_form.h"
 #include "qt/Control_store_binder.h"
+#include "qt/Grid_fill.h"
 
 QWidget* BuildSensorConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder& binder,
                                const std::function<void(const std::function<void()>&)>& run,
@@ -88,7 +89,7 @@ QWidget* BuildSensorConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinde
     points->setSelectionMode(QAbstractItemView::SingleSelection);
     points->setEditTriggers(QAbstractItemView::NoEditTriggers);
     points->verticalHeader()->hide();
-    points->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FitColumnsToTitles(*points);
     points->setMinimumWidth(200);
     binder.Bind(points, p.Grid, handler(p.OnGridCell));
     tableColumn->addWidget(points, 1);

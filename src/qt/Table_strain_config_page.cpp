@@ -14,6 +14,7 @@
 
 #include "main/Main_form.h"
 #include "qt/Control_store_binder.h"
+#include "qt/Grid_fill.h"
 
 QWidget* BuildTableStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder& binder,
                                     const std::function<void(const std::function<void()>&)>& run)
@@ -69,7 +70,7 @@ QWidget* BuildTableStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlStore
     points->setSelectionMode(QAbstractItemView::SingleSelection);
     points->setEditTriggers(QAbstractItemView::NoEditTriggers);
     points->verticalHeader()->hide();
-    points->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FitColumnsToTitles(*points);
     points->setMinimumWidth(240);
     binder.Bind(points, "sgTableStrainPoints", handler(&F::sgTableStrainPointsSelectCell));
     gridColumn->addWidget(points, 1);

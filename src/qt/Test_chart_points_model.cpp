@@ -19,6 +19,13 @@ QVariant TestChartPointsModel::data(const QModelIndex& index, int role) const
     return QString::fromStdString(form_.CellText(index.column(), index.row()));
 }
 
+QVariant TestChartPointsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromStdString(form_.CellText(section, 0) + "\n" + form_.CellText(section, 1));
+}
+
 void TestChartPointsModel::Reset()
 {
     beginResetModel();

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The grid's least column widths; the time column is wider.
+constexpr int kColumnWidth = 80;
+constexpr int kTimeColumnWidth = 100 + 20;
+
 const char* const kInfoLabels[] = {"lblStartElasticRegionInfo", "lblStopElasticRegionInfo", "lblUpYieldPointInfo",
                                    "lblLowYieldPointInfo", "lblBreakInfo"};
 const char* const kValueLabels[] = {"lblStress", "lblRelStrain", "lblDl", "lblRelElong"};
@@ -27,9 +31,8 @@ TestChartPointsWindow::TestChartPointsWindow(QWidget* parent, ITestChartPointsOw
 {
     setObjectName("FTestChartPoints");
     setWindowTitle(QStringLiteral("Список точек диаграммы"));
+    // No narrower than its group titles need (the layout's own minimum).
     resize(290, 566);
-    setMinimumSize(250, 350);
-    setMaximumWidth(400);
     auto* layout = new QVBoxLayout(this);
     struct Group {
         const char* name;
@@ -68,11 +71,10 @@ TestChartPointsWindow::TestChartPointsWindow(QWidget* parent, ITestChartPointsOw
     dgPoints_->setModel(&model_);
     dgPoints_->setSelectionBehavior(QAbstractItemView::SelectRows);
     dgPoints_->setSelectionMode(QAbstractItemView::SingleSelection);
-    dgPoints_->horizontalHeader()->hide();
     dgPoints_->verticalHeader()->hide();
-    dgPoints_->verticalHeader()->setDefaultSectionSize(16);
-    dgPoints_->horizontalHeader()->setDefaultSectionSize(80);
-    dgPoints_->setColumnWidth(0, 100);
+    dgPoints_->verticalHeader()->setDefaultSectionSize(dgPoints_->fontMetrics().height() + 2);
+    dgPoints_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    dgPoints_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     layout->addWidget(dgPoints_, 1);
     QObject::connect(dgPoints_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                      [this](const QModelIndex& current) {
@@ -130,10 +132,16 @@ void TestChartPointsWindow::Refresh()
 {
     form_.Refresh();
     model_.Reset();
+    // The title rows are the header; a column is as wide as its title or its widest value.
+    for (int row = 0; row < std::min(2, model_.rowCount()); ++row)
+        dgPoints_->setRowHidden(row, true);
     int width = 35;
-    for (int col = 0; col < model_.columnCount(); ++col)
+    for (int col = 0; col < model_.columnCount(); ++col) {
+        dgPoints_->resizeColumnToContents(col);
+        dgPoints_->setColumnWidth(col, std::max(dgPoints_->columnWidth(col), col == 0 ? kTimeColumnWidth : kColumnWidth));
         width += dgPoints_->columnWidth(col);
-    resize(std::clamp(width, minimumWidth(), maximumWidth()), height());
+    }
+    resize(std::max(width, minimumSizeHint().width()), height());
     const int selected = form_.GetSelectedIndex() + 2;
     if (selected < model_.rowCount())
         dgPoints_->selectRow(selected);

@@ -417,7 +417,6 @@ QWidget* TestResultDialog::BuildResultPage()
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(22);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table_, 1);
     return page;
 }
@@ -657,8 +656,15 @@ int TestResultDialog::ShowModal()
         resize(std::max(width(), std::min(owner_->width(), 1100)), std::max(height(), std::min(owner_->height(), 760)));
         move(owner_->geometry().center() - rect().center());
     }
-    for (int col = 0; col < logic_.sgTestResult.ColCount(); ++col)
-        table_->setColumnWidth(col, logic_.sgTestResult.ColWidth(col));
+    if (logic_.resultColWidths.empty()) {
+        // Until the operator's own widths are stored, the captions and the values decide: the
+        // caption column at least its default width.
+        table_->resizeColumnsToContents();
+        table_->setColumnWidth(0, std::max(table_->columnWidth(0), logic_.sgTestResult.DefaultColWidth));
+    } else {
+        for (int col = 0; col < logic_.sgTestResult.ColCount(); ++col)
+            table_->setColumnWidth(col, logic_.sgTestResult.ColWidth(col));
+    }
     const int result = exec();
     ColumnWidthsToGrid();
     return result;

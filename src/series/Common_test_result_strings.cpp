@@ -10,12 +10,11 @@
 
 namespace {
 
-const char* const kDash = "-";
 
 std::string DateTimeOrDash(double dateTime)
 {
     if (!(dateTime > 0))
-        return kDash;
+        return kNoValueText;
     return DateToText(dateTime) + " " + TimeToText(dateTime);
 }
 
@@ -33,7 +32,7 @@ std::string DurationText(const TestResult_2& test)
 {
     const uint32_t period = test.StartConfig.DeviceCountPeriod;
     if (period < 1 || period > 1000)
-        return kDash;
+        return kNoValueText;
     return TicksToDurationText(test.Result.LastPointIndex, period, 0);
 }
 
@@ -71,14 +70,14 @@ std::string CommonTestResultStrings::CellText(const TestResult_2& test, int k, i
         return start.GetTestName();
     case 1: {
         const int scheme = test.SpecimenParams.GetTestScheme(start.TestTypeId);
-        return IsTestSchemeValid(start.TestTypeId, scheme) ? TestSchemeName(scheme) : kDash;
+        return IsTestSchemeValid(start.TestTypeId, scheme) ? TestSchemeName(scheme) : kNoValueText;
     }
     case 2:
         return std::to_string(runningNum);
     case 3:
-        return p.SpecimenNum.Valid ? std::to_string(p.SpecimenNum.Value) : kDash;
+        return p.SpecimenNum.Valid ? std::to_string(p.SpecimenNum.Value) : kNoValueText;
     case 4:
-        return p.SeriesNum.Valid ? std::to_string(p.SeriesNum.Value) : kDash;
+        return p.SeriesNum.Valid ? std::to_string(p.SeriesNum.Value) : kNoValueText;
     case 5:
         return p.SpecimenMark;
     case 6:
@@ -102,11 +101,11 @@ std::string CommonTestResultStrings::CellText(const TestResult_2& test, int k, i
     case 15:
         return RoundedValue(start.WorkSpeed, 6, 2, "мм/мин", withUnits);
     case 16:
-        return start.GrDistValid ? RoundedValue(start.GrDist, 7, 3, "мм", withUnits) : kDash;
+        return start.GrDistValid ? RoundedValue(start.GrDist, 7, 3, "мм", withUnits) : kNoValueText;
     case 17:
-        return p.Temperature.Valid ? RoundedValue(p.Temperature.Value, 5, 2, "°C", withUnits) : kDash;
+        return p.Temperature.Valid ? RoundedValue(p.Temperature.Value, 5, 2, "°C", withUnits) : kNoValueText;
     case 18:
-        return IsEnvironmentValid(p.Environment) ? EnvironmentName(p.Environment) : kDash;
+        return IsEnvironmentValid(p.Environment) ? EnvironmentName(p.Environment) : kNoValueText;
     case 19:
         return p.EnvDescr;
     case 20:
@@ -124,9 +123,9 @@ std::string CommonTestResultStrings::CellText(const TestResult_2& test, int k, i
     case 26:
         return p.Conclusion;
     case 27:
-        return IsSpecimenDirectionValid(p.SpecimenDir) ? SpecimenDirectionName(p.SpecimenDir) : kDash;
+        return IsSpecimenDirectionValid(p.SpecimenDir) ? SpecimenDirectionName(p.SpecimenDir) : kNoValueText;
     case 28:
-        return IsSpecimenPositionValid(p.SpecimenPos) ? SpecimenPositionName(p.SpecimenPos) : kDash;
+        return IsSpecimenPositionValid(p.SpecimenPos) ? SpecimenPositionName(p.SpecimenPos) : kNoValueText;
     case 29:
         return p.ProdDate.Text;
     case 30:

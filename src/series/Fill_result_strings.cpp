@@ -14,7 +14,6 @@
 
 namespace {
 
-const char* const kDash = "-";
 
 // Whole seconds, clamped to what a tick count holds.
 uint32_t WholeSeconds(float seconds)
@@ -76,7 +75,7 @@ std::string ValueText(float v, const ResultColumnSlot& slot, const ResultFillCon
     case ResultCellWord::Count:
         break;
     }
-    return kDash;
+    return kNoValueText;
 }
 
 std::string CellText(const TestResult_2& test, const ResultColumnSlot& slot, const ResultKindFiller& filler,
@@ -84,14 +83,14 @@ std::string CellText(const TestResult_2& test, const ResultColumnSlot& slot, con
 {
     if (slot.Word == ResultCellWord::Text) {
         std::string text;
-        return filler.GetText != nullptr && filler.GetText(test, text, slot.Index) ? text : kDash;
+        return filler.GetText != nullptr && filler.GetText(test, text, slot.Index) ? text : kNoValueText;
     }
     if (slot.Word == ResultCellWord::Count) {
         int count = 0;
-        return filler.GetCount != nullptr && filler.GetCount(test, count, slot.Index) ? std::to_string(count) : kDash;
+        return filler.GetCount != nullptr && filler.GetCount(test, count, slot.Index) ? std::to_string(count) : kNoValueText;
     }
     float value = 0;
-    return source.GetValue(test, value, slot.Index) ? ValueText(value, slot, c) : kDash;
+    return source.GetValue(test, value, slot.Index) ? ValueText(value, slot, c) : kNoValueText;
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ struct Figures {
     std::vector<std::optional<float>> expected;
 };
 
+// The test log names a case by its values.
+void PrintTo(const Figures& f, std::ostream* os)
+{
+    *os << (f.values.empty() ? "no values" : "values");
+    for (float v : f.values)
+        *os << ' ' << v;
+}
+
 class ResultStatisticsFigures : public ::testing::TestWithParam<Figures> {};
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int LastTestTypeId = 114;
+constexpr int LastTranscribedTestTypeId = 114;
 constexpr int VariantConstructed = 0;
 constexpr int VariantSeparateDirections = 1;
 constexpr int VariantOperatorUnits = 2;
@@ -50,7 +50,7 @@ TestResultUnits UnitsOf(int variant)
     return units;
 }
 
-std::vector<std::string> Built(int testTypeId, bool separateSpDir, const TestResultUnits& units)
+std::vector<std::string> BuiltTitles(int testTypeId, bool separateSpDir, const TestResultUnits& units)
 {
     StringList titles;
     AppendTypeColumnTitles(titles, testTypeId, separateSpDir, units);
@@ -58,7 +58,7 @@ std::vector<std::string> Built(int testTypeId, bool separateSpDir, const TestRes
 }
 
 // Line breaks shown as \r\n, so that a failure shows the title on one line.
-std::string Shown(const std::string& title)
+std::string ShownTitle(const std::string& title)
 {
     std::string shown;
     for (char ch : title) {
@@ -82,17 +82,17 @@ void ExpectTitles(const std::vector<std::string>& expected, const std::vector<st
     for (std::size_t column = 0; column < common; ++column) {
         if (actual[column] != expected[column])
             ADD_FAILURE() << "id " << testTypeId << " variant " << variant << " column " << column
-                          << "\n  expected " << Shown(expected[column]) << "\n  built    " << Shown(actual[column]);
+                          << "\n  expected " << ShownTitle(expected[column]) << "\n  built    " << ShownTitle(actual[column]);
     }
     for (std::size_t column = common; column < actual.size(); ++column)
         ADD_FAILURE() << "id " << testTypeId << " variant " << variant << " extra column " << column << " "
-                      << Shown(actual[column]);
+                      << ShownTitle(actual[column]);
     for (std::size_t column = common; column < expected.size(); ++column)
         ADD_FAILURE() << "id " << testTypeId << " variant " << variant << " missing column " << column << " "
-                      << Shown(expected[column]);
+                      << ShownTitle(expected[column]);
 }
 
-const std::vector<std::string> DefaultTitles = {"№ испытания", "№\r\nобразца"};
+const std::vector<std::string> TranscribedDefaultTitles = {"№ испытания", "№\r\nобразца"};
 
 } // namespace
 
@@ -100,7 +100,7 @@ TEST(SeriesColumnTitlesTranscription, FixtureCoversEveryIdOnceAndEachListInBothU
 {
     const TitleLists lists = TranscribedLists();
     const std::set<int> defaults(DefaultTitleTestTypeIds().begin(), DefaultTitleTestTypeIds().end());
-    for (int id = 0; id <= LastTestTypeId; ++id) {
+    for (int id = 0; id <= LastTranscribedTestTypeId; ++id) {
         const bool listed = lists.count({id, VariantConstructed}) != 0;
         EXPECT_NE(listed, defaults.count(id) != 0) << "id " << id << " must have a list or the default titles";
         EXPECT_EQ(listed, lists.count({id, VariantOperatorUnits}) != 0) << "id " << id;
@@ -113,7 +113,7 @@ TEST(SeriesColumnTitlesTranscription, EveryListMatchesTitleByTitle)
 {
     for (const auto& [key, expected] : TranscribedLists()) {
         const auto [id, variant] = key;
-        ExpectTitles(expected, Built(id, variant == VariantSeparateDirections, UnitsOf(variant)), id, variant);
+        ExpectTitles(expected, BuiltTitles(id, variant == VariantSeparateDirections, UnitsOf(variant)), id, variant);
     }
 }
 
@@ -124,7 +124,7 @@ TEST(SeriesColumnTitlesTranscription, SeparateDirectionsChangeOnlyIds0And23)
         const auto [id, variant] = key;
         if (variant != VariantConstructed || lists.count({id, VariantSeparateDirections}) != 0)
             continue;
-        ExpectTitles(expected, Built(id, true, UnitsOf(VariantConstructed)), id, VariantSeparateDirections);
+        ExpectTitles(expected, BuiltTitles(id, true, UnitsOf(VariantConstructed)), id, VariantSeparateDirections);
     }
 }
 
@@ -132,10 +132,10 @@ TEST(SeriesColumnTitlesTranscription, IdsWithoutAListGetTheTwoDefaultTitles)
 {
     std::vector<int> ids = DefaultTitleTestTypeIds();
     ids.push_back(-1);
-    ids.push_back(LastTestTypeId + 1);
+    ids.push_back(LastTranscribedTestTypeId + 1);
     for (int id : ids) {
         for (int variant : {VariantConstructed, VariantSeparateDirections, VariantOperatorUnits})
-            ExpectTitles(DefaultTitles, Built(id, variant == VariantSeparateDirections, UnitsOf(variant)), id, variant);
+            ExpectTitles(TranscribedDefaultTitles, BuiltTitles(id, variant == VariantSeparateDirections, UnitsOf(variant)), id, variant);
     }
 }
 

@@ -17,6 +17,13 @@ struct AxisCase {
     int End;
 };
 
+// The test log names a case by its axis.
+void PrintTo(const AxisCase& c, std::ostream* os)
+{
+    *os << (c.Horizontal ? "horizontal " : "vertical ") << c.Minimum << ".." << c.Maximum << " on pixels " << c.Start
+        << ".." << c.End;
+}
+
 // Every value the map is asked for gives the axis's own answer, the pixel and whether there is one.
 void ExpectSameAsAxis(const ChartAxis& axis, const ChartPixelMap& map, double value)
 {

@@ -13,6 +13,9 @@ struct SummaryCase {
     int Count;
 };
 
+// The test log names a case by its shape and size.
+void PrintTo(const SummaryCase& c, std::ostream* os) { *os << ChartCurveShapeName(c.Shape) << ", " << c.Count << " points"; }
+
 class ChartSeriesSummaryTest : public testing::TestWithParam<SummaryCase> {};
 
 // The axes span the curve: every point falls inside the plot and no node is left out.

@@ -68,6 +68,13 @@ struct CutCase {
     int Count = 300000;
 };
 
+// The test log names a case by its shape and ranges.
+void PrintTo(const CutCase& c, std::ostream* os)
+{
+    *os << ChartCurveShapeName(c.Shape) << ", x " << c.XFrom << ".." << c.XTo << ", y " << c.YFrom << ".." << c.YTo
+        << ", " << c.Count << " points";
+}
+
 class ChartWidgetCutTest : public testing::TestWithParam<CutCase> {};
 
 TEST_P(ChartWidgetCutTest, TheCurveLooksAsALineThroughEveryPoint)

@@ -74,6 +74,16 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
         EXPECT_TRUE(std::filesystem::exists(logic.TestFileName));
         EXPECT_GT(logic.Chart1.Series(0).Count(), 100u);
         EXPECT_GT(logic.TestData.GetLastPoint()->Force, 4000);
+        // The first configuration has the default calculation settings: the proof strength at
+        // 0,2 % shows, and the elastic region ends below it.
+        const TensionResult& tension = logic.TestResult.Tension;
+        ASSERT_TRUE(tension.ProofPoint.Valid);
+        EXPECT_TRUE(tension.ProofStress.Valid);
+        ASSERT_TRUE(tension.Tangent.Valid);
+        TestPoint_2 last;
+        ASSERT_TRUE(logic.TestData.GetPoint(tension.Tangent.LastIndex, last));
+        EXPECT_LT(last.Force, tension.ProofPoint.Point.Force);
+        EXPECT_GT(tension.Tangent.LastIndex - tension.Tangent.FirstIndex, 5);
 
         // The end of the test brings the parameter pages to front; the operator looks at the curve.
         EXPECT_EQ(window.findChild<QTabWidget*>("pcMain")->currentWidget()->objectName(), "tsProp");

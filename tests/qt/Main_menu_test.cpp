@@ -276,13 +276,22 @@ TEST_F(MainMenuWindowTest, DiscreteInputDialogLightsItsLampsWhileShown)
     EXPECT_TRUE(shown);
 }
 
-TEST_F(MainMenuWindowTest, AtItsSmallestSizeNoControlIsSqueezed)
+TEST_F(MainMenuWindowTest, AtItsSmallestSizeTheLogShowsAndNoControlIsSqueezed)
 {
+    // A laptop screen of 1366 x 768 holds the window with its title bar.
+    EXPECT_LE(window->minimumSize().width(), 1000);
+    EXPECT_LE(window->minimumSize().height(), 680);
     window->show();
     window->resize(window->minimumSize());
     ProcessEventsUntil([&] { return window->isVisible(); });
     QCoreApplication::processEvents();
-    for (const char* page : {"gbPrelimParams", "gbReturnParams", "gbMachineConfigInfo", "gbMainTestParams", "gbTestDescr"}) {
+    auto* pages = window->findChild<QTabWidget*>("pcMain");
+    for (int i = 0; i < pages->count(); ++i)
+        pages->setTabVisible(i, true);
+    // The pages that need more room scroll; the controls keep their height on every page.
+    for (const char* page : {"gbPrelimParams", "gbReturnParams", "gbMachineConfigInfo", "gbMainTestParams", "gbTestDescr",
+                             "tsPosition", "tsForceConfig", "tsElongAndStrainConfig", "tsTensoStrainConfig",
+                             "tsTableStrainConfig", "tsDrive"}) {
         QWidget* group = window->findChild<QWidget*>(page);
         ASSERT_NE(group, nullptr) << page;
         // Bring every tab page holding the group forward.
@@ -291,13 +300,25 @@ TEST_F(MainMenuWindowTest, AtItsSmallestSizeNoControlIsSqueezed)
                 tabs->setCurrentWidget(child);
         QCoreApplication::processEvents();
         for (QWidget* control : group->findChildren<QWidget*>()) {
-            // A combo box's own edit is drawn inside the box, smaller by design.
+            // A combo box's own edit is drawn inside the box, smaller by design; a scroll area's
+            // parts are its own.
             if (!control->isVisibleTo(window.get()) || control->sizeHint().height() <= 0 ||
-                qobject_cast<QComboBox*>(control->parentWidget()) != nullptr)
+                qobject_cast<QComboBox*>(control->parentWidget()) != nullptr ||
+                qobject_cast<QAbstractScrollArea*>(control->parentWidget()) != nullptr)
                 continue;
             EXPECT_GE(control->height(), control->sizeHint().height())
                 << page << " " << control->objectName().toStdString() << " "
                 << control->metaObject()->className();
+        }
+        // The crosshead's buttons keep their captions whole.
+        for (QAbstractButton* button : window->findChild<QWidget*>("gbTraverse")->findChildren<QAbstractButton*>())
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+        // The message log and the alarm list stay whole inside the window.
+        for (const char* list : {"lbDiag", "lbAv"}) {
+            QWidget* widget = window->findChild<QWidget*>(list);
+            const QRect area(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(window->rect().contains(area)) << page << " " << list;
+            EXPECT_GE(widget->height(), 3 * widget->fontMetrics().height()) << page << " " << list;
         }
     }
 }

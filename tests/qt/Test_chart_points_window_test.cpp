@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -27,32 +30,41 @@ public:
     int upYield = -2;
 };
 
+// A window showing twenty points of a tension test with measured strain.
+class ChartPointsWindowTest : public ::testing::Test {
+protected:
+    ChartPointsWindowTest()
+    {
+        for (uint32_t i = 0; i < 20; ++i)
+            data.AddPoint({i * 10, 5.0f * i, 0.1f * i, 0.01f * i});
+        for (int id = 0; id < 115 && config.TestTypeId < 0; ++id)
+            if (TestTypeToCalcKind(id) == 8 && TestTypeToCalcParamsKind(id) == 11 && id != 95)
+                config.TestTypeId = id;
+        config.StrainMeasMode = 1;
+        rounding.SetForceRange(1000);
+        TFTestChartPoints& form = window.Form();
+        form.PointData = &data;
+        form.StartConfig = &config;
+        form.Rounding = &rounding;
+        form.ResultUnits = &units;
+        window.show();
+        window.Refresh();
+    }
+
+    QApplication& app = OffscreenApp();
+    Owner owner;
+    TestData data;
+    StartTestConfig config;
+    TestPointRound rounding;
+    UnitsConfig units;
+    TestChartPointsWindow window{nullptr, &owner};
+};
+
 }  // namespace
 
 // The grid shows the points, a row click tells the owner, "Верхний" hands the yield point over.
-TEST(TestChartPointsWindowWiring, RowsButtonsAndOwner)
+TEST_F(ChartPointsWindowTest, RowsButtonsAndOwner)
 {
-    OffscreenApp();
-    Owner owner;
-    TestChartPointsWindow window(nullptr, &owner);
-    TestData data;
-    for (uint32_t i = 0; i < 20; ++i)
-        data.AddPoint({i * 10, 5.0f * i, 0.1f * i, 0.01f * i});
-    StartTestConfig config;
-    for (int id = 0; id < 115 && config.TestTypeId < 0; ++id)
-        if (TestTypeToCalcKind(id) == 8 && TestTypeToCalcParamsKind(id) == 11 && id != 95)
-            config.TestTypeId = id;
-    config.StrainMeasMode = 1;
-    TestPointRound rounding;
-    rounding.SetForceRange(1000);
-    UnitsConfig units;
-    TFTestChartPoints& form = window.Form();
-    form.PointData = &data;
-    form.StartConfig = &config;
-    form.Rounding = &rounding;
-    form.ResultUnits = &units;
-    window.show();
-    window.Refresh();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Список точек диаграммы"));
 
     auto* grid = window.findChild<QTableView*>("dgPoints");
@@ -73,4 +85,32 @@ TEST(TestChartPointsWindowWiring, RowsButtonsAndOwner)
     EXPECT_TRUE(window.findChild<QLabel*>("lblStress")->text().startsWith(QStringLiteral("Напряжение:")));
     window.close();
     EXPECT_EQ(owner.selected, -1);
+}
+
+// The two title rows are the grid's header: they stay while the points scroll, and neither they
+// nor the group titles are cut.
+TEST_F(ChartPointsWindowTest, TitlesStayInPlaceAndAreWhole)
+{
+    auto* grid = window.findChild<QTableView*>("dgPoints");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isRowHidden(0));
+    EXPECT_TRUE(grid->isRowHidden(1));
+    EXPECT_FALSE(grid->horizontalHeader()->isHidden());
+    const QStringList titles = {QStringLiteral("Время\nt, ч:м:с"), QStringLiteral("Усилие\nP, Н"),
+                                QStringLiteral("Перемещение\nL, мм"), QStringLiteral("Деформация\nl, мм")};
+    for (int col = 0; col < 4; ++col) {
+        EXPECT_EQ(grid->model()->headerData(col, Qt::Horizontal).toString(), titles[col]);
+        for (const QString& line : titles[col].split('\n'))
+            EXPECT_GT(grid->columnWidth(col), grid->horizontalHeader()->fontMetrics().horizontalAdvance(line)) << col;
+    }
+    grid->scrollToBottom();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->horizontalHeader()->isVisible());
+    EXPECT_GT(grid->rowAt(grid->viewport()->height() - 2), 2);
+    for (const char* name : {"gbElasticRegion", "gbYield", "gbBreak"}) {
+        auto* group = window.findChild<QGroupBox*>(name);
+        if (!group->isVisible())
+            continue;
+        EXPECT_GT(group->width(), group->fontMetrics().horizontalAdvance(group->title())) << name;
+    }
 }

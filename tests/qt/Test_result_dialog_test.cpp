@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -134,6 +135,33 @@ TEST_F(TestResultDialogTest, TheMenuItemOpensTheTestAndItsResultTable)
         dialog.findChild<QPushButton*>("btCancel")->click();
     });
     EXPECT_FALSE(window->Logic().Windows.IsOpen("FTestResult"));
+}
+
+// The caption column is as wide as its longest caption and the value column as its values, until
+// the operator's own widths are stored; those win the next time.
+TEST_F(TestResultDialogTest, TheCaptionColumnFitsItsCaptionsUntilTheOperatorsWidthIsStored)
+{
+    window->show();
+    auto* item = window->findChild<QAction*>("miTestResult");
+    OpenWith(item, [&](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableView*>("sgTestResult");
+        int caption = 0;
+        int value = 0;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            caption = std::max(caption, table->fontMetrics().horizontalAdvance(table->model()->index(row, 0).data().toString()));
+            value = std::max(value, table->fontMetrics().horizontalAdvance(table->model()->index(row, 1).data().toString()));
+        }
+        EXPECT_GT(caption, 200);
+        EXPECT_GT(table->columnWidth(0), caption);
+        EXPECT_LT(table->columnWidth(0), caption + 40);
+        EXPECT_LT(table->columnWidth(1), std::max(value, table->fontMetrics().horizontalAdvance("Значение")) + 40);
+        table->setColumnWidth(0, 300);
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
+    OpenWith(item, [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QTableView*>("sgTestResult")->columnWidth(0), 300);
+        dialog.findChild<QPushButton*>("btCancel")->click();
+    });
 }
 
 TEST_F(TestResultDialogTest, SaveAsksToCloseAndABadSizeKeepsTheWindowOpen)

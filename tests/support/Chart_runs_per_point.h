@@ -35,6 +35,13 @@ inline std::vector<ChartSeriesSummary::Run> ChartRunsPerPoint(const ChartSeries&
 // without a value.
 enum class ChartCurveShape { Forward, BackAndForth, Cycles, Gaps };
 
+// The shape's name, for the names of parameterised tests.
+inline const char* ChartCurveShapeName(ChartCurveShape shape)
+{
+    static const char* const names[] = {"forward", "back and forth", "cycles", "gaps"};
+    return names[static_cast<int>(shape)];
+}
+
 inline void FillChartCurve(ChartSeries& series, ChartCurveShape shape, int count)
 {
     for (int i = 0; i < count; ++i) {

@@ -2,6 +2,11 @@
 
 #include <string>
 
+namespace {
+// A field the unit does not report, or reports with a code no name is known for.
+const std::string NotReported = "не сообщается";
+}
+
 void TAboutCorvelForm2::ShowIdentification()
 {
     const IdentParams& p = identParams;
@@ -10,7 +15,8 @@ void TAboutCorvelForm2::ShowIdentification()
         Controls.SetText(edit, on ? text : std::string());
     };
     show("edIdentCode", p.IdentCodeText(true, false));
-    show("edModel", p.ModelText());
+    const std::string model = p.ModelText();
+    show("edModel", model.empty() ? NotReported : model);
     show("edHwVersion", p.HwVersionText());
     show("edSwVersion", p.SwVersionText());
     show("edSerNum", p.SerialNumText());
@@ -19,5 +25,5 @@ void TAboutCorvelForm2::ShowIdentification()
     show("edProductionDate2", p.ProductionDateText());
     // The controller's own software version; it reports no digital identifier.
     show("edSwVersion2", p.SwVersionText());
-    show("edSwId", std::string());
+    show("edSwId", NotReported);
 }

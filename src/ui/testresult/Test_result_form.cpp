@@ -63,8 +63,6 @@ TFTestResult::TFTestResult(ITestResultView* view) : View(view)
     sgTestResult.DefaultColWidth = 200;
     sgTestResult.SetColCount(0);
     sgTestResult.SetColCount(2);
-    // Wide enough for the longest captions until the operator's own widths are stored.
-    sgTestResult.SetColWidth(0, 460);
     Controls.SetActivePage("pcParams", "tsTestParams");
     CreateChartSeries();
 }

@@ -219,6 +219,9 @@ struct WindowCase {
     float X0, XStep, Force0, Slope, Noise;
 };
 
+// The test log names a case by its description.
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.What; }
+
 class MaxAngleTangentWindowsTest : public testing::TestWithParam<WindowCase> {};
 
 }  // namespace

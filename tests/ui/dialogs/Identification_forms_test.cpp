@@ -48,7 +48,8 @@ TEST(About2FormTest, TheIdentificationIsMaskedUntilTheUnitAnswered)
     form.ShowIdentification();
     for (const Case& c : cases)
         EXPECT_EQ(form.Controls.Get(c.label).Caption, c.after) << c.label;
-    EXPECT_EQ(form.Controls.Get("lblName").Caption.rfind("Машины для испытания\r\nконструкционных материалов ", 0), 0u);
+    EXPECT_EQ(form.Controls.Get("lblName").Caption,
+              "Машины для испытания\r\nконструкционных материалов серии Kestrovale");
 }
 
 TEST(AboutCorvelForm2Test, TheUnitsOwnWordsShowWhileIdentifiedAndEmptyOtherwise)
@@ -64,12 +65,18 @@ TEST(AboutCorvelForm2Test, TheUnitsOwnWordsShowWhileIdentifiedAndEmptyOtherwise)
     const Case cases[] = {
         {"edIdentCode", "1. Корвел-ИМ"}, {"edHwVersion", "1.2"},  {"edSwVersion", "2.6"},
         {"edSerNum", "18?????"},         {"edSerNum2", "18?????"}, {"edSwVersion2", "2.6"},
-        {"edSwId", ""},
+        {"edSwId", "не сообщается"}, {"edModel", "не сообщается"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(form.Controls.Text(c.edit), c.text) << c.edit;
     EXPECT_EQ(form.Controls.Text("edProductionDate"), form.identParams.ProductionDateText());
     EXPECT_EQ(form.Controls.Text("edProductionDate2"), form.identParams.ProductionDateText());
+    // A unit with the model register names its model.
+    form.identParams = Ident(3, 0x1226, 0x8000);
+    form.identParams.SetRegister(RegModel, 17);
+    form.ShowIdentification();
+    EXPECT_EQ(form.Controls.Text("edModel"), "Дастин-01С");
+    EXPECT_EQ(form.Controls.Text("edSwId"), "не сообщается");
     // The link is lost: everything empties at once.
     form.identified = false;
     form.ShowIdentification();
