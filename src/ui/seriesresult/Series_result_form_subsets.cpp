@@ -1,6 +1,7 @@
 #include "ui/seriesresult/Series_result_form.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "results/statistics/Dir_pos_result_filter.h"
 #include "results/statistics/Dir_result_filter.h"
@@ -42,8 +43,8 @@ void TSeriesResultForm::AddSubsetStatistics(int subsetCount, int listCount)
     // In the order of the subset strings, ResultStrings[2] onwards.
     const ITestResultFilter* const subsets[] = {&along, &across, &faceUp, &faceDown,
                                                 &alongUp, &alongDown, &acrossUp, &acrossDown};
-    constexpr int kSubsetCount = static_cast<int>(std::size(subsets));
-    const int count = std::min(subsetCount, std::min(kSubsetCount, static_cast<int>(ResultStrings.size()) - 2));
+    static_assert(std::size(subsets) + 2 == std::tuple_size_v<decltype(ResultStrings)>);
+    const int count = std::min(subsetCount, static_cast<int>(std::size(subsets)));
     const int type = WorkingParams.TestTypeId;
     for (int j = 0; j < count; ++j) {
         const SubsetFilterScope scope(WorkingList, *subsets[j]);
