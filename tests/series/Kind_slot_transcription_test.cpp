@@ -158,3 +158,21 @@ TEST(KindSlotTranscription, StatisticsRowsReachTheSlotsTheSetsName)
         EXPECT_EQ(lists[0], (StringList{"Среднее значение", "Коэф. вариации, %", "Коэф. вариации СЗ, %"}));
     }
 }
+
+// A kind without a coefficient-of-variation row of its own (plastics cut) still gets the row, empty
+// in every bound slot, its caption too, so that the rows below stay aligned.
+TEST(KindSlotTranscription, AKindWithoutItsOwnCvRowGetsAnEmptyOne)
+{
+    RegisterStatisticsFamilies();
+    TestResultList list;
+    TestResultStatistics statistics;
+    statistics.Calculate(&list, 6);
+    std::vector<StringList> lists(9);
+    TestResultStringsPtr columns;
+    columns.TestTypeId = 6;
+    for (int slot = 0; slot < 9; ++slot)
+        columns.Current()->Bind(slot, &lists[static_cast<std::size_t>(slot)]);
+    statistics.WriteCvRow(&columns, 6, 5, true);
+    for (const StringList& column : lists)
+        EXPECT_EQ(column, StringList{""});
+}
