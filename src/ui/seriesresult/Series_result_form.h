@@ -320,7 +320,8 @@ public:
     int ChartView = -1;
     bool TimeAxisMinSec = true;
     LineSeriesList LineSeries;
-    // The test of each curve of LineSeries: its position in WorkingList and its length in ms.
+    // The test of each curve of LineSeries: its position in WorkingList and how far the curve
+    // reaches on a time axis, in ms (0 in the other views).
     struct CurveTest {
         int Position = 0;
         unsigned long long DurationMs = 0;
