@@ -28,6 +28,7 @@
 #include "results/statistics/Test_result_num_list.h"
 #include "results/statistics/Test_result_statistics.h"
 #include "series/Common_test_result_strings.h"
+#include "series/Series_grid_layout.h"
 #include "ui/seriesresult/Series_result_form_adapter.h"
 #include "ui/seriesresult/Series_result_view.h"
 #include "ui/testresult/Series_window_link.h"
@@ -157,8 +158,20 @@ public:
     void FillResultsGrid();
     void ClearGridCells();
     void FillDefaultLayout();
-    // The layout of the test type; the default one for every id until the type layouts come.
+    // The layout of the test type (its record, or the default layout for a type without one).
     void FillTypeLayout(int testTypeId);
+    // The two fillings a layout record chooses between.
+    void FillStandardLayout(const SeriesGridLayout& layout);
+    void FillDirectLayout(const SeriesGridLayout& layout);
+    // The grid's specimen strings: the series' specimen kind, its shown columns bound (none when
+    // the layout shows none), filled; the report reads them whatever the layout shows.
+    void FillGridSpecimenStrings(const std::vector<GridColumn>& columns);
+    // The report specimen strings: the specimen kind and all eight statistics rows.
+    void WriteReportSpecimenStatistics(int specimenKind);
+    // The statistics of the specimen subsets (the first subsetCount of them) for the report.
+    void AddSubsetStatistics(int subsetCount, int listCount);
+    // The grouped layout of the wire bundles, in place of the standard filling.
+    void FillWireBundles();
     // Steps the layouts share; each expects its columns bound by the caller.
     void FillCommonColumns();
     void FillSpecimenColumns(SpecimenParamsStrings& strings);

@@ -25,11 +25,6 @@ void TSeriesResultForm::FillResultsGrid()
     s.Left = std::clamp(s.Left, sgResultsFixedCols, s.Right);
 }
 
-void TSeriesResultForm::FillTypeLayout(int)
-{
-    FillDefaultLayout();
-}
-
 void TSeriesResultForm::ClearGridCells()
 {
     for (int row = 0; row < sgResults.RowCount(); ++row)
@@ -47,6 +42,7 @@ void TSeriesResultForm::FillDefaultLayout()
     CommonStrings.BindGridColumn(2, sgResults, 0);
     CommonStrings.BindGridColumn(3, sgResults, 1);
     FillCommonColumns();
+    FillGridSpecimenStrings({});
 }
 
 void TSeriesResultForm::FillCommonColumns()
