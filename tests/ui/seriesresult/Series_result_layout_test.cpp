@@ -250,3 +250,105 @@ TEST_F(LayoutTest, SplitDirectionsShowEachValueAlongAndAcross)
     Show(0, tests);
     EXPECT_EQ(Column(3), (Lines{" ", "100,0", "200,0", "150,0"}));
 }
+
+namespace {
+
+// A tension specimen: a rectangle 2 x 10 or a circle of diameter 5, gauge length 50.
+TestResult_2 Sized(int type, const std::string& file, int specimenNum, bool rectangle)
+{
+    TestResult_2 e = Typed(type, file, specimenNum);
+    PlasticTensionSpecimenStrParams& p = e.SpecimenParams.PlasticTensionParams;
+    p.L0 = {true, "50", 50};
+    if (rectangle) {
+        p.SpecimenShape = 0;
+        p.RectShape.Thickness = {true, "2", 2};
+        p.RectShape.Width = {true, "10", 10};
+    } else {
+        p.SpecimenShape = 1;
+        p.RoundShape.Diameter = {true, "5", 5};
+    }
+    return e;
+}
+
+}  // namespace
+
+TEST_F(LayoutTest, PlasticsSizesShowADashForAnotherShape)
+{
+    form.StatConfig.Show = {true, false, false, false, false, false, false, false};
+    // Thickness, width, gauge length and area: columns 7-10 of 71, 8-11 of 81, 18-21 of 82.
+    const std::pair<int, int> firstSizeColumn[] = {{71, 7}, {81, 8}, {82, 18}};
+    for (const auto& [type, first] : firstSizeColumn) {
+        SCOPED_TRACE(type);
+        Show(type, {Sized(type, "a.dat", 1, true), Sized(type, "b.dat", 2, false)});
+        EXPECT_EQ(Column(first), (Lines{" ", "2", "-", ""}));
+        EXPECT_EQ(Column(first + 1), (Lines{" ", "10", "-", ""}));
+        EXPECT_EQ(Column(first + 2), (Lines{" ", "50", "50", ""}));
+        EXPECT_EQ(Column(first + 3)[1], "20");
+        EXPECT_NE(Column(first + 3)[2], "-");
+        // The sizes after the test are filled as well, though no column shows them.
+        EXPECT_EQ(form.PlasticTensionStrings[1].GetColumn(0)->Count(), 3);
+    }
+}
+
+TEST_F(LayoutTest, SpecimenColumnsWithoutStatisticsLeaveTheirStatisticsCellsEmpty)
+{
+    for (int type : {58, 59, 60, 61}) {
+        SCOPED_TRACE(type);
+        Show(type, {Typed(type, "a.dat", 1), Typed(type, "b.dat", 2)});
+        const SeriesGridLayout* layout = FindSeriesGridLayout(type, false);
+        const std::vector<GridColumn> columns = GridColumnsOf(*layout);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (columns[c].Source != GridColumnSource::Specimen)
+                continue;
+            const Lines cells = Column(static_cast<int>(c));
+            EXPECT_EQ(cells[0], " ");
+            EXPECT_EQ(Lines(cells.begin() + 3, cells.end()), Repeat("", 8)) << c;
+        }
+    }
+}
+
+TEST_F(LayoutTest, EveryRefillSetsTheGridSpecimenStringsToTheSeriesKind)
+{
+    // 53 shows its specimen columns; 25, 27 and 32 show none, and a direct layout never touches
+    // the specimen strings: each still leaves its own kind and rows for the report, unbound.
+    for (int type : {25, 27, 32, 12, 5}) {
+        SCOPED_TRACE(type);
+        Show(53, {Typed(53, "a.dat", 1), Typed(53, "b.dat", 2), Typed(53, "c.dat", 3)});
+        ASSERT_EQ(form.SpecimenStrings[0].GetKind(), 3);
+        Show(type, {Typed(type, "d.dat", 4)});
+        EXPECT_EQ(form.SpecimenStrings[0].GetKind(), TestTypeToSpecimenParamsKind(type));
+        for (int i = 0; i < form.SpecimenStrings[0].ColumnCount(); ++i)
+            EXPECT_LE(form.SpecimenStrings[0].GetColumn(i)->Count(), 2) << i;
+        for (int col = 0; col < form.sgResults.ColCount(); ++col)
+            for (int row = 0; row < form.sgResults.RowCount(); ++row)
+                EXPECT_EQ(form.sgResults.Cell(col, row).find("a.dat"), std::string::npos);
+    }
+}
+
+TEST_F(LayoutTest, EveryLayoutFillsEachColumnOnEveryTestRow)
+{
+    for (const grid_layout::Layout& t : grid_layout::TranscribedLayouts()) {
+        if (t.wireBundles)
+            continue;
+        const int type = t.testTypeId;
+        SCOPED_TRACE(type);
+        form.SeparateSpDir = t.variant == grid_layout::DirectionVariant::On;
+        Show(type, {Typed(type, "a.dat", 1), Typed(type, "b.dat", 2, true)});
+        ASSERT_EQ(form.sgResults.ColCount(), t.columnCount);
+        ASSERT_EQ(form.ColumnTitles->Count(), t.columnCount);
+        ASSERT_EQ(form.sgResults.RowCount(), 1 + 2 + 8);
+        for (int col = 0; col < t.columnCount; ++col) {
+            EXPECT_EQ(form.sgResults.Cell(col, 0), " ") << col;
+            EXPECT_FALSE(form.sgResults.Cell(col, 1).empty()) << col;
+            EXPECT_FALSE(form.sgResults.Cell(col, 2).empty()) << col;
+        }
+        EXPECT_EQ(Column(0).back(), kCaptions.back());
+        EXPECT_EQ(form.sgResults.Cell(t.columnCount - 1, 2), "b.dat");
+        if (t.filling == grid_layout::Filling::Standard) {
+            for (int slot : t.reportSlots)
+                EXPECT_EQ(SlotList(1, slot).size(), 8u) << "slot " << slot;
+            for (int slot : t.pointedSlots)
+                EXPECT_GE(SlotList(0, slot).size(), 3u) << "slot " << slot;
+        }
+    }
+}
