@@ -352,3 +352,25 @@ TEST_F(LayoutTest, EveryLayoutFillsEachColumnOnEveryTestRow)
         }
     }
 }
+
+TEST_F(LayoutTest, ADirectLayoutLeavesNoRowsOfTheSeriesBeforeForTheReport)
+{
+    Show(8, {Tension(8, "a.dat", 1, 1200, 400)});
+    ASSERT_FALSE(SlotList(0, 3).empty());
+    Show(17, {Tension(17, "b.dat", 2, 800, 200)});
+    EXPECT_TRUE(SlotList(0, 3).empty());
+    EXPECT_TRUE(SlotList(1, 3).empty());
+    EXPECT_EQ(Column(2)[1], "800,0");
+}
+
+TEST_F(LayoutTest, DirectionAndPositionShowADashWhenATestHasNone)
+{
+    std::vector<TestResult_2> tests = {Typed(113, "a.dat", 1), Typed(113, "b.dat", 2)};
+    tests[0].SpecimenParams.Common.SpecimenDir = 2;
+    tests[0].SpecimenParams.Common.SpecimenPos = 1;
+    Show(113, tests);
+    EXPECT_EQ(Column(3)[1], "Поперек");
+    EXPECT_EQ(Column(4)[1], "Пласть вверх");
+    EXPECT_EQ(Column(3)[2], "-");
+    EXPECT_EQ(Column(4)[2], "-");
+}
