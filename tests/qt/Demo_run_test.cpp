@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "Offscreen_app.h"
+#include "kinds/Statistics_families.h"
 #include "main/Main_form.h"
 #include "platform/Program_folder.h"
 #include "qt/Main_window.h"
@@ -44,6 +47,8 @@ int RedPixels(const QImage& image)
 TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
 {
     OffscreenApp();
+    // As the program does at its start: the series statistics of every calc kind.
+    RegisterStatisticsFamilies();
     TempDir dir;
     const std::string folder = dir.File("program");
     const std::string command =
@@ -130,6 +135,27 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
             if (path != nullptr) {
                 EXPECT_TRUE(series->grab().toImage().save(QString::fromStdString(folder + "series_specimen.png")));
             }
+            // The tension layout: its 27 columns, units in the cells when switched on, and the running
+            // number kept in place while the grid scrolls sideways.
+            pages->setCurrentWidget(series->findChild<QWidget*>("tsResults"));
+            EXPECT_EQ(grid->model()->columnCount(), 27);
+            series->findChild<QAction*>("miResultsGridWithUnits")->trigger();
+            ProcessEventsUntil([] { return false; }, 1);
+            EXPECT_TRUE(grid->model()->index(0, 3).data().toString().endsWith(" Н"));
+            // One test: its mean is its value, its deviation has none.
+            EXPECT_EQ(grid->model()->index(1, 3).data(), grid->model()->index(0, 3).data());
+            EXPECT_EQ(grid->model()->index(5, 3).data().toString().trimmed(), "");
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 3);
+            ProcessEventsUntil([] { return false; }, 1);
+            EXPECT_LT(grid->columnViewportPosition(0), 0);
+            auto* frozen = series->findChild<QTableView*>("sgResultsFixedCol");
+            ASSERT_NE(frozen, nullptr);
+            EXPECT_TRUE(frozen->isVisible());
+            EXPECT_EQ(frozen->model()->index(0, 0).data().toString(), "1");
+            if (path != nullptr) {
+                EXPECT_TRUE(series->grab().toImage().save(QString::fromStdString(folder + "series_results_units.png")));
+            }
+            series->findChild<QAction*>("miResultsGridWithUnits")->trigger();
             dialog->findChild<QPushButton*>("btCancel")->click();
         });
         window.findChild<QPushButton*>("bbTestResult")->click();

@@ -113,7 +113,7 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     ASSERT_NE(grid, nullptr);
     // The title row, three tests and the eight statistics rows.
     EXPECT_EQ(grid->model()->rowCount(), 11);
-    EXPECT_EQ(grid->model()->columnCount(), 2);
+    EXPECT_EQ(grid->model()->columnCount(), 27);
     EXPECT_EQ(logic.sgResultsSelection.Top, 2);
     // The current cell stands beside the fixed first column.
     EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 1)));

@@ -29,6 +29,7 @@
 #include "results/statistics/Test_result_num_list.h"
 #include "results/statistics/Test_result_statistics.h"
 #include "series/Common_test_result_strings.h"
+#include "series/Series_grid_layout.h"
 #include "ui/seriesresult/Series_result_form_adapter.h"
 #include "ui/seriesresult/Series_result_view.h"
 #include "ui/testresult/Series_window_link.h"
@@ -158,8 +159,14 @@ public:
     void FillResultsGrid();
     void ClearGridCells();
     void FillDefaultLayout();
-    // The layout of the test type; the default one for every id until the type layouts come.
+    // The layout of the test type (its record, or the default layout for a type without one).
     void FillTypeLayout(int testTypeId);
+    // The two fillings a layout record chooses between.
+    void FillStandardLayout(const SeriesGridLayout& layout);
+    void FillDirectLayout(const SeriesGridLayout& layout);
+    // The grid's specimen strings: the series' specimen kind, its shown columns bound (none when
+    // the layout shows none), filled; the report reads them whatever the layout shows.
+    void FillGridSpecimenStrings(const std::vector<GridColumn>& columns);
     // Steps the layouts share; each expects its columns bound by the caller.
     void FillCommonColumns();
     void FillSpecimenColumns(SpecimenParamsStrings& strings);
@@ -177,8 +184,9 @@ public:
     // The report specimen strings set to the kind, with all eight statistics rows of the specimen sizes.
     void WriteReportSpecimenStatistics(int specimenKind);
     // For the report: all eight statistics rows of each of the first subsetCount subsets (direction
-    // 1, 2, position 1, 2, then the four pairs) into ResultStrings[2 + j], listCount lists each.
-    void AddSubsetStatistics(int subsetCount, int listCount);
+    // 1, 2, position 1, 2, then the four pairs) into ResultStrings[2 + j], listCount lists each,
+    // the given slots pointed at them (slot s at list s - 3).
+    void AddSubsetStatistics(int subsetCount, int listCount, const std::vector<int>& slots);
     // The grid of steel rope wires: the tests grouped in bundles of one diameter and mark, each
     // with its statistics, then the totals of all wires.
     void FillWireBundles();

@@ -13,23 +13,17 @@ void TSeriesResultForm::FillResultsGrid()
         sgResults.SetRowCount(n < 1 ? 2 : n + StatConfig.Count() + 1);
     }
     SpecimenStrings[1].SetKind(-1, true, true);
-    // The report and subset strings belong to this refill only: a layout that does not write
-    // them must not leave those of an earlier series for the report.
-    for (std::size_t i = 1; i < ResultStrings.size(); ++i)
-        ResultStrings[i].ClearColumns();
+    // The grid, report and subset strings belong to this refill only: a layout that does not
+    // write them (a direct layout, the default one) must not leave an earlier series' rows for
+    // the report.
+    for (TestResultStrings& strings : ResultStrings)
+        strings.ClearColumns();
     FillTypeLayout(WorkingParams.TestTypeId);
     sgResultsFixedCols = FixFirstCol && sgResults.ColCount() > 1 ? 1 : 0;
     // The selection stays among the grid's columns and out of the fixed one.
     GridRect& s = sgResultsSelection;
     s.Right = std::clamp(s.Right, sgResultsFixedCols, sgResults.ColCount() - 1);
     s.Left = std::clamp(s.Left, sgResultsFixedCols, s.Right);
-}
-
-void TSeriesResultForm::FillTypeLayout(int testTypeId)
-{
-    if (testTypeId == 92)
-        return FillWireBundles();
-    FillDefaultLayout();
 }
 
 void TSeriesResultForm::ClearGridCells()
@@ -49,6 +43,7 @@ void TSeriesResultForm::FillDefaultLayout()
     CommonStrings.BindGridColumn(2, sgResults, 0);
     CommonStrings.BindGridColumn(3, sgResults, 1);
     FillCommonColumns();
+    FillGridSpecimenStrings({});
 }
 
 void TSeriesResultForm::FillCommonColumns()

@@ -35,7 +35,7 @@ void TSeriesResultForm::WriteReportSpecimenStatistics(int specimenKind)
     WriteSpecimenStatisticsRows(SpecimenStatistics, report, true, ResultsGridWithUnits);
 }
 
-void TSeriesResultForm::AddSubsetStatistics(int subsetCount, int listCount)
+void TSeriesResultForm::AddSubsetStatistics(int subsetCount, int listCount, const std::vector<int>& slots)
 {
     const SpecimenDirResultFilter along(1), across(2);
     const SpecimenPosResultFilter faceUp(1), faceDown(2);
@@ -52,12 +52,13 @@ void TSeriesResultForm::AddSubsetStatistics(int subsetCount, int listCount)
         TestResultStrings& strings = ResultStrings[static_cast<std::size_t>(2 + j)];
         strings.SetColumnCount(listCount);
         strings.ResetGridBindings(0);
-        // Every list of the subset strings serves its slot: list i slot i + 3.
+        // The layout's slots, slot s at list s - 3, as in the report pass.
         TestResultStringsPtr columns;
         columns.TestTypeId = type;
         if (ResultColumnSet* set = columns.Current())
-            for (int i = 0; i < listCount; ++i)
-                set->Bind(i + 3, strings.GetColumn(i));
+            for (int slot : slots)
+                if (slot >= 3 && slot - 3 < listCount)
+                    set->Bind(slot, strings.GetColumn(slot - 3));
         WriteStatisticsRows(GroupStatistics, columns, true, ResultsGridWithUnits);
     }
 }

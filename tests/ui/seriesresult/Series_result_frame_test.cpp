@@ -88,7 +88,7 @@ TEST_F(FrameTest, AnEmptySeriesGetsNoStatisticsRows)
 TEST_F(FrameTest, TheDefaultLayoutShowsNumbersAndStatisticsCaptions)
 {
     form.StatConfig.Show = {true, false, true, false, false, false, false, false};
-    Open({5, 6, 7});
+    Open({5, 6, 7}, 5);
     EXPECT_EQ(form.sgResults.ColCount(), 2);
     EXPECT_EQ(form.sgResults.RowCount(), 6);
     EXPECT_EQ(Column(0), (std::vector<std::string>{" ", "1", "2", "3", "Среднее значение", "Максимум"}));
@@ -106,7 +106,8 @@ TEST_F(FrameTest, TheDefaultLayoutShowsNumbersAndStatisticsCaptions)
 
 TEST_F(FrameTest, ARefillEmptiesTheReportStringsOfTheSeriesBefore)
 {
-    Open({1});
+    // A test type without a layout of its own writes no report strings.
+    Open({1}, 5);
     form.ResultStrings[1].SetColumnCount(3);
     form.ResultStrings[1].GetColumn(0)->Add("старое");
     form.ResultStrings[4].SetColumnCount(1);

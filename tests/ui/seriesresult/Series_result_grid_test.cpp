@@ -70,8 +70,8 @@ TEST_F(GridTest, RowsAreTheTitleTheTestsAndTheSwitchedOnStatistics)
     form.StatConfig.Show[0] = form.StatConfig.Show[2] = true;
     Open(3);
     EXPECT_EQ(form.sgResults.RowCount(), 6);
-    // The default layout: the running and the specimen numbers, a blank under the title.
-    EXPECT_EQ(form.sgResults.ColCount(), 2);
+    // The compression layout: the running and the specimen numbers first, a blank under the title.
+    EXPECT_EQ(form.sgResults.ColCount(), 9);
     EXPECT_EQ(form.sgResults.Cell(0, 0), " ");
     EXPECT_EQ(form.sgResults.Cell(0, 1), "1");
     EXPECT_EQ(form.sgResults.Cell(1, 2), "2");
@@ -306,7 +306,7 @@ TEST_F(GridTest, ShowingTheWindowTicksReportsWithPictureAndClosingItKeepsTheColu
     bool canClose = false;
     form.FormCloseQuery(canClose);
     EXPECT_TRUE(canClose);
-    EXPECT_EQ(form.ColWidthsText, "120;120");
+    EXPECT_EQ(form.ColWidthsText, "120;120;120;120;120;120;120;120;120");
     form.Hide();
     EXPECT_FALSE(form.IsVisible());
 }

@@ -15,6 +15,15 @@ namespace {
 constexpr int kShearType = 87;  // laminated wood shear: plastics tension set of 28 lists, specimen kind 30
 constexpr int kShearLists = 28;
 
+// Every slot that has a list of the subset strings.
+std::vector<int> AllShearSlots()
+{
+    std::vector<int> slots;
+    for (int i = 0; i < kShearLists; ++i)
+        slots.push_back(i + 3);
+    return slots;
+}
+
 // A shear test: specimen direction and position, maximum force and the width and length of its
 // shear plane.
 TestResult_2 Shear(const std::string& name, int dir, int pos, float fmax, const char* width = "10",
@@ -99,7 +108,7 @@ TEST_F(SubsetsTest, EachSubsetHasTheStatisticsOfItsOwnTestsEvenWhenItHasNone)
     };
     const std::vector<std::string> grid = GridCells();
     const std::string seriesMean = form.ResultStrings[1].GetCell(0, 0);
-    form.AddSubsetStatistics(8, kShearLists);
+    form.AddSubsetStatistics(8, kShearLists, AllShearSlots());
     for (int j = 0; j < 8; ++j) {
         const TestResultStrings& strings = form.ResultStrings[static_cast<std::size_t>(2 + j)];
         ASSERT_EQ(strings.ColumnCount(), kShearLists) << j;
@@ -124,7 +133,7 @@ TEST_F(SubsetsTest, EachSubsetHasTheStatisticsOfItsOwnTestsEvenWhenItHasNone)
 TEST_F(SubsetsTest, TheFirstTwoSubsetsOnlyAndNothingForAnEmptySeries)
 {
     Fill(kShears);
-    form.AddSubsetStatistics(2, kShearLists);
+    form.AddSubsetStatistics(2, kShearLists, AllShearSlots());
     EXPECT_EQ(form.ResultStrings[2].GetColumn(0)->Count(), 8);
     EXPECT_EQ(form.ResultStrings[3].GetColumn(0)->Count(), 8);
     for (std::size_t j = 4; j < form.ResultStrings.size(); ++j)
@@ -132,7 +141,7 @@ TEST_F(SubsetsTest, TheFirstTwoSubsetsOnlyAndNothingForAnEmptySeries)
             << j;
 
     Fill({});
-    form.AddSubsetStatistics(8, kShearLists);
+    form.AddSubsetStatistics(8, kShearLists, AllShearSlots());
     for (std::size_t j = 2; j < form.ResultStrings.size(); ++j)
         for (int i = 0; i < form.ResultStrings[j].ColumnCount(); ++i)
             EXPECT_EQ(form.ResultStrings[j].GetColumn(i)->Count(), 0) << j << " " << i;
@@ -149,7 +158,7 @@ TEST_F(SubsetsTest, AFailingWriterLeavesNoFilterOnTheList)
         bool done = false;
         try {
             FailingAllocations limit(allowed);
-            form.AddSubsetStatistics(8, kShearLists);
+            form.AddSubsetStatistics(8, kShearLists, AllShearSlots());
             done = true;
         } catch (const std::bad_alloc&) {
             ++failures;
