@@ -6,10 +6,13 @@
 
 #include "foundation/File_name.h"
 #include "foundation/Ini_file.h"
+#include "platform/Program_folder.h"
 #include "support/File_bytes.h"
+#include "support/Recording_document_opener.h"
 #include "support/Scripted_file_dialogs.h"
 #include "support/Stored_test_files.h"
 #include "ui/seriesresult/Series_fixture.h"
+#include "ui/testresult/Test_result_form.h"
 
 using namespace series_fixture;
 
@@ -506,6 +509,158 @@ TEST_F(ComposeTest, CancelReturnsToTheFileStateOnlyForAnOpenFile)
     form.miCancelChangeClick();
     EXPECT_EQ(form.WorkingList.GetCount(), 1);
     EXPECT_TRUE(form.Changed);
+}
+
+TEST_F(ComposeTest, TheDiagramCommandOpensTheTestOfTheTopSelectedRowInTheResultWindow)
+{
+    const std::vector<std::string> files = OpenFive();
+    TFTestResult result;
+    form.FTestResult = &result;
+    form.WindowUnits.MaxStressUnit = 3;
+    Select(3, 4);
+    form.miDiagramClick();
+    EXPECT_EQ(result.dataFileName, files[2]);
+    EXPECT_EQ(result.seriesRecordIndex, 2);
+    EXPECT_EQ(result.seriesWorkingList, &form.WorkingList);
+    EXPECT_EQ(result.seriesAdapter, &form.Adapter);
+    EXPECT_EQ(result.resultUnits.MaxStressUnit, 3);
+    EXPECT_EQ(view.resultWindowShown, 1);
+    EXPECT_EQ(view.resultWindowRestored, 1);
+
+    // A statistics row opens nothing.
+    Select(7, 7);
+    form.miDiagramClick();
+    EXPECT_EQ(view.resultWindowRestored, 1);
+
+    // A test whose file is gone: the result window says so and comes forward restored, not shown.
+    std::filesystem::remove(files[0]);
+    Select(1, 1);
+    boxes.ExpectText("Ошибка", "Файл диаграммы испытания не найден:\r\n\"" + files[0] + "\".");
+    form.miDiagramClick();
+    EXPECT_EQ(view.resultWindowShown, 1);
+    EXPECT_EQ(view.resultWindowRestored, 2);
+    EXPECT_EQ(result.dataFileName, files[2]);
+
+    // A double click on the title row, on the fixed column or beside the cells opens nothing.
+    Select(2, 2);
+    for (const auto& cell : {std::pair{1, 0}, std::pair{0, 2}, std::pair{-1, -1}, std::pair{1, -1}})
+        form.sgResultsDblClick(cell.first, cell.second);
+    EXPECT_EQ(view.resultWindowRestored, 2);
+    form.sgResultsDblClick(1, 2);
+    EXPECT_EQ(result.dataFileName, files[1]);
+    EXPECT_EQ(view.resultWindowShown, 2);
+
+    // The grouped layout: the row's record from the map; a group row opens nothing.
+    form.WorkingParams.TestTypeId = 92;
+    form.RowRecordMap.Clear();
+    for (int record : {-1, -1, 3})
+        form.RowRecordMap.Add(record);
+    Select(2, 2);
+    form.miDiagramClick();
+    EXPECT_EQ(result.dataFileName, files[3]);
+    EXPECT_EQ(result.seriesRecordIndex, 3);
+    Select(1, 2);
+    form.miDiagramClick();
+    EXPECT_EQ(view.resultWindowShown, 3);
+}
+
+TEST_F(ComposeTest, FolderCommandsOpenAnExistingFolderOrNameTheMissingOne)
+{
+    RecordingDocumentOpener opener;
+    const std::string data = form.ProgramFolder + "Data/";
+    boxes.ExpectText("Ошибка", "Папка не найдена: \"" + data + "\".");
+    form.miDataDirClick();
+    EXPECT_FALSE(std::filesystem::exists(data));
+    EXPECT_TRUE(opener.opened.empty());
+    // Always "Data", whatever folder the result window handed in.
+    std::filesystem::create_directories(data);
+    form.DataFolder = "Результаты";
+    form.miDataDirClick();
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{data}));
+
+    form.TemplateFolder = "Шаблоны";
+    form.PictureTemplateFolder = "Шаблоны с рисунками";
+    for (const char* folder : {"Шаблоны", "Шаблоны с рисунками"})
+        std::filesystem::create_directories(form.ProgramFolder + folder);
+    form.ReportWithPicture = true;
+    form.miTemplateDirClick();
+    form.ReportWithPicture = false;
+    form.miTemplateDirClick();
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{data, form.ProgramFolder + "Шаблоны с рисунками/",
+                                                       form.ProgramFolder + "Шаблоны/"}));
+}
+
+TEST_F(ComposeTest, HelpOpensTheProgramsHelpFileOrNamesIt)
+{
+    RecordingDocumentOpener opener;
+    const std::string doc = form.ProgramFolder + ProgramName() + ".doc";
+    const std::string pdf = form.ProgramFolder + ProgramName() + ".pdf";
+    WriteFileBytes(doc, "справка");
+    form.miHelpDocClick();
+    boxes.ExpectText("Ошибка", "Файл помощи не найден: \"" + pdf + "\"");
+    form.miHelpPdfClick();
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{doc}));
+}
+
+TEST_F(ComposeTest, AboutAndUnitsGoThroughTheirDialogsWithoutMarkingAChange)
+{
+    int about = 0;
+    form.ShowAbout = [&about] { ++about; };
+    form.miAboutClick();
+    EXPECT_EQ(about, 1);
+
+    OpenFive();
+    form.WindowUnits.MaxStressUnit = 2;
+    view.unitsChosen.MaxStressUnit = 4;
+    form.miUnitsOfMeasurementClick();
+    EXPECT_EQ(form.WindowUnits.MaxStressUnit, 2);
+    view.unitsDialogOk = true;
+    const int repaints = view.repaints;
+    form.miUnitsOfMeasurementClick();
+    EXPECT_EQ(form.WindowUnits.MaxStressUnit, 4);
+    EXPECT_GT(view.repaints, repaints);
+    EXPECT_FALSE(form.Changed);
+}
+
+TEST_F(ComposeTest, DialogStartsMakeMissingFoldersTheTemplateDialogFallsBackToThePlainFolder)
+{
+    form.SeriesFileName = form.ProgramFolder + "a/b/s.ser";
+    std::string name;
+    std::string folder = "прежняя";
+    form.GetDataDialogStart(name, folder);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(folder, form.ProgramFolder + "a/b/");
+    EXPECT_TRUE(std::filesystem::is_directory(form.ProgramFolder + "a/b"));
+    form.GetSeriesDialogStart(name, folder);
+    EXPECT_EQ(name, form.SeriesFileName);
+    EXPECT_EQ(folder, "");
+
+    form.TemplateFolder = "Шаблоны";
+    form.PictureTemplateFolder = "Шаблоны с рисунками";
+    form.ReportWithPicture = true;
+    const std::string own = form.ProgramFolder + "свои/";
+    std::filesystem::create_directories(own);
+    WriteFileBytes(own + "протокол.rtf", "{\\rtf1}");
+    const std::string plain = form.ProgramFolder + "Шаблоны/";
+    const struct {
+        std::string given;
+        bool plainExists;
+        std::string folder;
+        std::string file;
+    } cases[] = {{own + "протокол.rtf", false, own, own + "протокол.rtf"},
+                 {own + "нет.rtf", false, own, ""},
+                 {form.ProgramFolder + "нет/протокол.rtf", false, "старая", "старый.rtf"},
+                 {form.ProgramFolder + "нет/протокол.rtf", true, plain, ""}};
+    for (const auto& c : cases) {
+        if (c.plainExists)
+            std::filesystem::create_directories(plain);
+        FileDialogRequest request;
+        request.Folder = "старая";
+        request.FileName = "старый.rtf";
+        form.PrepareTemplateDialog(c.given, request);
+        EXPECT_EQ(request.Folder, c.folder) << c.given;
+        EXPECT_EQ(request.FileName, c.file) << c.given;
+    }
 }
 
 }  // namespace
