@@ -68,11 +68,9 @@ void TSeriesResultForm::miUnitsOfMeasurementClick()
     if (View == nullptr || !View->EditUnits(units))
         return;
     WindowUnits = units;
-    BuildColumnTitles(true);
+    // The refresh rebuilds the column titles with the new units and repaints the grid.
     CalculateSeries();
     RefreshGrid();
-    if (View != nullptr)
-        View->RepaintGrid();
 }
 
 void TSeriesResultForm::miDiagramClick()
