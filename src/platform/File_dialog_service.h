@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // What an open or save dialog starts with. Filter is in the "Описание|*.ext|Описание|*.ext" form;
 // an empty folder or file name leaves the dialog's own choice. Title empty: the dialog's own;
@@ -22,6 +23,15 @@ public:
     virtual ~IFileDialogService() = default;
     virtual std::string OpenFile(const void* owner, const FileDialogRequest& request) = 0;
     virtual std::string SaveFile(const void* owner, const FileDialogRequest& request) = 0;
+    // An open dialog that takes several files: the chosen full paths in the dialog's order, none
+    // when cancelled. A service without it offers one file.
+    virtual std::vector<std::string> OpenFiles(const void* owner, const FileDialogRequest& request)
+    {
+        std::string chosen = OpenFile(owner, request);
+        if (chosen.empty())
+            return {};
+        return {std::move(chosen)};
+    }
 };
 
 // Installs the service every file dialog goes through; nullptr restores the default, which

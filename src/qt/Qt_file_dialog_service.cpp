@@ -33,30 +33,44 @@ QString QtFileDialogService::QtFilter(const std::string& filter)
     return filters.join(QStringLiteral(";;"));
 }
 
-std::string QtFileDialogService::Run(const FileDialogRequest& request, bool save)
+std::vector<std::string> QtFileDialogService::Run(const FileDialogRequest& request, bool save, bool multiple)
 {
     QFileDialog dialog(DialogParent(mainWindow_, false), QString::fromStdString(request.Title), StartPath(request),
                        QtFilter(request.Filter));
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
     if (request.NonNative)
         dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The replace question is the caller's.
     if (save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::string();
-    return dialog.selectedFiles().front().toStdString();
+    std::vector<std::string> chosen;
+    if (dialog.exec() != QDialog::Accepted)
+        return chosen;
+    for (const QString& file : dialog.selectedFiles())
+        chosen.push_back(file.toStdString());
+    return chosen;
 }
+
+namespace {
+
+std::string FirstChosen(const std::vector<std::string>& chosen) { return chosen.empty() ? std::string() : chosen.front(); }
+
+}  // namespace
 
 std::string QtFileDialogService::OpenFile(const void*, const FileDialogRequest& request)
 {
-    return Run(request, false);
+    return FirstChosen(Run(request, false, false));
 }
 
 std::string QtFileDialogService::SaveFile(const void*, const FileDialogRequest& request)
 {
-    return Run(request, true);
+    return FirstChosen(Run(request, true, false));
+}
+
+std::vector<std::string> QtFileDialogService::OpenFiles(const void*, const FileDialogRequest& request)
+{
+    return Run(request, false, true);
 }

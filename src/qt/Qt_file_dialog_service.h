@@ -13,12 +13,14 @@ public:
 
     std::string OpenFile(const void* owner, const FileDialogRequest& request) override;
     std::string SaveFile(const void* owner, const FileDialogRequest& request) override;
+    std::vector<std::string> OpenFiles(const void* owner, const FileDialogRequest& request) override;
 
     // "Описание|*.ext|Все файлы|*.*" as Qt's "Описание (*.ext);;Все файлы (*.*)".
     static QString QtFilter(const std::string& filter);
 
 private:
-    std::string Run(const FileDialogRequest& request, bool save);
+    // The chosen paths; several only for an open dialog that allows them.
+    std::vector<std::string> Run(const FileDialogRequest& request, bool save, bool multiple);
 
     QWidget* mainWindow_;
 };

@@ -24,6 +24,7 @@
 #include "foundation/Msg_box.h"
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Series_grid_view.h"
+#include "qt/Units_of_measurement_dialog.h"
 #include "ui/seriesresult/Series_result_form.h"
 
 namespace {
@@ -44,7 +45,7 @@ const MenuItem kFileMenu[] = {
     {"miOpen", "Открыть...", &TSeriesResultForm::miOpenClick, false},
     {"miSave", "Сохранить", &TSeriesResultForm::miSaveClick, false},
     {"miSaveAs", "Сохранить как...", &TSeriesResultForm::miSaveAsClick, false},
-    {"miCancelChange", "Отменить изменения", nullptr, false},
+    {"miCancelChange", "Отменить изменения", &TSeriesResultForm::miCancelChangeClick, false},
     {"miClose", "Закрыть", &TSeriesResultForm::miCloseClick, false},
     {nullptr, nullptr, nullptr, false},
     {"miOpenGroup", "Группа испытаний...", nullptr, false},
@@ -53,25 +54,25 @@ const MenuItem kFileMenu[] = {
     {"miPrint", "Печать...", &TSeriesResultForm::miPrintClick, false},
     {"miPicture", "Рисунок сводной диаграммы", &TSeriesResultForm::miPictureClick, false},
     {nullptr, nullptr, nullptr, false},
-    {"miReportDir", "Папка с протоколами", nullptr, false},
-    {"miTemplateDir", "Папка с шаблонами протоколов", nullptr, false},
-    {"miDataDir", "Папка с результатами испытаний", nullptr, false},
+    {"miReportDir", "Папка с протоколами", &TSeriesResultForm::miReportDirClick, false},
+    {"miTemplateDir", "Папка с шаблонами протоколов", &TSeriesResultForm::miTemplateDirClick, false},
+    {"miDataDir", "Папка с результатами испытаний", &TSeriesResultForm::miDataDirClick, false},
     {nullptr, nullptr, nullptr, false},
     {"miExit", "Выход", nullptr, false},
 };
 
 const MenuItem kSeriesMenu[] = {
-    {"miAddResults", "Добавить результаты...", nullptr, false},
-    {"miDeleteResults", "Удалить результаты...", nullptr, false},
-    {"miDeleteAllResults", "Удалить все результаты...", nullptr, false},
-    {"miExcludeResults", "Исключить результаты", nullptr, false},
-    {"miExcludeAllResults", "Исключить все результаты", nullptr, false},
-    {"miIncludeResults", "Включить результаты", nullptr, false},
-    {"miIncludeAllResults", "Включить все результаты", nullptr, false},
+    {"miAddResults", "Добавить результаты...", &TSeriesResultForm::miAddResultsClick, false},
+    {"miDeleteResults", "Удалить результаты...", &TSeriesResultForm::miDeleteResultsClick, false},
+    {"miDeleteAllResults", "Удалить все результаты...", &TSeriesResultForm::miDeleteAllResultsClick, false},
+    {"miExcludeResults", "Исключить результаты", &TSeriesResultForm::miExcludeResultsClick, false},
+    {"miExcludeAllResults", "Исключить все результаты", &TSeriesResultForm::miExcludeAllResultsClick, false},
+    {"miIncludeResults", "Включить результаты", &TSeriesResultForm::miIncludeResultsClick, false},
+    {"miIncludeAllResults", "Включить все результаты", &TSeriesResultForm::miIncludeAllResultsClick, false},
     {nullptr, nullptr, nullptr, false},
-    {"miDiagram", "Параметры образца и диаграмма испытания...", nullptr, false},
+    {"miDiagram", "Параметры образца и диаграмма испытания...", &TSeriesResultForm::miDiagramClick, false},
     {nullptr, nullptr, nullptr, false},
-    {"miRefresh", "Обновить результаты", nullptr, false},
+    {"miRefresh", "Обновить результаты", &TSeriesResultForm::miRefreshClick, false},
     {"miCalc", "Рассчитать", &TSeriesResultForm::miCalcClick, false},
     {"miSeriesReport", "Протокол серии испытаний", nullptr, false},
     {"miSeriesReportByTemplate", "Протокол серии испытаний по шаблону...", nullptr, false},
@@ -106,13 +107,13 @@ const MenuItem kStatMenu[] = {
 };
 
 const MenuItem kHelpMenu[] = {
-    {"miHelpDoc", "Помощь (doc)", nullptr, false},
-    {"miHelpPdf", "Помощь (pdf)", nullptr, false},
-    {"miAbout", "О программе", nullptr, false},
+    {"miHelpDoc", "Помощь (doc)", &TSeriesResultForm::miHelpDocClick, false},
+    {"miHelpPdf", "Помощь (pdf)", &TSeriesResultForm::miHelpPdfClick, false},
+    {"miAbout", "О программе", &TSeriesResultForm::miAboutClick, false},
 };
 
 const MenuItem kConfigMenu[] = {
-    {"miUnitsOfMeasurement", "Единицы измерения...", nullptr, false},
+    {"miUnitsOfMeasurement", "Единицы измерения...", &TSeriesResultForm::miUnitsOfMeasurementClick, false},
     {"miSpecimenParametersDef", "Параметры образцов по умолчанию...", nullptr, false},
     {"miModulusCalcParamsDef", "Параметры расчета модуля упругости по умолчанию...", nullptr, false},
     {"miSeriesResultChartConfig", "Настройка сводной диаграммы...", &TSeriesResultForm::miSeriesResultChartConfigClick, false},
@@ -130,13 +131,14 @@ const ToolButton kToolButtons[] = {
     {"tbOpen", "Открыть файл серии испытаний", QStyle::SP_DialogOpenButton, &TSeriesResultForm::miOpenClick},
     {"tbSave", "Сохранить изменения в файле серии испытаний", QStyle::SP_DialogSaveButton,
      &TSeriesResultForm::miSaveClick},
-    {"tbCancelChange", "Отменить изменения в файле серии испытаний", QStyle::SP_DialogResetButton, nullptr},
+    {"tbCancelChange", "Отменить изменения в файле серии испытаний", QStyle::SP_DialogResetButton,
+     &TSeriesResultForm::miCancelChangeClick},
     {"tbClose", "Закрыть файл серии испытаний", QStyle::SP_DialogCloseButton, &TSeriesResultForm::miCloseClick},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"tbDiagram", "Открыть окно просмотра диаграммы испытания, выделенного в таблице",
-     QStyle::SP_FileDialogContentsView, nullptr},
+     QStyle::SP_FileDialogContentsView, &TSeriesResultForm::miDiagramClick},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-    {"tbRefresh", "Обновить результаты испытаний в серии", QStyle::SP_BrowserReload, nullptr},
+    {"tbRefresh", "Обновить результаты испытаний в серии", QStyle::SP_BrowserReload, &TSeriesResultForm::miRefreshClick},
     {"tbCalc", "Рассчитать результаты серии испытаний", QStyle::SP_MediaPlay, &TSeriesResultForm::miCalcClick},
     {"tbSeriesReport", "Создать протокол серии испытаний", QStyle::SP_FileDialogDetailedView, nullptr},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
@@ -283,18 +285,33 @@ QWidget* SeriesResultWindow::BuildResultsPage()
     auto* layout = new QVBoxLayout(page);
     grid_ = new SeriesGridView(logic_);
     grid_->setFont(font());
+    // A double click on a cell opens its test; the fixed column is a view of its own.
+    const int fixedRows = logic_.sgResults.FixedRows;
+    for (QTableView* view : {static_cast<QTableView*>(grid_), grid_->FrozenColumn()})
+        QObject::connect(view, &QTableView::doubleClicked, this, [this, fixedRows](const QModelIndex& index) {
+            Run([this, fixedRows, index] { logic_.sgResultsDblClick(index.column(), index.row() + fixedRows); });
+        });
     layout->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
     const struct {
         const char* name;
         const char* caption;
-    } items[] = {{"btAddResults", "Добавить..."},
-                 {"btDeleteResults", "Удалить..."},
-                 {"btExcludeResults", "Исключить"},
-                 {"btIncludeResults", "Включить"}};
+        const char* hint;
+        Handler handler;
+    } items[] = {{"btAddResults", "Добавить...", "Добавить испытания в серию", &TSeriesResultForm::miAddResultsClick},
+                 {"btDeleteResults", "Удалить...", "Удалить выделенные испытания из серии",
+                  &TSeriesResultForm::miDeleteResultsClick},
+                 {"btExcludeResults", "Исключить", "Исключить выделенные испытания из серии",
+                  &TSeriesResultForm::miExcludeResultsClick},
+                 {"btIncludeResults", "Включить", "Включить выделенные испытания в серию",
+                  &TSeriesResultForm::miIncludeResultsClick}};
     for (const auto& item : items) {
         auto* button = new QPushButton(QString::fromUtf8(item.caption));
         button->setObjectName(item.name);
+        button->setToolTip(QString::fromUtf8(item.hint));
+        const Handler handler = item.handler;
+        QObject::connect(button, &QPushButton::clicked, this,
+                         [this, handler] { Run([this, handler] { (logic_.*handler)(); }); });
         controls_.Register(button);
         buttons->addWidget(button);
     }
@@ -383,6 +400,23 @@ void SeriesResultWindow::ShowWindow()
 }
 
 void SeriesResultWindow::HideWindow() { hide(); }
+
+bool SeriesResultWindow::EditUnits(TestResultUnits& units) { return UnitsOfMeasurementDialog::Edit(this, units); }
+
+void SeriesResultWindow::ShowTestResultWindow()
+{
+    if (owner_ == nullptr)
+        return;
+    owner_->show();
+    owner_->raise();
+    owner_->activateWindow();
+}
+
+void SeriesResultWindow::RestoreTestResultWindow()
+{
+    if (owner_ != nullptr && owner_->isMinimized())
+        owner_->setWindowState(owner_->windowState() & ~Qt::WindowMinimized);
+}
 
 bool SeriesResultWindow::IsWindowVisible() const { return isVisible(); }
 

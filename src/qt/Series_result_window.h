@@ -57,6 +57,9 @@ public:
     bool PrintChart(bool preview) override;
     bool RenderChartPicture(RgbImage& image, int width, int height) override;
     bool ShowChartConfig(TSeriesResultChartConfigForm& form) override;
+    bool EditUnits(TestResultUnits& units) override;
+    void ShowTestResultWindow() override;
+    void RestoreTestResultWindow() override;
 
     void ControlChanged(const std::string& control) override;
     void ActivePageChanged(const std::string& pageControl) override;

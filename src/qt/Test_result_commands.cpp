@@ -20,6 +20,9 @@ TestResultCommands::TestResultCommands(QMainWindow& window, TFMainKestrovaleMorv
     auto series = std::make_shared<TSeriesResultForm>();
     seriesWindow_ = std::make_unique<SeriesResultWindow>(*series, dialog_.get());
     form_->seriesWindow = series;
+    // The series window opens its tests in this result window, and shows the program's About.
+    series->FTestResult = form_.get();
+    series->ShowAbout = [&logic] { logic.miAboutClick(); };
     link_ = std::make_unique<TestResultWindowLink>(logic, *form_);
     form_->Dialogs = logic.Dialogs;
     logic.TestResultWindow = link_.get();

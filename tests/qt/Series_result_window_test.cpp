@@ -161,11 +161,14 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
     EXPECT_EQ(action("miOpen")->text(), "Открыть...");
     EXPECT_EQ(action("tbOpen")->toolTip(), "Открыть файл серии испытаний");
-    for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miSave", "tbSave", "miSaveAs", "miClose", "tbClose",
-                             "miCalc", "tbCalc", "tbPrint", "miPicture", "miSeriesResultChartConfig"})
+    for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miSave", "tbSave", "miSaveAs", "miCancelChange",
+                             "tbCancelChange", "miClose", "tbClose", "miAddResults", "miDeleteResults", "miDiagram",
+                             "tbDiagram", "miRefresh", "tbRefresh", "miCalc", "tbCalc", "tbPrint", "miPicture",
+                             "miTemplateDir", "miDataDir", "miSeriesResultChartConfig"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     EXPECT_EQ(action("miSaveAs")->text(), "Сохранить как...");
-    for (const char* name : {"miCancelChange", "miAddResults", "miDiagram", "tbDiagram", "tbSeriesReport"})
+    // The series report comes later.
+    for (const char* name : {"miSeriesReport", "miSeriesReportByTemplate", "tbSeriesReport"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     for (const char* name : {"miResultsGridWithUnits", "miMean", "miFixFirstCol", "miStatSelectAll"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
@@ -354,6 +357,38 @@ TEST_F(SeriesFromResultWindowTest, SeriesOpensTheShownTestsSeriesWhichTakesClick
     EXPECT_TRUE(ran);
     ASSERT_NE(series, nullptr);
     EXPECT_FALSE(series->isVisible());
+}
+
+TEST_F(SeriesFromResultWindowTest, TheDiagramCommandBringsTheResultWindowForwardWithTheSelectedTest)
+{
+    // The shown test's entry under its file's exact name.
+    WriteSeries(seriesFile, {Entry(dir.File("other.dat"), 2, 45001), Entry(dir.File("test.dat"), 3, 45002)});
+    window->show();
+    ScriptedMessageBoxes boxes;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ran = true;
+        dialog->findChild<QPushButton*>("btSeries")->click();
+        SeriesResultWindow* series = FindSeriesWindow();
+        ASSERT_NE(series, nullptr);
+        auto* grid = series->findChild<QTableView*>("sgResults");
+        ASSERT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 1)));
+        series->activateWindow();
+        ProcessEventsUntil([&] { return QApplication::activeWindow() == series; }, 5);
+        series->findChild<QAction*>("tbDiagram")->trigger();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return QApplication::activeWindow() == dialog; }, 5));
+        EXPECT_TRUE(dialog->isVisible());
+        if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR")) {
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/series_diagram_result_window.png");
+        }
+        dialog->findChild<QPushButton*>("btCancel")->click();
+    });
+    window->findChild<QAction*>("miTestResult")->trigger();
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ public:
     struct Shown {
         bool Save = false;
         FileDialogRequest Request;
+        bool Multiple = false;
     };
 
     ScriptedFileDialogs() : previous_(GetFileDialogService()) { SetFileDialogService(this); }
@@ -25,7 +27,28 @@ public:
         return *this;
     }
 
+    // The next dialog, one that takes several files, chooses these in this order.
+    ScriptedFileDialogs& AnswerFiles(const std::vector<std::string>& paths)
+    {
+        std::string joined;
+        for (const std::string& path : paths)
+            joined += (joined.empty() ? "" : "\n") + path;
+        return Answer(joined);
+    }
+
     std::string OpenFile(const void*, const FileDialogRequest& request) override { return Next(false, request); }
+    std::vector<std::string> OpenFiles(const void*, const FileDialogRequest& request) override
+    {
+        const std::string joined = Next(false, request);
+        shown.back().Multiple = true;
+        std::vector<std::string> paths;
+        for (std::size_t start = 0; start < joined.size();) {
+            const std::size_t end = std::min(joined.find('\n', start), joined.size());
+            paths.push_back(joined.substr(start, end - start));
+            start = end + 1;
+        }
+        return paths;
+    }
     std::string SaveFile(const void*, const FileDialogRequest& request) override { return Next(true, request); }
 
     std::deque<std::string> answers;

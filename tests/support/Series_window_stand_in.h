@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Test_result_units.h"
 #include "ui/seriesresult/Series_result_view.h"
 
 // The series window's view for tests: shown, hidden and minimised by the test or the logic, and
@@ -15,10 +16,24 @@ public:
     bool IsWindowMinimized() const override { return minimized; }
     void RestoreWindow() override { minimized = false; }
     void RepaintGrid() override { ++repaints; }
+    bool EditUnits(TestResultUnits& units) override
+    {
+        if (!unitsDialogOk)
+            return false;
+        units = unitsChosen;
+        return true;
+    }
+    void ShowTestResultWindow() override { ++resultWindowShown; }
+    void RestoreTestResultWindow() override { ++resultWindowRestored; }
 
     bool visible = false;
     bool minimized = false;
     int repaints = 0;
+    // The units dialog closes with OK and these units, or is cancelled.
+    bool unitsDialogOk = false;
+    TestResultUnits unitsChosen;
+    int resultWindowShown = 0;
+    int resultWindowRestored = 0;
 };
 
 // A cell canvas of fixed letter sizes (8 pixels wide, 16 high) that records every call in order.

@@ -12,13 +12,10 @@
 
 namespace {
 
-// Commands whose handlers come with later work: they stay disabled whatever the state.
-const char* const kCommandsToCome[] = {
-    "miCancelChange", "tbCancelChange", "miTemplateDir", "miDataDir", "miAddResults", "btAddResults",
-    "miDeleteResults", "btDeleteResults", "miDeleteAllResults", "miExcludeResults", "btExcludeResults",
-    "miExcludeAllResults", "miIncludeResults", "btIncludeResults", "miIncludeAllResults", "miDiagram",
-    "tbDiagram", "miRefresh", "tbRefresh", "miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate",
-    "miOpenGroupForSeries", "tbOpenGroupForSeries"};
+// The series report's commands, which come with its own work, and the group commands, which do
+// nothing: they stay disabled whatever the state.
+const char* const kCommandsToCome[] = {"miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate",
+                                       "miOpenGroupForSeries", "tbOpenGroupForSeries"};
 
 // Items the window never shows.
 const char* const kHiddenItems[] = {"miOpenGroup",          "miReportDir",          "miExit",

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@
 #include "ui/testresult/Series_window_link.h"
 
 class ITextMeasurer;
+class TFTestResult;
 class TestData;
+struct FileDialogRequest;
 struct StartTestConfig;
 class AllSpecimenParams;
 class TestResult;
@@ -103,6 +106,10 @@ public:
     bool CalculateSeries();
     // Where the series file dialogs start: a name, or a folder (the data folder, made when missing).
     void GetSeriesDialogStart(std::string& fileName, std::string& startFolder) const;
+    // Where the test data file dialog starts: the folder of the series file, else the data folder.
+    void GetDataDialogStart(std::string& fileName, std::string& startFolder) const;
+    // "Отменить изменения": the open file's series as last read or written, without a question.
+    void miCancelChangeClick();
 
     // Saving. "Сохранить" refuses an invalid description; "Сохранить как..." (saveAs) writes an
     // open series under a chosen name and switches to it; a new series always gets the dialog.
@@ -227,6 +234,41 @@ public:
     // The window's side: the operator's selection.
     void SetSelectionFromView(const GridRect& selection);
 
+    // A test as a series entry and the series header it proposes, from its data file's header;
+    // false after its error box, the entry as it was and the header reset.
+    bool ReadTestResult(const std::string& fileName, TestResult_2& entry, SeriesParameters& header);
+    // The same entry without a header and without a message; the entry is written only on success.
+    static bool RereadTestResult(const std::string& fileName, TestResult_2& entry);
+
+    // Composing the series: adding, deleting, excluding, including and re-reading tests.
+    void miAddResultsClick();
+    // "серия N. <test name>.ser" beside the test's data file, numbered "(j)" when taken.
+    static std::string ProposeSeriesFileName(const std::string& dataFile, const SeriesParameters& header);
+    void miDeleteResultsClick();
+    void DeleteSelectedGrouped();
+    void miDeleteAllResultsClick();
+    void SetExcludedFlags(bool excluded, bool all);
+    void miExcludeResultsClick() { SetExcludedFlags(true, false); }
+    void miExcludeAllResultsClick() { SetExcludedFlags(true, true); }
+    void miIncludeResultsClick() { SetExcludedFlags(false, false); }
+    void miIncludeAllResultsClick() { SetExcludedFlags(false, true); }
+    void miRefreshClick();
+
+    // Folders, help, About, units and the test of a grid row.
+    void OpenFolder(const std::string& folder);
+    void miReportDirClick();
+    void miTemplateDirClick();
+    void miDataDirClick();
+    void miHelpDocClick();
+    void miHelpPdfClick();
+    void miAboutClick();
+    void miUnitsOfMeasurementClick();
+    void miDiagramClick();
+    // A double click on the cell (col, row); -1 where the point hit no cell.
+    void sgResultsDblClick(int col, int row);
+    // Where the template dialog of a series report starts for that template.
+    void PrepareTemplateDialog(const std::string& templateFile, FileDialogRequest& dialog) const;
+
     // A test's data file, header and points up to its break point, opened for reading only; false
     // without a message when it cannot be read.
     static bool LoadTestData(const std::string& fileName, StartTestConfig& startConfig, AllSpecimenParams& specimen,
@@ -264,6 +306,9 @@ public:
     std::string GetReportPictureFileName() const;
 
     ISeriesResultView* View = nullptr;
+    // The result window that shows a test of the series; the About window of the program.
+    TFTestResult* FTestResult = nullptr;
+    std::function<void()> ShowAbout;
     ControlStateStore Controls;
     // sgResults: one fixed row, the first column fixed by FixFirstCol.
     TextGrid sgResults{8, 2};
@@ -350,6 +395,11 @@ private:
     // The state after a successful open: flags, name, refresh, and the warning of a damaged file.
     void FinishOpen(const std::string& fileName);
     void ResetSeries();
+    // The common ends of the composing commands: after a deletion, after excluding or including.
+    void FinishDeletion();
+    void FinishExclusion();
+    // The help file of the extension beside the program, opened; its box when it is missing.
+    void OpenHelpFile(const std::string& extension);
     // The titles of the test type's grid columns.
     void SetCurrentCell(int col, int row);
     void EnableAction(const std::string& control, bool enabled);

@@ -97,21 +97,46 @@ bool TSeriesResultForm::CalculateSeries()
     return true;
 }
 
-void TSeriesResultForm::GetSeriesDialogStart(std::string& fileName, std::string& startFolder) const
+namespace {
+
+// The start of a file dialog: with no name, the data folder (made with its parents when missing);
+// with one, its folder made when missing, then the name itself or, asFolder, its folder. Both
+// outputs stay as they came when the folder cannot be made.
+void SeriesDialogStart(const std::string& name, const std::string& programFolder, const std::string& dataFolder,
+                       bool asFolder, std::string& fileName, std::string& startFolder)
 {
-    const std::string name = fileName.empty() ? SeriesFileName : fileName;
     if (name.empty()) {
         CFileName folder;
-        folder.SetPath(ProgramFolder);
-        folder.AppendFolder(DataFolder);
+        folder.SetPath(programFolder);
+        folder.AppendFolder(dataFolder);
         if (folder.MakePathTree()) {
             fileName.clear();
             startFolder = folder.GetPath();
         }
         return;
     }
-    if (CFileName(name).MakePathTree()) {
+    const CFileName file(name);
+    if (!file.MakePathTree())
+        return;
+    if (asFolder) {
+        fileName.clear();
+        startFolder = file.GetPath();
+    } else {
         startFolder.clear();
         fileName = name;
     }
+}
+
+}  // namespace
+
+void TSeriesResultForm::GetSeriesDialogStart(std::string& fileName, std::string& startFolder) const
+{
+    SeriesDialogStart(fileName.empty() ? SeriesFileName : fileName, ProgramFolder, DataFolder, false, fileName,
+                      startFolder);
+}
+
+void TSeriesResultForm::GetDataDialogStart(std::string& fileName, std::string& startFolder) const
+{
+    SeriesDialogStart(fileName.empty() ? SeriesFileName : fileName, ProgramFolder, DataFolder, true, fileName,
+                      startFolder);
 }

@@ -5,6 +5,7 @@
 #include "platform/Emf_file.h"
 
 class TSeriesResultChartConfigForm;
+class TestResultUnits;
 
 // What the series window's logic needs of its window beyond the control states. The Qt form
 // implements it; tests use a stand-in.
@@ -35,6 +36,15 @@ public:
         (void)height;
         return false;
     }
+    // "Единицы измерения" over the units, modal; true when it closed with OK.
+    virtual bool EditUnits(TestResultUnits& units)
+    {
+        (void)units;
+        return false;
+    }
+    // The result window comes forward, and a minimised one is restored.
+    virtual void ShowTestResultWindow() {}
+    virtual void RestoreTestResultWindow() {}
     // "Настройка сводной диаграммы" shown modally; true when it closed with "Сохранить".
     virtual bool ShowChartConfig(TSeriesResultChartConfigForm& form)
     {

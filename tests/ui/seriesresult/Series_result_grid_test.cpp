@@ -25,18 +25,24 @@ struct GridTest : SeriesWindowTest {
 
 TEST_F(GridTest, ActionsAndCaptionFollowTheState)
 {
-    const char* const whenActive[] = {"miSave", "tbSave", "miSaveAs", "miClose", "tbClose", "miCalc", "tbCalc"};
-    // Their handlers come later: they stay disabled in every state.
-    const char* const toCome[] = {"miCancelChange", "tbCancelChange", "miAddResults", "miDiagram", "tbDiagram",
-                                  "miSeriesReport",
-                                  "miRefresh",  "btDeleteResults"};
+    const char* const whenActive[] = {"miSave", "tbSave",       "miSaveAs", "miClose",  "tbClose", "miCalc",
+                                      "tbCalc", "miAddResults", "btAddResults", "miRefresh", "tbRefresh"};
+    const char* const withTests[] = {"miDeleteResults", "btDeleteResults", "miDeleteAllResults", "miExcludeResults",
+                                     "btExcludeResults", "miIncludeAllResults", "miDiagram", "tbDiagram"};
+    // The series report comes later: it stays disabled in every state.
+    const char* const toCome[] = {"miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate"};
     const auto check = [&](bool active, const std::string& caption) {
         EXPECT_EQ(form.Controls.Visible("pnResults"), active) << caption;
         for (const char* name : whenActive)
             EXPECT_EQ(form.Controls.Enabled(name), active) << name << " " << caption;
+        for (const char* name : withTests)
+            EXPECT_EQ(form.Controls.Enabled(name), form.WorkingList.GetCount() > 0) << name << " " << caption;
+        // Cancelling needs a file to return to.
+        for (const char* name : {"miCancelChange", "tbCancelChange"})
+            EXPECT_EQ(form.Controls.Enabled(name), form.SeriesOpen) << name << " " << caption;
         for (const char* name : toCome)
             EXPECT_FALSE(form.Controls.Enabled(name)) << name << " " << caption;
-        for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen"})
+        for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miTemplateDir", "miDataDir"})
             EXPECT_TRUE(form.Controls.Enabled(name)) << name;
         EXPECT_EQ(form.Controls.Get("SeriesResultForm").Caption, caption);
     };
