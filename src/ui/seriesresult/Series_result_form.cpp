@@ -17,8 +17,7 @@ const char* const kCommandsToCome[] = {
     "miCancelChange", "tbCancelChange", "miTemplateDir", "miDataDir", "miAddResults", "btAddResults",
     "miDeleteResults", "btDeleteResults", "miDeleteAllResults", "miExcludeResults", "btExcludeResults",
     "miExcludeAllResults", "miIncludeResults", "btIncludeResults", "miIncludeAllResults", "miDiagram",
-    "tbDiagram", "miRefresh", "tbRefresh", "miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate",
-    "miOpenGroupForSeries", "tbOpenGroupForSeries"};
+    "tbDiagram", "miRefresh", "tbRefresh", "miOpenGroupForSeries", "tbOpenGroupForSeries"};
 
 // Items the window never shows.
 const char* const kHiddenItems[] = {"miOpenGroup",          "miReportDir",          "miExit",

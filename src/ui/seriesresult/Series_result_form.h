@@ -18,7 +18,9 @@
 #include "results/statistics/Plastic_bending_specimen_params_strings.h"
 #include "results/statistics/Plastic_compression_specimen_params_strings.h"
 #include "results/statistics/Plastic_tension_specimen_params_strings.h"
+#include "platform/File_dialog_service.h"
 #include "platform/File_stamp.h"
+#include "report/Repo_rtf_interface.h"
 #include "measure/Chart.h"
 #include "measure/Line_series_list.h"
 #include "results/statistics/Series_parameters.h"
@@ -246,6 +248,25 @@ public:
     std::string GetReportPictureName() const;
     std::string GetReportPictureFileName() const;
 
+    // The series report: "Протокол серии испытаний" (menu item and tool button) with the test
+    // type's template, "Протокол серии испытаний по шаблону..." with a chosen one.
+    void miSeriesReportClick() { MakeSeriesReport(false); }
+    void tbSeriesReportClick() { MakeSeriesReport(false); }
+    void miSeriesReportByTemplateClick() { MakeSeriesReport(true); }
+    // Checks the series, writes the report data, merges it into the template beside the series
+    // file and opens the report; every failure ends it after at most one box, and an earlier
+    // report is replaced only by a complete new one.
+    void MakeSeriesReport(bool byTemplate);
+    // The default template's file name (no folder); false when none can be formed.
+    bool DefaultSeriesTemplateName(std::string& name) const;
+    // The template dialog, started at the template chosen last.
+    FileDialogRequest PrepareTemplateDialog() const;
+    // Writes the report data file (a new file renamed over the old one); false after its box.
+    bool WriteReportData(const std::string& dataFileName, int testTypeId);
+    void WriteReportResultTables(int testTypeId, std::string& text) const;
+    // Opens a report with its program; false after the error box.
+    bool OpenReport(const std::string& fileName);
+
     ISeriesResultView* View = nullptr;
     ControlStateStore Controls;
     // sgResults: one fixed row, the first column fixed by FixFirstCol.
@@ -292,6 +313,7 @@ public:
     bool SettingsLoaded = false;
     // The template last chosen for a series report by template.
     std::string TemplateFileName;
+    RepoRTF_interface ReportEngine;
     // The texts of the grid's columns, which the series report reads back: the common columns,
     // the result columns (0 the grid's, 1 the report's eight statistics rows, 2..9 subsets), the
     // specimen columns (0 the grid's, 1 the report's) and the plastics specimen sizes (tension
