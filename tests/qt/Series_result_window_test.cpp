@@ -162,10 +162,11 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     EXPECT_EQ(action("miOpen")->text(), "Открыть...");
     EXPECT_EQ(action("tbOpen")->toolTip(), "Открыть файл серии испытаний");
     for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miSave", "tbSave", "miSaveAs", "miClose", "tbClose",
-                             "miCalc", "tbCalc", "tbPrint", "miPicture", "miSeriesResultChartConfig"})
+                             "miCalc", "tbCalc", "tbPrint", "miPicture", "miSeriesResultChartConfig", "miSeriesReport",
+                             "tbSeriesReport", "miSeriesReportByTemplate"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     EXPECT_EQ(action("miSaveAs")->text(), "Сохранить как...");
-    for (const char* name : {"miCancelChange", "miAddResults", "miDiagram", "tbDiagram", "tbSeriesReport"})
+    for (const char* name : {"miCancelChange", "miAddResults", "miDiagram", "tbDiagram"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     for (const char* name : {"miResultsGridWithUnits", "miMean", "miFixFirstCol", "miStatSelectAll"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;

@@ -28,8 +28,12 @@ TEST_F(GridTest, ActionsAndCaptionFollowTheState)
     const char* const whenActive[] = {"miSave", "tbSave", "miSaveAs", "miClose", "tbClose", "miCalc", "tbCalc"};
     // Their handlers come later: they stay disabled in every state.
     const char* const toCome[] = {"miCancelChange", "tbCancelChange", "miAddResults", "miDiagram", "tbDiagram",
-                                  "miSeriesReport",
                                   "miRefresh",  "btDeleteResults"};
+    // The reports need a series with tests.
+    const auto reportable = [&](bool enabled) {
+        for (const char* name : {"miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate"})
+            EXPECT_EQ(form.Controls.Enabled(name), enabled) << name;
+    };
     const auto check = [&](bool active, const std::string& caption) {
         EXPECT_EQ(form.Controls.Visible("pnResults"), active) << caption;
         for (const char* name : whenActive)
@@ -41,14 +45,19 @@ TEST_F(GridTest, ActionsAndCaptionFollowTheState)
         EXPECT_EQ(form.Controls.Get("SeriesResultForm").Caption, caption);
     };
     check(false, "Серия испытаний");
+    reportable(false);
     form.miNewClick();
     check(true, "Серия испытаний - Новая");
+    reportable(false);
     Open(2);
     check(true, "Серия испытаний - s.ser");
+    reportable(true);
     Open(0);
     check(true, "Серия испытаний - s.ser");
+    reportable(false);
     form.miCloseClick();
     check(false, "Серия испытаний");
+    reportable(false);
 }
 
 TEST_F(GridTest, TheCountOfTestsNamesTheExcludedOnes)
