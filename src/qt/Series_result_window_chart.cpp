@@ -14,6 +14,7 @@
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
 #include "qt/Painter_cell_canvas.h"
+#include "qt/Rgb_image_of.h"
 #include "qt/Series_result_chart_config_dialog.h"
 #include "qt/Series_result_window.h"
 #include "ui/seriesresult/Series_result_form.h"
@@ -50,20 +51,6 @@ public:
 private:
     const TSeriesResultForm& logic_;
 };
-
-bool ToRgbImage(const QImage& picture, RgbImage& image)
-{
-    image.Width = picture.width();
-    image.Height = picture.height();
-    image.Pixels.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
-    for (int y = 0; y < image.Height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < image.Width; ++x)
-            image.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)] =
-                line[x] & 0xFFFFFFu;
-    }
-    return !image.Pixels.empty();
-}
 
 }  // namespace
 
@@ -150,7 +137,7 @@ bool SeriesResultWindow::RenderChartPicture(RgbImage& image, int width, int heig
     painter.setFont(chart_ != nullptr ? chart_->font() : font());
     ChartWidget::Paint(logic_.Chart1, painter, picture.size());
     painter.end();
-    return ToRgbImage(picture, image);
+    return RgbImageOf(picture, image);
 }
 
 bool SeriesResultWindow::ShowChartConfig(TSeriesResultChartConfigForm& form)

@@ -27,6 +27,7 @@
 #include "measure/Chart.h"
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
+#include "qt/Rgb_image_of.h"
 #include "qt/Select_analyzer_dialog.h"
 #include "qt/Test_chart_points_window.h"
 #include "results/test_specimens/Dim_sheet_table.h"
@@ -258,16 +259,7 @@ bool TestResultDialog::RenderReportPicture(RgbImage& image)
     QPainter painter(&picture);
     ChartWidget::Paint(*logic_.Chart1, painter, picture.size());
     painter.end();
-    image.Width = picture.width();
-    image.Height = picture.height();
-    image.Pixels.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
-    for (int y = 0; y < image.Height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < image.Width; ++x)
-            image.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)] =
-                line[x] & 0xFFFFFFu;
-    }
-    return true;
+    return RgbImageOf(picture, image);
 }
 
 QWidget* TestResultDialog::BuildTestParamsPage()

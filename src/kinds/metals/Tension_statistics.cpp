@@ -22,8 +22,8 @@ constexpr std::array<StatQuantity, 41> kQuantities = {
 
 const StatisticsFamily& TensionStatisticsFamily()
 {
-    // The seven columns after the values (environment, speed, times, duration, sizes) take an
-    // empty text in every statistics row, so that each column of the table keeps one text per row.
-    static const StatisticsFamily family{&MakeStatDataSource<TensionStatData>, &AddTableQuantityText<kQuantities>, 7};
+    // The five columns after the values (environment, speed, times, duration) take an empty text
+    // in every statistics row; the two size texts after them take none.
+    static const StatisticsFamily family{&MakeStatDataSource<TensionStatData>, &AddTableQuantityText<kQuantities>, 5};
     return family;
 }

@@ -23,6 +23,7 @@
 #include "report/Repo_rtf_interface.h"
 #include "measure/Chart.h"
 #include "measure/Line_series_list.h"
+#include "results/statistics/Diameter_and_specimen_mark_result_filter_list.h"
 #include "results/statistics/Series_parameters.h"
 #include "results/statistics/Size_column_strings.h"
 #include "results/statistics/Series_specimen_statistics.h"
@@ -175,6 +176,14 @@ public:
                              bool withUnits);
     void WriteSpecimenStatisticsRows(const SpecimenParamsStatistics& statistics, SpecimenParamsStrings& strings,
                                      bool all, bool withUnits);
+    // The report specimen strings set to the kind, with all eight statistics rows of the specimen sizes.
+    void WriteReportSpecimenStatistics(int specimenKind);
+    // For the report: all eight statistics rows of each of the first subsetCount subsets (direction
+    // 1, 2, position 1, 2, then the four pairs) into ResultStrings[2 + j], listCount lists each.
+    void AddSubsetStatistics(int subsetCount, int listCount);
+    // The grid of steel rope wires: the tests grouped in bundles of one diameter and mark, each
+    // with its statistics, then the totals of all wires.
+    void FillWireBundles();
 
     // Settings: the view switches, the statistics rows and the chart settings in the INI object,
     // the grid's column widths per test model.
@@ -295,6 +304,9 @@ public:
     TestResultList WorkingList;
     TestResultStatistics WorkingStatistics;
     TestResultNumList RowRecordMap;
+    // The statistics of one subset or bundle at a time, and the bundles of the wire grid.
+    TestResultStatistics GroupStatistics;
+    DiameterAndSpecimenMarkResultFilterList GroupFilters;
     SpecimenParamsStatistics SpecimenStatistics;
     std::string ColWidthsText;
     TestPointRound Rounding;
@@ -330,7 +342,8 @@ public:
     int ChartView = -1;
     bool TimeAxisMinSec = true;
     LineSeriesList LineSeries;
-    // The test of each curve of LineSeries: its position in WorkingList and its length in ms.
+    // The test of each curve of LineSeries: its position in WorkingList and how far the curve
+    // reaches on a time axis, in ms (0 in the other views).
     struct CurveTest {
         int Position = 0;
         unsigned long long DurationMs = 0;

@@ -159,11 +159,11 @@ void TSeriesResultForm::LoadTestCurves()
             break;
         // Filled off the chart; RebuildTestCurves puts it on.
         LineSeries.SetOnChart(LineSeries.GetCount() - 1, false);
-        const TestPoint_2* last = data.GetLastPoint();
-        const unsigned long long duration =
-            last == nullptr ? 0 : static_cast<unsigned long long>(last->Tick) * TestDataFile::UsablePeriod(start.DeviceCountPeriod);
-        CurveTests.push_back({i, duration});
         FillTestCurve(data, start, specimen, result, *curve);
+        // How far the curve reaches on a time axis: a strain stop ends some curves early.
+        const bool timed = ChartViewHasTimeAxis(ChartView) && !curve->Points.empty();
+        const auto duration = timed ? static_cast<unsigned long long>(std::llround(curve->Points.back().X * 1000.0)) : 0ULL;
+        CurveTests.push_back({i, duration});
     }
 }
 

@@ -25,8 +25,10 @@ void TSeriesResultForm::FillResultsGrid()
     s.Left = std::clamp(s.Left, sgResultsFixedCols, s.Right);
 }
 
-void TSeriesResultForm::FillTypeLayout(int)
+void TSeriesResultForm::FillTypeLayout(int testTypeId)
 {
+    if (testTypeId == 92)
+        return FillWireBundles();
     FillDefaultLayout();
 }
 

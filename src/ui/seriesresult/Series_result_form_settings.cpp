@@ -120,6 +120,8 @@ void TSeriesResultForm::miOrderBySpecimenNumClick()
     else
         WorkingList.SortByStartTime();
     RefreshGrid();
+    // The curves follow the new order; the chosen view stays.
+    RefreshChart(false);
 }
 
 void TSeriesResultForm::miReportWithPictureClick()

@@ -138,9 +138,12 @@ TEST_F(TensionSeriesTest, StatisticsRowsComeOutAsTexts)
     statistics.WriteStatisticRow(&columns, 8, 2, &units, &force, true);
     statistics.WriteCvRow(&columns, 8, 5, false);
     statistics.WriteCvSzRow(&columns, 8, 7, false);
-    // Every column of the table gets one text per row, the seven after the values empty.
-    for (int i = 0; i < 51; ++i)
+    // Every column up to the duration gets one text per row, the five after the values empty;
+    // the two size texts get none.
+    for (int i = 0; i < 49; ++i)
         ASSERT_EQ(lists[static_cast<std::size_t>(i)].Count(), 4) << i;
+    EXPECT_EQ(lists[49].Count(), 0);
+    EXPECT_EQ(lists[50].Count(), 0);
     const auto cell = [&](int slot, int row) { return lists[static_cast<std::size_t>(slot)][row]; };
     EXPECT_EQ(cell(0, 0), "Среднее значение");
     EXPECT_EQ(cell(0, 1), "Максимум");
@@ -160,7 +163,7 @@ TEST_F(TensionSeriesTest, StatisticsRowsComeOutAsTexts)
     EXPECT_EQ(cell(4, 2), "");         // one value has none
     EXPECT_FALSE(cell(3, 3).empty());
     EXPECT_EQ(cell(4, 3), "");
-    for (int slot = 44; slot < 51; ++slot)
+    for (int slot = 44; slot < 49; ++slot)
         EXPECT_EQ(cell(slot, 0), "") << slot;
 }
 

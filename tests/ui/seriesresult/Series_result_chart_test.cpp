@@ -296,6 +296,78 @@ TEST_F(SeriesChartTest, TheBreakCutsEveryViewAndTheStrainStopOnlyTheDeformationV
     EXPECT_FALSE(TSeriesResultForm::LoadTestData(PathOf("none.dat"), start, specimen, result, data));
 }
 
+TEST_F(SeriesChartTest, TheStrainStopCutsEveryDeformationViewAndNoOther)
+{
+    TestData data;
+    for (const TestPoint_2& p : Ramp(10, 1))
+        data.AddPoint(p);
+    TestResult result;
+    const TestPoint_2 stop{4, 300.0f, 1.5f, 0.3f};
+    result.SetStrainStopPoint(&stop);
+    result.NerithBending.EndSpecimenParams.EndCrackLen = {true, "4", 4};
+    AllSpecimenParams specimen;
+    specimen.PlasticCompressionParams.H0 = {true, "50", 50};
+    specimen.PlasticCompressionParams.SpecimenShape = 4;
+    specimen.PlasticCompressionParams.SectionShape.Area = {true, "50", 50};
+    specimen.NerithBendingParams.Height = {true, "10", 10};
+    specimen.NerithBendingParams.Width = {true, "5", 5};
+    specimen.NerithBendingParams.Lever = {true, "100", 100};
+    // Ticks 1..10: the cut keeps the points up to tick 4, the others keep all ten.
+    const struct {
+        int view;
+        std::size_t points;
+    } cases[] = {{0, 10}, {1, 4}, {2, 10}, {4, 10}, {5, 4},  {6, 4},  {7, 4},
+                 {8, 4},  {10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 4}};
+    for (const auto& c : cases) {
+        StartTestConfig start;
+        start.TestTypeId = c.view >= 10 ? kCrackedBeam : 73;
+        start.DeviceCountPeriod = 100;
+        start.StrainMeasMode = 1;
+        form.ChartView = c.view;
+        Chart chart;
+        ChartSeries& curve = chart.AddSeries();
+        form.FillTestCurve(data, start, specimen, result, curve);
+        EXPECT_EQ(curve.Points.size(), c.points) << "view " << c.view;
+    }
+}
+
+TEST_F(SeriesChartTest, TheTimeAxisFollowsHowFarTheShownCurvesReach)
+{
+    // Two hours of recording whose strain stop falls after ten minutes.
+    StoredTest test = Compression({{0, 1, 1, 0}, {6000, 2, 2, 1}, {72000, 3, 3, 2}});
+    test.start.StrainMeasMode = 1;
+    const TestPoint_2 stop = test.points[1];
+    test.result.SetStrainStopPoint(&stop);
+    form.WorkingParams.TestTypeId = kCompression;
+    AddTest("a.dat", test, 1);
+    form.ChartView = 5;  // l(t) ends at the strain stop
+    form.RefreshChart(false);
+    EXPECT_TRUE(form.TimeAxisMinSec);
+    EXPECT_EQ(form.Chart1.BottomAxis.Title, "Время, мин:сек");
+    form.ChartView = 2;  // P(t) shows the whole test
+    form.RefreshChart(false);
+    EXPECT_FALSE(form.TimeAxisMinSec);
+    EXPECT_EQ(form.Chart1.BottomAxis.Title, "Время, час:мин");
+}
+
+TEST_F(SeriesChartTest, OrderingBySpecimenNumberRedrawsTheCurvesAndKeepsTheView)
+{
+    form.WorkingParams.TestTypeId = kCompression;
+    AddTest("a.dat", Compression(Ramp(3)), 2);
+    AddTest("b.dat", Compression(Ramp(5)), 1);
+    form.RefreshChart(true);
+    form.Controls.SetItemIndexFromView("cbView", 1, "P(t)");
+    form.cbViewSelect();
+    ASSERT_EQ(form.ChartView, 2);
+    form.miOrderBySpecimenNumClick();
+    EXPECT_EQ(Items(form, "lbTestList"),
+              (std::vector<std::string>{"Исп. 1; Обр. 1; b.dat", "Исп. 2; Обр. 2; a.dat"}));
+    ASSERT_EQ(ShownCurves(), 2);
+    EXPECT_EQ(form.Chart1.Series(0).Count(), 5u);
+    EXPECT_EQ(form.ChartView, 2);
+    EXPECT_EQ(form.Controls.ItemIndex("cbView"), 1);
+}
+
 TEST_F(SeriesChartTest, ColoursAndListItemsCountAroundAnExcludedTestAndAnUnreadableOne)
 {
     form.WorkingParams.TestTypeId = kCompression;

@@ -88,11 +88,11 @@ TEST_F(GridTest, RowsAreTheTitleTheTestsAndTheSwitchedOnStatistics)
     form.FixFirstCol = false;
     form.RefreshGrid();
     EXPECT_EQ(form.sgResultsFixedCols, 0);
-    // The grouped layout sets its own row count.
+    // The grouped layout sets its own row count: here one bundle of the three tests.
     form.WorkingParams.TestTypeId = 92;
     form.sgResults.SetRowCount(4);
     form.FillResultsGrid();
-    EXPECT_EQ(form.sgResults.RowCount(), 4);
+    EXPECT_EQ(form.sgResults.RowCount(), (2 + 2) * 1 + 3 + 2);
 }
 
 TEST_F(GridTest, RowsMapToRecordsAndARowIsSelectedOnlyInsideTheTestRows)
