@@ -1,7 +1,5 @@
 #include "report/Repo_rtf_interface.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -12,6 +10,7 @@
 #include "platform/Atomic_file.h"
 #include "platform/Cp1251.h"
 #include "platform/Cp866.h"
+#include "report/Report_files.h"
 
 namespace {
 
@@ -54,15 +53,6 @@ bool ReadTextFile(const std::string& path, std::string& text)
     }
     text.append(raw, copied, std::string::npos);
     return true;
-}
-
-bool SameFile(const std::string& a, const std::string& b)
-{
-    if (a == b)
-        return true;
-    struct stat sa {}, sb {};
-    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
 }
 
 bool IsKeyChar(char c)
@@ -683,7 +673,7 @@ void RepoRTF_interface::MakeReport(const std::string& dataFileName,
                                    const std::string& reportFileName, bool enableBlocks,
                                    int& errorCode)
 {
-    if (SameFile(templateFileName, reportFileName))
+    if (SameReportFile(templateFileName, reportFileName))
         ThrowError(kSameNames);
     errorCode = 0;
     std::string templateText;

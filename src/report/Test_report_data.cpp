@@ -5,8 +5,7 @@
 #include "foundation/Num_converter.h"
 #include "foundation/Report_params.h"
 #include "measure/Start_test_config.h"
-#include "platform/Cp1251.h"
-#include "report/Repo_rtf_interface.h"
+#include "report/Report_files.h"
 #include "results/test_specimens/All_specimen_params.h"
 
 namespace {
@@ -49,19 +48,7 @@ std::string EnvironmentIndexText(int index)
 
 void TestReportData::AddLine(std::string& text, const std::string& key, const std::string& value)
 {
-    text += "|0:" + key + ":";
-    std::size_t pos = 0;
-    while (pos < value.size()) {
-        const std::size_t start = pos;
-        const long code = DecodeUtf8Char(value, pos);
-        const std::string encoded = Utf8ToCp1251(value.substr(start, pos - start));
-        if (code == '\\' || code == '{' || code == '}' ||
-            (encoded == "?" && code != '?' && code > 0 && code <= 65535))
-            text += RepoRTF_interface::MakeUnicodeToken(static_cast<int>(code));
-        else
-            text += encoded;
-    }
-    text += "\r\n";
+    text += "|0:" + key + ":" + ReportValueText(value) + "\r\n";
 }
 
 std::string TestReportData::EmfFileOf(const std::string& dataFileName)

@@ -70,7 +70,8 @@ public:
     void WriteReportAdhesivesShearIso10123SpecimenKeys(std::string& text) const;
 
     // Names of the units the values of a descriptor are written in.
-    void WriteReportUnitKeys(std::string& text, const TestTypeUnits& units) const;
+    // The six lines of the common descriptor; the series report writes the same lines.
+    static void WriteReportUnitKeys(std::string& text, const TestTypeUnits& units);
     void WriteReportRubberTensionUnitKeys(std::string& text, const RubberTensionTestUnits& units) const;
     void WriteReportFiberTensionUnitKeys(std::string& text, const FiberTensionTestUnits& units) const;
     void WriteReportIso1924UnitKeys(std::string& text, const Iso1924_1TestUnits& units) const;
@@ -151,8 +152,7 @@ public:
     void WriteReportParticleBoardsBendingGost10635Keys(std::string& text) const;
     void WriteReportPeelResistanceGost32315_1Keys(std::string& text) const;
 
-    // One line from a UTF-8 value: characters without a Windows-1251 form and the RTF
-    // specials "\", "{" and "}" become "Unicode(" tokens, so no value carries raw RTF.
+    // One line from a UTF-8 value, converted as every report value is (ReportValueText).
     static void AddLine(std::string& text, const std::string& key, const std::string& value);
     // The picture field of the report picture named emfFile (UTF-8, without extension) whose
     // size is width x height pixels at 96 dots per inch.

@@ -20,7 +20,7 @@ void WriteUnitLines(std::string& text, const UnitKey (&keys)[N])
 
 }  // namespace
 
-void TestReportData::WriteReportUnitKeys(std::string& text, const TestTypeUnits& u) const
+void TestReportData::WriteReportUnitKeys(std::string& text, const TestTypeUnits& u)
 {
     const UnitKey keys[] = {
         {"Fu", ForceUnitName(u.Force.Unit)},         {"su", StrengthUnitName(u.Strength.Unit)},

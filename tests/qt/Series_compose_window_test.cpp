@@ -174,9 +174,8 @@ TEST(SeriesComposeWindowTest, TestsAreAddedDeletedExcludedAndOpenedFromTheWindow
     SaveScreen("series_menu.png");
     menu->hide();
     for (const char* name : {"miAddResults", "miDeleteResults", "miDeleteAllResults", "miExcludeResults",
-                             "miIncludeResults", "miDiagram", "miRefresh", "miCalc"})
+                             "miIncludeResults", "miDiagram", "miRefresh", "miCalc", "miSeriesReport"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
-    EXPECT_FALSE(action("miSeriesReport")->isEnabled());
 
     // "Закрыть" offers the new series for saving; No gives it up.
     QTimer::singleShot(0, [&] {

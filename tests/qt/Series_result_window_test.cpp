@@ -157,19 +157,17 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     EXPECT_EQ(window.findChild<QComboBox*>("cbMaterial")->currentText(), "Сталь 20");
     SaveShot(window, "series_window_specimen.png");
 
-    // The commands of the window: what works now is enabled, what comes later is not.
+    // The commands of the window are enabled for a series with tests.
     const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
     EXPECT_EQ(action("miOpen")->text(), "Открыть...");
     EXPECT_EQ(action("tbOpen")->toolTip(), "Открыть файл серии испытаний");
     for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miSave", "tbSave", "miSaveAs", "miCancelChange",
                              "tbCancelChange", "miClose", "tbClose", "miAddResults", "miDeleteResults", "miDiagram",
                              "tbDiagram", "miRefresh", "tbRefresh", "miCalc", "tbCalc", "tbPrint", "miPicture",
-                             "miTemplateDir", "miDataDir", "miSeriesResultChartConfig"})
+                             "miTemplateDir", "miDataDir", "miSeriesResultChartConfig", "miSeriesReport",
+                             "tbSeriesReport", "miSeriesReportByTemplate"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     EXPECT_EQ(action("miSaveAs")->text(), "Сохранить как...");
-    // The series report comes later.
-    for (const char* name : {"miSeriesReport", "miSeriesReportByTemplate", "tbSeriesReport"})
-        EXPECT_FALSE(action(name)->isEnabled()) << name;
     for (const char* name : {"miResultsGridWithUnits", "miMean", "miFixFirstCol", "miStatSelectAll"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     EXPECT_TRUE(action("miMean")->isChecked());

@@ -1,17 +1,15 @@
 #include "ui/charts/Chart_picture_command.h"
 
-#include <unistd.h>
-
 #include "foundation/File_name.h"
 #include "foundation/Msg_box.h"
 #include "foundation/Num_converter.h"
 #include "platform/Message_box_service.h"
 #include "platform/Open_document.h"
+#include "report/Report_files.h"
 
 bool ChartPictureFileInUse(const CFileName& file)
 {
-    const CFileName lock(file.GetPath(), ".~lock." + file.GetName() + "#");
-    return lock.FileExists() || access(file.PathWithoutSeparator().c_str(), W_OK) != 0;
+    return ReportFileInUse(file);
 }
 
 bool OpenChartPicture(const MsgBoxOwner& owner, const std::string& path)

@@ -12,10 +12,8 @@
 
 namespace {
 
-// The series report's commands, which come with its own work, and the group commands, which do
-// nothing: they stay disabled whatever the state.
-const char* const kCommandsToCome[] = {"miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate",
-                                       "miOpenGroupForSeries", "tbOpenGroupForSeries"};
+// The group commands, which do nothing: they stay disabled whatever the state.
+const char* const kCommandsToCome[] = {"miOpenGroupForSeries", "tbOpenGroupForSeries"};
 
 // Items the window never shows.
 const char* const kHiddenItems[] = {"miOpenGroup",          "miReportDir",          "miExit",

@@ -19,7 +19,9 @@
 #include "results/statistics/Plastic_bending_specimen_params_strings.h"
 #include "results/statistics/Plastic_compression_specimen_params_strings.h"
 #include "results/statistics/Plastic_tension_specimen_params_strings.h"
+#include "platform/File_dialog_service.h"
 #include "platform/File_stamp.h"
+#include "report/Repo_rtf_interface.h"
 #include "measure/Chart.h"
 #include "measure/Line_series_list.h"
 #include "results/statistics/Diameter_and_specimen_mark_result_filter_list.h"
@@ -266,8 +268,6 @@ public:
     void miDiagramClick();
     // A double click on the cell (col, row); -1 where the point hit no cell.
     void sgResultsDblClick(int col, int row);
-    // Where the template dialog of a series report starts for that template.
-    void PrepareTemplateDialog(const std::string& templateFile, FileDialogRequest& dialog) const;
 
     // A test's data file, header and points up to its break point, opened for reading only; false
     // without a message when it cannot be read.
@@ -304,6 +304,25 @@ public:
     std::string GetReportPictureField() const;
     std::string GetReportPictureName() const;
     std::string GetReportPictureFileName() const;
+
+    // The series report: "Протокол серии испытаний" (menu item and tool button) with the test
+    // type's template, "Протокол серии испытаний по шаблону..." with a chosen one.
+    void miSeriesReportClick() { MakeSeriesReport(false); }
+    void tbSeriesReportClick() { MakeSeriesReport(false); }
+    void miSeriesReportByTemplateClick() { MakeSeriesReport(true); }
+    // Checks the series, writes the report data, merges it into the template beside the series
+    // file and opens the report; every failure ends it after at most one box, and an earlier
+    // report is replaced only by a complete new one.
+    void MakeSeriesReport(bool byTemplate);
+    // The default template's file name (no folder); false when none can be formed.
+    bool DefaultSeriesTemplateName(std::string& name) const;
+    // The template dialog, started at the template chosen last.
+    FileDialogRequest PrepareTemplateDialog() const;
+    // Writes the report data file (a new file renamed over the old one); false after its box.
+    bool WriteReportData(const std::string& dataFileName, int testTypeId);
+    void WriteReportResultTables(int testTypeId, std::string& text) const;
+    // Opens a report with its program; false after the error box.
+    bool OpenReport(const std::string& fileName);
 
     ISeriesResultView* View = nullptr;
     // The result window that shows a test of the series; the About window of the program.
@@ -357,6 +376,7 @@ public:
     bool SettingsLoaded = false;
     // The template last chosen for a series report by template.
     std::string TemplateFileName;
+    RepoRTF_interface ReportEngine;
     // The texts of the grid's columns, which the series report reads back: the common columns,
     // the result columns (0 the grid's, 1 the report's eight statistics rows, 2..9 subsets), the
     // specimen columns (0 the grid's, 1 the report's) and the plastics specimen sizes (tension

@@ -99,19 +99,3 @@ void TSeriesResultForm::sgResultsDblClick(int col, int row)
     if (col >= sgResultsFixedCols && row >= sgResults.FixedRows && col >= 0 && row >= 0)
         miDiagramClick();
 }
-
-void TSeriesResultForm::PrepareTemplateDialog(const std::string& templateFile, FileDialogRequest& dialog) const
-{
-    const CFileName file(templateFile);
-    if (file.PathExists()) {
-        dialog.Folder = file.GetPath();
-        dialog.FileName = file.FileExists() ? templateFile : std::string();
-        return;
-    }
-    // The plain template folder, also when reports carry pictures.
-    const std::string folder = ProgramSubFolder(ProgramFolder, TemplateFolder);
-    if (CFileName(folder, std::string()).PathExists()) {
-        dialog.FileName.clear();
-        dialog.Folder = folder;
-    }
-}

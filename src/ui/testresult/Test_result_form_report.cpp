@@ -1,15 +1,12 @@
 #include "ui/testresult/Test_result_form.h"
 
-#include <filesystem>
-
 #include "foundation/Const.h"
 #include "foundation/File_name.h"
-#include "foundation/Text_case.h"
 #include "platform/Atomic_file.h"
 #include "platform/Message_box_service.h"
 #include "platform/Open_document.h"
+#include "report/Report_files.h"
 #include "report/Test_report_data.h"
-#include "ui/charts/Chart_picture_command.h"
 
 namespace {
 
@@ -20,30 +17,9 @@ const char* const kReportExistsTail =
     "Нажмите кнопку \"Нет\", чтобы открыть созданный ранее протокол испытания (новый протокол не создается).\r\n"
     "Нажмите кнопку \"Отмена\", чтобы не создавать и не открывать протокол испытания.\r\n";
 
-bool IsFolder(const std::string& path)
-{
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_directory(path, ec);
-}
-
-// A template name that differs from the file in its folder only in letter case finds that file.
-std::string ExistingTemplate(const std::string& path)
-{
-    const CFileName name(path);
-    if (name.FileExists() || !IsFolder(name.PathWithoutSeparator()))
-        return path;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(name.PathWithoutSeparator(), ec)) {
-        const std::string candidate = entry.path().filename().string();
-        if (SameText(candidate, name.GetName()) && entry.is_regular_file(ec))
-            return CFileName(name.GetPath(), candidate).FullName();
-    }
-    return path;
-}
-
 }  // namespace
 
-bool TFTestResult::FileInUse(const CFileName& file) { return ChartPictureFileInUse(file); }
+bool TFTestResult::FileInUse(const CFileName& file) { return ReportFileInUse(file); }
 
 void TFTestResult::miReportWithPictureClick()
 {
@@ -90,15 +66,9 @@ void TFTestResult::btReportClick()
 
 FileDialogRequest TFTestResult::PrepareTemplateDialog(const std::string& rememberedTemplate) const
 {
-    FileDialogRequest request;
-    request.Title = "Выбрать шаблон для протокола испытания";
-    request.Filter = "Шаблон в формате RTF (*.rtf *.RTF)|*.rtf *.RTF|Все файлы|*.*";
-    request.DefaultExt = "rtf";
-    request.NonNative = true;
     CFileName templates(programDir, "");
     templates.AppendFolder(templateSubDir);
-    DialogStartFor(rememberedTemplate, templates.GetPath(), request);
-    return request;
+    return ReportTemplateDialog(rememberedTemplate, templates.GetPath(), programDir);
 }
 
 void TFTestResult::miReportByTemplateClick()
@@ -207,7 +177,7 @@ void TFTestResult::MakeTestReport(const std::string& templateFile)
                                        QuoteTextDouble(data.PathWithoutSeparator()) + ".");
             return;
         }
-        const std::string templ = ExistingTemplate(templateFile);
+        const std::string templ = FindReportTemplate(templateFile);
         if (!CFileName(templ).FileExists()) {
             ShowErrorBox(msgOwner, "Не найден шаблон протокола испытания " + QuoteTextDouble(templateFile) + ".");
             return;

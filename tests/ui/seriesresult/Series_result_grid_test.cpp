@@ -29,8 +29,11 @@ TEST_F(GridTest, ActionsAndCaptionFollowTheState)
                                       "tbCalc", "miAddResults", "btAddResults", "miRefresh", "tbRefresh"};
     const char* const withTests[] = {"miDeleteResults", "btDeleteResults", "miDeleteAllResults", "miExcludeResults",
                                      "btExcludeResults", "miIncludeAllResults", "miDiagram", "tbDiagram"};
-    // The series report comes later: it stays disabled in every state.
-    const char* const toCome[] = {"miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate"};
+    // The reports need a series with tests.
+    const auto reportable = [&](bool enabled) {
+        for (const char* name : {"miSeriesReport", "tbSeriesReport", "miSeriesReportByTemplate"})
+            EXPECT_EQ(form.Controls.Enabled(name), enabled) << name;
+    };
     const auto check = [&](bool active, const std::string& caption) {
         EXPECT_EQ(form.Controls.Visible("pnResults"), active) << caption;
         for (const char* name : whenActive)
@@ -40,21 +43,24 @@ TEST_F(GridTest, ActionsAndCaptionFollowTheState)
         // Cancelling needs a file to return to.
         for (const char* name : {"miCancelChange", "tbCancelChange"})
             EXPECT_EQ(form.Controls.Enabled(name), form.SeriesOpen) << name << " " << caption;
-        for (const char* name : toCome)
-            EXPECT_FALSE(form.Controls.Enabled(name)) << name << " " << caption;
         for (const char* name : {"miNew", "tbNew", "miOpen", "tbOpen", "miTemplateDir", "miDataDir"})
             EXPECT_TRUE(form.Controls.Enabled(name)) << name;
         EXPECT_EQ(form.Controls.Get("SeriesResultForm").Caption, caption);
     };
     check(false, "Серия испытаний");
+    reportable(false);
     form.miNewClick();
     check(true, "Серия испытаний - Новая");
+    reportable(false);
     Open(2);
     check(true, "Серия испытаний - s.ser");
+    reportable(true);
     Open(0);
     check(true, "Серия испытаний - s.ser");
+    reportable(false);
     form.miCloseClick();
     check(false, "Серия испытаний");
+    reportable(false);
 }
 
 TEST_F(GridTest, TheCountOfTestsNamesTheExcludedOnes)

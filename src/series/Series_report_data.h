@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "series/Series_report_source.h"
+
+class SeriesReportData;
+
+// One result-table writer of the series report as the frame runs it: what it adds between the
+// series header and the end of the data text. The per-type writers are entries of WriterOf.
+struct SeriesReportWriter {
+    enum class Walk { OneTable, TwoTables };
+    enum class From { Results, Grid };
+    // A value entry of a table row: the key and the column of the results texts or of the grid.
+    struct Value {
+        const char* Key;
+        From Source;
+        int Column;
+    };
+    // The eight statistics lines of one results column behind a key stem.
+    struct StatStem {
+        const char* Stem;
+        int Column;
+    };
+    // The specimen entries of one row (grid row, table number), without a line end.
+    using SpecimenEntries = void (SeriesReportData::*)(std::string& table, int row, int block) const;
+
+    // "|0:Fu:" .. "|0:mm2:" of the test type's common unit descriptor, after the header.
+    bool UnitNames = false;
+    Walk Form = Walk::TwoTables;
+    std::vector<Value> Values;
+    SpecimenEntries Specimen = nullptr;
+    std::vector<StatStem> Stats;
+    // The header once more at the end, each key with the suffix "2".
+    bool ClosingHeader = false;
+};
+
+// The report data text of a series: Windows-1251 lines of fields "|" + block + ":" + key + ":" +
+// value, CR LF after every line. Block 0 holds the series' single fields one per line; blocks 1 and
+// 2 a line per row of the first and second table. Every value taken from the window goes through
+// ReportValueText, so what the operator typed stays one value on its line.
+class SeriesReportData {
+public:
+    explicit SeriesReportData(const SeriesReportSource& source) : Source(source) {}
+
+    // Appends what the writer of the test type writes.
+    void WriteReportResultTables(int testTypeId, std::string& text) const;
+    // The writer of a test type. Until a type's own tables come, every id gets the frame alone:
+    // the header and both tables of its tests with their common fields.
+    static const SeriesReportWriter& WriterOf(int testTypeId);
+    // The frame: header, unit names, the walk with its value and specimen entries, the
+    // statistics lines and the closing header.
+    void WriteTables(const SeriesReportWriter& writer, std::string& text) const;
+
+    // The header: the 31 keys behind "s", the same without it, then "Diag", each key followed by
+    // the suffix.
+    void WriteReportHeader(std::string& text, const std::string& suffix) const;
+    void WriteReportHeaderKeys(std::string& text, const std::string& prefix, const std::string& suffix) const;
+    // The scheme of the first included test, else of the first test; -1 for an empty list.
+    int FirstTestScheme() const;
+
+    // The thirty common fields of a grid row, on the current line.
+    void WriteReportRowCommon(std::string& table, int row, int block) const;
+    // One table row: "n", "SpNum", the writer's values, the common and specimen fields, CR LF.
+    void WriteReportRow(std::string& table, int row, int block, const SeriesReportWriter& writer) const;
+    // Table 1 over every grid row below the titles: the included tests and the statistics rows.
+    void WriteReportOneTable(std::string& table, const SeriesReportWriter& writer) const;
+    // Tables 1 and 2 of the included tests, each closed by "|0:void:".
+    void WriteReportTwoTables(std::string& table, const SeriesReportWriter& writer) const;
+
+    // Mean, Min, Max, Sko, StDev, Cv, MeanStDev, MeanVar of a column, a line each.
+    void WriteReportStatLines(std::string& table, const std::string& stem, const TestResultStrings& statistics,
+                              int column) const;
+    // The same eight fields behind the caller's prefix; without line ends they continue the
+    // caller's line.
+    void WriteReportStatLinesPrefixed(std::string& table, const std::string& stem, const TestResultStrings& statistics,
+                                      int column, const std::string& prefix, bool lineEnds) const;
+    // The six unit lines of the test type's common descriptor.
+    void WriteReportUnitNames(std::string& text) const;
+
+    // "|" + block + ":" + key + value, the value converted; key carries its own ":".
+    static void AddField(std::string& text, int block, const std::string& key, const std::string& value);
+
+private:
+    // One table's pass over the grid rows.
+    void WalkTable(std::string& table, int block, bool endAtLastRecord, const SeriesReportWriter& writer) const;
+    std::string HeaderValue(int key) const;
+
+    // A copy: the source holds only references.
+    const SeriesReportSource Source;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+class CommonTestResultStrings;
+class ControlStateStore;
+class SeriesParameters;
+class TestResultList;
+class TestResultStrings;
+class TestResultUnits;
+class TextGrid;
+
+// What the series report reads from the series window, after the window has refreshed its grid:
+// the grid and the column stores behind it, the working series, the description as shown and
+// the report's names. Read only; the report changes nothing in the window.
+struct SeriesReportSource {
+    // sgResults: row 0 the titles, a row per test of the list, then the statistics rows.
+    const TextGrid& Grid;
+    const TestResultList& List;
+    const CommonTestResultStrings& Common;
+    // The result columns by grid row, and the eight statistics of each column by statistics row.
+    const TestResultStrings& Results;
+    const TestResultStrings& Statistics;
+    const SeriesParameters& Params;
+    const TestResultUnits& Units;
+    // The results grid shows units behind its values.
+    bool WithUnits;
+    // The description tabs as the operator left them.
+    const ControlStateStore& Controls;
+    const std::string& SeriesFileName;
+    const std::string& MachName;
+    const std::string& Company;
+    // The field that places the summary chart's picture; empty for a report without it.
+    const std::string& PictureField;
+};
