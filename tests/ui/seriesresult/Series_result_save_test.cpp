@@ -16,6 +16,7 @@
 #include "support/File_bytes.h"
 #include "support/File_size_limit.h"
 #include "support/Scripted_file_dialogs.h"
+#include "support/Stored_test_files.h"
 #include "ui/seriesresult/Series_fixture.h"
 
 using namespace series_fixture;
@@ -487,6 +488,68 @@ TEST_F(SaveTest, SaveAsSwitchesToTheChosenFile)
     EXPECT_FALSE(form.SaveSeries(true));
 }
 
+TEST_F(SaveTest, ANewSeriesGoesToItsFirstFileWhateverTheSaveAsFlag)
+{
+    form.miNewClick();
+    form.Controls.SetText("edSeries", "12");
+    ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(form.SaveSeries(true));  // the dialog cancelled
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.back().Request.FileName, dir.File("Data/серия 12.ser"));
+    const std::string chosen = dir.File("первая.ser");
+    dialogs.Answer(chosen);
+    ASSERT_TRUE(form.SaveSeries(true));
+    EXPECT_TRUE(form.SeriesOpen);
+    EXPECT_FALSE(form.NewSeries);
+    EXPECT_EQ(form.SeriesFileName, chosen);
+}
+
+TEST_F(SaveTest, AFailedFirstSaveOrSaveAsLeavesTheWindowAsItWas)
+{
+    const std::string unwritable = dir.File("нет/x.ser");
+    const std::string createFailed = "Ошибка при создании файла \"" + unwritable + "\".";
+    // A new series with a test added.
+    form.miNewClick();
+    form.WorkingParams = Header(12);
+    form.WorkingList.AddAsStored(Entry("a.dat"));
+    form.RefreshAll();
+    form.Changed = true;
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", createFailed);
+        dialogs.Answer(unwritable);
+        EXPECT_FALSE(form.SaveSeries(false));
+        EXPECT_EQ(boxes.Pending(), 0);
+    }
+    EXPECT_TRUE(form.NewSeries);
+    EXPECT_FALSE(form.SeriesOpen);
+    EXPECT_EQ(form.SeriesFileName, "");
+    EXPECT_TRUE(form.Changed);
+    EXPECT_EQ(form.SavedList.GetCount(), 0);
+    EXPECT_EQ(form.SavedParams.SeriesNum, 0);
+    EXPECT_EQ(form.Controls.Get("SeriesResultForm").Caption, "Серия испытаний - Новая");
+
+    // An open series saved as a file that cannot be made stays on its own file.
+    Open();
+    form.Controls.SetText("cbOperator", "Сидоров");
+    form.WorkingList.Delete(0);
+    form.Changed = true;
+    const std::string before = ReadFileBytes(path);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Ошибка", createFailed);
+    dialogs.Answer(unwritable);
+    EXPECT_FALSE(form.SaveSeries(true));
+    EXPECT_EQ(boxes.Pending(), 0);
+    EXPECT_EQ(form.SeriesFileName, path);
+    EXPECT_TRUE(form.SeriesOpen);
+    EXPECT_TRUE(form.Changed);
+    EXPECT_EQ(form.SavedParams.Operator, "Петров");
+    EXPECT_EQ(form.SavedList.GetCount(), 3);
+    EXPECT_EQ(form.WorkingList.GetCount(), 2);
+    EXPECT_EQ(form.Controls.Get("SeriesResultForm").Caption, "Серия испытаний - s.ser");
+    EXPECT_EQ(ReadFileBytes(path), before);
+}
+
 TEST_F(SaveTest, TheStateCopyGoesWholeBothWaysAndCarriesNoFilter)
 {
     Open();
@@ -576,6 +639,36 @@ TEST_F(SaveTest, TestsWrittenToTheFileMeanwhileAreTakenInBeforeItIsWritten)
     // The window's own write is no change by another: the next save asks nothing.
     form.Changed = true;
     ASSERT_TRUE(form.SaveSeries(false));
+}
+
+TEST_F(SaveTest, SaveAsOntoTheOpenFileUnderAnotherSpellingTakesInWhatWasWrittenMeanwhile)
+{
+    Open();
+    form.WorkingList.Delete(2);  // the operator deletes c.dat
+    form.Changed = true;
+    // Meanwhile the main window records d.dat, whose points are on the disk.
+    const std::string recorded = dir.File("d.dat");
+    WriteStoredTest(recorded, CompressionTest(20));
+    WriteSeries(path, Header(), {Entry("a.dat", 1, 45001), Entry("b.dat", 2, 45002), Entry("c.dat", 3, 45003),
+                                 Entry(recorded, 4, 45004)});
+    ASSERT_EQ(form.LineSeries.GetCount(), 0);  // no test of the series has its points at hand
+    const std::string spelled = dir.Path().string() + "/./s.ser";
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Внимание", "Файл \"" + spelled + kAskReplaceTail, IDYES);
+    boxes.ExpectText("Внимание", "Файл серии испытаний \"" + spelled
+                                       + "\" был изменен после открытия.\r\n"
+                                         "Испытания, добавленные или пересохраненные в нем, внесены в серию и сохранены.");
+    dialogs.Answer(spelled);
+    ASSERT_TRUE(form.SaveSeries(true));
+    EXPECT_EQ(boxes.Pending(), 0);
+    const std::vector<std::string> expected{"a.dat", "b.dat", recorded};
+    EXPECT_EQ(FileNames(form.WorkingList), expected);
+    TestResultList list;
+    ReadBack(path, list);
+    EXPECT_EQ(FileNames(list), expected);
+    EXPECT_EQ(form.SeriesFileName, spelled);
+    // The test taken in is drawn on the summary chart too.
+    EXPECT_EQ(form.LineSeries.GetCount(), 1);
 }
 
 TEST_F(SaveTest, ADamagedFileIsWrittenOverOnlyAfterYes)
