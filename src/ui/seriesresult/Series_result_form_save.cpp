@@ -218,6 +218,8 @@ bool TSeriesResultForm::WriteOverOpenFile(const std::string& fileName)
         const bool damaged = report.Problem == SeriesFileReport::Error::DamagedEntry;
         // A file gone or unreadable as a whole has nothing to give: the series is written anew.
         if (report.Ok() || damaged) {
+            // The file's names as the opening took them: a test found beside the series is the same test.
+            fileEntries.RelocateMissingFiles(CFileName(fileName).GetPath());
             MergeFileEntries(fileEntries);
             merged = true;
         }

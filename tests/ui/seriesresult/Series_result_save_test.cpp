@@ -671,6 +671,34 @@ TEST_F(SaveTest, SaveAsOntoTheOpenFileUnderAnotherSpellingTakesInWhatWasWrittenM
     EXPECT_EQ(form.LineSeries.GetCount(), 1);
 }
 
+TEST_F(SaveTest, TestsFoundBesideTheSeriesAreNotTakenInTwice)
+{
+    // A series brought from another computer: its entries name a folder that is not here, and the
+    // tests' files lie beside the series file, where the opening finds them.
+    for (const char* name : {"a.dat", "b.dat"})
+        WriteStoredTest(dir.File(name), CompressionTest(5));
+    const std::vector<TestResult_2> brought{Entry("C:\\Испытания\\a.dat", 1, 45001),
+                                            Entry("C:\\Испытания\\b.dat", 2, 45002)};
+    WriteSeries(path, Header(), brought);
+    Open();
+    ASSERT_EQ(FileNames(form.WorkingList), (std::vector<std::string>{dir.File("a.dat"), dir.File("b.dat")}));
+    form.WorkingList.SetExcluded(1, true);
+    form.Changed = true;
+    // Meanwhile the main window records c.dat into the file, which keeps the names it had.
+    std::vector<TestResult_2> grown = brought;
+    grown.push_back(Entry(dir.File("c.dat"), 3, 45003));
+    WriteSeries(path, Header(), grown);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectTextContaining("Внимание", "был изменен после открытия");
+    ASSERT_TRUE(form.SaveSeries(false));
+    const std::vector<std::string> expected{dir.File("a.dat"), dir.File("b.dat"), dir.File("c.dat")};
+    EXPECT_EQ(FileNames(form.WorkingList), expected);
+    EXPECT_TRUE(form.WorkingList.Get(1)->Excluded);
+    TestResultList list;
+    ReadBack(path, list);
+    EXPECT_EQ(FileNames(list), expected);
+}
+
 TEST_F(SaveTest, ADamagedFileIsWrittenOverOnlyAfterYes)
 {
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 10);
