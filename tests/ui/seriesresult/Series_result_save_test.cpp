@@ -168,6 +168,31 @@ TEST_F(SaveTest, TheQuestionNamesTheFileOrTheNewSeries)
     EXPECT_FALSE(form.QuerySaveChanges());
 }
 
+TEST_F(SaveTest, TheTabsCompareWithTheSavedHeaderTextForText)
+{
+    Open();
+    // The saved header: operator "Петров", material "Бетон", no comment.
+    const struct {
+        const char* box;
+        std::string text;
+        bool asks;
+    } cases[] = {
+        {"cbOperator", " Петров ", false},  // the operator is taken without its blanks
+        {"cbMaterial", "Бетон", false},     {"cbMaterial", "бетон", true}, {"cbMaterial", "Бетон ", true},
+        {"cbComment", " ", true},
+    };
+    for (const auto& c : cases) {
+        const std::string before = form.Controls.Text(c.box);
+        form.Controls.SetText(c.box, c.text);
+        ScriptedMessageBoxes boxes;
+        if (c.asks)
+            boxes.ExpectText("Внимание", AskSave("s.ser"), IDCANCEL);
+        EXPECT_EQ(form.QuerySaveChanges(), !c.asks) << c.box << " [" << c.text << "]";
+        EXPECT_EQ(boxes.Shown().size(), c.asks ? 1u : 0u) << c.box << " [" << c.text << "]";
+        form.Controls.SetText(c.box, before);
+    }
+}
+
 TEST_F(SaveTest, NoGoesOnWithoutSavingEveryOtherAnswerStops)
 {
     Open();
