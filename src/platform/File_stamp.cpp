@@ -15,3 +15,8 @@ FileStamp ReadFileStamp(const std::string& path)
     stamp.ModifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return stamp;
 }
+
+bool IsSameFile(const FileStamp& a, const FileStamp& b)
+{
+    return a.Exists && b.Exists && a.Device == b.Device && a.Inode == b.Inode;
+}

@@ -16,3 +16,5 @@ struct FileStamp {
 
 // The stamp of the file at path; Exists false when there is none.
 FileStamp ReadFileStamp(const std::string& path);
+// Both stamps are of one existing file, whatever the names it was reached by.
+bool IsSameFile(const FileStamp& a, const FileStamp& b);

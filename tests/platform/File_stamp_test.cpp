@@ -27,4 +27,19 @@ TEST(FileStamp, AFileReplacedOrGrownHasAnotherStampAMissingOneNone)
     EXPECT_NE(ReadFileStamp(path), replaced);
 }
 
+TEST(FileStamp, OneFileUnderAnyNameIsTheSameFileAnotherOrAMissingOneIsNot)
+{
+    TempDir dir;
+    const std::string path = dir.File("s.ser");
+    WriteFileBytes(path, "abc");
+    WriteFileBytes(dir.File("t.ser"), "abc");
+    const FileStamp stamp = ReadFileStamp(path);
+    EXPECT_TRUE(IsSameFile(stamp, ReadFileStamp(dir.Path().string() + "/./s.ser")));
+    // A grown file is still the same file.
+    std::filesystem::resize_file(path, 5);
+    EXPECT_TRUE(IsSameFile(stamp, ReadFileStamp(path)));
+    EXPECT_FALSE(IsSameFile(stamp, ReadFileStamp(dir.File("t.ser"))));
+    EXPECT_FALSE(IsSameFile(ReadFileStamp(dir.File("no.ser")), ReadFileStamp(dir.File("no.ser"))));
+}
+
 }  // namespace

@@ -405,9 +405,9 @@ private:
     // The save dialog on start; the chosen name with ".ser" added when it lacks it, empty for Cancel.
     std::string ChooseSaveFile(const std::string& start);
     bool AskReplace(const std::string& fileName);
-    // Writes the open file: first takes in what other windows wrote to it since, and asks before
-    // a damaged file is written over.
-    bool WriteOverOpenFile();
+    // Writes the open file, by the name given: first takes in what other windows wrote to it since,
+    // and asks before a damaged file is written over.
+    bool WriteOverOpenFile(const std::string& fileName);
     // Merges the tests read from the changed file into the working list.
     void MergeFileEntries(const TestResultList& fileEntries);
     // The saved copy, the file's stamp, the commands and the caption after a successful write.

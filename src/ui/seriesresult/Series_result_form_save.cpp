@@ -98,7 +98,7 @@ bool TSeriesResultForm::SaveSeriesFile(bool saveAs)
 
 bool TSeriesResultForm::SaveToOpenFile()
 {
-    if (!WriteOverOpenFile())
+    if (!WriteOverOpenFile(SeriesFileName))
         return false;
     FinishSave();
     return true;
@@ -126,10 +126,12 @@ bool TSeriesResultForm::SaveSeriesUnderOtherName()
     if (chosen.empty())
         return false;
     // The names compare as typed: the open file under another spelling counts as another file.
-    const bool ownFile = chosen == SeriesFileName;
-    if (!ownFile && CFileName(chosen).FileExists() && !AskReplace(chosen))
+    const bool ownName = chosen == SeriesFileName;
+    if (!ownName && CFileName(chosen).FileExists() && !AskReplace(chosen))
         return false;
-    if (!(ownFile ? WriteOverOpenFile() : WriteSeriesFile(chosen)))
+    // Under any spelling the open file holds what other windows wrote to it since: taken in first.
+    const bool openFile = ownName || IsSameFile(ReadFileStamp(chosen), ReadFileStamp(SeriesFileName));
+    if (!(openFile ? WriteOverOpenFile(chosen) : WriteSeriesFile(chosen)))
         return false;
     SeriesFileName = chosen;
     FinishSave();
@@ -206,16 +208,18 @@ bool TSeriesResultForm::WriteSeriesFile(const std::string& fileName)
     return false;
 }
 
-bool TSeriesResultForm::WriteOverOpenFile()
+bool TSeriesResultForm::WriteOverOpenFile(const std::string& fileName)
 {
     bool merged = false;
-    if (ReadFileStamp(SeriesFileName) != SeriesFileStamp) {
+    if (ReadFileStamp(fileName) != SeriesFileStamp) {
         SeriesResultsFileHeader header;
         TestResultList fileEntries;
-        const SeriesFileReport report = ReadSeriesFile(SeriesFileName, header, fileEntries);
+        const SeriesFileReport report = ReadSeriesFile(fileName, header, fileEntries);
         const bool damaged = report.Problem == SeriesFileReport::Error::DamagedEntry;
         // A file gone or unreadable as a whole has nothing to give: the series is written anew.
         if (report.Ok() || damaged) {
+            // The file's names as the opening took them: a test found beside the series is the same test.
+            fileEntries.RelocateMissingFiles(CFileName(fileName).GetPath());
             MergeFileEntries(fileEntries);
             merged = true;
         }
@@ -223,15 +227,15 @@ bool TSeriesResultForm::WriteOverOpenFile()
             SeriesFileDamaged = true;
     }
     if (SeriesFileDamaged
-        && !AskWarningYesNo(msgOwner, "Файл серии испытаний " + QuoteTextDouble(SeriesFileName)
+        && !AskWarningYesNo(msgOwner, "Файл серии испытаний " + QuoteTextDouble(fileName)
                                           + " поврежден: часть его записей не читается.\r\n"
                                             "Эти записи будут потеряны при сохранении.\r\n"
                                             "Сохранить серию в этот файл?"))
         return false;
-    if (!WriteSeriesFile(SeriesFileName))
+    if (!WriteSeriesFile(fileName))
         return false;
     if (merged)
-        ShowInfoBox(msgOwner, "Файл серии испытаний " + QuoteTextDouble(SeriesFileName)
+        ShowInfoBox(msgOwner, "Файл серии испытаний " + QuoteTextDouble(fileName)
                                   + " был изменен после открытия.\r\n"
                                     "Испытания, добавленные или пересохраненные в нем, внесены в серию и сохранены.");
     return true;
@@ -256,6 +260,7 @@ void TSeriesResultForm::MergeFileEntries(const TestResultList& fileEntries)
     Changed = true;
     CalculateSeries();
     RefreshGrid();
+    RefreshChart(true);
     Controls.SetText("edNumOfTests", GetTestCountText());
 }
 

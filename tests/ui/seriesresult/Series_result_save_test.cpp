@@ -16,6 +16,7 @@
 #include "support/File_bytes.h"
 #include "support/File_size_limit.h"
 #include "support/Scripted_file_dialogs.h"
+#include "support/Stored_test_files.h"
 #include "ui/seriesresult/Series_fixture.h"
 
 using namespace series_fixture;
@@ -165,6 +166,31 @@ TEST_F(SaveTest, TheQuestionNamesTheFileOrTheNewSeries)
     ScriptedMessageBoxes boxes;
     boxes.ExpectText("Внимание", "Сохранить изменения в новом файле серии испытаний?", IDCANCEL);
     EXPECT_FALSE(form.QuerySaveChanges());
+}
+
+TEST_F(SaveTest, TheTabsCompareWithTheSavedHeaderTextForText)
+{
+    Open();
+    // The saved header: operator "Петров", material "Бетон", no comment.
+    const struct {
+        const char* box;
+        std::string text;
+        bool asks;
+    } cases[] = {
+        {"cbOperator", " Петров ", false},  // the operator is taken without its blanks
+        {"cbMaterial", "Бетон", false},     {"cbMaterial", "бетон", true}, {"cbMaterial", "Бетон ", true},
+        {"cbComment", " ", true},
+    };
+    for (const auto& c : cases) {
+        const std::string before = form.Controls.Text(c.box);
+        form.Controls.SetText(c.box, c.text);
+        ScriptedMessageBoxes boxes;
+        if (c.asks)
+            boxes.ExpectText("Внимание", AskSave("s.ser"), IDCANCEL);
+        EXPECT_EQ(form.QuerySaveChanges(), !c.asks) << c.box << " [" << c.text << "]";
+        EXPECT_EQ(boxes.Shown().size(), c.asks ? 1u : 0u) << c.box << " [" << c.text << "]";
+        form.Controls.SetText(c.box, before);
+    }
 }
 
 TEST_F(SaveTest, NoGoesOnWithoutSavingEveryOtherAnswerStops)
@@ -487,6 +513,68 @@ TEST_F(SaveTest, SaveAsSwitchesToTheChosenFile)
     EXPECT_FALSE(form.SaveSeries(true));
 }
 
+TEST_F(SaveTest, ANewSeriesGoesToItsFirstFileWhateverTheSaveAsFlag)
+{
+    form.miNewClick();
+    form.Controls.SetText("edSeries", "12");
+    ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(form.SaveSeries(true));  // the dialog cancelled
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.back().Request.FileName, dir.File("Data/серия 12.ser"));
+    const std::string chosen = dir.File("первая.ser");
+    dialogs.Answer(chosen);
+    ASSERT_TRUE(form.SaveSeries(true));
+    EXPECT_TRUE(form.SeriesOpen);
+    EXPECT_FALSE(form.NewSeries);
+    EXPECT_EQ(form.SeriesFileName, chosen);
+}
+
+TEST_F(SaveTest, AFailedFirstSaveOrSaveAsLeavesTheWindowAsItWas)
+{
+    const std::string unwritable = dir.File("нет/x.ser");
+    const std::string createFailed = "Ошибка при создании файла \"" + unwritable + "\".";
+    // A new series with a test added.
+    form.miNewClick();
+    form.WorkingParams = Header(12);
+    form.WorkingList.AddAsStored(Entry("a.dat"));
+    form.RefreshAll();
+    form.Changed = true;
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectText("Ошибка", createFailed);
+        dialogs.Answer(unwritable);
+        EXPECT_FALSE(form.SaveSeries(false));
+        EXPECT_EQ(boxes.Pending(), 0);
+    }
+    EXPECT_TRUE(form.NewSeries);
+    EXPECT_FALSE(form.SeriesOpen);
+    EXPECT_EQ(form.SeriesFileName, "");
+    EXPECT_TRUE(form.Changed);
+    EXPECT_EQ(form.SavedList.GetCount(), 0);
+    EXPECT_EQ(form.SavedParams.SeriesNum, 0);
+    EXPECT_EQ(form.Controls.Get("SeriesResultForm").Caption, "Серия испытаний - Новая");
+
+    // An open series saved as a file that cannot be made stays on its own file.
+    Open();
+    form.Controls.SetText("cbOperator", "Сидоров");
+    form.WorkingList.Delete(0);
+    form.Changed = true;
+    const std::string before = ReadFileBytes(path);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Ошибка", createFailed);
+    dialogs.Answer(unwritable);
+    EXPECT_FALSE(form.SaveSeries(true));
+    EXPECT_EQ(boxes.Pending(), 0);
+    EXPECT_EQ(form.SeriesFileName, path);
+    EXPECT_TRUE(form.SeriesOpen);
+    EXPECT_TRUE(form.Changed);
+    EXPECT_EQ(form.SavedParams.Operator, "Петров");
+    EXPECT_EQ(form.SavedList.GetCount(), 3);
+    EXPECT_EQ(form.WorkingList.GetCount(), 2);
+    EXPECT_EQ(form.Controls.Get("SeriesResultForm").Caption, "Серия испытаний - s.ser");
+    EXPECT_EQ(ReadFileBytes(path), before);
+}
+
 TEST_F(SaveTest, TheStateCopyGoesWholeBothWaysAndCarriesNoFilter)
 {
     Open();
@@ -576,6 +664,64 @@ TEST_F(SaveTest, TestsWrittenToTheFileMeanwhileAreTakenInBeforeItIsWritten)
     // The window's own write is no change by another: the next save asks nothing.
     form.Changed = true;
     ASSERT_TRUE(form.SaveSeries(false));
+}
+
+TEST_F(SaveTest, SaveAsOntoTheOpenFileUnderAnotherSpellingTakesInWhatWasWrittenMeanwhile)
+{
+    Open();
+    form.WorkingList.Delete(2);  // the operator deletes c.dat
+    form.Changed = true;
+    // Meanwhile the main window records d.dat, whose points are on the disk.
+    const std::string recorded = dir.File("d.dat");
+    WriteStoredTest(recorded, CompressionTest(20));
+    WriteSeries(path, Header(), {Entry("a.dat", 1, 45001), Entry("b.dat", 2, 45002), Entry("c.dat", 3, 45003),
+                                 Entry(recorded, 4, 45004)});
+    ASSERT_EQ(form.LineSeries.GetCount(), 0);  // no test of the series has its points at hand
+    const std::string spelled = dir.Path().string() + "/./s.ser";
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Внимание", "Файл \"" + spelled + kAskReplaceTail, IDYES);
+    boxes.ExpectText("Внимание", "Файл серии испытаний \"" + spelled
+                                       + "\" был изменен после открытия.\r\n"
+                                         "Испытания, добавленные или пересохраненные в нем, внесены в серию и сохранены.");
+    dialogs.Answer(spelled);
+    ASSERT_TRUE(form.SaveSeries(true));
+    EXPECT_EQ(boxes.Pending(), 0);
+    const std::vector<std::string> expected{"a.dat", "b.dat", recorded};
+    EXPECT_EQ(FileNames(form.WorkingList), expected);
+    TestResultList list;
+    ReadBack(path, list);
+    EXPECT_EQ(FileNames(list), expected);
+    EXPECT_EQ(form.SeriesFileName, spelled);
+    // The test taken in is drawn on the summary chart too.
+    EXPECT_EQ(form.LineSeries.GetCount(), 1);
+}
+
+TEST_F(SaveTest, TestsFoundBesideTheSeriesAreNotTakenInTwice)
+{
+    // A series brought from another computer: its entries name a folder that is not here, and the
+    // tests' files lie beside the series file, where the opening finds them.
+    for (const char* name : {"a.dat", "b.dat"})
+        WriteStoredTest(dir.File(name), CompressionTest(5));
+    const std::vector<TestResult_2> brought{Entry("C:\\Испытания\\a.dat", 1, 45001),
+                                            Entry("C:\\Испытания\\b.dat", 2, 45002)};
+    WriteSeries(path, Header(), brought);
+    Open();
+    ASSERT_EQ(FileNames(form.WorkingList), (std::vector<std::string>{dir.File("a.dat"), dir.File("b.dat")}));
+    form.WorkingList.SetExcluded(1, true);
+    form.Changed = true;
+    // Meanwhile the main window records c.dat into the file, which keeps the names it had.
+    std::vector<TestResult_2> grown = brought;
+    grown.push_back(Entry(dir.File("c.dat"), 3, 45003));
+    WriteSeries(path, Header(), grown);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectTextContaining("Внимание", "был изменен после открытия");
+    ASSERT_TRUE(form.SaveSeries(false));
+    const std::vector<std::string> expected{dir.File("a.dat"), dir.File("b.dat"), dir.File("c.dat")};
+    EXPECT_EQ(FileNames(form.WorkingList), expected);
+    EXPECT_TRUE(form.WorkingList.Get(1)->Excluded);
+    TestResultList list;
+    ReadBack(path, list);
+    EXPECT_EQ(FileNames(list), expected);
 }
 
 TEST_F(SaveTest, ADamagedFileIsWrittenOverOnlyAfterYes)
