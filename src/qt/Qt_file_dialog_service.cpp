@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "qt/Dialog_parent.h"
+#include "qt/File_detail_texts.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ std::vector<std::string> QtFileDialogService::Run(const FileDialogRequest& reque
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
     if (request.NonNative)
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+    UseRussianFileDetails(dialog);
     // The replace question is the caller's.
     if (save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);

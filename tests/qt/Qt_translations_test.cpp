@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <fstream>
 
 #include "Offscreen_app.h"
+#include "qt/File_detail_texts.h"
 #include "qt/Qt_translations.h"
 #include "support/Temp_dir.h"
 
@@ -30,6 +33,7 @@ TEST(QtTranslationsTest, QtsOwnDialogsAndButtonsAreRussian)
                        QStringLiteral("Диаграмма испытания (*.dat)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::Detail);
+    UseRussianFileDetails(dialog);
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
@@ -38,16 +42,20 @@ TEST(QtTranslationsTest, QtsOwnDialogsAndButtonsAreRussian)
     dialog.show();
     auto* view = dialog.findChild<QTreeView*>("treeView");
     ASSERT_NE(view, nullptr);
-    // The folder's row, once the model has read the folder.
-    const auto folderType = [&] {
+    // A cell of a file's row, once the model has read the folder.
+    const auto cell = [&](const QString& file, int column) {
         for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
             const QModelIndex name = view->model()->index(row, 0, view->rootIndex());
-            if (name.data().toString() == QStringLiteral("Испытания"))
-                return view->model()->index(row, 2, view->rootIndex()).data().toString();
+            if (name.data().toString() == file)
+                return view->model()->index(row, column, view->rootIndex()).data().toString();
         }
         return QString();
     };
-    EXPECT_TRUE(ProcessEventsUntil([&] { return !folderType().isEmpty(); }, 10));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !cell(QStringLiteral("Испытания"), 2).isEmpty(); }, 10));
+    EXPECT_EQ(cell(QStringLiteral("Испытания"), 2), QStringLiteral("Папка"));
+    EXPECT_EQ(cell(QStringLiteral("test.dat"), 1), QStringLiteral("2,9 кБ"));
+    const QDateTime changed = QFileInfo(QString::fromStdString(dir.File("test.dat"))).lastModified();
+    EXPECT_EQ(cell(QStringLiteral("test.dat"), 3), changed.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя"));
     if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
         dialog.grab().toImage().save(QString::fromUtf8(folder) + "/file_dialog_ru.png");
