@@ -11,6 +11,7 @@
 #include "foundation/Test_result_strings.h"
 #include "foundation/Test_result_units.h"
 #include "foundation/Text_grid.h"
+#include "foundation/Units_config.h"
 #include "link/Test_point_round.h"
 #include "platform/Cp1251.h"
 #include "results/records/Test_result_2.h"
@@ -431,6 +432,21 @@ TEST_F(SeriesReportDataTest, UnitNamesOfTheCommonDescriptorWithTheSquareAsToken)
     std::string text;
     SeriesReportData(Source()).WriteReportUnitNames(text);
     EXPECT_EQ(text, Srd1251("|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n"
+                            "|0:mm2:ммUnicode(178)\r\n"));
+}
+
+TEST_F(SeriesReportDataTest, UnitNamesTakeEachLineFromItsOwnUnit)
+{
+    // A tension series in кН and кгс/мм²: the stress line carries the token for its square, the
+    // modulus keeps its own unit.
+    UnitsConfig chosen;
+    chosen.ForceUnit = 3;
+    chosen.StrengthUnit = 4;
+    units.ApplyUnits(chosen);
+    params.TestTypeId = 8;
+    std::string text;
+    SeriesReportData(Source()).WriteReportUnitNames(text);
+    EXPECT_EQ(text, Srd1251("|0:Fu:кН\r\n|0:su:кгс/ммUnicode(178)\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n"
                             "|0:mm2:ммUnicode(178)\r\n"));
 }
 

@@ -233,6 +233,20 @@ TEST_F(SeriesReportFlowTest, DataFileFailures)
     EXPECT_TRUE(opener.opened.empty());
 }
 
+TEST_F(SeriesReportFlowTest, ReportFolderThatCannotBeMadeIsNamed)
+{
+    // The series file's folder is gone with its parent: one level is made, no more.
+    form.SeriesFileName = dir.File("ушла/серии/серия 4.ser");
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectText("Ошибка", "Не удалось создать отсутствующий каталог для протоколов испытаний\r\n\"" +
+                                   dir.File("ушла/серии") + "\".");
+    form.miSeriesReportClick();
+    EXPECT_EQ(boxes.Pending(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("ушла")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("txt")));
+    EXPECT_TRUE(opener.opened.empty());
+}
+
 TEST_F(SeriesReportFlowTest, ViewerThatCannotBeStartedIsReported)
 {
     opener.fails = true;
