@@ -129,6 +129,16 @@ TEST(SeriesComposeWindowTest, TestsAreAddedDeletedExcludedAndOpenedFromTheWindow
     EXPECT_FALSE(action("miCancelChange")->isEnabled());
     SaveScreen("series_tests_added.png");
 
+    // "Исключить" on one of the three: its row stays, the count names it excluded.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(*grid, 1, 1));
+    window.findChild<QPushButton*>("btExcludeResults")->click();
+    EXPECT_TRUE(logic.WorkingList.Get(1)->Excluded);
+    EXPECT_EQ(grid->model()->rowCount(), 3 + logic.StatConfig.Count());
+    EXPECT_EQ(logic.Controls.Text("edNumOfTests"), "2 (всего 3, искл. 1)");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(*grid, 2, 1));
+    SaveScreen("series_one_of_three_excluded.png");
+    action("miIncludeAllResults")->trigger();
+
     // "Удалить...": the question over the window; Yes deletes the selected test.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(*grid, 1, 1));
     ASSERT_EQ(logic.sgResultsSelection.Top, 2);
