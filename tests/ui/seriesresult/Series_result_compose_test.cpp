@@ -625,6 +625,8 @@ TEST_F(ComposeTest, TheTemplateDialogStartsAtTheRememberedTemplateOrThePlainTemp
         EXPECT_EQ(request.Folder, c.folder) << c.remembered;
         EXPECT_EQ(request.FileName, c.file) << c.remembered;
         EXPECT_EQ(request.Title, "Выбрать шаблон для протокола испытания");
+        EXPECT_EQ(request.Filter, "Шаблон в формате RTF (*.rtf)|*.rtf|Все файлы|*.*");
+        EXPECT_EQ(request.DefaultExt, "rtf");
     }
 }
 
