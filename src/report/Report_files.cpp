@@ -66,9 +66,10 @@ FileDialogRequest ReportTemplateDialog(const std::string& remembered, const std:
 {
     FileDialogRequest request;
     request.Title = "Выбрать шаблон для протокола испытания";
-    // Templates come from Windows with either case of their extension.
-    request.Filter = "Шаблон в формате RTF (*.rtf *.RTF)|*.rtf *.RTF|Все файлы|*.*";
+    request.Filter = "Шаблон в формате RTF (*.rtf)|*.rtf|Все файлы|*.*";
     request.DefaultExt = "rtf";
+    // Templates come from Windows with either case of their extension: the program's own dialog
+    // matches the filter whatever the case.
     request.NonNative = true;
     std::error_code ec;
     const CFileName name(remembered);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QListView>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,16 @@ TEST(SeriesComposeWindowTest, TestsAreAddedDeletedExcludedAndOpenedFromTheWindow
     EXPECT_FALSE(action("miCancelChange")->isEnabled());
     SaveScreen("series_tests_added.png");
 
+    // "Исключить" on one of the three: its row stays, the count names it excluded.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(*grid, 1, 1));
+    window.findChild<QPushButton*>("btExcludeResults")->click();
+    EXPECT_TRUE(logic.WorkingList.Get(1)->Excluded);
+    EXPECT_EQ(grid->model()->rowCount(), 3 + logic.StatConfig.Count());
+    EXPECT_EQ(logic.Controls.Text("edNumOfTests"), "2 (всего 3, искл. 1)");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(*grid, 2, 1));
+    SaveScreen("series_one_of_three_excluded.png");
+    action("miIncludeAllResults")->trigger();
+
     // "Удалить...": the question over the window; Yes deletes the selected test.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(*grid, 1, 1));
     ASSERT_EQ(logic.sgResultsSelection.Top, 2);
@@ -187,6 +199,40 @@ TEST(SeriesComposeWindowTest, TestsAreAddedDeletedExcludedAndOpenedFromTheWindow
     action("miClose")->trigger();
     EXPECT_EQ(logic.WorkingList.GetCount(), 0);
     window.close();
+}
+
+// The template dialog shows the program's exact filter and still offers a template whose
+// extension is in capitals.
+TEST(SeriesComposeWindowTest, TheTemplateDialogOffersTemplatesWhateverTheCaseOfTheirExtension)
+{
+    OffscreenApp();
+    TempDir dir;
+    const std::string templates = dir.Path().string() + "/Template/";
+    std::filesystem::create_directories(templates);
+    for (const char* name : {"A.RTF", "b.rtf", "c.txt"})
+        std::ofstream(templates + name) << "{\\rtf1}";
+    TSeriesResultForm logic;
+    logic.ProgramFolder = dir.Path().string() + "/";
+    SeriesResultWindow window(logic, nullptr);
+    QtDialogs dialogs(&window);
+    QStringList listed;
+    QString filter;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filter = dialog->selectedNameFilter();
+        auto* list = dialog->findChild<QListView*>("listView");
+        ASSERT_NE(list, nullptr);
+        ProcessEventsUntil([&] { return list->model()->rowCount(list->rootIndex()) >= 2; }, 10);
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        dialog->reject();
+    });
+    EXPECT_TRUE(GetFileDialogService()->OpenFile(logic.msgOwner.Handle(), logic.PrepareTemplateDialog())
+                    .empty());
+    EXPECT_EQ(filter, QStringLiteral("Шаблон в формате RTF (*.rtf)"));
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"A.RTF", "b.rtf"}));
 }
 
 }  // namespace

@@ -146,7 +146,9 @@ FileDialogRequest TSeriesResultForm::PrepareTemplateDialog() const
 {
     CFileName templates(ProgramFolder, "");
     templates.AppendFolder(TemplateFolder);
-    return ReportTemplateDialog(TemplateFileName, templates.GetPath(), ProgramFolder);
+    // With neither the remembered folder nor the template folder there, the dialog starts where it
+    // would by itself.
+    return ReportTemplateDialog(TemplateFileName, templates.GetPath(), std::string());
 }
 
 void TSeriesResultForm::WriteReportResultTables(int testTypeId, std::string& text) const

@@ -579,4 +579,94 @@ TEST_F(ComposeTest, FolderCommandsOpenAnExistingFolderOrNameTheMissingOne)
     EXPECT_EQ(opener.opened, (std::vector<std::string>{data}));
 }
 
+TEST_F(ComposeTest, TheTemplateFolderCommandFollowsReportsWithPictures)
+{
+    RecordingDocumentOpener opener;
+    form.TemplateFolder = "Шаблоны";
+    form.PictureTemplateFolder = "Шаблоны с рисунками";
+    const std::string plain = form.ProgramFolder + "Шаблоны/";
+    const std::string pictures = form.ProgramFolder + "Шаблоны с рисунками/";
+    std::filesystem::create_directories(plain);
+    std::filesystem::create_directories(pictures);
+    form.ReportWithPicture = true;
+    form.miTemplateDirClick();
+    form.ReportWithPicture = false;
+    form.miTemplateDirClick();
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{pictures, plain}));
+}
+
+// The report template dialog starts at the remembered template, else in the plain template folder
+// (also for reports with pictures), else where the dialog starts by itself.
+TEST_F(ComposeTest, TheTemplateDialogStartsAtTheRememberedTemplateOrThePlainTemplateFolder)
+{
+    const std::string own = dir.File("мои") + "/";
+    std::filesystem::create_directories(own);
+    WriteFileBytes(own + "a.rtf", "{\\rtf1}");
+    form.TemplateFolder = "Template";
+    form.PictureTemplateFolder = "Template2";
+    form.ReportWithPicture = true;
+    std::filesystem::create_directories(form.ProgramFolder + "Template2");
+    const std::string plain = form.ProgramFolder + "Template/";
+    const struct {
+        std::string remembered;
+        bool plainExists;
+        std::string folder;
+        std::string file;
+    } cases[] = {{own + "a.rtf", false, own, "a.rtf"},
+                 {own + "b.rtf", false, own, ""},
+                 {dir.File("нет/a.rtf"), false, "", ""},
+                 {dir.File("нет/a.rtf"), true, plain, ""},
+                 {"", true, plain, ""}};
+    for (const auto& c : cases) {
+        if (c.plainExists)
+            std::filesystem::create_directories(plain);
+        form.TemplateFileName = c.remembered;
+        const FileDialogRequest request = form.PrepareTemplateDialog();
+        EXPECT_EQ(request.Folder, c.folder) << c.remembered;
+        EXPECT_EQ(request.FileName, c.file) << c.remembered;
+        EXPECT_EQ(request.Title, "Выбрать шаблон для протокола испытания");
+        EXPECT_EQ(request.Filter, "Шаблон в формате RTF (*.rtf)|*.rtf|Все файлы|*.*");
+        EXPECT_EQ(request.DefaultExt, "rtf");
+    }
+}
+
+TEST_F(ComposeTest, HelpIsTheProgramsNameWithItsExtensionOrNamedWhenMissing)
+{
+    RecordingDocumentOpener opener;
+    const std::string doc = form.ProgramFolder + ProgramName() + ".doc";
+    const std::string pdf = form.ProgramFolder + ProgramName() + ".pdf";
+    WriteFileBytes(pdf, "%PDF");
+    boxes.ExpectText("Ошибка", "Файл помощи не найден: \"" + doc + "\"");
+    form.miHelpDocClick();
+    form.miHelpPdfClick();
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{pdf}));
+    EXPECT_EQ(boxes.Pending(), 0);
+}
+
+// The data dialog of an open series starts in the series' folder, made again with its parents
+// when it has gone.
+TEST_F(ComposeTest, TheDataDialogMakesTheSeriesFolderWithItsParents)
+{
+    form.SeriesFileName = dir.File("a/b/s.ser");
+    std::string name;
+    std::string folder = "прежняя";
+    form.GetDataDialogStart(name, folder);
+    EXPECT_EQ(folder, dir.File("a/b") + "/");
+    EXPECT_EQ(name, "");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("a/b")));
+}
+
+// A picture the desktop cannot show is named as such.
+TEST_F(ComposeTest, APictureThatCannotBeShownSaysSo)
+{
+    RecordingDocumentOpener opener;
+    opener.fails = true;
+    form.SeriesFileName = dir.File("s.ser");
+    WriteFileBytes(dir.File("s.emf"), "x");
+    boxes.Expect("Внимание", IDNO).ExpectText("Ошибка", "Ошибка при вызове программы для просмотра рисунка.");
+    form.miPictureClick();
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{dir.File("s.emf")}));
+    EXPECT_EQ(boxes.Pending(), 0);
+}
+
 }  // namespace

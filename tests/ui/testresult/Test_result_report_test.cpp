@@ -236,7 +236,7 @@ TEST_F(TestReportFlow, ChosenTemplateIsRememberedAndTheDialogStartsFromIt)
     ASSERT_EQ(dialogs.shown.size(), 3u);
     const FileDialogRequest& first = dialogs.shown[0].Request;
     EXPECT_EQ(first.Title, "Выбрать шаблон для протокола испытания");
-    EXPECT_EQ(first.Filter, "Шаблон в формате RTF (*.rtf *.RTF)|*.rtf *.RTF|Все файлы|*.*");
+    EXPECT_EQ(first.Filter, "Шаблон в формате RTF (*.rtf)|*.rtf|Все файлы|*.*");
     EXPECT_EQ(first.DefaultExt, "rtf");
     EXPECT_TRUE(first.NonNative);
     EXPECT_EQ(first.Folder, program + "Template/");
