@@ -60,8 +60,8 @@ public:
 
     // Appends what the writer of the test type writes.
     void WriteReportResultTables(int testTypeId, std::string& text) const;
-    // The writer of a test type. Until a type's own tables come, every id gets the frame alone:
-    // the header and both tables of its tests with their common fields.
+    // The writer of a test type. An id without tables of its own gets the frame alone: the header
+    // and both tables of its tests with their common and specimen fields.
     static const SeriesReportWriter& WriterOf(int testTypeId);
     // The plastics tension, tension, compression and creep tension writers; null for other ids.
     static const SeriesReportWriter* TensionFamilyWriterOf(int testTypeId);

@@ -31,48 +31,48 @@ struct SpecimenReportKind {
     SpecimenReportKeys Keys;
 };
 
-const SpecimenReportKeys kPlasticTensionKeys = {
+const SpecimenReportKeys kReportPlasticTensionKeys = {
     {"l", 0},         {"L", 0},         {"wl", 1},        {"F", 2},         {"Area", 2},
     {"d", 3, -1, 29}, {"a", 4, -1, 29}, {"b", 5, -1, 29}, {"pid", 6, -1, 29}, {"pia", 7, -1, 29},
     {"rido", 8, -1, 29}, {"ridi", 9, -1, 29}, {"seF", 10, -1, 29},
 };
 // On the specimen texts: column 1, the shape in words, is not written; column 6 is "axb".
-const SpecimenReportKeys kPlasticCompressionKeys = {
+const SpecimenReportKeys kReportPlasticCompressionKeys = {
     {"h", 0}, {"H", 0},   {"F", 2},   {"Area", 2}, {"d", 3},    {"a", 4},    {"b", 5},
     {"axb", 6}, {"pid", 7}, {"pia", 8}, {"rido", 9}, {"ridi", 10}, {"seF", 11},
 };
 // On the compression set, which has neither the shape in words nor "axb".
-const SpecimenReportKeys kPlasticCompressionSetKeys = {
+const SpecimenReportKeys kReportPlasticCompressionSetKeys = {
     {"h", 0}, {"H", 0},   {"F", 1},   {"Area", 1}, {"d", 2},    {"a", 3},
     {"b", 4}, {"pid", 5}, {"pia", 6}, {"rido", 7}, {"ridi", 8}, {"seF", 9},
 };
-const SpecimenReportKeys kPlasticBendingKeys = {{"b", 0}, {"h", 1}, {"Lv", 2}};
-const SpecimenReportKeys kAdhesiveShearKeys = {{"b", 0}, {"l", 1}, {"h", 2}, {"Area", 3}};
-const SpecimenReportKeys kAdhesiveTensionKeys = {{"d", 0}, {"h", 1}, {"Area", 2}};
-const SpecimenReportKeys kWidthKeys = {{"Width", 0}, {"b", 0}};
-const SpecimenReportKeys kWLenKeys = {{"WLen", 0}, {"wl", 0}, {"l", 0}, {"L", 0}};
-const SpecimenReportKeys kPlasticMethod24prKeys = {{"b", 0}, {"h", 1}, {"Lv", 2}, {"c", 3}};
-const SpecimenReportKeys kThicknessKeys = {{"b", 0}};
+const SpecimenReportKeys kReportPlasticBendingKeys = {{"b", 0}, {"h", 1}, {"Lv", 2}};
+const SpecimenReportKeys kReportAdhesiveShearKeys = {{"b", 0}, {"l", 1}, {"h", 2}, {"Area", 3}};
+const SpecimenReportKeys kReportAdhesiveTensionKeys = {{"d", 0}, {"h", 1}, {"Area", 2}};
+const SpecimenReportKeys kReportWidthKeys = {{"Width", 0}, {"b", 0}};
+const SpecimenReportKeys kReportWLenKeys = {{"WLen", 0}, {"wl", 0}, {"l", 0}, {"L", 0}};
+const SpecimenReportKeys kReportPlasticMethod24prKeys = {{"b", 0}, {"h", 1}, {"Lv", 2}, {"c", 3}};
+const SpecimenReportKeys kReportThicknessKeys = {{"b", 0}};
 
 // The per-test writers of the dispatch, by the series' specimen-params kind.
 const SpecimenReportKind kSpecimenRowKinds[] = {
-    {1, kPlasticCompressionKeys},
-    {2, kPlasticBendingKeys},
-    {3, kAdhesiveShearKeys},
-    {4, kAdhesiveTensionKeys},
+    {1, kReportPlasticCompressionKeys},
+    {2, kReportPlasticBendingKeys},
+    {3, kReportAdhesiveShearKeys},
+    {4, kReportAdhesiveTensionKeys},
     {6, {{"b", 0}, {"h", 1}, {"s", 1}, {"Area", 2}, {"CutArea", 3, -1, 59}}},
     {9, {{"b", 0}, {"h", 1}, {"Lv", 2}, {"l", 2}, {"Area", 3}}},
     {10,
      {{"WLen", 0}, {"L0", 0}, {"A", 0}, {"Width", 1}, {"b", 1}, {"B", 1}, {"k", 2}, {"DensityType", 3}, {"DT", 3},
       {"M", 4}, {"N", 5}, {"T", 6}}},
-    {12, kWidthKeys},
+    {12, kReportWidthKeys},
     {13, {{"N", 0}}},
-    {14, kWLenKeys},
+    {14, kReportWLenKeys},
     {18,
      {{"b", 0, 80}, {"h", 1, 80}, {"l0", 2, 80}, {"w", 0, -1, 80}, {"t", 1, -1, 80}, {"h", 1, -1, 80},
       {"l", 2, -1, 80}, {"g", 3}, {"ma", 4}}},
-    {20, kPlasticMethod24prKeys},
-    {21, kThicknessKeys},
+    {20, kReportPlasticMethod24prKeys},
+    {21, kReportThicknessKeys},
     {22, {{"b", 0}, {"l", 1}, {"Area", 2}}},
     {23, {{"b", 0}, {"l", 1}, {"a", 2}, {"Area", 3}}},
     {24, {{"T", 0}, {"L0", 1}}},
@@ -179,62 +179,62 @@ void SeriesReportData::WriteReportRowSpecimen(const TestResultStrings& source, s
 void SeriesReportData::WriteReportRowPlasticTensionSpecimen(const TestResultStrings& source, std::string& table,
                                                             int row, int block, const char* suffix) const
 {
-    WriteSpecimenReportKeys(kPlasticTensionKeys, Source.Params.TestTypeId, source, table, row, block, suffix);
+    WriteSpecimenReportKeys(kReportPlasticTensionKeys, Source.Params.TestTypeId, source, table, row, block, suffix);
 }
 
 void SeriesReportData::WriteReportRowPlasticCompressionSpecimen(const TestResultStrings& source, std::string& table,
                                                                 int row, int block, const char* suffix) const
 {
-    WriteSpecimenReportKeys(kPlasticCompressionKeys, Source.Params.TestTypeId, source, table, row, block, suffix);
+    WriteSpecimenReportKeys(kReportPlasticCompressionKeys, Source.Params.TestTypeId, source, table, row, block, suffix);
 }
 
 void SeriesReportData::WriteReportRowPlasticCompressionParamsStrings(const TestResultStrings& source,
                                                                      std::string& table, int row, int block,
                                                                      const char* suffix) const
 {
-    WriteSpecimenReportKeys(kPlasticCompressionSetKeys, Source.Params.TestTypeId, source, table, row, block, suffix);
+    WriteSpecimenReportKeys(kReportPlasticCompressionSetKeys, Source.Params.TestTypeId, source, table, row, block, suffix);
 }
 
 void SeriesReportData::WriteReportRowPlasticBendingParamsStrings(const TestResultStrings& source, std::string& table,
                                                                  int row, int block, const char* suffix) const
 {
-    WriteSpecimenReportKeys(kPlasticBendingKeys, Source.Params.TestTypeId, source, table, row, block, suffix);
+    WriteSpecimenReportKeys(kReportPlasticBendingKeys, Source.Params.TestTypeId, source, table, row, block, suffix);
 }
 
 void SeriesReportData::WriteReportRowPlasticMethod24prSpecimen(const TestResultStrings& source, std::string& table,
                                                                int row, int block) const
 {
-    WriteSpecimenReportKeys(kPlasticMethod24prKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
+    WriteSpecimenReportKeys(kReportPlasticMethod24prKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
 }
 
 void SeriesReportData::WriteReportRowAdhesiveShearSpecimen(const TestResultStrings& source, std::string& table,
                                                            int row, int block) const
 {
-    WriteSpecimenReportKeys(kAdhesiveShearKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
+    WriteSpecimenReportKeys(kReportAdhesiveShearKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
 }
 
 void SeriesReportData::WriteReportRowAdhesiveTensionSpecimen(const TestResultStrings& source, std::string& table,
                                                              int row, int block) const
 {
-    WriteSpecimenReportKeys(kAdhesiveTensionKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
+    WriteSpecimenReportKeys(kReportAdhesiveTensionKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
 }
 
 void SeriesReportData::WriteReportRowWidthSpecimen(const TestResultStrings& source, std::string& table, int row,
                                                    int block) const
 {
-    WriteSpecimenReportKeys(kWidthKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
+    WriteSpecimenReportKeys(kReportWidthKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
 }
 
 void SeriesReportData::WriteReportRowWLenSpecimen(const TestResultStrings& source, std::string& table, int row,
                                                   int block) const
 {
-    WriteSpecimenReportKeys(kWLenKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
+    WriteSpecimenReportKeys(kReportWLenKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
 }
 
 void SeriesReportData::WriteReportRowThicknessSpecimen(const TestResultStrings& source, std::string& table, int row,
                                                        int block) const
 {
-    WriteSpecimenReportKeys(kThicknessKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
+    WriteSpecimenReportKeys(kReportThicknessKeys, Source.Params.TestTypeId, source, table, row, block, nullptr);
 }
 
 void SeriesReportData::WriteReportRowSeriesSpecimen(std::string& table, int row, int block) const

@@ -1,3 +1,6 @@
+#include <iterator>
+#include <vector>
+
 #include "foundation/Test_result_units.h"
 #include "foundation/Units_of_measurement.h"
 #include "report/Report_files.h"
@@ -8,17 +11,17 @@
 
 namespace {
 
-using SRW = SeriesReportWriter;
+using TensionFamilyWriter = SeriesReportWriter;
 
-const SRW kPlasticTensionWriter = [] {
-    SRW w;
-    w.Form = SRW::Walk::OneTable;
+const TensionFamilyWriter kReportPlasticTensionWriter = [] {
+    TensionFamilyWriter w;
+    w.Form = TensionFamilyWriter::Walk::OneTable;
     const char* const keys[] = {"Fmax",   "smax",   "emax",   "Fr",   "sr",   "er",   "E",
                                 "FmaxAl", "smaxAl", "emaxAl", "FrAl", "srAl", "erAl", "EAl",
                                 "FmaxAc", "smaxAc", "emaxAc", "FrAc", "srAc", "erAc", "EAc"};
     const int columns[] = {0, 1, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 25, 26};
     for (std::size_t i = 0; i < std::size(keys); ++i) {
-        w.Values.push_back({keys[i], SRW::From::Results, columns[i]});
+        w.Values.push_back({keys[i], TensionFamilyWriter::From::Results, columns[i]});
         w.Stats.push_back({keys[i], columns[i]});
     }
     w.Specimen = &SeriesReportData::WriteReportRowInitialPlasticTensionSpecimen;
@@ -43,13 +46,13 @@ const TensionReportKey kTensionReportKeys[] = {
     {"ar", 16, true},    {"Dim0", 46, false}, {"Dimk", 47, false},
 };
 
-const SRW kTensionWriter = [] {
-    SRW w;
-    w.Units = {{"Fu", SRW::Unit::Force},       {"su", SRW::Unit::Strength}, {"dlu", SRW::Unit::Length},
-               {"au", SRW::Unit::LinearForce}, {"modu", SRW::Unit::Modulus}, {"Eu", SRW::Unit::Modulus},
-               {"mm2", SRW::Unit::SquareMm}};
+const TensionFamilyWriter kReportTensionWriter = [] {
+    TensionFamilyWriter w;
+    w.Units = {{"Fu", TensionFamilyWriter::Unit::Force},       {"su", TensionFamilyWriter::Unit::Strength}, {"dlu", TensionFamilyWriter::Unit::Length},
+               {"au", TensionFamilyWriter::Unit::LinearForce}, {"modu", TensionFamilyWriter::Unit::Modulus}, {"Eu", TensionFamilyWriter::Unit::Modulus},
+               {"mm2", TensionFamilyWriter::Unit::SquareMm}};
     for (const TensionReportKey& key : kTensionReportKeys) {
-        w.Values.push_back({key.Key, SRW::From::Results, key.Column});
+        w.Values.push_back({key.Key, TensionFamilyWriter::From::Results, key.Column});
         if (key.Statistics)
             w.Stats.push_back({key.Key, key.Column});
     }
@@ -57,15 +60,15 @@ const SRW kTensionWriter = [] {
     return w;
 }();
 
-const SRW kCompressionWriter = [] {
-    SRW w;
-    w.Units = {{"Fu", SRW::Unit::Force},
-               {"su", SRW::Unit::Strength},
-               {"dlu", SRW::Unit::Length},
-               {"mm2", SRW::Unit::SquareMm}};
+const TensionFamilyWriter kReportCompressionWriter = [] {
+    TensionFamilyWriter w;
+    w.Units = {{"Fu", TensionFamilyWriter::Unit::Force},
+               {"su", TensionFamilyWriter::Unit::Strength},
+               {"dlu", TensionFamilyWriter::Unit::Length},
+               {"mm2", TensionFamilyWriter::Unit::SquareMm}};
     const char* const keys[] = {"Fmax", "smax", "dlmax", "emax"};
     for (int c = 0; c < 4; ++c) {
-        w.Values.push_back({keys[c], SRW::From::Results, c});
+        w.Values.push_back({keys[c], TensionFamilyWriter::From::Results, c});
         w.Stats.push_back({keys[c], c});
     }
     w.Specimen = &SeriesReportData::WriteReportRowPlasticCompressionParamsStrings;
@@ -73,15 +76,15 @@ const SRW kCompressionWriter = [] {
 }();
 
 // Creep tension keeps its table in the grid alone.
-const SRW kCreepTensionWriter = [] {
-    SRW w;
-    w.Units = {{"Fmaxu", SRW::Unit::Force},  {"Fru", SRW::Unit::Force},    {"smaxu", SRW::Unit::Strength},
-               {"sru", SRW::Unit::Strength}, {"lmaxu", SRW::Unit::Length}, {"Lmaxu", SRW::Unit::Length},
-               {"lru", SRW::Unit::Length},   {"Lru", SRW::Unit::Length},   {"mm2", SRW::Unit::SquareMm}};
-    w.Values = {{"Fmax", SRW::From::Grid, 3}, {"lmax", SRW::From::Grid, 4}, {"Lmax", SRW::From::Grid, 5},
-                {"smax", SRW::From::Grid, 6}, {"emax", SRW::From::Grid, 7}, {"Fr", SRW::From::Grid, 8},
-                {"lr", SRW::From::Grid, 9},   {"Lr", SRW::From::Grid, 10},  {"sr", SRW::From::Grid, 11},
-                {"er", SRW::From::Grid, 12},  {"Dim0", SRW::From::Grid, 19}};
+const TensionFamilyWriter kReportCreepTensionWriter = [] {
+    TensionFamilyWriter w;
+    w.Units = {{"Fmaxu", TensionFamilyWriter::Unit::Force},  {"Fru", TensionFamilyWriter::Unit::Force},    {"smaxu", TensionFamilyWriter::Unit::Strength},
+               {"sru", TensionFamilyWriter::Unit::Strength}, {"lmaxu", TensionFamilyWriter::Unit::Length}, {"Lmaxu", TensionFamilyWriter::Unit::Length},
+               {"lru", TensionFamilyWriter::Unit::Length},   {"Lru", TensionFamilyWriter::Unit::Length},   {"mm2", TensionFamilyWriter::Unit::SquareMm}};
+    w.Values = {{"Fmax", TensionFamilyWriter::From::Grid, 3}, {"lmax", TensionFamilyWriter::From::Grid, 4}, {"Lmax", TensionFamilyWriter::From::Grid, 5},
+                {"smax", TensionFamilyWriter::From::Grid, 6}, {"emax", TensionFamilyWriter::From::Grid, 7}, {"Fr", TensionFamilyWriter::From::Grid, 8},
+                {"lr", TensionFamilyWriter::From::Grid, 9},   {"Lr", TensionFamilyWriter::From::Grid, 10},  {"sr", TensionFamilyWriter::From::Grid, 11},
+                {"er", TensionFamilyWriter::From::Grid, 12},  {"Dim0", TensionFamilyWriter::From::Grid, 19}};
     w.ClosingHeader = true;
     return w;
 }();
@@ -90,18 +93,20 @@ const SRW kCreepTensionWriter = [] {
 
 const SeriesReportWriter* SeriesReportData::TensionFamilyWriterOf(int testTypeId)
 {
-    switch (testTypeId) {
-    case 0:
-        return &kPlasticTensionWriter;
-    case 8: case 42: case 43: case 44: case 45: case 49: case 71: case 81: case 82: case 94:
-        return &kTensionWriter;
-    case 9: case 73:
-        return &kCompressionWriter;
-    case 10:
-        return &kCreepTensionWriter;
-    default:
-        return nullptr;
-    }
+    static const struct {
+        const SeriesReportWriter* Writer;
+        std::vector<int> Ids;
+    } writers[] = {
+        {&kReportPlasticTensionWriter, {0}},
+        {&kReportTensionWriter, {8, 42, 43, 44, 45, 49, 71, 81, 82, 94}},
+        {&kReportCompressionWriter, {9, 73}},
+        {&kReportCreepTensionWriter, {10}},
+    };
+    for (const auto& entry : writers)
+        for (int id : entry.Ids)
+            if (id == testTypeId)
+                return entry.Writer;
+    return nullptr;
 }
 
 void SeriesReportData::WriteReportUnitLines(std::string& text,
@@ -111,12 +116,12 @@ void SeriesReportData::WriteReportUnitLines(std::string& text,
     for (const SeriesReportWriter::UnitLine& line : lines) {
         std::string name;
         switch (line.Of) {
-        case SRW::Unit::Force: name = ForceUnitName(u.Force.Unit); break;
-        case SRW::Unit::Strength: name = StrengthUnitName(u.Strength.Unit); break;
-        case SRW::Unit::Length: name = LengthUnitName(u.Length.Unit); break;
-        case SRW::Unit::LinearForce: name = LinearForceUnitName(u.LinearForce.Unit); break;
-        case SRW::Unit::Modulus: name = StrengthUnitName(u.Strength2.Unit); break;
-        case SRW::Unit::SquareMm: name = "мм²"; break;
+        case TensionFamilyWriter::Unit::Force: name = ForceUnitName(u.Force.Unit); break;
+        case TensionFamilyWriter::Unit::Strength: name = StrengthUnitName(u.Strength.Unit); break;
+        case TensionFamilyWriter::Unit::Length: name = LengthUnitName(u.Length.Unit); break;
+        case TensionFamilyWriter::Unit::LinearForce: name = LinearForceUnitName(u.LinearForce.Unit); break;
+        case TensionFamilyWriter::Unit::Modulus: name = StrengthUnitName(u.Strength2.Unit); break;
+        case TensionFamilyWriter::Unit::SquareMm: name = "мм²"; break;
         }
         text += "|0:" + std::string(line.Key) + ":" + ReportValueText(name) + "\r\n";
     }

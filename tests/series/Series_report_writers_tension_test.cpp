@@ -63,13 +63,14 @@ struct SrwSeries : ::testing::Test {
         grid.SetColCount(20);
         grid.SetRowCount(6);
         results.SetColumnCount(48);
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 48; ++c) {
-                const std::string rc = std::to_string(r) + "c" + std::to_string(c);
-                if (c < 20)
-                    grid.SetCell(c, r, c == 0 ? names[r] : c == 1 ? (r >= 1 && r <= 3 ? "7" : "") : "g" + std::to_string(c) + "r" + std::to_string(r));
-                results.GetColumn(c)->Add(r == 0 ? "" : "r" + rc);
-            }
+        for (int r = 0; r < 6; ++r) {
+            grid.SetCell(0, r, names[r]);
+            grid.SetCell(1, r, r >= 1 && r <= 3 ? "7" : "");
+            for (int c = 2; c < 20; ++c)
+                grid.SetCell(c, r, "g" + std::to_string(c) + "r" + std::to_string(r));
+            for (int c = 0; c < 48; ++c)
+                results.GetColumn(c)->Add(r == 0 ? "" : "r" + std::to_string(r) + "c" + std::to_string(c));
+        }
         statistics.SetColumnCount(48);
         for (int c = 0; c < 48; ++c)
             for (int row = 0; row < 8; ++row)
