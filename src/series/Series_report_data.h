@@ -5,6 +5,7 @@
 #include "series/Series_report_source.h"
 
 class SeriesReportData;
+class SpecimenParamsStrings;
 
 // One result-table writer of the series report as the frame runs it: what it adds between the
 // series header and the end of the data text. The per-type writers are entries of WriterOf.
@@ -22,14 +23,28 @@ struct SeriesReportWriter {
         const char* Stem;
         int Column;
     };
-    // The specimen entries of one row (grid row, table number), without a line end.
+    // The specimen entries of one row (grid row, table number), without a line end: one of the
+    // (table, row, block) specimen operations of SeriesReportData, e.g. WriteReportRowSeriesSpecimen.
     using SpecimenEntries = void (SeriesReportData::*)(std::string& table, int row, int block) const;
+    // The quantity whose unit name a unit line of the writer's own carries; SquareMm is "мм²".
+    enum class Unit { Force, Strength, Length, LinearForce, Modulus, SquareMm };
+    struct UnitLine {
+        const char* Key;
+        Unit Of;
+    };
 
+    // The "|0:" lines of the specimen values every included test shares, right after the header.
+    bool CommonSpecimen = false;
     // "|0:Fu:" .. "|0:mm2:" of the test type's common unit descriptor, after the header.
     bool UnitNames = false;
+    // The writer's own unit lines, "|0:" + key + ":" + unit name, after UnitNames.
+    std::vector<UnitLine> Units;
     Walk Form = Walk::TwoTables;
     std::vector<Value> Values;
     SpecimenEntries Specimen = nullptr;
+    // The eight statistics lines of each measured specimen dimension, after the tables and
+    // before Stats.
+    bool SpecimenStatistics = false;
     std::vector<StatStem> Stats;
     // The header once more at the end, each key with the suffix "2".
     bool ClosingHeader = false;
@@ -45,9 +60,11 @@ public:
 
     // Appends what the writer of the test type writes.
     void WriteReportResultTables(int testTypeId, std::string& text) const;
-    // The writer of a test type. Until a type's own tables come, every id gets the frame alone:
-    // the header and both tables of its tests with their common fields.
+    // The writer of a test type. An id without tables of its own gets the frame alone: the header
+    // and both tables of its tests with their common and specimen fields.
     static const SeriesReportWriter& WriterOf(int testTypeId);
+    // The plastics tension, tension, compression and creep tension writers; null for other ids.
+    static const SeriesReportWriter* TensionFamilyWriterOf(int testTypeId);
     // The frame: header, unit names, the walk with its value and specimen entries, the
     // statistics lines and the closing header.
     void WriteTables(const SeriesReportWriter& writer, std::string& text) const;
@@ -77,6 +94,57 @@ public:
                                       int column, const std::string& prefix, bool lineEnds) const;
     // The six unit lines of the test type's common descriptor.
     void WriteReportUnitNames(std::string& text) const;
+    // A writer's own unit lines, the names from the test type's common descriptor.
+    void WriteReportUnitLines(std::string& text, const std::vector<SeriesReportWriter::UnitLine>& lines) const;
+
+    // The specimen fields of a row: "|" + block + ":" + key + suffix + ":" + the key's column in the
+    // row. A null or empty suffix leaves the keys bare; only its first character counts.
+    // The dispatch: the writer of the series' specimen-params kind; a kind without one writes nothing.
+    void WriteReportRowSpecimen(const TestResultStrings& source, std::string& table, int row, int block) const;
+    void WriteReportRowSpecimen(const TestResultStrings& source, std::string& table, int row, int block,
+                                const char* suffix) const;
+    // The per-kind writers that other writers call whatever the series' kind; each reads its own
+    // kind's columns from the source it is given.
+    void WriteReportRowPlasticTensionSpecimen(const TestResultStrings& source, std::string& table, int row,
+                                              int block, const char* suffix) const;
+    void WriteReportRowPlasticCompressionSpecimen(const TestResultStrings& source, std::string& table, int row,
+                                                  int block, const char* suffix) const;
+    void WriteReportRowPlasticCompressionParamsStrings(const TestResultStrings& source, std::string& table,
+                                                       int row, int block, const char* suffix) const;
+    void WriteReportRowPlasticBendingParamsStrings(const TestResultStrings& source, std::string& table, int row,
+                                                   int block, const char* suffix) const;
+    void WriteReportRowPlasticMethod24prSpecimen(const TestResultStrings& source, std::string& table, int row,
+                                                 int block) const;
+    void WriteReportRowAdhesiveShearSpecimen(const TestResultStrings& source, std::string& table, int row,
+                                             int block) const;
+    void WriteReportRowAdhesiveTensionSpecimen(const TestResultStrings& source, std::string& table, int row,
+                                               int block) const;
+    void WriteReportRowWidthSpecimen(const TestResultStrings& source, std::string& table, int row, int block) const;
+    void WriteReportRowWLenSpecimen(const TestResultStrings& source, std::string& table, int row, int block) const;
+    void WriteReportRowThicknessSpecimen(const TestResultStrings& source, std::string& table, int row,
+                                         int block) const;
+
+    // The specimen operations of the descriptors (table, row, block):
+    // the series' kind on the specimen texts, without suffix;
+    void WriteReportRowSeriesSpecimen(std::string& table, int row, int block) const;
+    // the tension sizes before the test bare and with "0", then those after it with "k";
+    void WriteReportRowTensionSpecimen(std::string& table, int row, int block) const;
+    // the tension sizes before the test with "0";
+    void WriteReportRowInitialPlasticTensionSpecimen(std::string& table, int row, int block) const;
+    // the compression set bare, then with "0";
+    void WriteReportRowCompressionSpecimen(std::string& table, int row, int block) const;
+    // the compression set bare;
+    void WriteReportRowPlasticCompressionParamsStrings(std::string& table, int row, int block) const;
+    // the bending set bare.
+    void WriteReportRowPlasticBendingParamsStrings(std::string& table, int row, int block) const;
+
+    // "|0:" + key + ":" + the value every included test shares + CR LF, a line per key of the
+    // series' kind; nothing for a kind without common values.
+    void WriteReportCommonSpecimen(const SpecimenParamsStrings& source, std::string& text) const;
+    // The eight statistics lines of each measured dimension of the series' kind, each stem the key
+    // followed by the data suffix; nothing for a kind without them.
+    void WriteReportSpecimenStatistics(const TestResultStrings& statistics, std::string& text,
+                                       const std::string& suffix) const;
 
     // "|" + block + ":" + key + value, the value converted; key carries its own ":".
     static void AddField(std::string& text, int block, const std::string& key, const std::string& value);

@@ -3,11 +3,15 @@
 
 class CommonTestResultStrings;
 class ControlStateStore;
+class PlasticBendingSpecimenParamsStrings;
+class PlasticCompressionSpecimenParamsStrings;
+class PlasticTensionSpecimenParamsStrings;
 class SeriesParameters;
 class TestResultList;
 class TestResultStrings;
 class TestResultUnits;
 class TextGrid;
+class SpecimenParamsStrings;
 
 // What the series report reads from the series window, after the window has refreshed its grid:
 // the grid and the column stores behind it, the working series, the description as shown and
@@ -31,4 +35,13 @@ struct SeriesReportSource {
     const std::string& Company;
     // The field that places the summary chart's picture; empty for a report without it.
     const std::string& PictureField;
+    // The specimen texts of the series' kind by grid row (SpecimenStrings[0]) and the eight
+    // statistics of each dimension (SpecimenStrings[1]).
+    const SpecimenParamsStrings& Specimen;
+    const SpecimenParamsStrings& SpecimenStatistics;
+    // The plastics sets by grid row: tension sizes before and after the test, compression, bending.
+    const PlasticTensionSpecimenParamsStrings& PlasticTension;
+    const PlasticTensionSpecimenParamsStrings& EndPlasticTension;
+    const PlasticCompressionSpecimenParamsStrings& PlasticCompression;
+    const PlasticBendingSpecimenParamsStrings& PlasticBending;
 };

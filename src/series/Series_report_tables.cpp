@@ -120,14 +120,19 @@ void SeriesReportData::WriteReportUnitNames(std::string& text) const
 void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string& text) const
 {
     WriteReportHeader(text, "");
+    if (writer.CommonSpecimen)
+        WriteReportCommonSpecimen(Source.Specimen, text);
     if (writer.UnitNames)
         WriteReportUnitNames(text);
+    WriteReportUnitLines(text, writer.Units);
     // The tables are built apart and appended whole, after the unit lines.
     std::string table;
     if (writer.Form == SeriesReportWriter::Walk::OneTable)
         WriteReportOneTable(table, writer);
     else
         WriteReportTwoTables(table, writer);
+    if (writer.SpecimenStatistics)
+        WriteReportSpecimenStatistics(Source.SpecimenStatistics, table, "");
     for (const SeriesReportWriter::StatStem& stem : writer.Stats)
         WriteReportStatLines(table, stem.Stem, Source.Statistics, stem.Column);
     text += table;
@@ -135,11 +140,17 @@ void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string
         WriteReportHeader(text, "2");
 }
 
-const SeriesReportWriter& SeriesReportData::WriterOf(int)
+const SeriesReportWriter& SeriesReportData::WriterOf(int testTypeId)
 {
+    if (const SeriesReportWriter* own = TensionFamilyWriterOf(testTypeId))
+        return *own;
     // A test type without tables of its own still reports its tests: a template naming the
-    // header or the common fields must not merge into an empty report.
-    static const SeriesReportWriter frameOnly;
+    // header, the common or the specimen fields must not merge into an empty report.
+    static const SeriesReportWriter frameOnly = [] {
+        SeriesReportWriter writer;
+        writer.Specimen = &SeriesReportData::WriteReportRowSeriesSpecimen;
+        return writer;
+    }();
     return frameOnly;
 }
 

@@ -15,7 +15,11 @@
 #include "link/Test_point_round.h"
 #include "platform/Cp1251.h"
 #include "results/records/Test_result_2.h"
+#include "results/statistics/Plastic_bending_specimen_params_strings.h"
+#include "results/statistics/Plastic_compression_specimen_params_strings.h"
+#include "results/statistics/Plastic_tension_specimen_params_strings.h"
 #include "results/statistics/Series_parameters.h"
+#include "results/statistics/Size_column_strings.h"
 #include "results/statistics/Test_result_list.h"
 #include "series/Common_test_result_strings.h"
 
@@ -137,7 +141,9 @@ struct SeriesReportDataTest : ::testing::Test {
     SeriesReportSource Source() const
     {
         return {grid,     list,   common,         results,  statistics, params,  units,
-                withUnits, controls, seriesFile, machName, company,    picture};
+                withUnits, controls, seriesFile, machName, company,    picture,
+                specimen, specimenStatistics, plasticTension[0], plasticTension[1], plasticCompression,
+                plasticBending};
     }
 
     TestResultList list;
@@ -153,6 +159,11 @@ struct SeriesReportDataTest : ::testing::Test {
     std::string machName = "РМ-50";
     std::string company = "Испытательная лаборатория";
     std::string picture;
+    SpecimenParamsStrings specimen;
+    SpecimenParamsStrings specimenStatistics;
+    PlasticTensionSpecimenParamsStrings plasticTension[2];
+    PlasticCompressionSpecimenParamsStrings plasticCompression;
+    PlasticBendingSpecimenParamsStrings plasticBending;
 };
 
 // The 31 header keys of the fixture behind one prefix, units off.
@@ -469,13 +480,18 @@ TEST_F(SeriesReportDataTest, FrameOrdersHeaderUnitsTablesStatisticsAndClosingHea
     EXPECT_EQ(text, header + units + rows + stats + header2);
 }
 
-TEST_F(SeriesReportDataTest, EveryTestTypeGetsTheHeaderAndBothTablesMeanwhile)
+TEST_F(SeriesReportDataTest, TestTypesWithoutTablesGetTheHeaderAndBothTablesWithTheSpecimenFields)
 {
     const SeriesReportData data(Source());
+    SeriesReportWriter frame;
+    frame.Specimen = &SeriesReportData::WriteReportRowSeriesSpecimen;
     std::string header, tables;
     data.WriteReportHeader(header, "");
-    data.WriteReportTwoTables(tables, SeriesReportWriter());
-    for (int id : {0, 1, 8, 13, 19, 65, 92, 114}) {
+    data.WriteReportTwoTables(tables, frame);
+    // The fixture's series is plastics bending: every row ends with its three empty size fields.
+    EXPECT_NE(tables.find("|1:DataFile:t1.dat|1:b:|1:h:|1:Lv:\r\n"), std::string::npos);
+    EXPECT_NE(tables.find("|2:DataFile:t3.dat|2:b:|2:h:|2:Lv:\r\n"), std::string::npos);
+    for (int id : {1, 2, 65, 113}) {
         std::string text;
         data.WriteReportResultTables(id, text);
         EXPECT_EQ(text, header + tables) << id;

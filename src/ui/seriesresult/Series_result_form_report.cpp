@@ -157,7 +157,9 @@ void TSeriesResultForm::WriteReportResultTables(int testTypeId, std::string& tex
     const SeriesReportSource source{sgResults,     WorkingList,    CommonStrings,   ResultStrings[0],
                                     ResultStrings[1], WorkingParams, WindowUnits,   ResultsGridWithUnits,
                                     Controls,      SeriesFileName, MachineName,     Company,
-                                    pictureField};
+                                    pictureField,  SpecimenStrings[0], SpecimenStrings[1],
+                                    PlasticTensionStrings[0], PlasticTensionStrings[1],
+                                    PlasticCompressionStrings, PlasticBendingStrings};
     SeriesReportData(source).WriteReportResultTables(testTypeId, text);
 }
 

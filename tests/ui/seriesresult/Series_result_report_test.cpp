@@ -73,9 +73,12 @@ TEST_F(SeriesReportFlowTest, ReportMergesTheDataIntoTheDefaultTemplateAndOpensIt
     EXPECT_EQ(opener.opened, std::vector<std::string>{report});
     const std::string text = ReadFileBytes(data);
     EXPECT_EQ(text.rfind(Utf8ToCp1251("|0:sTestType:Сжатие бетона\r\n"), 0), 0u);
-    EXPECT_NE(text.find("|0:Diag:\r\n|1:n:1|1:SpNum:1|1:TestType:"), std::string::npos);
+    // Compression: its unit lines, its values, the compression set's sizes, its statistics at the end.
+    EXPECT_NE(text.find("|0:Diag:\r\n|0:Fu:"), std::string::npos);
+    EXPECT_NE(text.find("\r\n|1:n:1|1:SpNum:1|1:Fmax:-|1:smax:-|1:dlmax:-|1:emax:-|1:TestType:"), std::string::npos);
+    EXPECT_NE(text.find("|1:DataFile:a.dat|1:h:-|1:H:-|1:F:-|1:Area:-|1:d:-"), std::string::npos);
     EXPECT_NE(text.find("|0:void:\r\n|2:n:1|2:SpNum:1|"), std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 10), "|0:void:\r\n");
+    EXPECT_EQ(text.rfind("\r\n|0:emaxMeanVar:"), text.rfind("\r\n", text.size() - 3));
     // The excluded test has no line in table 2.
     EXPECT_EQ(text.find("|2:n:2|"), std::string::npos);
 }
