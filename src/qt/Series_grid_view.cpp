@@ -94,7 +94,7 @@ SeriesGridView::SeriesGridView(TSeriesResultForm& logic, QWidget* parent) : QTab
     Refresh();
 }
 
-// A second view over the same model and selection, laid over the left edge of this one, that
+// A second view over the same model and selection, in the margin left of this one's cells, that
 // shows column 0 only and scrolls up and down with it but never sideways.
 void SeriesGridView::BuildFrozenColumn()
 {
@@ -103,7 +103,14 @@ void SeriesGridView::BuildFrozenColumn()
     frozen_->setModel(model_);
     frozen_->setSelectionModel(selectionModel());
     frozen_->setHorizontalHeader(new SeriesGridHeader(logic_, frozen_));
-    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The operator widens the first column at the frozen column's edge.
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QObject::connect(frozen_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+        if (col != 0 || applying_ || width == logic_.sgResults.ColWidth(0))
+            return;
+        logic_.sgResults.SetColWidth(0, width);
+        UpdateFrozenColumn();
+    });
     frozen_->horizontalHeader()->setHighlightSections(false);
     frozen_->verticalHeader()->hide();
     frozen_->setItemDelegate(itemDelegate());
@@ -128,12 +135,25 @@ void SeriesGridView::UpdateFrozenColumn()
     if (frozen_ == nullptr)
         return;
     const bool fixed = logic_.sgResultsFixedCols > 0 && model_->columnCount() > 1;
+    // The frozen column takes the left edge of the frame and the cells scroll to the right of it,
+    // so that no scrolled column slides under it: this view leaves its own first column out and
+    // keeps the room with its (otherwise unused) row header, which the frozen column covers.
+    // Hiding or showing a column resizes it, which is no resize by the operator.
+    const bool wasApplying = applying_;
+    applying_ = true;
+    if (model_->columnCount() > 0)
+        setColumnHidden(0, fixed);
+    applying_ = wasApplying;
+    const int width = fixed ? logic_.sgResults.ColWidth(0) : 0;
+    verticalHeader()->setFixedWidth(width);
+    verticalHeader()->setVisible(fixed);
+    updateGeometries();
     frozen_->setVisible(fixed);
     if (!fixed)
         return;
     for (int col = 0; col < model_->columnCount(); ++col)
         frozen_->setColumnHidden(col, col != 0);
-    frozen_->setColumnWidth(0, columnWidth(0));
+    frozen_->setColumnWidth(0, width);
     for (int row = 0; row < model_->rowCount(); ++row)
         frozen_->setRowHeight(row, rowHeight(row));
     frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
@@ -146,9 +166,9 @@ void SeriesGridView::UpdateFrozenColumn()
 
 void SeriesGridView::PlaceFrozenColumn()
 {
-    if (frozen_ == nullptr || !frozen_->isVisible())
+    if (frozen_ == nullptr || frozen_->isHidden())
         return;
-    frozen_->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
+    frozen_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(),
                          viewport()->height() + horizontalHeader()->height());
 }
 

@@ -131,8 +131,10 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     ClickThroughWindow(*grid->viewport(), CellCentre(*grid, 2, 1));
     EXPECT_EQ(logic.sgResultsSelection.Top, 3);
     EXPECT_EQ(logic.sgResultsSelection.Left, 1);
-    // A click on the fixed column selects nothing.
-    ClickThroughWindow(*grid->viewport(), CellCentre(*grid, 1, 0));
+    // A click on the fixed column (a view of its own left of the cells) selects nothing.
+    auto* frozen = window.findChild<QTableView*>("sgResultsFixedCol");
+    ASSERT_NE(frozen, nullptr);
+    ClickThroughWindow(*frozen->viewport(), CellCentre(*frozen, 1, 0));
     EXPECT_EQ(logic.sgResultsSelection.Top, 3);
     EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(2, 1)));
 
@@ -205,11 +207,23 @@ TEST(SeriesResultWindowTest, ViewItemsSwitchAndTheFirstColumnStaysInPlace)
     window.RepaintGrid();
     QApplication::processEvents();
     EXPECT_TRUE(frozen->isVisible());
-    EXPECT_EQ(frozen->width(), grid->columnWidth(0));
+    EXPECT_EQ(frozen->width(), logic.sgResults.ColWidth(0));
     grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
     QApplication::processEvents();
     EXPECT_LT(grid->columnViewportPosition(0), 0);
     EXPECT_EQ(frozen->columnViewportPosition(0), 0);
+    // The scrolled cells begin right of the frozen column: none hides under it, so a short text
+    // such as "0 Н" is never cut to its unit.
+    EXPECT_GE(grid->viewport()->x(), frozen->x() + frozen->width());
+    grid->horizontalScrollBar()->setValue(1);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnAt(0), 2);
+    EXPECT_EQ(grid->columnViewportPosition(2), 0);
+    // The operator widens the first column at the frozen column's edge; the cells move with it.
+    frozen->horizontalHeader()->resizeSection(0, logic.sgResults.ColWidth(0) + 40);
+    QApplication::processEvents();
+    EXPECT_EQ(frozen->width(), logic.sgResults.ColWidth(0));
+    EXPECT_GE(grid->viewport()->x(), frozen->x() + frozen->width());
     EXPECT_LE(frozen->x(), grid->frameWidth());
     EXPECT_EQ(frozen->model()->index(0, 0).data().toString(), QStringLiteral("1"));
     EXPECT_FALSE(frozen->isColumnHidden(0));

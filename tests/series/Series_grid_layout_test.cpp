@@ -168,6 +168,11 @@ TEST(SeriesGridLayout, ShownSlotsArePointedAndEverySlotHasItsList)
                 EXPECT_EQ(pointed.count(c.Index), 1u) << "slot " << c.Index;
         if (r->Filling == GridFilling::Direct)
             continue;
+        // The subsets point the layout's slots, the report pass its report slots: the two agree
+        // for every layout with subsets.
+        if (r->SubsetCount > 0) {
+            EXPECT_TRUE(r->ReportSlots.empty());
+        }
         // Slots 0..2 never point at a list; list i serves slot i + 3.
         for (const std::vector<int>* slots : {&r->PointedSlots, &ReportSlotsOf(*r)})
             for (int slot : *slots) {
