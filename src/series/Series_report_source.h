@@ -3,6 +3,9 @@
 
 class CommonTestResultStrings;
 class ControlStateStore;
+class DiameterAndSpecimenMarkResultFilterList;
+class TestPointRound;
+class TestResultNumList;
 class SeriesParameters;
 class TestResultList;
 class TestResultStrings;
@@ -31,4 +34,9 @@ struct SeriesReportSource {
     const std::string& Company;
     // The field that places the summary chart's picture; empty for a report without it.
     const std::string& PictureField;
+    // The steel-rope wire table only: the test shown in each grid row (-1 for none), the wire
+    // groups of the grid and the rounding of shown values.
+    const TestResultNumList* RowRecordMap = nullptr;
+    const DiameterAndSpecimenMarkResultFilterList* GroupFilters = nullptr;
+    const TestPointRound* Rounding = nullptr;
 };

@@ -57,7 +57,8 @@ void SeriesReportData::WriteReportRow(std::string& table, int row, int block, co
                                      : Source.Results.GetCell(value.Column, row);
         AddField(table, block, std::string(value.Key) + ":", text);
     }
-    WriteReportRowCommon(table, row, block);
+    if (writer.RowCommon)
+        WriteReportRowCommon(table, row, block);
     if (writer.Specimen != nullptr)
         (this->*writer.Specimen)(table, row, block);
     table += "\r\n";
@@ -122,6 +123,10 @@ void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string
     WriteReportHeader(text, "");
     if (writer.UnitNames)
         WriteReportUnitNames(text);
+    for (const SeriesReportWriter::UnitLine& unit : writer.Units) {
+        AddField(text, 0, std::string(unit.Key) + ":", unit.Name(Source.Units, Source.Params.TestTypeId));
+        text += "\r\n";
+    }
     // The tables are built apart and appended whole, after the unit lines.
     std::string table;
     if (writer.Form == SeriesReportWriter::Walk::OneTable)
@@ -135,8 +140,11 @@ void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string
         WriteReportHeader(text, "2");
 }
 
-const SeriesReportWriter& SeriesReportData::WriterOf(int)
+const SeriesReportWriter& SeriesReportData::WriterOf(int testTypeId)
 {
+    for (const auto group : {GridTextReportWriter, NonwovenReportWriter, StrengthReportWriter, WireRopeReportWriter})
+        if (const SeriesReportWriter* writer = group(testTypeId))
+            return *writer;
     // A test type without tables of its own still reports its tests: a template naming the
     // header or the common fields must not merge into an empty report.
     static const SeriesReportWriter frameOnly;
@@ -145,5 +153,9 @@ const SeriesReportWriter& SeriesReportData::WriterOf(int)
 
 void SeriesReportData::WriteReportResultTables(int testTypeId, std::string& text) const
 {
-    WriteTables(WriterOf(testTypeId), text);
+    const SeriesReportWriter& writer = WriterOf(testTypeId);
+    if (writer.Whole != nullptr)
+        (this->*writer.Whole)(text);
+    else
+        WriteTables(writer, text);
 }

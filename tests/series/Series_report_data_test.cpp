@@ -453,13 +453,13 @@ TEST_F(SeriesReportDataTest, FrameOrdersHeaderUnitsTablesStatisticsAndClosingHea
     EXPECT_EQ(text, header + units + rows + stats + header2);
 }
 
-TEST_F(SeriesReportDataTest, EveryTestTypeGetsTheHeaderAndBothTablesMeanwhile)
+TEST_F(SeriesReportDataTest, ATestTypeWithoutTablesOfItsOwnGetsTheHeaderAndBothTables)
 {
     const SeriesReportData data(Source());
     std::string header, tables;
     data.WriteReportHeader(header, "");
     data.WriteReportTwoTables(tables, SeriesReportWriter());
-    for (int id : {0, 1, 8, 13, 19, 65, 92, 114}) {
+    for (int id : {0, 1, 8, 13, 19, 65, 114}) {
         std::string text;
         data.WriteReportResultTables(id, text);
         EXPECT_EQ(text, header + tables) << id;

@@ -152,10 +152,13 @@ FileDialogRequest TSeriesResultForm::PrepareTemplateDialog() const
 void TSeriesResultForm::WriteReportResultTables(int testTypeId, std::string& text) const
 {
     const std::string pictureField = GetReportPictureField();
-    const SeriesReportSource source{sgResults,     WorkingList,    CommonStrings,   ResultStrings[0],
-                                    ResultStrings[1], WorkingParams, WindowUnits,   ResultsGridWithUnits,
-                                    Controls,      SeriesFileName, MachineName,     Company,
-                                    pictureField};
+    SeriesReportSource source{sgResults,     WorkingList,    CommonStrings,   ResultStrings[0],
+                              ResultStrings[1], WorkingParams, WindowUnits,   ResultsGridWithUnits,
+                              Controls,      SeriesFileName, MachineName,     Company,
+                              pictureField};
+    source.RowRecordMap = &RowRecordMap;
+    source.GroupFilters = &GroupFilters;
+    source.Rounding = &Rounding;
     SeriesReportData(source).WriteReportResultTables(testTypeId, text);
 }
 
