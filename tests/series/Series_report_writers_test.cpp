@@ -9,6 +9,7 @@
 #include "foundation/Test_result_strings.h"
 #include "foundation/Test_result_units.h"
 #include "foundation/Text_grid.h"
+#include "kinds/Statistics_families.h"
 #include "link/Test_point_round.h"
 #include "platform/Cp1251.h"
 #include "results/records/Test_result_2.h"
@@ -382,4 +383,155 @@ TEST_F(SeriesReportGridTextTest, ShockAbsorbersDifferByTheDeformation)
     EXPECT_EQ(text48.find("dlmax"), std::string::npos);
     for (const std::string& text : {text47, text48})
         EXPECT_EQ(text.substr(text.size() - Header("2").size()), Header("2"));
+}
+
+namespace {
+
+// Wires of 1000, 1001, ... N with no strength, forces shown with one decimal.
+struct SeriesReportWireListTest : SeriesReportWritersTest {
+    SeriesReportWireListTest()
+    {
+        params.TestTypeId = 92;
+        rounding.SetForceRange(5000);
+        RegisterStatisticsFamilies();
+    }
+};
+
+struct SrwListCase {
+    int Wires;
+    bool WithStrength;
+    const char* Expected;
+};
+
+const SrwListCase kSrwListCases[] = {
+    {1, false, "1. 1000,0 Н  |EOL:"},
+    {3, false, "1. 1000,0 Н  2. 1001,0 Н  3. 1002,0 Н  |EOL:"},
+    {7, false, "1. 1000,0 Н  2. 1001,0 Н  3. 1002,0 Н  4. 1003,0 Н  5. 1004,0 Н  6. 1005,0 Н  7. 1006,0 Н|EOL:"},
+    {10, false,
+     "1. 1000,0 Н  3. 1002,0 Н  5. 1004,0 Н  7. 1006,0 Н  8. 1007,0 Н  9. 1008,0 Н  10. 1009,0 Н|EOL:"
+     "2. 1001,0 Н  4. 1003,0 Н  6. 1005,0 Н  |EOL:"},
+    {1, true, "1. 1000,0 Н -  |EOL:"},
+    {3, true, "1. 1000,0 Н -  2. 1001,0 Н -  3. 1002,0 Н -  |EOL:"},
+    {4, true, "1. 1000,0 Н -  2. 1001,0 Н -  3. 1002,0 Н -  4. 1003,0 Н -|EOL:"},
+    {10, true,
+     "1. 1000,0 Н -  4. 1003,0 Н -  7. 1006,0 Н -  9.  1008,0 Н -|EOL:"
+     "2. 1001,0 Н -  5. 1004,0 Н -  8. 1007,0 Н -  10. 1009,0 Н -|EOL:"
+     "3. 1002,0 Н -  6. 1005,0 Н -  |EOL:"},
+};
+
+}  // namespace
+
+// The wires run down a block, then down the next; the first blocks take one more when the
+// count does not divide; the last block has no blanks behind its values.
+TEST_F(SeriesReportWireListTest, ListsFillTheirBlocksAcrossGroupSizes)
+{
+    for (const SrwListCase& c : kSrwListCases) {
+        TestResultList group;
+        for (int i = 0; i < c.Wires; ++i)
+            group.Add(SrwTest(std::to_string(i) + ".dat", false, 1000.0f + static_cast<float>(i), "1,6", "А"));
+        std::string text;
+        const SeriesReportData data(Source());
+        if (c.WithStrength)
+            data.WriteReportWireRopeGost3241FmaxSmaxList(text, group, 4);
+        else
+            data.WriteReportWireRopeGost3241FmaxList(text, group, 7);
+        EXPECT_EQ(text, Srw1251(c.Expected)) << c.Wires << " " << c.WithStrength;
+    }
+    TestResultList group;
+    group.Add(SrwTest("1.dat", false, 1000, "1,6", "А"));
+    std::string text;
+    SeriesReportData(Source()).WriteReportWireRopeGost3241FmaxList(text, group, 0);
+    EXPECT_EQ(text, "");
+}
+
+// Two groups: eight wires of 1,6 mm marked "А" with the third excluded, one wire "Б" without a
+// diameter; the grid as the window builds it, with the statistics row "Среднее значение".
+TEST_F(SeriesReportWireListTest, WireTableWritesGridRowsGroupLinesStatisticsAndTotals)
+{
+    for (int i = 0; i < 8; ++i)
+        list.AddAsStored(SrwTest("a" + std::to_string(i) + ".dat", i == 2, 1000.0f + 10.0f * static_cast<float>(i),
+                                 "1,6", "А"));
+    list.AddAsStored(SrwTest("b.dat", false, 1080, "", "Б"));
+    filters.Add(list.Get(0)->SpecimenParams.DiameterParams, "А");
+    filters.Add(list.Get(8)->SpecimenParams.DiameterParams, "Б");
+    std::vector<std::vector<std::string>> cells = {{"№", "№ обр."}, {"Пучок 1 из 2", ""}};
+    for (int i = 1; i <= 8; ++i)
+        cells.push_back({std::to_string(i), std::to_string(i)});
+    cells.insert(cells.end(), {{"Среднее значение", ""}, {"", ""}, {"Пучок 2 из 2", ""}, {"1", "9"},
+                               {"Среднее значение", ""}, {"", ""}, {"Все проволоки", ""}});
+    SetGrid(cells);
+    for (int n : {-1, -1, 0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, 8, -1, -1, -1})
+        rowMap.Add(n);
+    results.SetColumnCount(2);
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        results.GetColumn(0)->Add(r == 0 ? "" : "F" + std::to_string(r));
+        results.GetColumn(1)->Add(r == 0 ? "" : "s" + std::to_string(r));
+    }
+    statistics.SetColumnCount(2);
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < 8; ++k)
+            statistics.GetColumn(c)->Add("S" + std::to_string(c) + "." + std::to_string(k));
+
+    const std::string text = Report(92);
+    std::string expected = "|0:Fu:Н\r\n|0:su:Н/ммUnicode(178)\r\n|0:dlu:мм\r\n|0:mm2:ммUnicode(178)\r\n";
+    for (int r = 1; r < 17; ++r) {
+        if (r == 4)  // the excluded wire
+            continue;
+        expected += "|1:n:" + cells[static_cast<std::size_t>(r)][0] + "|1:SpNum:" + cells[static_cast<std::size_t>(r)][1] +
+                    "|1:Fmax:F" + std::to_string(r) + "|1:smax:s" + std::to_string(r) + SrwCommon(1) + "\r\n";
+    }
+    expected += "|0:void:\r\n|0:NumOfGr:2\r\n";
+    const std::string head = Header("");
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    const std::string body = text.substr(head.size());
+    ASSERT_EQ(body.substr(0, Srw1251(expected).size()), Srw1251(expected));
+
+    // The group lines: one line each, no line end inside.
+    std::size_t start = Srw1251(expected).size();
+    const std::size_t end1 = body.find("\r\n", start);
+    const std::string group1 = body.substr(start, end1 - start);
+    const std::string group1Head =
+        "|3:GrNum:1|3:Grd:1,6 мм|3:GrSpMark:А|3:GrNumOfTests:7|3:GrNumOfTestsAll:8|3:GrNumOfTestsExcl:1"
+        "|3:FmaxList:1. 1000,0 Н  3. искл  4. 1030,0 Н  5. 1040,0 Н  6. 1050,0 Н  7. 1060,0 Н  8. 1070,0 Н|EOL:"
+        "2. 1010,0 Н  |EOL:"
+        "|3:FmaxSmaxList:1. 1000,0 Н -  3. искл        5. 1040,0 Н -  7. 1060,0 Н -|EOL:"
+        "2. 1010,0 Н -  4. 1030,0 Н -  6. 1050,0 Н -  8. 1070,0 Н -|EOL:"
+        // 1000, 1010, 1030 .. 1070 N: mean 7260 / 7; deviations squared sum to 3942,86, so Sko
+        // sqrt(3942,86 / 7), StDev sqrt(3942,86 / 6), Cv StDev / mean, MeanStDev StDev / sqrt(7).
+        "|3:FmaxMean:1037,1 Н|3:FmaxMin:1000,0 Н|3:FmaxMax:1070,0 Н|3:FmaxSko:23,7 Н|3:FmaxStDev:25,6 Н"
+        "|3:FmaxCv:2,47 %|3:FmaxMeanStDev:9,7 Н|3:FmaxMeanVar:0,934 %"
+        // No wire has a strength: all eight are written, empty.
+        "|3:smaxMean:|3:smaxMin:|3:smaxMax:|3:smaxSko:|3:smaxStDev:|3:smaxCv:|3:smaxMeanStDev:|3:smaxMeanVar:";
+    EXPECT_EQ(group1, Srw1251(group1Head));
+    const std::size_t end2 = body.find("\r\n", end1 + 2);
+    const std::string group2 = body.substr(end1 + 2, end2 - end1 - 2);
+    EXPECT_EQ(group2.substr(0, Srw1251("|3:GrNum:2|3:Grd:|3:GrSpMark:Б|3:GrNumOfTests:1|3:GrNumOfTestsAll:1"
+                                       "|3:GrNumOfTestsExcl:0|3:FmaxList:1. 1080,0 Н  |EOL:|3:FmaxSmaxList:1. 1080,0 Н -  |EOL:")
+                                   .size()),
+              Srw1251("|3:GrNum:2|3:Grd:|3:GrSpMark:Б|3:GrNumOfTests:1|3:GrNumOfTestsAll:1|3:GrNumOfTestsExcl:0"
+                      "|3:FmaxList:1. 1080,0 Н  |EOL:|3:FmaxSmaxList:1. 1080,0 Н -  |EOL:"));
+
+    // Then the statistics of all wires and the totals: 7260 + 1080 N over the included wires;
+    // seven wires of 1,6 mm: 7 x 2,0106193 = 14,074335 mm²; 7260 / 14,074335 = 515.8 N/mm².
+    std::string tail = "|0:void:\r\n" + SrwStats("Fmax", 0) + SrwStats("smax", 1) +
+                       "|0:AllWireFmax:8340 Н\r\n|0:AllWiresmax:516 Н/ммUnicode(178)\r\n"
+                       "|0:AllWireArea:14,0743 ммUnicode(178)\r\n";
+    EXPECT_EQ(body.substr(end2 + 2), Srw1251(tail));
+}
+
+// A row whose test the list no longer holds is left out; a group whose filter takes no wire
+// has no line but is counted.
+TEST_F(SeriesReportWireListTest, MissingRecordsAndEmptyGroups)
+{
+    list.AddAsStored(SrwTest("a.dat", false, 1000, "1,6", "А"));
+    filters.Add(list.Get(0)->SpecimenParams.DiameterParams, "А");
+    filters.Add(list.Get(0)->SpecimenParams.DiameterParams, "В");
+    SetGrid({{"", ""}, {"Пучок 1 из 2", ""}, {"1", "1"}, {"5", "5"}});
+    for (int n : {-1, -1, 0, 42})
+        rowMap.Add(n);
+    const std::string text = Report(92);
+    EXPECT_NE(text.find("|1:n:1|1:SpNum:1|"), std::string::npos);
+    EXPECT_EQ(text.find("|1:n:5|"), std::string::npos);
+    EXPECT_NE(text.find("|0:NumOfGr:2\r\n|3:GrNum:1|"), std::string::npos);
+    EXPECT_EQ(text.find("|3:GrNum:2|"), std::string::npos);
 }
