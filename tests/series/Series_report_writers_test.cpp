@@ -535,3 +535,72 @@ TEST_F(SeriesReportWireListTest, MissingRecordsAndEmptyGroups)
     EXPECT_NE(text.find("|0:NumOfGr:2\r\n|3:GrNum:1|"), std::string::npos);
     EXPECT_EQ(text.find("|3:GrNum:2|"), std::string::npos);
 }
+
+namespace {
+
+// The shape of each writer's text: its first unit key (none: the table follows the header),
+// its "void" lines, whether rows carry the common fields, its first statistics stem, and
+// whether the header closes it.
+struct SrwShape {
+    int TestTypeId;
+    const char* FirstUnit;
+    int Voids;
+    bool Common;
+    const char* FirstStats;
+    bool Closing;
+};
+
+const SrwShape kSrwShapes[] = {
+    {12, nullptr, 0, false, nullptr, true},  {14, nullptr, 0, false, nullptr, true},
+    {15, nullptr, 0, false, nullptr, true},  {16, nullptr, 0, false, nullptr, true},
+    {17, nullptr, 0, false, nullptr, true},  {21, nullptr, 0, false, nullptr, true},
+    {22, nullptr, 0, false, nullptr, true},  {28, nullptr, 0, false, nullptr, true},
+    {30, "Fmaxu", 0, false, nullptr, true},  {31, "F10u", 0, false, nullptr, true},
+    {33, "Fmaxu", 0, false, nullptr, true},  {35, "Fmaxu", 0, false, nullptr, true},
+    {36, "Fmaxu", 0, false, nullptr, true},  {37, "Fmaxu", 0, false, nullptr, true},
+    {23, "Fu", 2, true, "Fmax", false},      {24, "Fu", 2, true, "Fmax", false},
+    {25, "Fu", 2, true, "Favg", false},      {26, "Fu", 2, true, "Fmax", false},
+    {27, "Fu", 2, true, "Fmax", false},      {32, "Fu", 2, true, "Favg", false},
+    {29, "Fu", 2, true, "Fmax", false},      {34, "Fu", 2, true, "Fmax", false},
+    {38, "Fmaxu", 2, true, nullptr, true},   {39, "Fu", 2, true, "Fmax", true},
+    {40, "Fu", 2, true, "Fmax", false},      {41, "Fmaxu", 2, true, nullptr, true},
+    {46, "Fu", 2, true, "Fmax", true},       {47, "Fu", 2, true, "Fmax", true},
+    {48, "Fu", 2, true, "Fmax", true},       {50, "Fu", 2, true, "Fmax", true},
+    {51, "Fu", 2, true, "Fmax", true},
+};
+
+std::size_t SrwCount(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(SeriesReportGridTextTest, EveryWriterHasTheShapeOfItsForm)
+{
+    SetGrid({std::vector<std::string>(21, "t"), std::vector<std::string>(21, "1"), std::vector<std::string>(21, "2"),
+             std::vector<std::string>(21, "3")});
+    SetTexts(48);
+    for (const SrwShape& shape : kSrwShapes) {
+        const std::string text = Report(shape.TestTypeId);
+        const std::string head = Header("");
+        ASSERT_EQ(text.substr(0, head.size()), head) << shape.TestTypeId;
+        const std::string body = text.substr(head.size());
+        const std::string first = shape.FirstUnit != nullptr ? "|0:" + std::string(shape.FirstUnit) + ":" : "|1:n:";
+        EXPECT_EQ(body.substr(0, first.size()), first) << shape.TestTypeId;
+        EXPECT_EQ(SrwCount(body, "|0:void:\r\n"), static_cast<std::size_t>(shape.Voids)) << shape.TestTypeId;
+        // Two included tests in each table.
+        EXPECT_EQ(SrwCount(body, "|1:TestType:"), shape.Common ? 2u : 0u) << shape.TestTypeId;
+        EXPECT_EQ(SrwCount(body, "|2:n:"), shape.Voids == 2 ? 2u : 0u) << shape.TestTypeId;
+        if (shape.FirstStats != nullptr)
+            EXPECT_NE(body.find("|0:" + std::string(shape.FirstStats) + "Mean:"), std::string::npos) << shape.TestTypeId;
+        else
+            EXPECT_EQ(body.find("Mean:"), std::string::npos) << shape.TestTypeId;
+        const std::string closing = Header("2");
+        const bool closes = body.size() >= closing.size() && body.substr(body.size() - closing.size()) == closing;
+        EXPECT_EQ(closes, shape.Closing) << shape.TestTypeId;
+    }
+}
