@@ -17,6 +17,7 @@
 #include "results/statistics/Test_result_num_list.h"
 #include "results/statistics/Test_result_statistics.h"
 #include "series/Fill_result_strings.h"
+#include "series/Max_force_and_strength_columns.h"
 #include "series/Series_report_data.h"
 
 // The steel-rope wire table. The grid shows the wires group by group (a group is one specimen
@@ -27,8 +28,6 @@
 namespace {
 
 constexpr int kWireReportListCount = 28;  // the lists of the plastics tension set
-constexpr int kWireReportForceSlot = 3;
-constexpr int kWireReportStrengthSlot = 4;
 constexpr int kWireReportForceBlocks = 7;
 constexpr int kWireReportStrengthBlocks = 4;
 
@@ -39,11 +38,7 @@ struct WireReportColumns {
     {
         strings.SetColumnCount(kWireReportListCount);
         columns.TestTypeId = testTypeId;
-        if (ResultColumnSet* set = columns.Current()) {
-            set->ClearPointers();
-            set->Bind(kWireReportForceSlot, strings.GetColumn(0));
-            set->Bind(kWireReportStrengthSlot, strings.GetColumn(1));
-        }
+        BindMaxForceAndStrength(columns, strings);
     }
 
     TestResultStrings strings;
