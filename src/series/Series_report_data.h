@@ -25,9 +25,9 @@ struct SeriesReportWriter {
     };
     // The specimen entries of one row (grid row, table number), without a line end.
     using SpecimenEntries = void (SeriesReportData::*)(std::string& table, int row, int block) const;
-    // A unit line of the writer's own: "|0:" + key + ":" + the unit name the test type's grid
-    // titles show.
-    struct UnitLine {
+    // A unit line of the writer's own read from whichever units record the test type's grid
+    // titles read: "|0:" + key + ":" + the unit name.
+    struct RecordUnitLine {
         const char* Key;
         const char* (*Name)(const TestResultUnits& units, int testTypeId);
     };
@@ -36,7 +36,7 @@ struct SeriesReportWriter {
 
     // "|0:Fu:" .. "|0:mm2:" of the test type's common unit descriptor, after the header.
     bool UnitNames = false;
-    std::vector<UnitLine> Units;
+    std::vector<RecordUnitLine> RecordUnits;
     Walk Form = Walk::TwoTables;
     std::vector<Value> Values;
     // The thirty common fields after the values of a row; the grid-text tables have none.

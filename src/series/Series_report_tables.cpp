@@ -123,7 +123,7 @@ void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string
     WriteReportHeader(text, "");
     if (writer.UnitNames)
         WriteReportUnitNames(text);
-    for (const SeriesReportWriter::UnitLine& unit : writer.Units) {
+    for (const SeriesReportWriter::RecordUnitLine& unit : writer.RecordUnits) {
         AddField(text, 0, std::string(unit.Key) + ":", unit.Name(Source.Units, Source.Params.TestTypeId));
         text += "\r\n";
     }

@@ -50,11 +50,11 @@ const char* Iso3Modulus(GridTextUnits u, int) { return StrengthUnitName(u.Iso192
 
 constexpr auto kGridTextCell = SeriesReportWriter::From::Grid;
 
-SeriesReportWriter GridTextWriter(std::vector<SeriesReportWriter::UnitLine> units,
+SeriesReportWriter GridTextWriter(std::vector<SeriesReportWriter::RecordUnitLine> units,
                                   std::vector<SeriesReportWriter::Value> values)
 {
     SeriesReportWriter writer;
-    writer.Units = std::move(units);
+    writer.RecordUnits = std::move(units);
     writer.Form = SeriesReportWriter::Walk::OneTable;
     writer.Values = std::move(values);
     writer.RowCommon = false;

@@ -30,10 +30,10 @@ const char* FiberForce(NonwovenUnitsRef u, int) { return ForceUnitName(u.FiberFi
 constexpr auto kNonwovenResult = SeriesReportWriter::From::Results;
 
 // Each key reads the results column of its position and gives its statistics from the same.
-SeriesReportWriter NonwovenWriter(std::vector<SeriesReportWriter::UnitLine> units, std::vector<const char*> keys)
+SeriesReportWriter NonwovenWriter(std::vector<SeriesReportWriter::RecordUnitLine> units, std::vector<const char*> keys)
 {
     SeriesReportWriter writer;
-    writer.Units = std::move(units);
+    writer.RecordUnits = std::move(units);
     for (int column = 0; column < static_cast<int>(keys.size()); ++column) {
         writer.Values.push_back({keys[static_cast<std::size_t>(column)], kNonwovenResult, column});
         writer.Stats.push_back({keys[static_cast<std::size_t>(column)], column});

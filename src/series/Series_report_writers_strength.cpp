@@ -47,11 +47,11 @@ struct StrengthKey {
     bool Stats = true;
 };
 
-SeriesReportWriter StrengthWriter(std::vector<SeriesReportWriter::UnitLine> units, SeriesReportWriter::From from,
+SeriesReportWriter StrengthWriter(std::vector<SeriesReportWriter::RecordUnitLine> units, SeriesReportWriter::From from,
                                   std::vector<StrengthKey> keys, bool stats, bool closingHeader)
 {
     SeriesReportWriter writer;
-    writer.Units = std::move(units);
+    writer.RecordUnits = std::move(units);
     for (const StrengthKey& key : keys) {
         writer.Values.push_back({key.Key, from, key.Column});
         if (stats && key.Stats)
