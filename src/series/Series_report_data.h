@@ -6,6 +6,7 @@
 
 class SeriesReportData;
 class SpecimenParamsStrings;
+class TestResultList;
 
 // One result-table writer of the series report as the frame runs it: what it adds between the
 // series header and the end of the data text. The per-type writers are entries of WriterOf.
@@ -32,6 +33,14 @@ struct SeriesReportWriter {
         const char* Key;
         Unit Of;
     };
+    // A unit line of the writer's own read from whichever units record the test type's grid
+    // titles read: "|0:" + key + ":" + the unit name.
+    struct RecordUnitLine {
+        const char* Key;
+        const char* (*Name)(const TestResultUnits& units, int testTypeId);
+    };
+    // A writer that leaves the frame writes the whole text itself.
+    using WholeText = void (SeriesReportData::*)(std::string& text) const;
 
     // The "|0:" lines of the specimen values every included test shares, right after the header.
     bool CommonSpecimen = false;
@@ -39,8 +48,11 @@ struct SeriesReportWriter {
     bool UnitNames = false;
     // The writer's own unit lines, "|0:" + key + ":" + unit name, after UnitNames.
     std::vector<UnitLine> Units;
+    std::vector<RecordUnitLine> RecordUnits;
     Walk Form = Walk::TwoTables;
     std::vector<Value> Values;
+    // The thirty common fields after the values of a row; the grid-text tables have none.
+    bool RowCommon = true;
     SpecimenEntries Specimen = nullptr;
     // The eight statistics lines of each measured specimen dimension, after the tables and
     // before Stats.
@@ -48,7 +60,15 @@ struct SeriesReportWriter {
     std::vector<StatStem> Stats;
     // The header once more at the end, each key with the suffix "2".
     bool ClosingHeader = false;
+    WholeText Whole = nullptr;
 };
+
+// The writers of the test types that have tables of their own, by group; null for an id of
+// another group.
+const SeriesReportWriter* GridTextReportWriter(int testTypeId);
+const SeriesReportWriter* NonwovenReportWriter(int testTypeId);
+const SeriesReportWriter* StrengthReportWriter(int testTypeId);
+const SeriesReportWriter* WireRopeReportWriter(int testTypeId);
 
 // The report data text of a series: Windows-1251 lines of fields "|" + block + ":" + key + ":" +
 // value, CR LF after every line. Block 0 holds the series' single fields one per line; blocks 1 and
@@ -146,6 +166,17 @@ public:
     void WriteReportSpecimenStatistics(const TestResultStrings& statistics, std::string& text,
                                        const std::string& suffix) const;
 
+    // The steel-rope wire table: the grid's rows as the grid groups them, a line per wire group
+    // with its counts, value lists and statistics, then the statistics and totals of all wires.
+    void WriteReportResultsWireRopeGost3241(std::string& text) const;
+    // The group's maximum forces (or forces and strengths) as blocks of numbered wires, block
+    // after block down the lines, each line closed by "|EOL:". Nothing for blocks < 1.
+    void WriteReportWireRopeGost3241FmaxList(std::string& text, TestResultList& group, int blocks) const;
+    void WriteReportWireRopeGost3241FmaxSmaxList(std::string& text, TestResultList& group, int blocks) const;
+    // The statistics lines of "Fmax" + suffix (column 0) and "smax" + suffix (column 1).
+    void WriteReportWireRopeGost3241Statistics(std::string& text, const std::string& suffix,
+                                               const TestResultStrings& statistics) const;
+
     // "|" + block + ":" + key + value, the value converted; key carries its own ":".
     static void AddField(std::string& text, int block, const std::string& key, const std::string& value);
 
@@ -153,6 +184,9 @@ private:
     // One table's pass over the grid rows.
     void WalkTable(std::string& table, int block, bool endAtLastRecord, const SeriesReportWriter& writer) const;
     std::string HeaderValue(int key) const;
+    void WriteReportWireRopeGroupLine(std::string& text, int group, TestResultList& records) const;
+    void WriteReportWireRopeGost3241List(std::string& text, TestResultList& group, int blocks,
+                                         bool withStrength) const;
 
     // A copy: the source holds only references.
     const SeriesReportSource Source;

@@ -6,6 +6,9 @@ class ControlStateStore;
 class PlasticBendingSpecimenParamsStrings;
 class PlasticCompressionSpecimenParamsStrings;
 class PlasticTensionSpecimenParamsStrings;
+class DiameterAndSpecimenMarkResultFilterList;
+class TestPointRound;
+class TestResultNumList;
 class SeriesParameters;
 class TestResultList;
 class TestResultStrings;
@@ -44,4 +47,9 @@ struct SeriesReportSource {
     const PlasticTensionSpecimenParamsStrings& EndPlasticTension;
     const PlasticCompressionSpecimenParamsStrings& PlasticCompression;
     const PlasticBendingSpecimenParamsStrings& PlasticBending;
+    // The steel-rope wire table only: the test shown in each grid row (-1 for none), the wire
+    // groups of the grid and the rounding of shown values.
+    const TestResultNumList* RowRecordMap = nullptr;
+    const DiameterAndSpecimenMarkResultFilterList* GroupFilters = nullptr;
+    const TestPointRound* Rounding = nullptr;
 };

@@ -57,7 +57,8 @@ void SeriesReportData::WriteReportRow(std::string& table, int row, int block, co
                                      : Source.Results.GetCell(value.Column, row);
         AddField(table, block, std::string(value.Key) + ":", text);
     }
-    WriteReportRowCommon(table, row, block);
+    if (writer.RowCommon)
+        WriteReportRowCommon(table, row, block);
     if (writer.Specimen != nullptr)
         (this->*writer.Specimen)(table, row, block);
     table += "\r\n";
@@ -125,6 +126,10 @@ void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string
     if (writer.UnitNames)
         WriteReportUnitNames(text);
     WriteReportUnitLines(text, writer.Units);
+    for (const SeriesReportWriter::RecordUnitLine& unit : writer.RecordUnits) {
+        AddField(text, 0, std::string(unit.Key) + ":", unit.Name(Source.Units, Source.Params.TestTypeId));
+        text += "\r\n";
+    }
     // The tables are built apart and appended whole, after the unit lines.
     std::string table;
     if (writer.Form == SeriesReportWriter::Walk::OneTable)
@@ -144,6 +149,9 @@ const SeriesReportWriter& SeriesReportData::WriterOf(int testTypeId)
 {
     if (const SeriesReportWriter* own = TensionFamilyWriterOf(testTypeId))
         return *own;
+    for (const auto group : {GridTextReportWriter, NonwovenReportWriter, StrengthReportWriter, WireRopeReportWriter})
+        if (const SeriesReportWriter* writer = group(testTypeId))
+            return *writer;
     // A test type without tables of its own still reports its tests: a template naming the
     // header, the common or the specimen fields must not merge into an empty report.
     static const SeriesReportWriter frameOnly = [] {
@@ -156,5 +164,9 @@ const SeriesReportWriter& SeriesReportData::WriterOf(int testTypeId)
 
 void SeriesReportData::WriteReportResultTables(int testTypeId, std::string& text) const
 {
-    WriteTables(WriterOf(testTypeId), text);
+    const SeriesReportWriter& writer = WriterOf(testTypeId);
+    if (writer.Whole != nullptr)
+        (this->*writer.Whole)(text);
+    else
+        WriteTables(writer, text);
 }

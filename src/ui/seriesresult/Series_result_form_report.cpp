@@ -154,12 +154,15 @@ FileDialogRequest TSeriesResultForm::PrepareTemplateDialog() const
 void TSeriesResultForm::WriteReportResultTables(int testTypeId, std::string& text) const
 {
     const std::string pictureField = GetReportPictureField();
-    const SeriesReportSource source{sgResults,     WorkingList,    CommonStrings,   ResultStrings[0],
-                                    ResultStrings[1], WorkingParams, WindowUnits,   ResultsGridWithUnits,
-                                    Controls,      SeriesFileName, MachineName,     Company,
-                                    pictureField,  SpecimenStrings[0], SpecimenStrings[1],
-                                    PlasticTensionStrings[0], PlasticTensionStrings[1],
-                                    PlasticCompressionStrings, PlasticBendingStrings};
+    SeriesReportSource source{sgResults,     WorkingList,    CommonStrings,   ResultStrings[0],
+                              ResultStrings[1], WorkingParams, WindowUnits,   ResultsGridWithUnits,
+                              Controls,      SeriesFileName, MachineName,     Company,
+                              pictureField,  SpecimenStrings[0], SpecimenStrings[1],
+                              PlasticTensionStrings[0], PlasticTensionStrings[1],
+                              PlasticCompressionStrings, PlasticBendingStrings};
+    source.RowRecordMap = &RowRecordMap;
+    source.GroupFilters = &GroupFilters;
+    source.Rounding = &Rounding;
     SeriesReportData(source).WriteReportResultTables(testTypeId, text);
 }
 

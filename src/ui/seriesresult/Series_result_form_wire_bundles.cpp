@@ -3,6 +3,7 @@
 #include "foundation/Const.h"
 #include "kinds/metals/Wire_tension_gost3241_series_result.h"
 #include "series/Fill_result_strings.h"
+#include "series/Max_force_and_strength_columns.h"
 
 // The results grid of steel rope wires: the tests grouped in bundles of one diameter and one
 // specimen mark, each bundle with its heading, its tests numbered from 1, its statistics and a
@@ -12,18 +13,6 @@ namespace {
 
 constexpr int kWireColumnCount = 8;
 constexpr int kWireListCount = 28;  // the lists of the plastics tension set
-constexpr int kWireForceSlot = 3;
-constexpr int kWireStrengthSlot = 4;
-
-// Slots 3 and 4 (maximum force and strength) at lists 0 and 1 of the strings.
-void PointWireSlots(TestResultStringsPtr& columns, TestResultStrings& strings)
-{
-    if (ResultColumnSet* set = columns.Current()) {
-        set->ClearPointers();
-        set->Bind(kWireForceSlot, strings.GetColumn(kWireForceSlot - 3));
-        set->Bind(kWireStrengthSlot, strings.GetColumn(kWireStrengthSlot - 3));
-    }
-}
 
 // The last row of the list takes the text; nothing for an invalid value or an empty list.
 void SetLastWireRow(StringList* list, bool valid, const std::string& text)
@@ -57,9 +46,9 @@ void TSeriesResultForm::FillWireBundles()
     grid.ResetGridBindings(kWireListCount);
     TestResultStringsPtr columns;
     columns.TestTypeId = type;
-    PointWireSlots(columns, grid);
-    grid.BindGridColumn(kWireForceSlot - 3, sgResults, 3);
-    grid.BindGridColumn(kWireStrengthSlot - 3, sgResults, 4);
+    BindMaxForceAndStrength(columns, grid);
+    grid.BindGridColumn(0, sgResults, 3);
+    grid.BindGridColumn(1, sgResults, 4);
     columns.ClearLists();
     columns.AddEmptyRow();
     CommonStrings.UnbindGridColumns();
@@ -119,8 +108,8 @@ void TSeriesResultForm::FillWireBundles()
     wires.Calculate(&WorkingList);
     wires.Format(type, Rounding.GetForceRange(), WindowUnits, ResultsGridWithUnits);
     addCaptionRow("Все проволоки");
-    SetLastWireRow(grid.GetColumn(kWireForceSlot - 3), wires.TotalForceValid, wires.TotalForceText);
-    SetLastWireRow(grid.GetColumn(kWireStrengthSlot - 3), wires.TotalStrengthValid, wires.TotalStrengthText);
+    SetLastWireRow(grid.GetColumn(0), wires.TotalForceValid, wires.TotalForceText);
+    SetLastWireRow(grid.GetColumn(1), wires.TotalStrengthValid, wires.TotalStrengthText);
     SetLastWireRow(sizes.GetColumn(1), wires.TotalAreaValid, wires.TotalAreaText);
 
     grid.CopyToGrid(true);
@@ -131,6 +120,6 @@ void TSeriesResultForm::FillWireBundles()
     TestResultStrings& report = ResultStrings[1];
     report.SetColumnCount(kWireListCount);
     report.ResetGridBindings(0);
-    PointWireSlots(columns, report);
+    BindMaxForceAndStrength(columns, report);
     AddStatisticsRows(columns, true);
 }

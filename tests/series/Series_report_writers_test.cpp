@@ -1,0 +1,617 @@
+#include "series/Series_report_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/Control_state_store.h"
+#include "foundation/Test_result_strings.h"
+#include "foundation/Test_result_units.h"
+#include "foundation/Text_grid.h"
+#include "kinds/Statistics_families.h"
+#include "link/Test_point_round.h"
+#include "platform/Cp1251.h"
+#include "results/records/Test_result_2.h"
+#include "results/statistics/Diameter_and_specimen_mark_result_filter_list.h"
+#include "results/statistics/Plastic_bending_specimen_params_strings.h"
+#include "results/statistics/Plastic_compression_specimen_params_strings.h"
+#include "results/statistics/Plastic_tension_specimen_params_strings.h"
+#include "results/statistics/Series_parameters.h"
+#include "results/statistics/Size_column_strings.h"
+#include "results/statistics/Test_result_list.h"
+#include "results/statistics/Test_result_num_list.h"
+#include "series/Common_test_result_strings.h"
+
+namespace {
+
+std::string Srw1251(const std::string& utf8) { return Utf8ToCp1251(utf8); }
+
+const char* const kSrwCommonKeys[] = {
+    "TestType",    "TestScheme", "Speed",   "GrDist",     "StartDateTime", "StopDateTime", "Duration", "SerNum",
+    "ProductName", "Material",   "Operator", "Temperature", "Comment",     "Env",          "MachNum",  "SpMark",
+    "MaterialMark", "EnvDescr",  "Client",  "OrderNum",   "SpTypeDescr",   "TestName",     "NormDoc",  "Conclusion",
+    "SpDir",       "SpPos",      "ProdDate", "env",       "StatName",      "DataFile"};
+
+// The thirty common fields of a row of the fixture, whose common texts are empty.
+std::string SrwCommon(int block)
+{
+    std::string fields;
+    for (const char* key : kSrwCommonKeys)
+        fields += "|" + std::to_string(block) + ":" + key + ":";
+    return fields;
+}
+
+// A wire: its maximum force (none when 0), diameter as typed, mark.
+TestResult_2 SrwTest(const std::string& file, bool excluded, float fmax = 0, const char* diameter = "",
+                     const char* mark = "")
+{
+    TestResult_2 t;
+    t.FileName = file;
+    t.Excluded = excluded;
+    t.StartConfig.TestTypeId = 92;
+    if (fmax > 0)
+        t.Result.PlasticTension.MaxForcePoint.Set({10, fmax, 1, 1});
+    t.SpecimenParams.DiameterParams.Diameter.Text = diameter;
+    t.SpecimenParams.DiameterParams.Parse();
+    t.SpecimenParams.Common.SpecimenMark = mark;
+    return t;
+}
+
+// The series window's side, filled by hand per test: the grid's cells, the results and
+// statistics texts by column; the common texts stay empty.
+struct SeriesReportWritersTest : ::testing::Test {
+    SeriesReportSource Source() const
+    {
+        SeriesReportSource source{grid,     list,      common,     results,  statistics, params, units,
+                                  withUnits, controls, seriesFile, machName, company,    picture,
+                                  specimen, specimenStatistics, plasticTension[0], plasticTension[1],
+                                  plasticCompression, plasticBending};
+        source.RowRecordMap = &rowMap;
+        source.GroupFilters = &filters;
+        source.Rounding = &rounding;
+        return source;
+    }
+
+    void SetGrid(const std::vector<std::vector<std::string>>& rows)
+    {
+        grid.SetRowCount(static_cast<int>(rows.size()));
+        int columns = 0;
+        for (const auto& row : rows)
+            columns = std::max(columns, static_cast<int>(row.size()));
+        grid.SetColCount(columns);
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+            for (int c = 0; c < static_cast<int>(rows[static_cast<std::size_t>(r)].size()); ++c)
+                grid.SetCell(c, r, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    }
+
+    // Results column c holds "R<c>.<row>" in each of the grid's rows, row 0 empty; statistics
+    // column c holds "S<c>.<k>" in rows 0..7.
+    void SetTexts(int columns)
+    {
+        results.SetColumnCount(columns);
+        statistics.SetColumnCount(columns);
+        for (int c = 0; c < columns; ++c) {
+            for (int r = 0; r < grid.RowCount(); ++r)
+                results.GetColumn(c)->Add(r == 0 ? "" : "R" + std::to_string(c) + "." + std::to_string(r));
+            for (int k = 0; k < 8; ++k)
+                statistics.GetColumn(c)->Add("S" + std::to_string(c) + "." + std::to_string(k));
+        }
+    }
+
+    std::string Header(const std::string& suffix) const
+    {
+        std::string text;
+        SeriesReportData(Source()).WriteReportHeader(text, suffix);
+        return text;
+    }
+
+    std::string Report(int id)
+    {
+        params.TestTypeId = id;
+        std::string text;
+        SeriesReportData(Source()).WriteReportResultTables(id, text);
+        return text;
+    }
+
+    TestResultList list;
+    CommonTestResultStrings common;
+    TextGrid grid;
+    TestResultStrings results;
+    TestResultStrings statistics;
+    SeriesParameters params;
+    TestResultUnits units;
+    bool withUnits = false;
+    ControlStateStore controls;
+    std::string seriesFile = "серия.ser";
+    std::string machName = "РМ-50";
+    std::string company = "Лаборатория";
+    std::string picture;
+    SpecimenParamsStrings specimen;
+    SpecimenParamsStrings specimenStatistics;
+    PlasticTensionSpecimenParamsStrings plasticTension[2];
+    PlasticCompressionSpecimenParamsStrings plasticCompression;
+    PlasticBendingSpecimenParamsStrings plasticBending;
+    TestResultNumList rowMap;
+    DiameterAndSpecimenMarkResultFilterList filters;
+    TestPointRound rounding;
+};
+
+// The statistics lines of a stem over the fixture's statistics column.
+std::string SrwStats(const std::string& stem, int column)
+{
+    const char* const names[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
+    std::string lines;
+    for (int k = 0; k < 8; ++k)
+        lines += "|0:" + stem + names[k] + ":S" + std::to_string(column) + "." + std::to_string(k) + "\r\n";
+    return lines;
+}
+
+// Three tests, the second excluded, the grid with the statistics row "Среднее значение".
+struct SeriesReportGridTextTest : SeriesReportWritersTest {
+    SeriesReportGridTextTest()
+    {
+        list.AddAsStored(SrwTest("1.dat", false));
+        list.AddAsStored(SrwTest("2.dat", true));
+        list.AddAsStored(SrwTest("3.dat", false));
+    }
+};
+
+}  // namespace
+
+// Grid-text, units on: every value as the grid shows it, "²" as its token in every entry.
+TEST_F(SeriesReportGridTextTest, CompressionGost23206WritesTheGridCellsAndTheHeaderTwice)
+{
+    withUnits = true;
+    SetGrid({{"№", "№ обр.", "Fmax", "smax", "emax", "F10", "s10", "S0", "H0", "файл"},
+             {"1", "11", "12,5 кН", "159 кгс/мм²", "4,1", "3,2 кН", "40,7 МПа", "78,54 мм²", "10", "1.dat"},
+             {"2", "12", "13,0 кН", "165 кгс/мм²", "4,3", "3,3 кН", "42,0 МПа", "78,54 мм²", "10", "2.dat"},
+             {"3", "13", "12,0 кН", "153 кгс/мм²", "3,9", "3,1 кН", "39,5 МПа", "78,54 мм²", "10", "3.dat"},
+             {"Среднее значение", "", "12,25 кН", "156 кгс/мм²", "4,0", "3,15 кН", "40,1 МПа", "78,54 мм²", "", ""}});
+    const std::string expected =
+        "|1:n:1|1:SpNum:11|1:Fmax:12,5 кН|1:smax:159 кгс/ммUnicode(178)|1:emax:4,1|1:F10:3,2 кН|1:s10:40,7 МПа"
+        "|1:Area:78,54 ммUnicode(178)|1:H0:10\r\n"
+        "|1:n:3|1:SpNum:13|1:Fmax:12,0 кН|1:smax:153 кгс/ммUnicode(178)|1:emax:3,9|1:F10:3,1 кН|1:s10:39,5 МПа"
+        "|1:Area:78,54 ммUnicode(178)|1:H0:10\r\n"
+        "|1:n:Среднее значение|1:SpNum:|1:Fmax:12,25 кН|1:smax:156 кгс/ммUnicode(178)|1:emax:4,0|1:F10:3,15 кН"
+        "|1:s10:40,1 МПа|1:Area:78,54 ммUnicode(178)|1:H0:\r\n";
+    EXPECT_EQ(Report(12), Header("") + Srw1251(expected) + Header("2"));
+}
+
+// Id 15 reads grid columns 3, 4 and 6; id 33 adds its two unit lines before the table.
+TEST_F(SeriesReportGridTextTest, CompressiveStrengthAndMetalsCompressionReadTheirOwnColumns)
+{
+    SetGrid({{"", "", "", "", "", "", "", "", ""},
+             {"1", "1", "М1", "100", "20", "x", "5", "y", "1.dat"},
+             {"2", "2", "М1", "110", "21", "x", "6", "y", "2.dat"},
+             {"3", "3", "М1", "120", "22", "x", "7", "y", "3.dat"}});
+    EXPECT_EQ(Report(15), Header("") +
+                              Srw1251("|1:n:1|1:SpNum:1|1:Fmax:100|1:smax:20|1:emax:5\r\n"
+                                      "|1:n:3|1:SpNum:3|1:Fmax:120|1:smax:22|1:emax:7\r\n") +
+                              Header("2"));
+
+    EXPECT_EQ(Report(33), Header("") +
+                              Srw1251("|0:Fmaxu:Н\r\n|0:smaxu:МПа\r\n"
+                                      "|1:n:1|1:SpNum:1|1:Fmax:М1|1:smax:100|1:emax:20\r\n"
+                                      "|1:n:3|1:SpNum:3|1:Fmax:М1|1:smax:120|1:emax:22\r\n") +
+                              Header("2"));
+}
+
+// Paper: the unit lines of its own descriptor, the grid cells, no common fields, no "void".
+TEST_F(SeriesReportGridTextTest, PaperIso1924_2WritesItsUnitsAndTheGridCells)
+{
+    SetGrid({{"", "", "", "", "", "", "", "", "", "", "", "", ""},
+             {"1", "5", "50", "2,1", "1,4", "3,3", "41", "60", "77", "0,9", "500", "3000", "1.dat"},
+             {"2", "6", "51", "2,2", "1,5", "3,4", "42", "61", "78", "1,0", "510", "3100", "2.dat"},
+             {"3", "7", "52", "2,3", "1,6", "3,5", "43", "62", "79", "1,1", "520", "3200", "3.dat"}});
+    const std::string expected =
+        "|0:Fmaxu:Н\r\n|0:dlu:мм\r\n|0:Su:кН/м\r\n|0:Iu:Н·м/г\r\n|0:Eu:мДж\r\n|0:Zu:Дж/мUnicode(178)\r\n"
+        "|0:Izu:мДж/г\r\n|0:Smaxu:Н/мм\r\n|0:modu:МПа\r\n"
+        "|1:n:1|1:SpNum:5|1:Fmax:50|1:dl:2,1|1:e:1,4|1:S:3,3|1:I:41|1:E:60|1:Z:77|1:Iz:0,9|1:Smax:500|1:mod:3000\r\n"
+        "|1:n:3|1:SpNum:7|1:Fmax:52|1:dl:2,3|1:e:1,6|1:S:3,5|1:I:43|1:E:62|1:Z:79|1:Iz:1,1|1:Smax:520|1:mod:3200\r\n";
+    EXPECT_EQ(Report(36), Header("") + Srw1251(expected) + Header("2"));
+}
+
+// Cracked beam: grid cells in both tables with the table's digit, the common fields, "√" and
+// "²" as tokens, the header again.
+TEST_F(SeriesReportGridTextTest, CrackedBeamWritesGridCellsInBothTables)
+{
+    std::vector<std::string> row(21);
+    const auto gridRow = [&](const char* n, const char* sp, const char* first) {
+        std::vector<std::string> cells(21, "");
+        cells[0] = n;
+        cells[1] = sp;
+        for (int c = 3; c <= 8; ++c)
+            cells[static_cast<std::size_t>(c)] = std::string(first) + std::to_string(c);
+        for (int c = 16; c <= 19; ++c)
+            cells[static_cast<std::size_t>(c)] = std::string(first) + std::to_string(c);
+        cells[2] = "марка";
+        cells[20] = "файл";
+        return cells;
+    };
+    SetGrid({std::vector<std::string>(21, "t"), gridRow("1", "1", "a"), gridRow("2", "2", "b"),
+             gridRow("3", "3", "c"), gridRow("Среднее значение", "", "m")});
+    grid.SetCell(6, 1, "2,5 МПа·√м");
+    const auto line = [](int block, const char* n, const char* sp, const char* v, const char* kq) {
+        const std::string p = "|" + std::to_string(block) + ":";
+        return p + "n:" + n + p + "SpNum:" + sp + p + "Fmax:" + v + "3" + p + "Fr:" + v + "4" + p + "Mf:" + v + "5" +
+               p + "Kq:" + kq + p + "sc:" + v + "7" + p + "W:" + v + "8" + p + "h:" + v + "16" + p + "w:" + v + "17" +
+               p + "CrL0:" + v + "18" + p + "CrLk:" + v + "19" + SrwCommon(block) + "\r\n";
+    };
+    const std::string expected =
+        "|0:Fmaxu:Н\r\n|0:Fru:Н\r\n|0:Mfu:Н·м\r\n|0:Kqu:МПа·Unicode(8730)м\r\n|0:scu:МПа\r\n|0:Wu:Дж\r\n"
+        "|0:mm2:ммUnicode(178)\r\n" +
+        line(1, "1", "1", "a", "2,5 МПа·Unicode(8730)м") + line(1, "3", "3", "c", "c6") +
+        line(1, "Среднее значение", "", "m", "m6") + "|0:void:\r\n" + line(2, "1", "1", "a", "2,5 МПа·Unicode(8730)м") +
+        line(2, "3", "3", "c", "c6") + "|0:void:\r\n";
+    EXPECT_EQ(Report(38), Header("") + Srw1251(expected) + Header("2"));
+}
+
+// Nonwovens tension: six unit lines, eighteen values from the results texts in three groups,
+// the statistics of each, no closing header.
+TEST_F(SeriesReportGridTextTest, NonwovensTensionWritesItsSixUnitsAndEighteenKeys)
+{
+    SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"Среднее значение", ""}});
+    SetTexts(18);
+    // Test 1 along: its across group shows "-".
+    for (int c = 12; c < 18; ++c)
+        (*results.GetColumn(c))[1] = "-";
+    const char* const keys[] = {"Fmax",   "amax",   "dlr",   "er",    "R",      "sF",     "FmaxAl", "amaxAl", "dlrAl",
+                                "erAl",   "RAl",    "sFAl",  "FmaxAc", "amaxAc", "dlrAc",  "erAc",   "RAc",    "sFAc"};
+    const auto line = [&](int block, int row, const char* n) {
+        const std::string p = "|" + std::to_string(block) + ":";
+        std::string text = p + "n:" + n + p + "SpNum:" + (row == 4 ? "" : n);
+        for (int c = 0; c < 18; ++c)
+            text += p + keys[c] + ":" + results.GetCell(c, row);
+        return text + SrwCommon(block) + "\r\n";
+    };
+    std::string expected = "|0:Fu:Н\r\n|0:au:кН/м\r\n|0:Ru:Н·см\r\n|0:sFu:Н·м/г\r\n|0:Mu:г/мUnicode(178)\r\n"
+                           "|0:Tu:текс\r\n";
+    expected += line(1, 1, "1") + line(1, 3, "3") + line(1, 4, "Среднее значение") + "|0:void:\r\n" + line(2, 1, "1") +
+                line(2, 3, "3") + "|0:void:\r\n";
+    for (int c = 0; c < 18; ++c)
+        expected += SrwStats(keys[c], c);
+    const std::string text = Report(23);
+    EXPECT_EQ(text, Header("") + Srw1251(expected));
+    EXPECT_NE(text.find("|1:FmaxAc:-|1:amaxAc:-|1:dlrAc:-|1:erAc:-|1:RAc:-|1:sFAc:-"), std::string::npos);
+}
+
+// Delamination: 25 and 32 take their per-width units from different records.
+TEST_F(SeriesReportGridTextTest, DelaminationUnitsDifferBetweenItsTwoTestTypes)
+{
+    SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}});
+    SetTexts(2);
+    const auto line = [](int block, const char* n) {
+        const std::string p = "|" + std::to_string(block) + ":";
+        const std::string r = n;
+        return p + "n:" + n + p + "SpNum:" + n + p + "Favg:R0." + r + p + "aavg:R1." + r + SrwCommon(block) + "\r\n";
+    };
+    const std::string tables = line(1, "1") + line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") +
+                               "|0:void:\r\n" + SrwStats("Favg", 0) + SrwStats("aavg", 1);
+    EXPECT_EQ(Report(25), Header("") + Srw1251("|0:Fu:Н\r\n|0:au:сН/см\r\n" + tables));
+    EXPECT_EQ(Report(32), Header("") + Srw1251("|0:Fu:Н\r\n|0:au:Н/мм\r\n" + tables));
+}
+
+// Rubber tension: its record's units, eight values, six statistics, no closing header.
+TEST_F(SeriesReportGridTextTest, RubberTensionWritesResultsColumnsAndStatistics)
+{
+    SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}});
+    SetTexts(13);
+    const auto line = [](int block, const char* n) {
+        const std::string p = "|" + std::to_string(block) + ":";
+        const std::string r = std::string(".") + n;
+        return p + "n:" + n + p + "SpNum:" + n + p + "Fmax:R0" + r + p + "smax:R1" + r + p + "tsmax:R2" + r + p +
+               "dlmax:R3" + r + p + "emax:R4" + r + p + "ep:R10" + r + p + "b:R11" + r + p + "d:R12" + r +
+               SrwCommon(block) + "\r\n";
+    };
+    const std::string expected = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:mm2:ммUnicode(178)\r\n" + line(1, "1") +
+                                 line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") + "|0:void:\r\n" +
+                                 SrwStats("Fmax", 0) + SrwStats("smax", 1) + SrwStats("tsmax", 2) +
+                                 SrwStats("dlmax", 3) + SrwStats("emax", 4) + SrwStats("ep", 10);
+    EXPECT_EQ(Report(29), Header("") + Srw1251(expected));
+}
+
+// Metals tension: "mod" and "E" both read column 37, in the values and in the statistics.
+TEST_F(SeriesReportGridTextTest, MetalsTensionWritesModulusTwiceAndNoClosingHeader)
+{
+    SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}});
+    SetTexts(48);
+    const std::vector<std::pair<const char*, int>> keys = {
+        {"Fmax", 0}, {"smax", 3}, {"emax", 5}, {"Fr", 9},   {"sr", 12},  {"dlr", 14}, {"er", 15},
+        {"dr", 18},  {"qr", 17},  {"Fyu", 22}, {"syu", 25}, {"Fyl", 23}, {"syl", 26}, {"Fyo", 28},
+        {"syo", 29}, {"mod", 37}, {"E", 37},   {"Dim0", 46}, {"Dimk", 47}};
+    const auto line = [&](int block, const char* n) {
+        const std::string p = "|" + std::to_string(block) + ":";
+        std::string text = p + "n:" + n + p + "SpNum:" + n;
+        for (const auto& [key, column] : keys)
+            text += p + key + ":R" + std::to_string(column) + "." + n;
+        return text + SrwCommon(block) + "\r\n";
+    };
+    std::string expected = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:modu:МПа\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n" +
+                           line(1, "1") + line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") + "|0:void:\r\n";
+    for (std::size_t i = 0; i + 2 < keys.size(); ++i)
+        expected += SrwStats(keys[i].first, keys[i].second);
+    EXPECT_EQ(Report(40), Header("") + Srw1251(expected));
+}
+
+// Metals shear: grid texts, the scheme included, no statistics, the header again.
+TEST_F(SeriesReportGridTextTest, MetalsShearCopiesGridTextsWithoutStatistics)
+{
+    SetGrid({{"", "", "", "", "", "", "", ""},
+             {"1", "1", "М", "5,2 кН", "330 МПа", "4,5 мм", "Одинарный срез", "1.dat"},
+             {"2", "2", "М", "5,3 кН", "335 МПа", "4,5 мм", "Двойной срез", "2.dat"},
+             {"3", "3", "М", "5,1 кН", "325 МПа", "4,5 мм", "-", "3.dat"}});
+    SetTexts(8);
+    const auto line = [](int block, const char* n, const char* f, const char* s, const char* ts) {
+        const std::string p = "|" + std::to_string(block) + ":";
+        return p + "n:" + n + p + "SpNum:" + n + p + "Fmax:" + f + p + "smax:" + s + p + "d:4,5 мм" + p + "ts:" + ts +
+               SrwCommon(block) + "\r\n";
+    };
+    const std::string expected = "|0:Fmaxu:Н\r\n|0:smaxu:МПа\r\n|0:du:мм\r\n|0:mm2:ммUnicode(178)\r\n" +
+                                 line(1, "1", "5,2 кН", "330 МПа", "Одинарный срез") + line(1, "3", "5,1 кН", "325 МПа", "-") +
+                                 "|0:void:\r\n" + line(2, "1", "5,2 кН", "330 МПа", "Одинарный срез") +
+                                 line(2, "3", "5,1 кН", "325 МПа", "-") + "|0:void:\r\n";
+    EXPECT_EQ(Report(41), Header("") + Srw1251(expected) + Header("2"));
+}
+
+// Plastics compression: every key, the columns no grid shows too, the header again.
+TEST_F(SeriesReportGridTextTest, PlasticsCompressionWritesEveryKeyForBothTestTypes)
+{
+    SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}});
+    SetTexts(35);
+    const std::vector<std::pair<const char*, int>> keys = {
+        {"Fmax", 0},  {"smax", 3},  {"dlmax", 4}, {"emax", 5}, {"amax", 6},  {"Fr", 7},    {"sr", 10},  {"dlr", 11},
+        {"er", 12},   {"ar", 13},   {"Fy", 14},   {"sy", 17},  {"Fyu", 15},  {"syu", 18},  {"Fyl", 16}, {"syl", 19},
+        {"Fyo", 21},  {"syo", 22},  {"dly", 23},  {"ey", 24},  {"dlyu", 25}, {"eyu", 26},  {"dlyl", 27}, {"eyl", 28},
+        {"ed", 29},   {"Fd", 30},   {"sd", 31},   {"E", 33},   {"Dim0", 34}};
+    const auto line = [&](int block, const char* n) {
+        const std::string p = "|" + std::to_string(block) + ":";
+        std::string text = p + "n:" + n + p + "SpNum:" + n;
+        for (const auto& [key, column] : keys)
+            text += p + key + ":R" + std::to_string(column) + "." + n;
+        return text + SrwCommon(block) + "\r\n";
+    };
+    std::string expected = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n" +
+                           line(1, "1") + line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") + "|0:void:\r\n";
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+        expected += SrwStats(keys[i].first, keys[i].second);
+    EXPECT_EQ(Report(46), Header("") + Srw1251(expected) + Header("2"));
+    EXPECT_EQ(Report(50), Header("") + Srw1251(expected) + Header("2"));
+}
+
+// Shock absorbers: 47 and 48 differ by the length unit and "dlmax".
+TEST_F(SeriesReportGridTextTest, ShockAbsorbersDifferByTheDeformation)
+{
+    SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}});
+    SetTexts(2);
+    const std::string text47 = Report(47);
+    const std::string text48 = Report(48);
+    EXPECT_NE(text47.find(Srw1251("|0:Fu:Н\r\n|0:dlu:мм\r\n|0:mm2:")), std::string::npos);
+    EXPECT_NE(text47.find("|2:n:3|2:SpNum:3|2:Fmax:R0.3|2:dlmax:R1.3|2:TestType:"), std::string::npos);
+    EXPECT_NE(text47.find("|0:dlmaxMeanVar:S1.7\r\n"), std::string::npos);
+    EXPECT_NE(text48.find(Srw1251("|0:Fu:Н\r\n|0:mm2:")), std::string::npos);
+    EXPECT_NE(text48.find("|2:n:3|2:SpNum:3|2:Fmax:R0.3|2:TestType:"), std::string::npos);
+    EXPECT_EQ(text48.find("dlmax"), std::string::npos);
+    for (const std::string& text : {text47, text48})
+        EXPECT_EQ(text.substr(text.size() - Header("2").size()), Header("2"));
+}
+
+namespace {
+
+// Wires of 1000, 1001, ... N with no strength, forces shown with one decimal.
+struct SeriesReportWireListTest : SeriesReportWritersTest {
+    SeriesReportWireListTest()
+    {
+        params.TestTypeId = 92;
+        rounding.SetForceRange(5000);
+        RegisterStatisticsFamilies();
+    }
+};
+
+struct SrwListCase {
+    int Wires;
+    bool WithStrength;
+    const char* Expected;
+};
+
+const SrwListCase kSrwListCases[] = {
+    {1, false, "1. 1000,0 Н  |EOL:"},
+    {3, false, "1. 1000,0 Н  2. 1001,0 Н  3. 1002,0 Н  |EOL:"},
+    {7, false, "1. 1000,0 Н  2. 1001,0 Н  3. 1002,0 Н  4. 1003,0 Н  5. 1004,0 Н  6. 1005,0 Н  7. 1006,0 Н|EOL:"},
+    {10, false,
+     "1. 1000,0 Н  3. 1002,0 Н  5. 1004,0 Н  7. 1006,0 Н  8. 1007,0 Н  9. 1008,0 Н  10. 1009,0 Н|EOL:"
+     "2. 1001,0 Н  4. 1003,0 Н  6. 1005,0 Н  |EOL:"},
+    {1, true, "1. 1000,0 Н -  |EOL:"},
+    {3, true, "1. 1000,0 Н -  2. 1001,0 Н -  3. 1002,0 Н -  |EOL:"},
+    {4, true, "1. 1000,0 Н -  2. 1001,0 Н -  3. 1002,0 Н -  4. 1003,0 Н -|EOL:"},
+    {10, true,
+     "1. 1000,0 Н -  4. 1003,0 Н -  7. 1006,0 Н -  9.  1008,0 Н -|EOL:"
+     "2. 1001,0 Н -  5. 1004,0 Н -  8. 1007,0 Н -  10. 1009,0 Н -|EOL:"
+     "3. 1002,0 Н -  6. 1005,0 Н -  |EOL:"},
+};
+
+}  // namespace
+
+// The wires run down a block, then down the next; the first blocks take one more when the
+// count does not divide; the last block has no blanks behind its values.
+TEST_F(SeriesReportWireListTest, ListsFillTheirBlocksAcrossGroupSizes)
+{
+    for (const SrwListCase& c : kSrwListCases) {
+        TestResultList group;
+        for (int i = 0; i < c.Wires; ++i)
+            group.Add(SrwTest(std::to_string(i) + ".dat", false, 1000.0f + static_cast<float>(i), "1,6", "А"));
+        std::string text;
+        const SeriesReportData data(Source());
+        if (c.WithStrength)
+            data.WriteReportWireRopeGost3241FmaxSmaxList(text, group, 4);
+        else
+            data.WriteReportWireRopeGost3241FmaxList(text, group, 7);
+        EXPECT_EQ(text, Srw1251(c.Expected)) << c.Wires << " " << c.WithStrength;
+    }
+    TestResultList group;
+    group.Add(SrwTest("1.dat", false, 1000, "1,6", "А"));
+    std::string text;
+    SeriesReportData(Source()).WriteReportWireRopeGost3241FmaxList(text, group, 0);
+    EXPECT_EQ(text, "");
+}
+
+// Two groups: eight wires of 1,6 mm marked "А" with the third excluded, one wire "Б" without a
+// diameter; the grid as the window builds it, with the statistics row "Среднее значение".
+TEST_F(SeriesReportWireListTest, WireTableWritesGridRowsGroupLinesStatisticsAndTotals)
+{
+    for (int i = 0; i < 8; ++i)
+        list.AddAsStored(SrwTest("a" + std::to_string(i) + ".dat", i == 2, 1000.0f + 10.0f * static_cast<float>(i),
+                                 "1,6", "А"));
+    list.AddAsStored(SrwTest("b.dat", false, 1080, "", "Б"));
+    filters.Add(list.Get(0)->SpecimenParams.DiameterParams, "А");
+    filters.Add(list.Get(8)->SpecimenParams.DiameterParams, "Б");
+    std::vector<std::vector<std::string>> cells = {{"№", "№ обр."}, {"Пучок 1 из 2", ""}};
+    for (int i = 1; i <= 8; ++i)
+        cells.push_back({std::to_string(i), std::to_string(i)});
+    cells.insert(cells.end(), {{"Среднее значение", ""}, {"", ""}, {"Пучок 2 из 2", ""}, {"1", "9"},
+                               {"Среднее значение", ""}, {"", ""}, {"Все проволоки", ""}});
+    SetGrid(cells);
+    for (int n : {-1, -1, 0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, 8, -1, -1, -1})
+        rowMap.Add(n);
+    results.SetColumnCount(2);
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        results.GetColumn(0)->Add(r == 0 ? "" : "F" + std::to_string(r));
+        results.GetColumn(1)->Add(r == 0 ? "" : "s" + std::to_string(r));
+    }
+    statistics.SetColumnCount(2);
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < 8; ++k)
+            statistics.GetColumn(c)->Add("S" + std::to_string(c) + "." + std::to_string(k));
+
+    const std::string text = Report(92);
+    std::string expected = "|0:Fu:Н\r\n|0:su:Н/ммUnicode(178)\r\n|0:dlu:мм\r\n|0:mm2:ммUnicode(178)\r\n";
+    for (int r = 1; r < 17; ++r) {
+        if (r == 4)  // the excluded wire
+            continue;
+        expected += "|1:n:" + cells[static_cast<std::size_t>(r)][0] + "|1:SpNum:" + cells[static_cast<std::size_t>(r)][1] +
+                    "|1:Fmax:F" + std::to_string(r) + "|1:smax:s" + std::to_string(r) + SrwCommon(1) + "\r\n";
+    }
+    expected += "|0:void:\r\n|0:NumOfGr:2\r\n";
+    const std::string head = Header("");
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    const std::string body = text.substr(head.size());
+    ASSERT_EQ(body.substr(0, Srw1251(expected).size()), Srw1251(expected));
+
+    // The group lines: one line each, no line end inside.
+    std::size_t start = Srw1251(expected).size();
+    const std::size_t end1 = body.find("\r\n", start);
+    const std::string group1 = body.substr(start, end1 - start);
+    const std::string group1Head =
+        "|3:GrNum:1|3:Grd:1,6 мм|3:GrSpMark:А|3:GrNumOfTests:7|3:GrNumOfTestsAll:8|3:GrNumOfTestsExcl:1"
+        "|3:FmaxList:1. 1000,0 Н  3. искл  4. 1030,0 Н  5. 1040,0 Н  6. 1050,0 Н  7. 1060,0 Н  8. 1070,0 Н|EOL:"
+        "2. 1010,0 Н  |EOL:"
+        "|3:FmaxSmaxList:1. 1000,0 Н -  3. искл        5. 1040,0 Н -  7. 1060,0 Н -|EOL:"
+        "2. 1010,0 Н -  4. 1030,0 Н -  6. 1050,0 Н -  8. 1070,0 Н -|EOL:"
+        // 1000, 1010, 1030 .. 1070 N: mean 7260 / 7; deviations squared sum to 3942,86, so Sko
+        // sqrt(3942,86 / 7), StDev sqrt(3942,86 / 6), Cv StDev / mean, MeanStDev StDev / sqrt(7).
+        "|3:FmaxMean:1037,1 Н|3:FmaxMin:1000,0 Н|3:FmaxMax:1070,0 Н|3:FmaxSko:23,7 Н|3:FmaxStDev:25,6 Н"
+        "|3:FmaxCv:2,47 %|3:FmaxMeanStDev:9,7 Н|3:FmaxMeanVar:0,934 %"
+        // No wire has a strength: all eight are written, empty.
+        "|3:smaxMean:|3:smaxMin:|3:smaxMax:|3:smaxSko:|3:smaxStDev:|3:smaxCv:|3:smaxMeanStDev:|3:smaxMeanVar:";
+    EXPECT_EQ(group1, Srw1251(group1Head));
+    const std::size_t end2 = body.find("\r\n", end1 + 2);
+    const std::string group2 = body.substr(end1 + 2, end2 - end1 - 2);
+    EXPECT_EQ(group2.substr(0, Srw1251("|3:GrNum:2|3:Grd:|3:GrSpMark:Б|3:GrNumOfTests:1|3:GrNumOfTestsAll:1"
+                                       "|3:GrNumOfTestsExcl:0|3:FmaxList:1. 1080,0 Н  |EOL:|3:FmaxSmaxList:1. 1080,0 Н -  |EOL:")
+                                   .size()),
+              Srw1251("|3:GrNum:2|3:Grd:|3:GrSpMark:Б|3:GrNumOfTests:1|3:GrNumOfTestsAll:1|3:GrNumOfTestsExcl:0"
+                      "|3:FmaxList:1. 1080,0 Н  |EOL:|3:FmaxSmaxList:1. 1080,0 Н -  |EOL:"));
+
+    // Then the statistics of all wires and the totals: 7260 + 1080 N over the included wires;
+    // seven wires of 1,6 mm: 7 x 2,0106193 = 14,074335 mm²; 7260 / 14,074335 = 515.8 N/mm².
+    std::string tail = "|0:void:\r\n" + SrwStats("Fmax", 0) + SrwStats("smax", 1) +
+                       "|0:AllWireFmax:8340 Н\r\n|0:AllWiresmax:516 Н/ммUnicode(178)\r\n"
+                       "|0:AllWireArea:14,0743 ммUnicode(178)\r\n";
+    EXPECT_EQ(body.substr(end2 + 2), Srw1251(tail));
+}
+
+// A row whose test the list no longer holds is left out; a group whose filter takes no wire
+// has no line but is counted.
+TEST_F(SeriesReportWireListTest, MissingRecordsAndEmptyGroups)
+{
+    list.AddAsStored(SrwTest("a.dat", false, 1000, "1,6", "А"));
+    filters.Add(list.Get(0)->SpecimenParams.DiameterParams, "А");
+    filters.Add(list.Get(0)->SpecimenParams.DiameterParams, "В");
+    SetGrid({{"", ""}, {"Пучок 1 из 2", ""}, {"1", "1"}, {"5", "5"}});
+    for (int n : {-1, -1, 0, 42})
+        rowMap.Add(n);
+    const std::string text = Report(92);
+    EXPECT_NE(text.find("|1:n:1|1:SpNum:1|"), std::string::npos);
+    EXPECT_EQ(text.find("|1:n:5|"), std::string::npos);
+    EXPECT_NE(text.find("|0:NumOfGr:2\r\n|3:GrNum:1|"), std::string::npos);
+    EXPECT_EQ(text.find("|3:GrNum:2|"), std::string::npos);
+}
+
+namespace {
+
+// The shape of each writer's text: its first unit key (none: the table follows the header),
+// its "void" lines, whether rows carry the common fields, its first statistics stem, and
+// whether the header closes it.
+struct SrwShape {
+    int TestTypeId;
+    const char* FirstUnit;
+    int Voids;
+    bool Common;
+    const char* FirstStats;
+    bool Closing;
+};
+
+const SrwShape kSrwShapes[] = {
+    {12, nullptr, 0, false, nullptr, true},  {14, nullptr, 0, false, nullptr, true},
+    {15, nullptr, 0, false, nullptr, true},  {16, nullptr, 0, false, nullptr, true},
+    {17, nullptr, 0, false, nullptr, true},  {21, nullptr, 0, false, nullptr, true},
+    {22, nullptr, 0, false, nullptr, true},  {28, nullptr, 0, false, nullptr, true},
+    {30, "Fmaxu", 0, false, nullptr, true},  {31, "F10u", 0, false, nullptr, true},
+    {33, "Fmaxu", 0, false, nullptr, true},  {35, "Fmaxu", 0, false, nullptr, true},
+    {36, "Fmaxu", 0, false, nullptr, true},  {37, "Fmaxu", 0, false, nullptr, true},
+    {23, "Fu", 2, true, "Fmax", false},      {24, "Fu", 2, true, "Fmax", false},
+    {25, "Fu", 2, true, "Favg", false},      {26, "Fu", 2, true, "Fmax", false},
+    {27, "Fu", 2, true, "Fmax", false},      {32, "Fu", 2, true, "Favg", false},
+    {29, "Fu", 2, true, "Fmax", false},      {34, "Fu", 2, true, "Fmax", false},
+    {38, "Fmaxu", 2, true, nullptr, true},   {39, "Fu", 2, true, "Fmax", true},
+    {40, "Fu", 2, true, "Fmax", false},      {41, "Fmaxu", 2, true, nullptr, true},
+    {46, "Fu", 2, true, "Fmax", true},       {47, "Fu", 2, true, "Fmax", true},
+    {48, "Fu", 2, true, "Fmax", true},       {50, "Fu", 2, true, "Fmax", true},
+    {51, "Fu", 2, true, "Fmax", true},
+};
+
+std::size_t SrwCount(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(SeriesReportGridTextTest, EveryWriterHasTheShapeOfItsForm)
+{
+    SetGrid({std::vector<std::string>(21, "t"), std::vector<std::string>(21, "1"), std::vector<std::string>(21, "2"),
+             std::vector<std::string>(21, "3")});
+    SetTexts(48);
+    for (const SrwShape& shape : kSrwShapes) {
+        const std::string text = Report(shape.TestTypeId);
+        const std::string head = Header("");
+        ASSERT_EQ(text.substr(0, head.size()), head) << shape.TestTypeId;
+        const std::string body = text.substr(head.size());
+        const std::string first = shape.FirstUnit != nullptr ? "|0:" + std::string(shape.FirstUnit) + ":" : "|1:n:";
+        EXPECT_EQ(body.substr(0, first.size()), first) << shape.TestTypeId;
+        EXPECT_EQ(SrwCount(body, "|0:void:\r\n"), static_cast<std::size_t>(shape.Voids)) << shape.TestTypeId;
+        // Two included tests in each table.
+        EXPECT_EQ(SrwCount(body, "|1:TestType:"), shape.Common ? 2u : 0u) << shape.TestTypeId;
+        EXPECT_EQ(SrwCount(body, "|2:n:"), shape.Voids == 2 ? 2u : 0u) << shape.TestTypeId;
+        if (shape.FirstStats != nullptr)
+            EXPECT_NE(body.find("|0:" + std::string(shape.FirstStats) + "Mean:"), std::string::npos) << shape.TestTypeId;
+        else
+            EXPECT_EQ(body.find("Mean:"), std::string::npos) << shape.TestTypeId;
+        const std::string closing = Header("2");
+        const bool closes = body.size() >= closing.size() && body.substr(body.size() - closing.size()) == closing;
+        EXPECT_EQ(closes, shape.Closing) << shape.TestTypeId;
+    }
+}
