@@ -37,14 +37,14 @@ struct PointNodeAllocator {
 };
 
 // Calls visit(p, n) for the count elements from the iterator on, in runs of n elements stored one
-// after another from p. A run ends at the end of a pool node, or after one element where the list
-// keeps its elements otherwise.
+// after another from p (writable through a list's iterator, not through its const_iterator). A run
+// ends at the end of a pool node, or after one element where the list keeps its elements otherwise.
 template <class Iterator, class Visit>
 void ForEachStoredRun(Iterator from, std::size_t count, Visit visit)
 {
-    using Element = std::remove_cvref_t<decltype(*from)>;
+    using Element = std::remove_reference_t<decltype(*from)>;
     while (count > 0) {
-        const Element* p = &*from;
+        Element* p = &*from;
         const std::size_t offset = reinterpret_cast<std::uintptr_t>(p) & (PointNodePool::kNodeBytes - 1);
         std::size_t n = std::min(count, (PointNodePool::kNodeBytes - offset) / sizeof(Element));
         if (n == 0 || (n > 1 && &*(from + static_cast<std::ptrdiff_t>(n - 1)) != p + (n - 1)))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/Page_block.h"
@@ -12,19 +13,16 @@ constexpr std::size_t kPointPoolBlockBytes = kPageBlockAlign;
 
 }  // namespace
 
-// Held for a few instructions at a time: a spin on the flag, waiting on it when another thread has it.
+// Held for a few instructions at a time: a spin on the flag that lets other threads run while
+// another thread has it.
 class PointNodePool::Lock {
 public:
     explicit Lock(std::atomic_flag& flag) : flag_(flag)
     {
         while (flag_.test_and_set(std::memory_order_acquire))
-            flag_.wait(true, std::memory_order_relaxed);
+            std::this_thread::yield();
     }
-    ~Lock()
-    {
-        flag_.clear(std::memory_order_release);
-        flag_.notify_one();
-    }
+    ~Lock() { flag_.clear(std::memory_order_release); }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
@@ -41,15 +39,17 @@ PointNodePool& PointNodePool::Instance()
 void* PointNodePool::Take()
 {
     Lock lock(busy_);
-    if (free_ != nullptr) {
-        FreeNode* node = free_;
-        free_ = node->Next;
-        if (free_ == nullptr)
-            freeLast_ = nullptr;
+    if (freeFirst_ < free_.size()) {
+        void* node = free_[freeFirst_++];
+        if (freeFirst_ == free_.size()) {
+            free_.clear();
+            freeFirst_ = 0;
+        }
         return node;
     }
     if (carve_ == carveEnd_) {
         blocks_.reserve(blocks_.size() + 1);
+        free_.reserve((blocks_.size() + 1) * (kPointPoolBlockBytes / kNodeBytes));
         char* block = static_cast<char*>(AllocatePageBlock(kPointPoolBlockBytes));
         if (block == nullptr)
             throw std::bad_alloc();
@@ -65,13 +65,12 @@ void* PointNodePool::Take()
 void PointNodePool::Give(void* node) noexcept
 {
     Lock lock(busy_);
-    FreeNode* freed = static_cast<FreeNode*>(node);
-    freed->Next = nullptr;
-    if (freeLast_ != nullptr)
-        freeLast_->Next = freed;
-    else
-        free_ = freed;
-    freeLast_ = freed;
+    // Room is reserved for every node carved; the taken ones at the front make room when it runs out.
+    if (free_.size() == free_.capacity()) {
+        free_.erase(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(freeFirst_));
+        freeFirst_ = 0;
+    }
+    free_.push_back(node);
 }
 
 std::size_t PointNodePool::ReleaseUnused()
@@ -80,25 +79,18 @@ std::size_t PointNodePool::ReleaseUnused()
     const auto blockOf = [](const void* p) {
         return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(p) & ~(kPointPoolBlockBytes - 1));
     };
+    free_.erase(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(freeFirst_));
+    freeFirst_ = 0;
     std::unordered_map<char*, std::size_t> unused;
-    for (FreeNode* n = free_; n != nullptr; n = n->Next)
-        unused[blockOf(n)] += kNodeBytes;
+    for (void* node : free_)
+        unused[blockOf(node)] += kNodeBytes;
     if (carve_ != carveEnd_)
         unused[blockOf(carve_)] += static_cast<std::size_t>(carveEnd_ - carve_);
     const auto isUnused = [&](const void* p) {
         const auto it = unused.find(blockOf(p));
         return it != unused.end() && it->second == kPointPoolBlockBytes;
     };
-    FreeNode** link = &free_;
-    freeLast_ = nullptr;
-    while (*link != nullptr) {
-        if (isUnused(*link)) {
-            *link = (*link)->Next;
-        } else {
-            freeLast_ = *link;
-            link = &(*link)->Next;
-        }
-    }
+    free_.erase(std::remove_if(free_.begin(), free_.end(), isUnused), free_.end());
     if (carve_ != carveEnd_ && isUnused(carve_))
         carve_ = carveEnd_ = nullptr;
     std::size_t released = 0;

@@ -22,16 +22,15 @@ public:
     std::size_t ReleaseUnused();
 
 private:
-    struct FreeNode {
-        FreeNode* Next;
-    };
     class Lock;
 
     std::atomic_flag busy_;
-    // Nodes given back, taken again in the order they came: a list freed from front to back is
-    // built again in rising addresses, which the processor reads ahead best.
-    FreeNode* free_ = nullptr;
-    FreeNode* freeLast_ = nullptr;
+    // Nodes given back, taken again from the first on in the order they came: a list freed from
+    // front to back is built again in rising addresses, which the processor reads ahead best. Kept
+    // apart from the nodes, so that giving one back does not touch its memory; room for every node
+    // carved is reserved as its block is carved.
+    std::vector<void*> free_;
+    std::size_t freeFirst_ = 0;
     char* carve_ = nullptr;     // the part of the newest block never taken yet
     char* carveEnd_ = nullptr;
     std::vector<char*> blocks_;

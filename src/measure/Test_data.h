@@ -62,24 +62,33 @@ public:
             NoteStep(Points.back().Tick, point.Tick);
         Points.push_back(point);
     }
-    // A block of points appended at once, as a file is read.
-    void AddPoints(const TestPoint_2* points, std::size_t count)
+    // count points appended as a file is read, point i the one decode(i) gives, each written once
+    // straight into the list.
+    template <class Decode>
+    void AddDecodedPoints(std::size_t count, Decode decode)
     {
         if (count == 0)
             return;
+        const std::size_t old = Points.size();
+        Points.resize(old + count);
+        std::size_t i = 0;
+        if (old == 0)
+            Points[i++] = decode(0);
         // The steps in locals and without a branch: a file of millions of points passes here.
-        uint32_t before = Points.empty() ? points[0].Tick : Points.back().Tick;
+        uint32_t before = Points[old + i - 1].Tick;
         uint32_t minStep = minTickStep_;
         bool rise = ticksRise_;
-        for (std::size_t i = Points.empty() ? 1 : 0; i < count; ++i) {
-            const uint32_t tick = points[i].Tick;
-            minStep = std::min(minStep, tick - before);
-            rise &= tick > before;
-            before = tick;
-        }
+        ForEachStoredRun(Points.begin() + static_cast<std::ptrdiff_t>(old + i), count - i, [&](TestPoint_2* run, std::size_t n) {
+            for (std::size_t k = 0; k < n; ++k, ++i) {
+                run[k] = decode(i);
+                const uint32_t tick = run[k].Tick;
+                minStep = std::min(minStep, tick - before);
+                rise &= tick > before;
+                before = tick;
+            }
+        });
         minTickStep_ = minStep;
         ticksRise_ = rise;
-        Points.insert(Points.end(), points, points + count);
     }
     void AppendPoints(const TestData& other);
     int GetPointCount() const { return static_cast<int>(Points.size()); }
