@@ -5,6 +5,7 @@
 // after another. Cold: the point node pool gives its memory back to the system before each
 // iteration (untimed), so that the points go into fresh memory like the malloc + fread reference.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -250,12 +251,17 @@ void BM_OpenReadRecalculatePeakMemory(benchmark::State& state)
 }
 
 // The floor of any reading into memory of its own: the file's bytes read into fresh memory of
-// their size, each page of it touched for the first time.
+// their size, each page of it touched for the first time (the heap's free memory is given back to
+// the system first, untimed, so that the allocator does not hand out pages touched before).
 void BM_FreadIntoFreshMemory(benchmark::State& state)
 {
     const std::string& path = TensionFile(state.range(0));
-    const long before = MinorFaults();
+    long faults = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        const long before = MinorFaults();
+        state.ResumeTiming();
         std::FILE* f = std::fopen(path.c_str(), "rb");
         std::fseek(f, 0, SEEK_END);
         const long size = std::ftell(f);
@@ -267,8 +273,12 @@ void BM_FreadIntoFreshMemory(benchmark::State& state)
             at += got;
         std::fclose(f);
         benchmark::DoNotOptimize(bytes[at - 1]);
+        state.PauseTiming();
+        faults += MinorFaults() - before;
+        bytes.reset();
+        state.ResumeTiming();
     }
-    PerPoint(state, before);
+    PerPointFaults(state, faults);
 }
 
 #define FILE_SIZES ->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)
