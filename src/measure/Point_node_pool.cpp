@@ -1,6 +1,7 @@
 #include "measure/Point_node_pool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <thread>
 #include <unordered_map>
