@@ -1,12 +1,18 @@
 // A stored tension test of 10^6 and 10^7 points opened, read and recalculated, beside a plain
 // fread loop over the same file in the same run; and the recorder's writes of one timer tick.
 // "faults" counts the page faults per iteration: fresh memory costs one for each page touched.
+// Warm: the point storage of the test read before is reused, as when the program opens one test
+// after another. Cold: the point node pool gives its memory back to the system before each
+// iteration (untimed), so that the points go into fresh memory like the malloc + fread reference.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <algorithm>
@@ -15,6 +21,7 @@
 
 #include "kinds/Test_result_calc.h"
 #include "main/Test_recorder.h"
+#include "measure/Point_node_pool.h"
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/calc_params/Calc_params.h"
@@ -85,12 +92,18 @@ long MinorFaults()
     return usage.ru_minflt;
 }
 
-// The per-point time and the page faults since before, per iteration.
-void PerPoint(benchmark::State& state, long before)
+// The per-point time and the page faults counted, per iteration.
+void PerPointFaults(benchmark::State& state, long faults)
 {
     state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["faults"] = static_cast<double>(MinorFaults() - before) / static_cast<double>(state.iterations());
+    state.counters["faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
+}
+
+// The same with the page faults since before.
+void PerPoint(benchmark::State& state, long before)
+{
+    PerPointFaults(state, MinorFaults() - before);
 }
 
 // A stored test read into a curve, with its header.
@@ -185,13 +198,70 @@ void BM_OpenRead(benchmark::State& state)
     PerPoint(state, before);
 }
 
+void BM_OpenReadCold(benchmark::State& state)
+{
+    const std::string& path = TensionFile(state.range(0));
+    long faults = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PointNodePool::Instance().ReleaseUnused();
+        const long before = MinorFaults();
+        state.ResumeTiming();
+        StoredTest test;
+        if (!test.Read(path))
+            state.SkipWithError("the file cannot be read");
+        benchmark::DoNotOptimize(test.Curve.GetLastPoint());
+        state.PauseTiming();
+        faults += MinorFaults() - before;
+        state.ResumeTiming();
+    }
+    PerPointFaults(state, faults);
+}
+
+// A line of /proc/self/status in bytes ("VmHWM", "VmRSS"); 0 when it is not there.
+double StatusBytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0)
+            return std::atof(line.c_str() + key.size() + 1) * 1024;
+    return 0;
+}
+
+// The growth of the process's peak resident size per point while a test is opened, read and
+// recalculated from fresh memory: the peak is reset to the resident size first.
+void BM_OpenReadRecalculatePeakMemory(benchmark::State& state)
+{
+    const std::string& path = TensionFile(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        PointNodePool::Instance().ReleaseUnused();
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = StatusBytes("VmRSS");
+        state.ResumeTiming();
+        {
+            StoredTest test;
+            if (!test.Read(path))
+                state.SkipWithError("the file cannot be read");
+            benchmark::DoNotOptimize(Recalculate(test));
+        }
+        state.counters["bytes_per_point"] = (StatusBytes("VmHWM") - before) / static_cast<double>(state.range(0));
+    }
+}
+
 // The floor of any reading into memory of its own: the file's bytes read into fresh memory of
-// their size, each page of it touched for the first time.
+// their size, each page of it touched for the first time (the heap's free memory is given back to
+// the system first, untimed, so that the allocator does not hand out pages touched before).
 void BM_FreadIntoFreshMemory(benchmark::State& state)
 {
     const std::string& path = TensionFile(state.range(0));
-    const long before = MinorFaults();
+    long faults = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        const long before = MinorFaults();
+        state.ResumeTiming();
         std::FILE* f = std::fopen(path.c_str(), "rb");
         std::fseek(f, 0, SEEK_END);
         const long size = std::ftell(f);
@@ -203,8 +273,12 @@ void BM_FreadIntoFreshMemory(benchmark::State& state)
             at += got;
         std::fclose(f);
         benchmark::DoNotOptimize(bytes[at - 1]);
+        state.PauseTiming();
+        faults += MinorFaults() - before;
+        bytes.reset();
+        state.ResumeTiming();
     }
-    PerPoint(state, before);
+    PerPointFaults(state, faults);
 }
 
 #define FILE_SIZES ->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)
@@ -212,7 +286,9 @@ BENCHMARK(BM_FreadLoop) FILE_SIZES;
 BENCHMARK(BM_OpenReadRecalculate) FILE_SIZES;
 BENCHMARK(BM_Recalculate) FILE_SIZES;
 BENCHMARK(BM_OpenRead) FILE_SIZES;
+BENCHMARK(BM_OpenReadCold) FILE_SIZES;
 BENCHMARK(BM_FreadIntoFreshMemory) FILE_SIZES;
+BENCHMARK(BM_OpenReadRecalculatePeakMemory)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One 200 ms snapshot of a 10 ms measure period: 20 points, every one kept.
 void BM_RecorderTick(benchmark::State& state)

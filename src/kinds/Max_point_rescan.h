@@ -1,33 +1,61 @@
 #pragma once
+#include <algorithm>
+
 #include "foundation/Test_end_points.h"
 #include "measure/Test_data.h"
 #include "results/records/Max_force_point.h"
 
 // The point of highest force among the recorded points in recording order up to the break
 // point's tick (the break point itself included): the first point, then each one whose force is
-// above the kept one's (or not below it, lastOfEqual); null when there is none. One pass that
-// keeps the best point in registers.
+// above the kept one's (or not below it, lastOfEqual); null when there is none. One pass: where
+// the ticks rise the end is bisected and each stored run is searched for its highest force without
+// a branch, the point of it looked up only when it beats the kept one.
 inline const TestPoint_2* HighestForcePoint(const TestData& curve, const TestEndPoints& ends, bool lastOfEqual)
 {
     const TestPointList& points = curve.GetPoints();
     auto it = points.begin();
-    const auto end = points.end();
+    auto end = points.end();
     const bool bounded = ends.BreakPointSet;
     const uint32_t lastTick = ends.BreakPoint.Tick;
     if (it == end || (bounded && it->Tick > lastTick))
         return nullptr;
-    auto best = it;
+    const TestPoint_2* best = &*it;
     float highest = it->Force;
-    for (++it; it != end; ++it) {
-        if (bounded && it->Tick > lastTick)
-            break;
-        const float force = it->Force;
-        if (lastOfEqual ? force >= highest : force > highest) {
-            highest = force;
-            best = it;
+    if (!curve.TicksRise()) {
+        for (++it; it != end; ++it) {
+            if (bounded && it->Tick > lastTick)
+                break;
+            const float force = it->Force;
+            if (lastOfEqual ? force >= highest : force > highest) {
+                highest = force;
+                best = &*it;
+            }
         }
+        return best;
     }
-    return &*best;
+    if (bounded)
+        end = std::upper_bound(it, end, lastTick, [](uint32_t t, const TestPoint_2& p) { return t < p.Tick; });
+    ForEachStoredRun(it + 1, static_cast<std::size_t>(end - it - 1), [&](const TestPoint_2* p, std::size_t n) {
+        // Of equal forces the first is above the kept one, and the last not below it.
+        float high = highest;
+        for (std::size_t i = 0; i < n; ++i)
+            high = p[i].Force > high ? p[i].Force : high;
+        if (lastOfEqual) {
+            for (std::size_t i = n; i-- > 0;)
+                if (p[i].Force == high) {
+                    highest = p[i].Force;
+                    best = p + i;
+                    return;
+                }
+        } else if (high > highest) {
+            std::size_t i = 0;
+            while (!(p[i].Force == high))
+                ++i;
+            highest = p[i].Force;
+            best = p + i;
+        }
+    });
+    return best;
 }
 
 // The maximum-force point searched again over a recorded curve: cleared, then every point in

@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,24 +64,32 @@ public:
             NoteStep(Points.back().Tick, point.Tick);
         Points.push_back(point);
     }
-    // A block of points appended at once, as a file is read.
-    void AddPoints(const TestPoint_2* points, std::size_t count)
+    // count points appended as a file is read, point i the one decode(i) gives, each written once
+    // straight into the list.
+    template <class Decode>
+    void AddDecodedPoints(std::size_t count, const Decode& decode)
     {
         if (count == 0)
             return;
+        const std::size_t old = Points.size();
+        Points.insert(Points.end(), DecodedPoints<Decode>{&decode, 0},
+                      DecodedPoints<Decode>{&decode, static_cast<std::ptrdiff_t>(count)});
         // The steps in locals and without a branch: a file of millions of points passes here.
-        uint32_t before = Points.empty() ? points[0].Tick : Points.back().Tick;
+        const std::size_t from = old == 0 ? 1 : old;
+        uint32_t before = Points[from - 1].Tick;
         uint32_t minStep = minTickStep_;
         bool rise = ticksRise_;
-        for (std::size_t i = Points.empty() ? 1 : 0; i < count; ++i) {
-            const uint32_t tick = points[i].Tick;
-            minStep = std::min(minStep, tick - before);
-            rise &= tick > before;
-            before = tick;
-        }
+        ForEachStoredRun(Points.cbegin() + static_cast<std::ptrdiff_t>(from), Points.size() - from,
+                         [&](const TestPoint_2* run, std::size_t n) {
+                             for (std::size_t k = 0; k < n; ++k) {
+                                 const uint32_t tick = run[k].Tick;
+                                 minStep = std::min(minStep, tick - before);
+                                 rise &= tick > before;
+                                 before = tick;
+                             }
+                         });
         minTickStep_ = minStep;
         ticksRise_ = rise;
-        Points.insert(Points.end(), points, points + count);
     }
     void AppendPoints(const TestData& other);
     int GetPointCount() const { return static_cast<int>(Points.size()); }
@@ -193,6 +203,45 @@ public:
     void SetStrainCounter(TestPoint& sample, int counter, int direction, int32_t delta) const;
 
 private:
+    // The points decode(0), decode(1), ... as a range, so that the list builds each in place.
+    template <class Decode>
+    struct DecodedPoints {
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = TestPoint_2;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const TestPoint_2*;
+        using reference = TestPoint_2;
+
+        const Decode* decode;
+        std::ptrdiff_t index;
+
+        TestPoint_2 operator*() const { return (*decode)(static_cast<std::size_t>(index)); }
+        DecodedPoints& operator++()
+        {
+            ++index;
+            return *this;
+        }
+        DecodedPoints operator++(int)
+        {
+            DecodedPoints before = *this;
+            ++index;
+            return before;
+        }
+        DecodedPoints& operator--()
+        {
+            --index;
+            return *this;
+        }
+        DecodedPoints& operator+=(difference_type n)
+        {
+            index += n;
+            return *this;
+        }
+        DecodedPoints operator+(difference_type n) const { return {decode, index + n}; }
+        difference_type operator-(const DecodedPoints& other) const { return index - other.index; }
+        bool operator==(const DecodedPoints& other) const { return index == other.index; }
+    };
+
     void NoteStep(uint32_t fromTick, uint32_t toTick)
     {
         const uint32_t step = toTick - fromTick;

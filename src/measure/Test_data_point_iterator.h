@@ -4,12 +4,14 @@
 #include <deque>
 
 #include "foundation/Test_point_2.h"
+#include "measure/Point_node_allocator.h"
 
 class TestData;
 
 // The recorded points of a test in recording order. A deque: appending never moves stored
-// points and costs amortised O(1), and raw indices are O(1).
-using TestPointList = std::deque<TestPoint_2>;
+// points and costs amortised O(1), and raw indices are O(1). Its nodes come from the point node
+// pool (ForEachStoredRun walks them a node at a time).
+using TestPointList = std::deque<TestPoint_2, PointNodeAllocator<TestPoint_2>>;
 
 // Walk over a point list that keeps one point per view period: from each delivered point the
 // next one delivered is the first whose tick is at least one step further on.

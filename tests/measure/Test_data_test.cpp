@@ -348,7 +348,11 @@ TEST(TestData, ABlockOfPointsKnowsTheStepsThatPointsAddedOneByOneKnow)
         std::vector<uint32_t> ticks;
         std::size_t single;
     };
+    std::vector<uint32_t> many(100);  // a block over several of the list's nodes, begun inside one
+    for (uint32_t i = 0; i < many.size(); ++i)
+        many[i] = 3 * i;
     const Case cases[] = {
+        {many, 7},
         {{0, 1, 2, 3}, 0},  // a block into an empty list
         {{0, 2, 4, 7}, 2},  // the first step of the block is from the list's last point
         {{0, 3, 3, 6}, 1},  // a repeated tick
@@ -368,8 +372,10 @@ TEST(TestData, ABlockOfPointsKnowsTheStepsThatPointsAddedOneByOneKnow)
             else
                 rest.push_back(P(c.ticks[i], 1.0f * i));
         }
-        block.AddPoints(rest.data(), rest.size());
-        EXPECT_EQ(block.GetPointCount(), one.GetPointCount());
+        block.AddDecodedPoints(rest.size(), [&rest](std::size_t i) { return rest[i]; });
+        ASSERT_EQ(block.GetPointCount(), one.GetPointCount());
+        for (int i = 0; i < one.GetPointCount(); ++i)
+            EXPECT_TRUE(block.GetPoints()[i] == one.GetPoints()[i]) << i;
         EXPECT_EQ(block.TicksRise(), one.TicksRise()) << c.single;
         for (uint32_t view : {10u, 20u, 30u, 40u, 50u})
             EXPECT_EQ(block.WalkVisitsEveryPoint(view), one.WalkVisitsEveryPoint(view)) << c.single << " " << view;

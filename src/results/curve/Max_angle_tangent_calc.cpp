@@ -40,14 +40,15 @@ struct RunSums {
         Xy.resize(size);
         double sx = 0, sy = 0, sxx = 0, sxy = 0;
         std::size_t at = 1;
-        points.ForEach(first, count, [&](const TestPoint_2& p) {
-            const double x = WalkedPoints::X(p, useStrain) - X0;
-            const double y = p.Force - Y0;
-            X[at] = sx += x;
-            Y[at] = sy += y;
-            Xx[at] = sxx += x * x;
-            Xy[at] = sxy += x * y;
-            ++at;
+        points.ForEachRun(first, count, [&](const TestPoint_2* run, int n) {
+            for (int i = 0; i < n; ++i, ++at) {
+                const double x = WalkedPoints::X(run[i], useStrain) - X0;
+                const double y = run[i].Force - Y0;
+                X[at] = sx += x;
+                Y[at] = sy += y;
+                Xx[at] = sxx += x * x;
+                Xy[at] = sxy += x * y;
+            }
         });
     }
 

@@ -68,6 +68,127 @@ void RunningFitSums::Carry(Sums& into, const Group& g) const
                   2 * kEpsLong * (std::fabs(static_cast<double>(into.Yy)) + 2 * (md * ddy * ddy + std::fabs(2 * ddy * g.Y)));
 }
 
+namespace {
+
+using RunningSumsLanesD = double __attribute__((vector_size(32)));
+using RunningSumsLanesF = float __attribute__((vector_size(16)));
+using RunningSumsLanesI = int32_t __attribute__((vector_size(16)));
+
+// The pass over the points of one group, four points at a time: the sums about the group's first
+// point in four lanes, point i of the group in lane i mod 4 whatever runs the points are stored
+// in, and the first point of the highest force in each lane. The lanes are added up in a fixed
+// order at the end of the group.
+template <bool UseStrain>
+struct RunningSumsPass {
+    RunningFitSums::Group& G;
+    float& Highest;
+    int& MaxIndex;
+    int At;  // index of the next point
+    RunningSumsLanesD SumX{}, SumY{}, SumXx{}, SumXy{}, SumYy{};
+    RunningSumsLanesF High;
+    RunningSumsLanesI HighAt = {-1, -1, -1, -1};
+    TestPoint_2 Held[4];  // the points of a four begun in the run before
+    int HeldCount = 0;
+
+    RunningSumsPass(RunningFitSums::Group& g, float& highest, int& maxIndex, int first)
+        : G(g), Highest(highest), MaxIndex(maxIndex), At(first), High(RunningSumsLanesF{} + highest)
+    {
+    }
+
+    static float X(const TestPoint_2& p) { return UseStrain ? p.Strain : p.Position; }
+
+    // Points p[0 .. n-1] (n at most 4) into lanes 0 .. n-1; a lane without a point adds zeros and
+    // no force.
+    void Four(const TestPoint_2* p, int n)
+    {
+        const float ox = static_cast<float>(G.Ox), oy = static_cast<float>(G.Oy);
+        const float none = __builtin_nanf("");
+        const RunningSumsLanesF xs = {X(p[0]), n > 1 ? X(p[1]) : ox, n > 2 ? X(p[2]) : ox, n > 3 ? X(p[3]) : ox};
+        const RunningSumsLanesF ys = {p[0].Force, n > 1 ? p[1].Force : oy, n > 2 ? p[2].Force : oy, n > 3 ? p[3].Force : oy};
+        const RunningSumsLanesF forces = {p[0].Force, n > 1 ? p[1].Force : none, n > 2 ? p[2].Force : none,
+                                          n > 3 ? p[3].Force : none};
+        const RunningSumsLanesI at = RunningSumsLanesI{0, 1, 2, 3} + At;
+        const RunningSumsLanesI above = forces > High;
+        High = above ? forces : High;
+        HighAt = above ? at : HighAt;
+        At += n;
+        const RunningSumsLanesD dx = __builtin_convertvector(xs, RunningSumsLanesD) - G.Ox;
+        const RunningSumsLanesD dy = __builtin_convertvector(ys, RunningSumsLanesD) - G.Oy;
+        SumX += dx;
+        SumY += dy;
+        SumXx += dx * dx;
+        SumXy += dx * dy;
+        SumYy += dy * dy;
+    }
+
+    void Run(const TestPoint_2* p, int n)
+    {
+        int i = 0;
+        while (HeldCount > 0 && i < n) {
+            Held[HeldCount++] = p[i++];
+            if (HeldCount == 4) {
+                Four(Held, 4);
+                HeldCount = 0;
+            }
+        }
+        for (; i + 4 <= n; i += 4)
+            Four(p + i, 4);
+        while (i < n)
+            Held[HeldCount++] = p[i++];
+    }
+
+    static double Total(const RunningSumsLanesD& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+
+    void Finish()
+    {
+        if (HeldCount > 0)
+            Four(Held, HeldCount);
+        G.X = Total(SumX);
+        G.Y = Total(SumY);
+        G.Xx = Total(SumXx);
+        G.Xy = Total(SumXy);
+        G.Yy = Total(SumYy);
+        // The first of the lanes' highest forces that is above the kept one.
+        for (int lane = 0; lane < 4; ++lane) {
+            if (HighAt[lane] < 0)
+                continue;
+            if (High[lane] > Highest || (High[lane] == Highest && HighAt[lane] < MaxIndex)) {
+                Highest = High[lane];
+                MaxIndex = HighAt[lane];
+            }
+        }
+    }
+};
+
+// A stored run of points.
+struct RunningSumsRun {
+    const TestPoint_2* Points;
+    int Count;
+};
+
+// Built twice: for processors with AVX2, whose registers hold the four lanes of every sum, and
+// for the others; both do the same arithmetic.
+template <bool UseStrain>
+[[gnu::target_clones("avx2", "default")]] void SumRuns(const RunningSumsRun* runs, int count, int first,
+                                                       RunningFitSums::Group& g, float& highest, int& maxIndex)
+{
+    RunningSumsPass<UseStrain> pass(g, highest, maxIndex, first);
+    for (int i = 0; i < count; ++i)
+        pass.Run(runs[i].Points, runs[i].Count);
+    pass.Finish();
+}
+
+template <bool UseStrain>
+void SumGroup(const WalkedPoints& points, int first, int n, RunningFitSums::Group& g, float& highest, int& maxIndex)
+{
+    RunningSumsRun runs[RunningFitSums::kGroup];
+    int count = 0;
+    points.ForEachRun(first, n, [&](const TestPoint_2* p, int m) { runs[count++] = {p, m}; });
+    SumRuns<UseStrain>(runs, count, first, g, highest, maxIndex);
+}
+
+}  // namespace
+
 int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
 {
     points_ = &points;
@@ -88,31 +209,10 @@ int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
         g.Ox = WalkedPoints::X(head, useStrain);
         g.Oy = head.Force;
         g.Count = n;
-        // Points are summed in pairs, so that each sum waits for the one before it only once
-        // in two points.
-        int at = first;
-        double heldX = 0, heldY = 0;
-        points.ForEach(first, n, [&](const TestPoint_2& p) {
-            const float force = p.Force;
-            if (force > highest) {
-                highest = force;
-                maxIndex = at;
-            }
-            const double dx = WalkedPoints::X(p, useStrain) - g.Ox;
-            const double dy = force - g.Oy;
-            if ((at++ - first) & 1) {
-                g.X += heldX + dx;
-                g.Y += heldY + dy;
-                g.Xx += heldX * heldX + dx * dx;
-                g.Xy += heldX * heldY + dx * dy;
-                g.Yy += heldY * heldY + dy * dy;
-            } else {
-                heldX = dx;
-                heldY = dy;
-            }
-        });
-        if (n & 1)
-            g.AddUnchecked(heldX, heldY);
+        if (useStrain)
+            SumGroup<true>(points, first, n, g, highest, maxIndex);
+        else
+            SumGroup<false>(points, first, n, g, highest, maxIndex);
         if (!g.IsFinite()) {
             g = Group();
             points.ForEach(first, n, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain), p.Force); });
@@ -146,8 +246,10 @@ RunningFitSums::Group RunningFitSums::Sum(int first, int n) const
     g.Ox = WalkedPoints::X(head, useStrain_);
     g.Oy = head.Force;
     g.Count = n;
-    points_->ForEach(first, n, [&](const TestPoint_2& p) {
-        g.AddUnchecked(WalkedPoints::X(p, useStrain_) - g.Ox, p.Force - g.Oy);
+    const bool useStrain = useStrain_;
+    points_->ForEachRun(first, n, [&](const TestPoint_2* p, int m) {
+        for (int i = 0; i < m; ++i)
+            g.AddUnchecked(WalkedPoints::X(p[i], useStrain) - g.Ox, p[i].Force - g.Oy);
     });
     if (g.IsFinite())
         return g;

@@ -48,13 +48,14 @@ public:
     // the line leaves the float range.
     bool Solve(const Sums& s, int n, Fit& out) const;
 
+    struct Group;  // sums of one group of points in double, about its first point
+    static constexpr int kGroup = 64;
+
 private:
-    struct Group;
     Group Sum(int first, int n) const;        // points first .. first + n - 1
     Sums Between(int first, int last) const;  // points first .. last - 1, about the origin
     void Carry(Sums& into, const Group& g) const;
 
-    static constexpr int kGroup = 64;
     static constexpr std::size_t kGridSize = 8192;
 
     const WalkedPoints* points_ = nullptr;

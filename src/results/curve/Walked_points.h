@@ -35,6 +35,18 @@ public:
         for (int i = first; i < first + count; ++i)
             visit(points_[rawIndex_[static_cast<std::size_t>(i)]]);
     }
+    // Calls visit(p, n) for the same points in runs of n points stored one after another from p.
+    template <class Visit>
+    void ForEachRun(int first, int count, Visit visit) const
+    {
+        if (everyPoint_) {
+            ForEachStoredRun(points_.begin() + first, static_cast<std::size_t>(count),
+                             [&](const TestPoint_2* p, std::size_t n) { visit(p, static_cast<int>(n)); });
+            return;
+        }
+        for (int i = first; i < first + count; ++i)
+            visit(&points_[rawIndex_[static_cast<std::size_t>(i)]], 1);
+    }
     static float X(const TestPoint_2& p, bool useStrain) { return useStrain ? p.Strain : p.Position; }
     // The view period of that walk, for the lookups of TestData that walk it the same way.
     static uint32_t ViewPeriod(const TestData& curve);
