@@ -52,4 +52,8 @@ struct SeriesReportSource {
     const TestResultNumList* RowRecordMap = nullptr;
     const DiameterAndSpecimenMarkResultFilterList* GroupFilters = nullptr;
     const TestPointRound* Rounding = nullptr;
+    // The wood and roofing tables only: the statistics over the records of each specimen subset,
+    // laid out as Statistics, in the order along, across, face up, face down, then the four
+    // direction and face pairs; null where the window keeps none.
+    const TestResultStrings* SubsetStatistics = nullptr;
 };

@@ -163,6 +163,7 @@ void TSeriesResultForm::WriteReportResultTables(int testTypeId, std::string& tex
     source.RowRecordMap = &RowRecordMap;
     source.GroupFilters = &GroupFilters;
     source.Rounding = &Rounding;
+    source.SubsetStatistics = &ResultStrings[2];
     SeriesReportData(source).WriteReportResultTables(testTypeId, text);
 }
 
