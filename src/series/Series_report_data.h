@@ -69,6 +69,7 @@ const SeriesReportWriter* GridTextReportWriter(int testTypeId);
 const SeriesReportWriter* NonwovenReportWriter(int testTypeId);
 const SeriesReportWriter* StrengthReportWriter(int testTypeId);
 const SeriesReportWriter* WireRopeReportWriter(int testTypeId);
+const SeriesReportWriter* MethodReportWriter(int testTypeId);
 
 // The report data text of a series: Windows-1251 lines of fields "|" + block + ":" + key + ":" +
 // value, CR LF after every line. Block 0 holds the series' single fields one per line; blocks 1 and
@@ -151,6 +152,8 @@ public:
     void WriteReportRowTensionSpecimen(std::string& table, int row, int block) const;
     // the tension sizes before the test with "0";
     void WriteReportRowInitialPlasticTensionSpecimen(std::string& table, int row, int block) const;
+    // the tension sizes before the test bare;
+    void WriteReportRowPlasticTensionSpecimen(std::string& table, int row, int block) const;
     // the compression set bare, then with "0";
     void WriteReportRowCompressionSpecimen(std::string& table, int row, int block) const;
     // the compression set bare;

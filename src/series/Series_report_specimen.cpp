@@ -254,6 +254,11 @@ void SeriesReportData::WriteReportRowInitialPlasticTensionSpecimen(std::string& 
     WriteReportRowPlasticTensionSpecimen(Source.PlasticTension, table, row, block, "0");
 }
 
+void SeriesReportData::WriteReportRowPlasticTensionSpecimen(std::string& table, int row, int block) const
+{
+    WriteReportRowPlasticTensionSpecimen(Source.PlasticTension, table, row, block, nullptr);
+}
+
 void SeriesReportData::WriteReportRowCompressionSpecimen(std::string& table, int row, int block) const
 {
     WriteReportRowPlasticCompressionParamsStrings(Source.PlasticCompression, table, row, block, nullptr);

@@ -149,7 +149,8 @@ const SeriesReportWriter& SeriesReportData::WriterOf(int testTypeId)
 {
     if (const SeriesReportWriter* own = TensionFamilyWriterOf(testTypeId))
         return *own;
-    for (const auto group : {GridTextReportWriter, NonwovenReportWriter, StrengthReportWriter, WireRopeReportWriter})
+    for (const auto group : {GridTextReportWriter, NonwovenReportWriter, StrengthReportWriter, WireRopeReportWriter,
+                             MethodReportWriter})
         if (const SeriesReportWriter* writer = group(testTypeId))
             return *writer;
     // A test type without tables of its own still reports its tests: a template naming the
