@@ -127,13 +127,15 @@ struct SrrSeries : ::testing::Test {
 };
 
 // The six unit lines of the default units, escaped and in Windows-1251.
-const char* const kSrrUnits = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n";
+const char* const kSrrUnits =
+    "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n";
 
 // Mastic shear keeps its strength per width in newtons per metre.
 const char* const kSrrShearUnits =
     "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:au:Н/м\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n";
 
-// The eight statistics lines of each "stem:column" item, the values "<letter><row>c<column>".
+// The eight statistics lines of each "stem:column" item, the values "<letter><row>c<column>" (empty
+// without a letter).
 std::string SrrStats(const std::string& items, const std::string& letter = "s")
 {
     const char* const names[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
@@ -141,8 +143,10 @@ std::string SrrStats(const std::string& items, const std::string& letter = "s")
     std::string item, text;
     while (in >> item) {
         const std::size_t colon = item.find(':');
-        for (int row = 0; row < 8; ++row)
-            text += "|0:" + item.substr(0, colon) + names[row] + ":" + (letter.empty() ? "" : letter + std::to_string(row) + "c" + item.substr(colon + 1)) + "\r\n";
+        for (int row = 0; row < 8; ++row) {
+            const std::string value = letter.empty() ? "" : letter + std::to_string(row) + "c" + item.substr(colon + 1);
+            text += "|0:" + item.substr(0, colon) + names[row] + ":" + value + "\r\n";
+        }
     }
     return text;
 }
@@ -233,16 +237,20 @@ TEST_F(SrrSeries, RoofingTearWithTheWidthSpecimen)
               std::string::npos);
 }
 
-// A window that keeps no direction statistics: every "Al" and "Ac" line is still written, empty.
+// A series without an across test, and a window that keeps no direction statistics at all: every
+// "Al" and "Ac" line is still written, empty where there is nothing.
 TEST_F(SrrSeries, RoofingWithoutSubsetStatisticsWritesEmptyDirectionLines)
 {
     SetSpecimen(36, {});
-    const std::string text = Text(98, false);
-    const std::string tail = SrrStats("Fmax:0 smax:1 dlmax:2 emax:3 Fr:4 sr:5 dlr:6 er:7") +
-                             SrrStats("FmaxAl:0 smaxAl:1 dlmaxAl:2 emaxAl:3 FrAl:4 srAl:5 dlrAl:6 erAl:7", "") +
-                             SrrStats("FmaxAc:0 smaxAc:1 dlmaxAc:2 emaxAc:3 FrAc:4 srAc:5 dlrAc:6 erAc:7", "");
-    ASSERT_GE(text.size(), tail.size());
-    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    const std::string series = SrrStats("Fmax:0 smax:1 dlmax:2 emax:3 Fr:4 sr:5 dlr:6 er:7");
+    const char* const along = "FmaxAl:0 smaxAl:1 dlmaxAl:2 emaxAl:3 FrAl:4 srAl:5 dlrAl:6 erAl:7";
+    const char* const across = "FmaxAc:0 smaxAc:1 dlmaxAc:2 emaxAc:3 FrAc:4 srAc:5 dlrAc:6 erAc:7";
+    const auto endsWith = [](const std::string& text, const std::string& tail) {
+        return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+    };
+    subsets[1].SetColumnCount(48);
+    EXPECT_TRUE(endsWith(Text(98), series + SrrStats(along, "a") + SrrStats(across, "")));
+    EXPECT_TRUE(endsWith(Text(98, false), series + SrrStats(along, "") + SrrStats(across, "")));
 }
 
 // Mastic tension: all eight values in the rows, the strip's sizes, their statistics, then the
