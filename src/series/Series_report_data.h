@@ -44,6 +44,8 @@ struct SeriesReportWriter {
 
     // The "|0:" lines of the specimen values every included test shares, right after the header.
     bool CommonSpecimen = false;
+    // The same lines after all unit lines instead, at the head of the tables.
+    bool CommonSpecimenAfterUnits = false;
     // "|0:Fu:" .. "|0:mm2:" of the test type's common unit descriptor, after the header.
     bool UnitNames = false;
     // The writer's own unit lines, "|0:" + key + ":" + unit name, after UnitNames.
@@ -58,6 +60,14 @@ struct SeriesReportWriter {
     // before Stats.
     bool SpecimenStatistics = false;
     std::vector<StatStem> Stats;
+    // The Stats stems again over one specimen subset (index into SeriesReportSource::SubsetStatistics),
+    // each stem followed by the suffix.
+    struct SubsetStats {
+        const char* Suffix;
+        int Subset;
+    };
+    // After Stats, subset by subset and stem by stem within a subset.
+    std::vector<SubsetStats> SubsetStatistics;
     // The header once more at the end, each key with the suffix "2".
     bool ClosingHeader = false;
     WholeText Whole = nullptr;
@@ -70,6 +80,7 @@ const SeriesReportWriter* NonwovenReportWriter(int testTypeId);
 const SeriesReportWriter* StrengthReportWriter(int testTypeId);
 const SeriesReportWriter* WireRopeReportWriter(int testTypeId);
 const SeriesReportWriter* MethodReportWriter(int testTypeId);
+const SeriesReportWriter* RoofingReportWriter(int testTypeId);
 
 // The report data text of a series: Windows-1251 lines of fields "|" + block + ":" + key + ":" +
 // value, CR LF after every line. Block 0 holds the series' single fields one per line; blocks 1 and

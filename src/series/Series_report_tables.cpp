@@ -132,6 +132,8 @@ void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string
     }
     // The tables are built apart and appended whole, after the unit lines.
     std::string table;
+    if (writer.CommonSpecimenAfterUnits)
+        WriteReportCommonSpecimen(Source.Specimen, table);
     if (writer.Form == SeriesReportWriter::Walk::OneTable)
         WriteReportOneTable(table, writer);
     else
@@ -140,6 +142,14 @@ void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string
         WriteReportSpecimenStatistics(Source.SpecimenStatistics, table, "");
     for (const SeriesReportWriter::StatStem& stem : writer.Stats)
         WriteReportStatLines(table, stem.Stem, Source.Statistics, stem.Column);
+    for (const SeriesReportWriter::SubsetStats& subset : writer.SubsetStatistics) {
+        // A window that keeps no subset statistics still gets every announced line, empty.
+        static const TestResultStrings noSubset;
+        const TestResultStrings& statistics =
+            Source.SubsetStatistics != nullptr ? Source.SubsetStatistics[subset.Subset] : noSubset;
+        for (const SeriesReportWriter::StatStem& stem : writer.Stats)
+            WriteReportStatLines(table, std::string(stem.Stem) + subset.Suffix, statistics, stem.Column);
+    }
     text += table;
     if (writer.ClosingHeader)
         WriteReportHeader(text, "2");
@@ -150,7 +160,7 @@ const SeriesReportWriter& SeriesReportData::WriterOf(int testTypeId)
     if (const SeriesReportWriter* own = TensionFamilyWriterOf(testTypeId))
         return *own;
     for (const auto group : {GridTextReportWriter, NonwovenReportWriter, StrengthReportWriter, WireRopeReportWriter,
-                             MethodReportWriter})
+                             MethodReportWriter, RoofingReportWriter})
         if (const SeriesReportWriter* writer = group(testTypeId))
             return *writer;
     // A test type without tables of its own still reports its tests: a template naming the

@@ -491,7 +491,7 @@ TEST_F(SeriesReportDataTest, TestTypesWithoutTablesGetTheHeaderAndBothTablesWith
     // The fixture's series is plastics bending: every row ends with its three empty size fields.
     EXPECT_NE(tables.find("|1:DataFile:t1.dat|1:b:|1:h:|1:Lv:\r\n"), std::string::npos);
     EXPECT_NE(tables.find("|2:DataFile:t3.dat|2:b:|2:h:|2:Lv:\r\n"), std::string::npos);
-    for (int id : {1, 2, 13, 19, 65, 113, 114}) {
+    for (int id : {1, 2, 13, 19, 65}) {
         std::string text;
         data.WriteReportResultTables(id, text);
         EXPECT_EQ(text, header + tables) << id;

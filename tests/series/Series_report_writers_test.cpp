@@ -578,6 +578,15 @@ const SrwShape kSrwShapes[] = {
     {46, "Fu", 2, true, "Fmax", true},       {47, "Fu", 2, true, "Fmax", true},
     {48, "Fu", 2, true, "Fmax", true},       {50, "Fu", 2, true, "Fmax", true},
     {51, "Fu", 2, true, "Fmax", true},
+    {95, "Fu", 2, true, "Fmax", false},      {96, "Fu", 2, true, "H0", false},
+    {97, "Fu", 2, true, "H0", false},        {98, "Fu", 2, true, "FmaxAc", false},
+    {99, "Fu", 2, true, "FmaxAc", false},    {100, "Fu", 2, true, "FmaxAc", false},
+    {102, "Fu", 2, true, "Fmax", false},     {103, "Fu", 2, true, "er", false},
+    {104, "Fu", 2, true, "Fmax", false},     {105, "Fu", 2, true, "Fmax", false},
+    {106, "Fu", 2, true, "amax", false},     {108, "Fu", 2, true, "Fmax", false},
+    {109, "Fu", 2, true, "Fmax", false},     {110, "Fu", 2, true, "Fmax", false},
+    {112, "Fu", 2, true, "Fmax", false},     {113, "Fu", 2, true, "E", false},
+    {114, "Fu", 2, true, "Fmax", false},
 };
 
 std::size_t SrwCount(const std::string& text, const std::string& part)
