@@ -564,6 +564,7 @@ struct SrwListCase {
     int Wires;
     bool WithStrength;
     const char* Expected;
+    int Excluded = -1;  // the index of an excluded wire
 };
 
 const SrwListCase kSrwListCases[] = {
@@ -580,6 +581,22 @@ const SrwListCase kSrwListCases[] = {
      "1. 1000,0 Н -  4. 1003,0 Н -  7. 1006,0 Н -  9.  1008,0 Н -|EOL:"
      "2. 1001,0 Н -  5. 1004,0 Н -  8. 1007,0 Н -  10. 1009,0 Н -|EOL:"
      "3. 1002,0 Н -  6. 1005,0 Н -  |EOL:"},
+    // An excluded wire keeps its number; "искл" is padded in letters to the column's longest.
+    {10, false,
+     "1. 1000,0 Н  3. 1002,0 Н  5. 1004,0 Н  7. 1006,0 Н  8. 1007,0 Н  9. 1008,0 Н  10. 1009,0 Н|EOL:"
+     "2. искл      4. 1003,0 Н  6. 1005,0 Н  |EOL:",
+     1},
+    {10, true,
+     "1. 1000,0 Н -  4. 1003,0 Н -  7. 1006,0 Н -  9.  1008,0 Н -|EOL:"
+     "2. 1001,0 Н -  5. искл        8. 1007,0 Н -  10. 1009,0 Н -|EOL:"
+     "3. 1002,0 Н -  6. 1005,0 Н -  |EOL:",
+     4},
+    // In the last block the excluded wire's strength column is empty.
+    {10, true,
+     "1. 1000,0 Н -  4. 1003,0 Н -  7. 1006,0 Н -  9.  1008,0 Н -|EOL:"
+     "2. 1001,0 Н -  5. 1004,0 Н -  8. 1007,0 Н -  10. искл      |EOL:"
+     "3. 1002,0 Н -  6. 1005,0 Н -  |EOL:",
+     9},
 };
 
 }  // namespace
@@ -591,14 +608,14 @@ TEST_F(SeriesReportWireListTest, ListsFillTheirBlocksAcrossGroupSizes)
     for (const SrwListCase& c : kSrwListCases) {
         TestResultList group;
         for (int i = 0; i < c.Wires; ++i)
-            group.Add(SrwTest(std::to_string(i) + ".dat", false, 1000.0f + static_cast<float>(i), "1,6", "А"));
+            group.Add(SrwTest(std::to_string(i) + ".dat", i == c.Excluded, 1000.0f + static_cast<float>(i), "1,6", "А"));
         std::string text;
         const SeriesReportData data(Source());
         if (c.WithStrength)
             data.WriteReportWireRopeGost3241FmaxSmaxList(text, group, 4);
         else
             data.WriteReportWireRopeGost3241FmaxList(text, group, 7);
-        EXPECT_EQ(text, Srw1251(c.Expected)) << c.Wires << " " << c.WithStrength;
+        EXPECT_EQ(text, Srw1251(c.Expected)) << c.Wires << " " << c.WithStrength << " " << c.Excluded;
     }
     TestResultList group;
     group.Add(SrwTest("1.dat", false, 1000, "1,6", "А"));
