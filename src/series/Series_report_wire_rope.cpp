@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/Const.h"
 #include "foundation/Statistic_type_name.h"
 #include "foundation/Statistics_config.h"
 #include "foundation/Test_result_strings.h"
@@ -12,6 +13,7 @@
 #include "link/Test_point_round.h"
 #include "report/Report_files.h"
 #include "results/statistics/Diameter_and_specimen_mark_result_filter_list.h"
+#include "results/statistics/Size_column_strings.h"
 #include "results/statistics/Test_result_list.h"
 #include "results/statistics/Test_result_list_cursor.h"
 #include "results/statistics/Test_result_num_list.h"
@@ -72,6 +74,14 @@ void SeriesReportData::WriteReportResultsWireRopeGost3241(std::string& text) con
     const int type = Source.Params.TestTypeId;
     const TestTypeUnits& units = Source.Units.ForTestType(type);
     std::string w;
+    // The grid shows the wires group by group between headings, so its size rows are not the
+    // list's order that the shared values are read in: those are taken over the wires' own
+    // rows, filled as the grid fills them.
+    SpecimenParamsStrings wireSizes;
+    wireSizes.SetKind(TestTypeToSpecimenParamsKind(type), true, true);
+    wireSizes.AddEmptyRow(true, false);
+    wireSizes.Fill(false, Source.List, Source.Units, Source.WithUnits);
+    WriteReportCommonSpecimen(wireSizes, w);
     const auto unitLine = [&](const char* key, const std::string& name) {
         AddField(w, 0, key, name);
         w += "\r\n";
@@ -96,6 +106,7 @@ void SeriesReportData::WriteReportResultsWireRopeGost3241(std::string& text) con
         AddField(w, 1, "Fmax:", Source.Results.GetCell(0, row));
         AddField(w, 1, "smax:", Source.Results.GetCell(1, row));
         WriteReportRowCommon(w, row, 1);
+        WriteReportRowSpecimen(Source.Specimen, w, row, 1);
         w += "\r\n";
     }
     w += "|0:void:\r\n";

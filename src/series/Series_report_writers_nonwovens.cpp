@@ -30,10 +30,14 @@ const char* FiberForce(NonwovenUnitsRef u, int) { return ForceUnitName(u.FiberFi
 constexpr auto kNonwovenResult = SeriesReportWriter::From::Results;
 
 // Each key reads the results column of its position and gives its statistics from the same.
-SeriesReportWriter NonwovenWriter(std::vector<SeriesReportWriter::RecordUnitLine> units, std::vector<const char*> keys)
+// With sizes, each row ends with the specimen fields of the series' kind.
+SeriesReportWriter NonwovenWriter(std::vector<SeriesReportWriter::RecordUnitLine> units, std::vector<const char*> keys,
+                                  bool withSizes)
 {
     SeriesReportWriter writer;
     writer.RecordUnits = std::move(units);
+    if (withSizes)
+        writer.Specimen = &SeriesReportData::WriteReportRowSeriesSpecimen;
     for (int column = 0; column < static_cast<int>(keys.size()); ++column) {
         writer.Values.push_back({keys[static_cast<std::size_t>(column)], kNonwovenResult, column});
         writer.Stats.push_back({keys[static_cast<std::size_t>(column)], column});
@@ -50,18 +54,20 @@ const std::vector<NonwovenEntry>& NonwovenWriters()
 {
     static const std::vector<NonwovenEntry> writers = [] {
         const SeriesReportWriter delamination =
-            NonwovenWriter({{"Fu", DelaminationForce}, {"au", DelaminationPerWidth}}, {"Favg", "aavg"});
-        const SeriesReportWriter oneForce = NonwovenWriter({{"Fu", NonwovenTypeForce}}, {"Fmax"});
+            NonwovenWriter({{"Fu", DelaminationForce}, {"au", DelaminationPerWidth}}, {"Favg", "aavg"}, true);
+        // Ball burst and tear: no specimen fields.
+        const SeriesReportWriter oneForce = NonwovenWriter({{"Fu", NonwovenTypeForce}}, {"Fmax"}, false);
         return std::vector<NonwovenEntry>{
             {23, NonwovenWriter({{"Fu", NonwovenForce}, {"au", NonwovenPerWidth}, {"Ru", NonwovenWork},
                                  {"sFu", NonwovenSpecificLoad}, {"Mu", NonwovenGrammage}, {"Tu", NonwovenLinearDensity}},
                                 {"Fmax", "amax", "dlr", "er", "R", "sF", "FmaxAl", "amaxAl", "dlrAl", "erAl", "RAl",
-                                 "sFAl", "FmaxAc", "amaxAc", "dlrAc", "erAc", "RAc", "sFAc"})},
+                                 "sFAl", "FmaxAc", "amaxAc", "dlrAc", "erAc", "RAc", "sFAc"},
+                                true)},
             {24, oneForce},
             {25, delamination},
             {26, oneForce},
             {27, NonwovenWriter({{"Fu", NonwovenForce}, {"Fyu", BundleForce}, {"Ffu", FiberForce}},
-                                {"Fmax", "Fymax", "Ffmax"})},
+                                {"Fmax", "Fymax", "Ffmax"}, true)},
             {32, delamination},
         };
     }();

@@ -47,11 +47,18 @@ struct StrengthKey {
     bool Stats = true;
 };
 
+// The row's specimen fields: one of the (table, row, block) operations, or none.
+using StrengthSizes = SeriesReportWriter::SpecimenEntries;
+constexpr StrengthSizes kStrengthNoSizes = nullptr;
+constexpr StrengthSizes kStrengthSeriesSizes = &SeriesReportData::WriteReportRowSeriesSpecimen;
+constexpr StrengthSizes kStrengthTensionSizes = &SeriesReportData::WriteReportRowTensionSpecimen;
+
 SeriesReportWriter StrengthWriter(std::vector<SeriesReportWriter::RecordUnitLine> units, SeriesReportWriter::From from,
-                                  std::vector<StrengthKey> keys, bool stats, bool closingHeader)
+                                  std::vector<StrengthKey> keys, StrengthSizes sizes, bool stats, bool closingHeader)
 {
     SeriesReportWriter writer;
     writer.RecordUnits = std::move(units);
+    writer.Specimen = sizes;
     for (const StrengthKey& key : keys) {
         writer.Values.push_back({key.Key, from, key.Column});
         if (stats && key.Stats)
@@ -78,29 +85,29 @@ const std::vector<StrengthEntry>& StrengthWriters()
              {"Fyl", 16},  {"syl", 19},  {"Fyo", 21},  {"syo", 22},  {"dly", 23},  {"ey", 24},   {"dlyu", 25},
              {"eyu", 26},  {"dlyl", 27}, {"eyl", 28},  {"ed", 29},   {"Fd", 30},   {"sd", 31},   {"E", 33},
              {"Dim0", 34, false}},
-            true, true);
+            &SeriesReportData::WriteReportRowCompressionSpecimen, true, true);
         return std::vector<StrengthEntry>{
             {29, StrengthWriter({{"Fu", RubberForce}, {"su", RubberStress}, {"dlu", RubberLength}, {"mm2", StrengthTabArea}},
                                 kStrengthResult,
                                 {{"Fmax", 0}, {"smax", 1}, {"tsmax", 2}, {"dlmax", 3}, {"emax", 4}, {"ep", 10},
                                  {"b", 11, false}, {"d", 12, false}},
-                                true, false)},
+                                kStrengthTensionSizes, true, false)},
             {34, StrengthWriter({{"Fu", StrengthTabForce}, {"au", StrengthTabPerWidth}, {"dlu", StrengthTabLength},
                                  {"mm2", StrengthTabArea}},
-                                kStrengthResult, {{"Fmax", 0}, {"amax", 1}}, true, false)},
+                                kStrengthResult, {{"Fmax", 0}, {"amax", 1}}, kStrengthSeriesSizes, true, false)},
             {38, StrengthWriter({{"Fmaxu", CrackedBeamForce}, {"Fru", CrackedBeamForce}, {"Mfu", CrackedBeamMoment},
                                  {"Kqu", CrackedBeamIntensity}, {"scu", CrackedBeamStress}, {"Wu", CrackedBeamWork},
                                  {"mm2", StrengthTabArea}},
                                 kStrengthCell,
                                 {{"Fmax", 3}, {"Fr", 4}, {"Mf", 5}, {"Kq", 6}, {"sc", 7}, {"W", 8}, {"h", 16},
                                  {"w", 17}, {"CrL0", 18}, {"CrLk", 19}},
-                                false, true)},
+                                kStrengthNoSizes, false, true)},
             {39, StrengthWriter({{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
                                  {"mm2", StrengthTabArea}},
                                 kStrengthResult,
                                 {{"Fmax", 0}, {"smax", 3}, {"dlmax", 4}, {"emax", 5}, {"Fr", 9}, {"sr", 12},
                                  {"dlr", 14}, {"er", 15}, {"Dim0", 46, false}, {"Dimk", 47, false}},
-                                true, true)},
+                                kStrengthTensionSizes, true, true)},
             {40, StrengthWriter({{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
                                  {"modu", StrengthTabModulus}, {"Eu", StrengthTabModulus}, {"mm2", StrengthTabArea}},
                                 kStrengthResult,
@@ -108,15 +115,16 @@ const std::vector<StrengthEntry>& StrengthWriters()
                                  {"er", 15}, {"dr", 18}, {"qr", 17}, {"Fyu", 22}, {"syu", 25}, {"Fyl", 23},
                                  {"syl", 26}, {"Fyo", 28}, {"syo", 29}, {"mod", 37}, {"E", 37},
                                  {"Dim0", 46, false}, {"Dimk", 47, false}},
-                                true, false)},
+                                kStrengthTensionSizes, true, false)},
             {41, StrengthWriter({{"Fmaxu", StrengthTabForce}, {"smaxu", StrengthTabStress}, {"du", StrengthTabDimension},
                                  {"mm2", StrengthTabArea}},
-                                kStrengthCell, {{"Fmax", 3}, {"smax", 4}, {"d", 5}, {"ts", 6}}, false, true)},
+                                kStrengthCell, {{"Fmax", 3}, {"smax", 4}, {"d", 5}, {"ts", 6}}, kStrengthNoSizes, false,
+                                true)},
             {46, plasticCompression},
             {47, StrengthWriter({{"Fu", StrengthTabForce}, {"dlu", StrengthTabLength}, {"mm2", StrengthTabArea}},
-                                kStrengthResult, {{"Fmax", 0}, {"dlmax", 1}}, true, true)},
+                                kStrengthResult, {{"Fmax", 0}, {"dlmax", 1}}, kStrengthNoSizes, true, true)},
             {48, StrengthWriter({{"Fu", StrengthTabForce}, {"mm2", StrengthTabArea}}, kStrengthResult, {{"Fmax", 0}},
-                                true, true)},
+                                kStrengthNoSizes, true, true)},
             {50, plasticCompression},
             {51, StrengthWriter({{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
                                  {"Eu", StrengthTabModulus}, {"mm2", StrengthTabArea}},
@@ -125,7 +133,7 @@ const std::vector<StrengthEntry>& StrengthWriters()
                                  {"Fr", 6},    {"lr", 7},    {"Lr", 8},    {"sr", 9},    {"shr", 10},  {"er", 11},
                                  {"Fzd", 12},  {"zd", 13},   {"ezd", 14},  {"szd", 15},  {"shzd", 16}, {"Fed", 17},
                                  {"ed", 18},   {"zed", 19},  {"sed", 20},  {"shed", 21}, {"E", 22}},
-                                true, true)},
+                                &SeriesReportData::WriteReportRowPlasticBendingParamsStrings, true, true)},
         };
     }();
     return writers;

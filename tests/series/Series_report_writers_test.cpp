@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "foundation/Const.h"
 #include "foundation/Control_state_store.h"
 #include "foundation/Test_result_strings.h"
 #include "foundation/Test_result_units.h"
@@ -99,6 +101,17 @@ struct SeriesReportWritersTest : ::testing::Test {
         }
     }
 
+    // Size column c of the store holds "<letter><c>.<row>" in rows 1 to rows - 1, row 0 empty
+    // (all the grid's rows by default: the statistics rows too).
+    void SetSizes(TestResultStrings& sizes, const std::string& letter, int rows = -1) const
+    {
+        if (rows < 0)
+            rows = grid.RowCount();
+        for (int c = 0; c < sizes.ColumnCount(); ++c)
+            for (int r = 0; r < rows; ++r)
+                sizes.GetColumn(c)->Add(r == 0 ? "" : letter + std::to_string(c) + "." + std::to_string(r));
+    }
+
     std::string Header(const std::string& suffix) const
     {
         std::string text;
@@ -136,6 +149,33 @@ struct SeriesReportWritersTest : ::testing::Test {
     DiameterAndSpecimenMarkResultFilterList filters;
     TestPointRound rounding;
 };
+
+// The size fields of grid row r for "key:column" items copied from the key lists of a kind:
+// "|" + block + ":" + key + suffix + ":" + letter + column + "." + r, as SetSizes fills them.
+std::string SrwSizes(int block, const std::string& keys, const std::string& suffix, const std::string& letter,
+                     int row)
+{
+    std::string fields;
+    std::size_t at = 0;
+    while (at < keys.size()) {
+        std::size_t end = keys.find(' ', at);
+        if (end == std::string::npos)
+            end = keys.size();
+        const std::string item = keys.substr(at, end - at);
+        const std::size_t colon = item.find(':');
+        fields += "|" + std::to_string(block) + ":" + item.substr(0, colon) + suffix + ":" + letter +
+                  item.substr(colon + 1) + "." + std::to_string(row);
+        at = end + 1;
+    }
+    return fields;
+}
+
+// The tension sizes of a row: before the test bare and with "0", after it with "k".
+std::string SrwTensionSizes(int block, const std::string& keys, int row)
+{
+    return SrwSizes(block, keys, "", "T", row) + SrwSizes(block, keys, "0", "T", row) +
+           SrwSizes(block, keys, "k", "K", row);
+}
 
 // The statistics lines of a stem over the fixture's statistics column.
 std::string SrwStats(const std::string& stem, int column)
@@ -197,6 +237,24 @@ TEST_F(SeriesReportGridTextTest, CompressiveStrengthAndMetalsCompressionReadThei
                               Header("2"));
 }
 
+// Metals compression with units shown: the unit lines, then the grid's texts as they stand,
+// the statistics row with its caption, the header again.
+TEST_F(SeriesReportGridTextTest, MetalsCompressionWithUnitsWritesTheGridTexts)
+{
+    withUnits = true;
+    SetGrid({{"№", "№ обр.", "Pmax", "σmax", "ε", "Файл"},
+             {"1", "7", "48200 Н", "613,7 МПа", "21,5 %", "1.dat"},
+             {"2", "8", "47100 Н", "599,7 МПа", "20,9 %", "2.dat"},
+             {"3", "9", "49000 Н", "623,9 МПа", "22,3 %", "3.dat"},
+             {"Среднее значение", "", "48600 Н", "618,8 МПа", "21,9 %", ""}});
+    const std::string expected = "|0:Fmaxu:Н\r\n"
+                                 "|0:smaxu:МПа\r\n"
+                                 "|1:n:1|1:SpNum:7|1:Fmax:48200 Н|1:smax:613,7 МПа|1:emax:21,5 %\r\n"
+                                 "|1:n:3|1:SpNum:9|1:Fmax:49000 Н|1:smax:623,9 МПа|1:emax:22,3 %\r\n"
+                                 "|1:n:Среднее значение|1:SpNum:|1:Fmax:48600 Н|1:smax:618,8 МПа|1:emax:21,9 %\r\n";
+    EXPECT_EQ(Report(33), Header("") + Srw1251(expected) + Header("2"));
+}
+
 // Paper: the unit lines of its own descriptor, the grid cells, no common fields, no "void".
 TEST_F(SeriesReportGridTextTest, PaperIso1924_2WritesItsUnitsAndTheGridCells)
 {
@@ -248,11 +306,15 @@ TEST_F(SeriesReportGridTextTest, CrackedBeamWritesGridCellsInBothTables)
 }
 
 // Nonwovens tension: six unit lines, eighteen values from the results texts in three groups,
-// the statistics of each, no closing header.
+// the sizes of its kind after the common fields, the statistics of each value, no closing
+// header.
 TEST_F(SeriesReportGridTextTest, NonwovensTensionWritesItsSixUnitsAndEighteenKeys)
 {
     SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"Среднее значение", ""}});
     SetTexts(18);
+    // The sizes of the tests; the statistics row has none.
+    specimen.SetKind(10, true, true);
+    SetSizes(specimen, "W", 4);
     // Test 1 along: its across group shows "-".
     for (int c = 12; c < 18; ++c)
         (*results.GetColumn(c))[1] = "-";
@@ -263,7 +325,11 @@ TEST_F(SeriesReportGridTextTest, NonwovensTensionWritesItsSixUnitsAndEighteenKey
         std::string text = p + "n:" + n + p + "SpNum:" + (row == 4 ? "" : n);
         for (int c = 0; c < 18; ++c)
             text += p + keys[c] + ":" + results.GetCell(c, row);
-        return text + SrwCommon(block) + "\r\n";
+        const std::string sizes =
+            row == 4 ? p + "WLen:" + p + "L0:" + p + "A:" + p + "Width:" + p + "b:" + p + "B:" + p + "k:" + p +
+                           "DensityType:" + p + "DT:" + p + "M:" + p + "N:" + p + "T:"
+                     : SrwSizes(block, "WLen:0 L0:0 A:0 Width:1 b:1 B:1 k:2 DensityType:3 DT:3 M:4 N:5 T:6", "", "W", row);
+        return text + SrwCommon(block) + sizes + "\r\n";
     };
     std::string expected = "|0:Fu:Н\r\n|0:au:кН/м\r\n|0:Ru:Н·см\r\n|0:sFu:Н·м/г\r\n|0:Mu:г/мUnicode(178)\r\n"
                            "|0:Tu:текс\r\n";
@@ -276,15 +342,19 @@ TEST_F(SeriesReportGridTextTest, NonwovensTensionWritesItsSixUnitsAndEighteenKey
     EXPECT_NE(text.find("|1:FmaxAc:-|1:amaxAc:-|1:dlrAc:-|1:erAc:-|1:RAc:-|1:sFAc:-"), std::string::npos);
 }
 
-// Delamination: 25 and 32 take their per-width units from different records.
+// Delamination: 25 and 32 take their per-width units from different records; each row ends
+// with the width twice.
 TEST_F(SeriesReportGridTextTest, DelaminationUnitsDifferBetweenItsTwoTestTypes)
 {
     SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}});
     SetTexts(2);
+    specimen.SetKind(12, true, true);
+    SetSizes(specimen, "W");
     const auto line = [](int block, const char* n) {
         const std::string p = "|" + std::to_string(block) + ":";
         const std::string r = n;
-        return p + "n:" + n + p + "SpNum:" + n + p + "Favg:R0." + r + p + "aavg:R1." + r + SrwCommon(block) + "\r\n";
+        return p + "n:" + n + p + "SpNum:" + n + p + "Favg:R0." + r + p + "aavg:R1." + r + SrwCommon(block) + p +
+               "Width:W0." + r + p + "b:W0." + r + "\r\n";
     };
     const std::string tables = line(1, "1") + line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") +
                                "|0:void:\r\n" + SrwStats("Favg", 0) + SrwStats("aavg", 1);
@@ -292,17 +362,20 @@ TEST_F(SeriesReportGridTextTest, DelaminationUnitsDifferBetweenItsTwoTestTypes)
     EXPECT_EQ(Report(32), Header("") + Srw1251("|0:Fu:Н\r\n|0:au:Н/мм\r\n" + tables));
 }
 
-// Rubber tension: its record's units, eight values, six statistics, no closing header.
+// Rubber tension: its record's units, eight values, the tension sizes three times up to the
+// area, six statistics, no closing header.
 TEST_F(SeriesReportGridTextTest, RubberTensionWritesResultsColumnsAndStatistics)
 {
     SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}});
     SetTexts(13);
+    SetSizes(plasticTension[0], "T");
+    SetSizes(plasticTension[1], "K");
     const auto line = [](int block, const char* n) {
         const std::string p = "|" + std::to_string(block) + ":";
         const std::string r = std::string(".") + n;
         return p + "n:" + n + p + "SpNum:" + n + p + "Fmax:R0" + r + p + "smax:R1" + r + p + "tsmax:R2" + r + p +
                "dlmax:R3" + r + p + "emax:R4" + r + p + "ep:R10" + r + p + "b:R11" + r + p + "d:R12" + r +
-               SrwCommon(block) + "\r\n";
+               SrwCommon(block) + SrwTensionSizes(block, "l:0 L:0 wl:1 F:2 Area:2", std::stoi(n)) + "\r\n";
     };
     const std::string expected = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:mm2:ммUnicode(178)\r\n" + line(1, "1") +
                                  line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") + "|0:void:\r\n" +
@@ -311,11 +384,83 @@ TEST_F(SeriesReportGridTextTest, RubberTensionWritesResultsColumnsAndStatistics)
     EXPECT_EQ(Report(29), Header("") + Srw1251(expected));
 }
 
-// Metals tension: "mod" and "E" both read column 37, in the values and in the statistics.
+// Label peel: four unit lines, two values, the tape width as "Width" and "b" after the common
+// fields, two statistics, no closing header.
+TEST_F(SeriesReportGridTextTest, LabelPeelWritesTheWidthInBothTables)
+{
+    SetGrid({{"", ""}, {"1", "4"}, {"2", "5"}, {"3", "6"}, {"Среднее значение", ""}});
+    SetTexts(2);
+    specimen.SetKind(12, true, true);
+    SetSizes(specimen, "W", 4);
+    const std::string expected =
+        "|0:Fu:Н\r\n"
+        "|0:au:Н/м\r\n"
+        "|0:dlu:мм\r\n"
+        "|0:mm2:ммUnicode(178)\r\n"
+        "|1:n:1|1:SpNum:4|1:Fmax:R0.1|1:amax:R1.1" + SrwCommon(1) + "|1:Width:W0.1|1:b:W0.1\r\n"
+        "|1:n:3|1:SpNum:6|1:Fmax:R0.3|1:amax:R1.3" + SrwCommon(1) + "|1:Width:W0.3|1:b:W0.3\r\n"
+        "|1:n:Среднее значение|1:SpNum:|1:Fmax:R0.4|1:amax:R1.4" + SrwCommon(1) + "|1:Width:|1:b:\r\n"
+        "|0:void:\r\n"
+        "|2:n:1|2:SpNum:4|2:Fmax:R0.1|2:amax:R1.1" + SrwCommon(2) + "|2:Width:W0.1|2:b:W0.1\r\n"
+        "|2:n:3|2:SpNum:6|2:Fmax:R0.3|2:amax:R1.3" + SrwCommon(2) + "|2:Width:W0.3|2:b:W0.3\r\n"
+        "|0:void:\r\n"
+        "|0:FmaxMean:S0.0\r\n|0:FmaxMin:S0.1\r\n|0:FmaxMax:S0.2\r\n|0:FmaxSko:S0.3\r\n|0:FmaxStDev:S0.4\r\n"
+        "|0:FmaxCv:S0.5\r\n|0:FmaxMeanStDev:S0.6\r\n|0:FmaxMeanVar:S0.7\r\n"
+        "|0:amaxMean:S1.0\r\n|0:amaxMin:S1.1\r\n|0:amaxMax:S1.2\r\n|0:amaxSko:S1.3\r\n|0:amaxStDev:S1.4\r\n"
+        "|0:amaxCv:S1.5\r\n|0:amaxMeanStDev:S1.6\r\n|0:amaxMeanVar:S1.7\r\n";
+    EXPECT_EQ(Report(34), Header("") + Srw1251(expected));
+}
+
+// The window refills its size store for every series it shows: a delamination series shown
+// after a nonwovens tension series reports its own widths, none of the other's sizes.
+TEST_F(SeriesReportWritersTest, DelaminationAfterNonwovensTensionReportsItsOwnWidths)
+{
+    const auto sized = [](int id, const char* width) {
+        TestResult_2 t;
+        t.StartConfig.TestTypeId = id;
+        if (id == 23) {
+            t.SpecimenParams.Block<10>().WLen.Text = "100";
+            t.SpecimenParams.Block<10>().Width.Text = width;
+            t.SpecimenParams.Block<10>().Parse();
+        } else {
+            t.SpecimenParams.Block<12>().Width.Text = width;
+            t.SpecimenParams.Block<12>().Parse();
+        }
+        return t;
+    };
+    // The store as the window leaves it after showing a series.
+    const auto refill = [&](int id) {
+        specimen.SetKind(TestTypeToSpecimenParamsKind(id), true, true);
+        specimen.AddEmptyRow(true, false);
+        specimen.Fill(false, list, units, withUnits);
+    };
+    SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}});
+    list.AddAsStored(sized(23, "50"));
+    list.AddAsStored(sized(23, "50"));
+    refill(23);
+    EXPECT_NE(Report(23).find("|1:DataFile:|1:WLen:100|1:L0:100|1:A:100|1:Width:50|1:b:50|1:B:50|"),
+              std::string::npos);
+
+    list.Clear();
+    list.AddAsStored(sized(25, "25"));
+    list.AddAsStored(sized(25, "30"));
+    refill(25);
+    const std::string text = Report(25);
+    for (const char* own : {"|1:DataFile:|1:Width:25|1:b:25\r\n", "|1:DataFile:|1:Width:30|1:b:30\r\n",
+                            "|2:DataFile:|2:Width:25|2:b:25\r\n", "|2:DataFile:|2:Width:30|2:b:30\r\n"})
+        EXPECT_NE(text.find(own), std::string::npos) << own;
+    EXPECT_EQ(text.find("100"), std::string::npos);
+    EXPECT_EQ(text.find(":50"), std::string::npos);
+}
+
+// Metals tension: "mod" and "E" both read column 37, in the values and in the statistics; each
+// row ends with every tension size three times.
 TEST_F(SeriesReportGridTextTest, MetalsTensionWritesModulusTwiceAndNoClosingHeader)
 {
     SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}});
     SetTexts(48);
+    SetSizes(plasticTension[0], "T");
+    SetSizes(plasticTension[1], "K");
     const std::vector<std::pair<const char*, int>> keys = {
         {"Fmax", 0}, {"smax", 3}, {"emax", 5}, {"Fr", 9},   {"sr", 12},  {"dlr", 14}, {"er", 15},
         {"dr", 18},  {"qr", 17},  {"Fyu", 22}, {"syu", 25}, {"Fyl", 23}, {"syl", 26}, {"Fyo", 28},
@@ -325,7 +470,10 @@ TEST_F(SeriesReportGridTextTest, MetalsTensionWritesModulusTwiceAndNoClosingHead
         std::string text = p + "n:" + n + p + "SpNum:" + n;
         for (const auto& [key, column] : keys)
             text += p + key + ":R" + std::to_string(column) + "." + n;
-        return text + SrwCommon(block) + "\r\n";
+        return text + SrwCommon(block) +
+               SrwTensionSizes(block, "l:0 L:0 wl:1 F:2 Area:2 d:3 a:4 b:5 pid:6 pia:7 rido:8 ridi:9 seF:10",
+                               std::stoi(n)) +
+               "\r\n";
     };
     std::string expected = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:modu:МПа\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n" +
                            line(1, "1") + line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") + "|0:void:\r\n";
@@ -354,11 +502,13 @@ TEST_F(SeriesReportGridTextTest, MetalsShearCopiesGridTextsWithoutStatistics)
     EXPECT_EQ(Report(41), Header("") + Srw1251(expected) + Header("2"));
 }
 
-// Plastics compression: every key, the columns no grid shows too, the header again.
+// Plastics compression: every key, the columns no grid shows too, the compression sizes bare
+// and with "0", the header again.
 TEST_F(SeriesReportGridTextTest, PlasticsCompressionWritesEveryKeyForBothTestTypes)
 {
     SetGrid({{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}});
     SetTexts(35);
+    SetSizes(plasticCompression, "C");
     const std::vector<std::pair<const char*, int>> keys = {
         {"Fmax", 0},  {"smax", 3},  {"dlmax", 4}, {"emax", 5}, {"amax", 6},  {"Fr", 7},    {"sr", 10},  {"dlr", 11},
         {"er", 12},   {"ar", 13},   {"Fy", 14},   {"sy", 17},  {"Fyu", 15},  {"syu", 18},  {"Fyl", 16}, {"syl", 19},
@@ -369,7 +519,9 @@ TEST_F(SeriesReportGridTextTest, PlasticsCompressionWritesEveryKeyForBothTestTyp
         std::string text = p + "n:" + n + p + "SpNum:" + n;
         for (const auto& [key, column] : keys)
             text += p + key + ":R" + std::to_string(column) + "." + n;
-        return text + SrwCommon(block) + "\r\n";
+        const std::string sizes = "h:0 H:0 F:1 Area:1 d:2 a:3 b:4 pid:5 pia:6 rido:7 ridi:8 seF:9";
+        return text + SrwCommon(block) + SrwSizes(block, sizes, "", "C", std::stoi(n)) +
+               SrwSizes(block, sizes, "0", "C", std::stoi(n)) + "\r\n";
     };
     std::string expected = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n" +
                            line(1, "1") + line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") + "|0:void:\r\n";
@@ -412,6 +564,7 @@ struct SrwListCase {
     int Wires;
     bool WithStrength;
     const char* Expected;
+    int Excluded = -1;  // the index of an excluded wire
 };
 
 const SrwListCase kSrwListCases[] = {
@@ -428,6 +581,22 @@ const SrwListCase kSrwListCases[] = {
      "1. 1000,0 Н -  4. 1003,0 Н -  7. 1006,0 Н -  9.  1008,0 Н -|EOL:"
      "2. 1001,0 Н -  5. 1004,0 Н -  8. 1007,0 Н -  10. 1009,0 Н -|EOL:"
      "3. 1002,0 Н -  6. 1005,0 Н -  |EOL:"},
+    // An excluded wire keeps its number; "искл" is padded in letters to the column's longest.
+    {10, false,
+     "1. 1000,0 Н  3. 1002,0 Н  5. 1004,0 Н  7. 1006,0 Н  8. 1007,0 Н  9. 1008,0 Н  10. 1009,0 Н|EOL:"
+     "2. искл      4. 1003,0 Н  6. 1005,0 Н  |EOL:",
+     1},
+    {10, true,
+     "1. 1000,0 Н -  4. 1003,0 Н -  7. 1006,0 Н -  9.  1008,0 Н -|EOL:"
+     "2. 1001,0 Н -  5. искл        8. 1007,0 Н -  10. 1009,0 Н -|EOL:"
+     "3. 1002,0 Н -  6. 1005,0 Н -  |EOL:",
+     4},
+    // In the last block the excluded wire's strength column is empty.
+    {10, true,
+     "1. 1000,0 Н -  4. 1003,0 Н -  7. 1006,0 Н -  9.  1008,0 Н -|EOL:"
+     "2. 1001,0 Н -  5. 1004,0 Н -  8. 1007,0 Н -  10. искл      |EOL:"
+     "3. 1002,0 Н -  6. 1005,0 Н -  |EOL:",
+     9},
 };
 
 }  // namespace
@@ -439,14 +608,14 @@ TEST_F(SeriesReportWireListTest, ListsFillTheirBlocksAcrossGroupSizes)
     for (const SrwListCase& c : kSrwListCases) {
         TestResultList group;
         for (int i = 0; i < c.Wires; ++i)
-            group.Add(SrwTest(std::to_string(i) + ".dat", false, 1000.0f + static_cast<float>(i), "1,6", "А"));
+            group.Add(SrwTest(std::to_string(i) + ".dat", i == c.Excluded, 1000.0f + static_cast<float>(i), "1,6", "А"));
         std::string text;
         const SeriesReportData data(Source());
         if (c.WithStrength)
             data.WriteReportWireRopeGost3241FmaxSmaxList(text, group, 4);
         else
             data.WriteReportWireRopeGost3241FmaxList(text, group, 7);
-        EXPECT_EQ(text, Srw1251(c.Expected)) << c.Wires << " " << c.WithStrength;
+        EXPECT_EQ(text, Srw1251(c.Expected)) << c.Wires << " " << c.WithStrength << " " << c.Excluded;
     }
     TestResultList group;
     group.Add(SrwTest("1.dat", false, 1000, "1,6", "А"));
@@ -482,14 +651,22 @@ TEST_F(SeriesReportWireListTest, WireTableWritesGridRowsGroupLinesStatisticsAndT
     for (int c = 0; c < 2; ++c)
         for (int k = 0; k < 8; ++k)
             statistics.GetColumn(c)->Add("S" + std::to_string(c) + "." + std::to_string(k));
+    // The diameter and the area by grid row.
+    specimen.SetKind(25, true, true);
+    SetSizes(specimen, "D");
 
     const std::string text = Report(92);
-    std::string expected = "|0:Fu:Н\r\n|0:su:Н/ммUnicode(178)\r\n|0:dlu:мм\r\n|0:mm2:ммUnicode(178)\r\n";
+    // No diameter and no area is shared by all included wires: "1,6" mm beside the wire without
+    // one. Then the four unit lines.
+    std::string expected = "|0:d:\r\n|0:Area:\r\n"
+                           "|0:Fu:Н\r\n|0:su:Н/ммUnicode(178)\r\n|0:dlu:мм\r\n|0:mm2:ммUnicode(178)\r\n";
     for (int r = 1; r < 17; ++r) {
         if (r == 4)  // the excluded wire
             continue;
+        const std::string row = std::to_string(r);
         expected += "|1:n:" + cells[static_cast<std::size_t>(r)][0] + "|1:SpNum:" + cells[static_cast<std::size_t>(r)][1] +
-                    "|1:Fmax:F" + std::to_string(r) + "|1:smax:s" + std::to_string(r) + SrwCommon(1) + "\r\n";
+                    "|1:Fmax:F" + row + "|1:smax:s" + row + SrwCommon(1) + "|1:d:D0." + row + "|1:Area:D1." + row +
+                    "\r\n";
     }
     expected += "|0:void:\r\n|0:NumOfGr:2\r\n";
     const std::string head = Header("");
@@ -530,6 +707,64 @@ TEST_F(SeriesReportWireListTest, WireTableWritesGridRowsGroupLinesStatisticsAndT
     EXPECT_EQ(body.substr(end2 + 2), Srw1251(tail));
 }
 
+namespace {
+
+// A rope of wires (diameter as typed, its area as the grid shows it, mark, excluded) and the
+// grid's rows as the window shows them with no statistic switched on; the sizes shared by the
+// included wires.
+struct SrwCommonSizeCase {
+    std::vector<std::tuple<const char*, const char*, const char*, bool>> Wires;
+    std::vector<std::pair<std::string, int>> Rows;  // column 0 of the grid, the wire shown or -1
+    const char* Expected;
+};
+
+const SrwCommonSizeCase kSrwCommonSizeCases[] = {
+    // One bundle: every wire is 1,6 mm; pi * 1,6² / 4 = 2,0106 mm², four significant digits.
+    {{{"1,6", "2,011", "А", false}, {"1,6", "2,011", "А", false}, {"1,6", "2,011", "А", false}},
+     {{"Пучок 1 из 1", -1}, {"1", 0}, {"2", 1}, {"3", 2}, {"", -1}, {"Все проволоки", -1}},
+     "|0:d:1,6\r\n|0:Area:2,011\r\n"},
+    // The excluded first wire does not count; the included ones differ.
+    {{{"1,6", "2,011", "А", true}, {"1,6", "2,011", "А", false}, {"2,0", "3,142", "Б", false}},
+     {{"Пучок 1 из 2", -1}, {"1", 0}, {"2", 1}, {"", -1}, {"Пучок 2 из 2", -1}, {"1", 2}, {"", -1},
+      {"Все проволоки", -1}},
+     "|0:d:\r\n|0:Area:\r\n"},
+};
+
+}  // namespace
+
+// The grid shows the wires between bundle headings, so its size rows are not in list order:
+// the sizes all included wires share are taken over the wires themselves.
+TEST_F(SeriesReportWireListTest, CommonSizesAreThoseOfTheIncludedWires)
+{
+    for (const SrwCommonSizeCase& c : kSrwCommonSizeCases) {
+        list.Clear();
+        filters.Clear();
+        rowMap.Clear();
+        for (const auto& [diameter, area, mark, excluded] : c.Wires) {
+            list.AddAsStored(SrwTest("w.dat", excluded, 1000, diameter, mark));
+            const TestResult_2& wire = *list.Get(list.GetCount() - 1);
+            if (!filters.Contains(wire.SpecimenParams.DiameterParams, mark))
+                filters.Add(wire.SpecimenParams.DiameterParams, mark);
+        }
+        std::vector<std::vector<std::string>> cells = {{"№", "№ обр."}};
+        rowMap.Add(-1);
+        specimen.SetKind(25, true, true);
+        specimen.AddEmptyRow(true, false);
+        for (const auto& [caption, wire] : c.Rows) {
+            cells.push_back({caption, ""});
+            rowMap.Add(wire);
+            // The grid's size cells: the wire's own, empty beside a heading.
+            const auto& shown = c.Wires[static_cast<std::size_t>(wire < 0 ? 0 : wire)];
+            specimen.GetColumn(0)->Add(wire < 0 ? "" : std::get<0>(shown));
+            specimen.GetColumn(1)->Add(wire < 0 ? "" : std::get<1>(shown));
+        }
+        SetGrid(cells);
+        const std::string text = Report(92);
+        const std::string head = Header("");
+        EXPECT_EQ(text.substr(head.size(), text.find("|0:Fu:") - head.size()), Srw1251(c.Expected)) << c.Expected;
+    }
+}
+
 // A row whose test the list no longer holds is left out; a group whose filter takes no wire
 // has no line but is counted.
 TEST_F(SeriesReportWireListTest, MissingRecordsAndEmptyGroups)
@@ -550,43 +785,44 @@ TEST_F(SeriesReportWireListTest, MissingRecordsAndEmptyGroups)
 namespace {
 
 // The shape of each writer's text: its first unit key (none: the table follows the header),
-// its "void" lines, whether rows carry the common fields, its first statistics stem, and
-// whether the header closes it.
+// its "void" lines, whether rows carry the common fields, the first specimen key after them
+// (none: the row ends there), its first statistics stem, and whether the header closes it.
 struct SrwShape {
     int TestTypeId;
     const char* FirstUnit;
     int Voids;
     bool Common;
+    const char* FirstSize;
     const char* FirstStats;
     bool Closing;
 };
 
 const SrwShape kSrwShapes[] = {
-    {12, nullptr, 0, false, nullptr, true},  {14, nullptr, 0, false, nullptr, true},
-    {15, nullptr, 0, false, nullptr, true},  {16, nullptr, 0, false, nullptr, true},
-    {17, nullptr, 0, false, nullptr, true},  {21, nullptr, 0, false, nullptr, true},
-    {22, nullptr, 0, false, nullptr, true},  {28, nullptr, 0, false, nullptr, true},
-    {30, "Fmaxu", 0, false, nullptr, true},  {31, "F10u", 0, false, nullptr, true},
-    {33, "Fmaxu", 0, false, nullptr, true},  {35, "Fmaxu", 0, false, nullptr, true},
-    {36, "Fmaxu", 0, false, nullptr, true},  {37, "Fmaxu", 0, false, nullptr, true},
-    {23, "Fu", 2, true, "Fmax", false},      {24, "Fu", 2, true, "Fmax", false},
-    {25, "Fu", 2, true, "Favg", false},      {26, "Fu", 2, true, "Fmax", false},
-    {27, "Fu", 2, true, "Fmax", false},      {32, "Fu", 2, true, "Favg", false},
-    {29, "Fu", 2, true, "Fmax", false},      {34, "Fu", 2, true, "Fmax", false},
-    {38, "Fmaxu", 2, true, nullptr, true},   {39, "Fu", 2, true, "Fmax", true},
-    {40, "Fu", 2, true, "Fmax", false},      {41, "Fmaxu", 2, true, nullptr, true},
-    {46, "Fu", 2, true, "Fmax", true},       {47, "Fu", 2, true, "Fmax", true},
-    {48, "Fu", 2, true, "Fmax", true},       {50, "Fu", 2, true, "Fmax", true},
-    {51, "Fu", 2, true, "Fmax", true},
-    {95, "Fu", 2, true, "Fmax", false},      {96, "Fu", 2, true, "H0", false},
-    {97, "Fu", 2, true, "H0", false},        {98, "Fu", 2, true, "FmaxAc", false},
-    {99, "Fu", 2, true, "FmaxAc", false},    {100, "Fu", 2, true, "FmaxAc", false},
-    {102, "Fu", 2, true, "Fmax", false},     {103, "Fu", 2, true, "er", false},
-    {104, "Fu", 2, true, "Fmax", false},     {105, "Fu", 2, true, "Fmax", false},
-    {106, "Fu", 2, true, "amax", false},     {108, "Fu", 2, true, "Fmax", false},
-    {109, "Fu", 2, true, "Fmax", false},     {110, "Fu", 2, true, "Fmax", false},
-    {112, "Fu", 2, true, "Fmax", false},     {113, "Fu", 2, true, "E", false},
-    {114, "Fu", 2, true, "Fmax", false},
+    {12, nullptr, 0, false, nullptr, nullptr, true},  {14, nullptr, 0, false, nullptr, nullptr, true},
+    {15, nullptr, 0, false, nullptr, nullptr, true},  {16, nullptr, 0, false, nullptr, nullptr, true},
+    {17, nullptr, 0, false, nullptr, nullptr, true},  {21, nullptr, 0, false, nullptr, nullptr, true},
+    {22, nullptr, 0, false, nullptr, nullptr, true},  {28, nullptr, 0, false, nullptr, nullptr, true},
+    {30, "Fmaxu", 0, false, nullptr, nullptr, true},  {31, "F10u", 0, false, nullptr, nullptr, true},
+    {33, "Fmaxu", 0, false, nullptr, nullptr, true},  {35, "Fmaxu", 0, false, nullptr, nullptr, true},
+    {36, "Fmaxu", 0, false, nullptr, nullptr, true},  {37, "Fmaxu", 0, false, nullptr, nullptr, true},
+    {23, "Fu", 2, true, "WLen", "Fmax", false},       {24, "Fu", 2, true, nullptr, "Fmax", false},
+    {25, "Fu", 2, true, "Width", "Favg", false},      {26, "Fu", 2, true, nullptr, "Fmax", false},
+    {27, "Fu", 2, true, "N", "Fmax", false},          {32, "Fu", 2, true, "Width", "Favg", false},
+    {29, "Fu", 2, true, "l", "Fmax", false},          {34, "Fu", 2, true, "Width", "Fmax", false},
+    {38, "Fmaxu", 2, true, nullptr, nullptr, true},   {39, "Fu", 2, true, "l", "Fmax", true},
+    {40, "Fu", 2, true, "l", "Fmax", false},          {41, "Fmaxu", 2, true, nullptr, nullptr, true},
+    {46, "Fu", 2, true, "h", "Fmax", true},           {47, "Fu", 2, true, nullptr, "Fmax", true},
+    {48, "Fu", 2, true, nullptr, "Fmax", true},       {50, "Fu", 2, true, "h", "Fmax", true},
+    {51, "Fu", 2, true, "b", "Fmax", true},
+    {95, "Fu", 2, true, "h", "Fmax", false},      {96, "Fu", 2, true, "H0", "H0", false},
+    {97, "Fu", 2, true, "H0", "H0", false},       {98, "Fu", 2, true, "b", "FmaxAc", false},
+    {99, "Fu", 2, true, "Width", "FmaxAc", false},  {100, "Fu", 2, true, "b", "FmaxAc", false},
+    {102, "Fu", 2, true, "b", "Fmax", false},     {103, "Fu", 2, true, "b", "er", false},
+    {104, "Fu", 2, true, "m", "Fmax", false},     {105, "Fu", 2, true, "b", "Fmax", false},
+    {106, "Fu", 2, true, "Width", "amax", false},  {108, "Fu", 2, true, "d", "Fmax", false},
+    {109, "Fu", 2, true, "l", "Fmax", false},     {110, "Fu", 2, true, "b", "Fmax", false},
+    {112, "Fu", 2, true, "l", "Fmax", false},     {113, "Fu", 2, true, "b", "E", false},
+    {114, "Fu", 2, true, "d", "Fmax", false},
 };
 
 std::size_t SrwCount(const std::string& text, const std::string& part)
@@ -605,6 +841,7 @@ TEST_F(SeriesReportGridTextTest, EveryWriterHasTheShapeOfItsForm)
              std::vector<std::string>(21, "3")});
     SetTexts(48);
     for (const SrwShape& shape : kSrwShapes) {
+        specimen.SetKind(TestTypeToSpecimenParamsKind(shape.TestTypeId), true, true);
         const std::string text = Report(shape.TestTypeId);
         const std::string head = Header("");
         ASSERT_EQ(text.substr(0, head.size()), head) << shape.TestTypeId;
@@ -615,6 +852,10 @@ TEST_F(SeriesReportGridTextTest, EveryWriterHasTheShapeOfItsForm)
         // Two included tests in each table.
         EXPECT_EQ(SrwCount(body, "|1:TestType:"), shape.Common ? 2u : 0u) << shape.TestTypeId;
         EXPECT_EQ(SrwCount(body, "|2:n:"), shape.Voids == 2 ? 2u : 0u) << shape.TestTypeId;
+        if (shape.Common) {
+            const std::string after = shape.FirstSize != nullptr ? "|1:" + std::string(shape.FirstSize) + ":" : "\r\n";
+            EXPECT_EQ(SrwCount(body, "|1:DataFile:" + after), 2u) << shape.TestTypeId;
+        }
         if (shape.FirstStats != nullptr)
             EXPECT_NE(body.find("|0:" + std::string(shape.FirstStats) + "Mean:"), std::string::npos) << shape.TestTypeId;
         else
