@@ -58,6 +58,9 @@ struct SeriesReportWriter {
     // before Stats.
     bool SpecimenStatistics = false;
     std::vector<StatStem> Stats;
+    // Stats again for the first SubsetStats specimen subsets of SubsetStatistics, subset by subset,
+    // each stem followed by the subset's suffix ("Al", "Ac", "Up", ... in that order).
+    int SubsetStats = 0;
     // The header once more at the end, each key with the suffix "2".
     bool ClosingHeader = false;
     WholeText Whole = nullptr;
@@ -69,6 +72,7 @@ const SeriesReportWriter* GridTextReportWriter(int testTypeId);
 const SeriesReportWriter* NonwovenReportWriter(int testTypeId);
 const SeriesReportWriter* StrengthReportWriter(int testTypeId);
 const SeriesReportWriter* WireRopeReportWriter(int testTypeId);
+const SeriesReportWriter* WoodReportWriter(int testTypeId);
 
 // The report data text of a series: Windows-1251 lines of fields "|" + block + ":" + key + ":" +
 // value, CR LF after every line. Block 0 holds the series' single fields one per line; blocks 1 and
@@ -112,6 +116,8 @@ public:
     // caller's line.
     void WriteReportStatLinesPrefixed(std::string& table, const std::string& stem, const TestResultStrings& statistics,
                                       int column, const std::string& prefix, bool lineEnds) const;
+    // The writer's statistics stems over each of its specimen subsets, with the subset's suffix.
+    void WriteReportSubsetStatistics(std::string& table, const SeriesReportWriter& writer) const;
     // The six unit lines of the test type's common descriptor.
     void WriteReportUnitNames(std::string& text) const;
     // A writer's own unit lines, the names from the test type's common descriptor.
