@@ -28,7 +28,7 @@ const char* WoodPulpBreakingLength(WoodUnitsRef u, int id)
 }
 const char* WoodPulpIndex(WoodUnitsRef u, int id) { return u.Iso1924_1Units(id).TensileIndex.Unit; }
 
-// A row key with its results column, and a statistics stem with its column.
+// A row key with its results column.
 struct WoodKey {
     const char* Key;
     int Column;
