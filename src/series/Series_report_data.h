@@ -60,14 +60,9 @@ struct SeriesReportWriter {
     // before Stats.
     bool SpecimenStatistics = false;
     std::vector<StatStem> Stats;
-    // The Stats stems again over one specimen subset (index into SeriesReportSource::SubsetStatistics),
-    // each stem followed by the suffix.
-    struct SubsetStats {
-        const char* Suffix;
-        int Subset;
-    };
-    // After Stats, subset by subset and stem by stem within a subset.
-    std::vector<SubsetStats> SubsetStatistics;
+    // Stats again for the first SubsetStats specimen subsets of SubsetStatistics, subset by subset,
+    // each stem followed by the subset's suffix ("Al", "Ac", "Up", ... in that order).
+    int SubsetStats = 0;
     // The header once more at the end, each key with the suffix "2".
     bool ClosingHeader = false;
     WholeText Whole = nullptr;
@@ -81,6 +76,7 @@ const SeriesReportWriter* StrengthReportWriter(int testTypeId);
 const SeriesReportWriter* WireRopeReportWriter(int testTypeId);
 const SeriesReportWriter* MethodReportWriter(int testTypeId);
 const SeriesReportWriter* RoofingReportWriter(int testTypeId);
+const SeriesReportWriter* WoodReportWriter(int testTypeId);
 
 // The report data text of a series: Windows-1251 lines of fields "|" + block + ":" + key + ":" +
 // value, CR LF after every line. Block 0 holds the series' single fields one per line; blocks 1 and
@@ -124,6 +120,8 @@ public:
     // caller's line.
     void WriteReportStatLinesPrefixed(std::string& table, const std::string& stem, const TestResultStrings& statistics,
                                       int column, const std::string& prefix, bool lineEnds) const;
+    // The writer's statistics stems over each of its specimen subsets, with the subset's suffix.
+    void WriteReportSubsetStatistics(std::string& table, const SeriesReportWriter& writer) const;
     // The six unit lines of the test type's common descriptor.
     void WriteReportUnitNames(std::string& text) const;
     // A writer's own unit lines, the names from the test type's common descriptor.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 
 #include "foundation/Test_result_strings.h"
@@ -33,6 +34,9 @@ const SeriesRowCommonField kSeriesRowCommonFields[] = {
 
 // The statistics in the rows of the statistics texts.
 const char* const kSeriesStatNames[] = {"Mean:", "Min:", "Max:", "Sko:", "StDev:", "Cv:", "MeanStDev:", "MeanVar:"};
+
+// The key suffixes of the specimen subsets, in the order of SeriesReportSource::SubsetStatistics.
+const char* const kSeriesSubsetSuffixes[] = {"Al", "Ac", "Up", "Down", "AlUp", "AlDown", "AcUp", "AcDown"};
 
 }  // namespace
 
@@ -142,17 +146,24 @@ void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string
         WriteReportSpecimenStatistics(Source.SpecimenStatistics, table, "");
     for (const SeriesReportWriter::StatStem& stem : writer.Stats)
         WriteReportStatLines(table, stem.Stem, Source.Statistics, stem.Column);
-    for (const SeriesReportWriter::SubsetStats& subset : writer.SubsetStatistics) {
-        // A window that keeps no subset statistics still gets every announced line, empty.
-        static const TestResultStrings noSubset;
-        const TestResultStrings& statistics =
-            Source.SubsetStatistics != nullptr ? Source.SubsetStatistics[subset.Subset] : noSubset;
-        for (const SeriesReportWriter::StatStem& stem : writer.Stats)
-            WriteReportStatLines(table, std::string(stem.Stem) + subset.Suffix, statistics, stem.Column);
-    }
+    WriteReportSubsetStatistics(table, writer);
     text += table;
     if (writer.ClosingHeader)
         WriteReportHeader(text, "2");
+}
+
+void SeriesReportData::WriteReportSubsetStatistics(std::string& table, const SeriesReportWriter& writer) const
+{
+    // A window that keeps no subset statistics still gets every line, each value empty.
+    const TestResultStrings none;
+    const int subsets = std::min(writer.SubsetStats, static_cast<int>(std::size(kSeriesSubsetSuffixes)));
+    for (int subset = 0; subset < subsets; ++subset) {
+        const TestResultStrings& statistics =
+            Source.SubsetStatistics != nullptr ? Source.SubsetStatistics[subset] : none;
+        for (const SeriesReportWriter::StatStem& stem : writer.Stats)
+            WriteReportStatLines(table, stem.Stem + std::string(kSeriesSubsetSuffixes[subset]), statistics,
+                                 stem.Column);
+    }
 }
 
 const SeriesReportWriter& SeriesReportData::WriterOf(int testTypeId)
@@ -160,7 +171,7 @@ const SeriesReportWriter& SeriesReportData::WriterOf(int testTypeId)
     if (const SeriesReportWriter* own = TensionFamilyWriterOf(testTypeId))
         return *own;
     for (const auto group : {GridTextReportWriter, NonwovenReportWriter, StrengthReportWriter, WireRopeReportWriter,
-                             MethodReportWriter, RoofingReportWriter})
+                             MethodReportWriter, RoofingReportWriter, WoodReportWriter})
         if (const SeriesReportWriter* writer = group(testTypeId))
             return *writer;
     // A test type without tables of its own still reports its tests: a template naming the

@@ -43,7 +43,7 @@ const std::vector<RoofingEntry>& RoofingWriters()
         // The records carry the values at the maximum only, the statistics all eight values, and
         // those of each cutting direction once more.
         SeriesReportWriter roofing = RoofingWriter(atMaximum, true, kRoofingMaxAndRuptureStatistics);
-        roofing.SubsetStatistics = {{"Al", 0}, {"Ac", 1}};
+        roofing.SubsetStats = 2;
         return std::vector<RoofingEntry>{
             {{95},
              RoofingWriter({{"Fmax", 0}, {"smax", 3}, {"Fyl", 23}, {"syl", 26}, {"Fyo", 28}, {"syo", 29}, {"E", 37}},
