@@ -29,16 +29,19 @@ struct SampleTest {
     TestData Data;
 };
 
-StartTestConfig SampleConfig(int testTypeId, int specimenNum)
+// The test type as the build's list offers it: its id and its place in the list.
+StartTestConfig SampleConfig(int testTypeId, int modelIndex, int specimenNum)
 {
     StartTestConfig config;
     config.TestTypeId = testTypeId;
+    config.ModelIndex = modelIndex;
     config.Version = 21;
     config.WorkSpeed = 10;
     config.SavePeriod = 100;
     config.DeviceCountPeriod = 100;
     config.ForceSensorNominal = 10000;
     config.StartTime = 46000.4 + specimenNum * 0.01;
+    config.StrainMeasMode = 1;
     config.EndReason = 8;
     return config;
 }
@@ -132,7 +135,7 @@ bool WriteTensionSeries(const std::string& folder)
     for (const TensionSample& s : samples) {
         ++num;
         SampleTest t;
-        t.Config = SampleConfig(8, num);
+        t.Config = SampleConfig(8, 0, num);
         CommonTexts(t.Specimen, num, 5, "Ст3");
         auto& p = t.Specimen.PlasticTensionParams;
         p.SpecimenShape = s.Shape;
@@ -167,6 +170,7 @@ bool WriteTensionSeries(const std::string& folder)
     SeriesParameters header;
     header.SeriesNum = 5;
     header.TestTypeId = 8;
+    header.ModelIndex = 0;
     header.Name = "Растяжение";
     return CreateSeriesFile(folder + "/серия 5 Растяжение.ser", header, list).Ok();
 }
@@ -192,7 +196,7 @@ bool WriteCompressionSeries(const std::string& folder)
     for (const CompressionSample& s : samples) {
         ++num;
         SampleTest t;
-        t.Config = SampleConfig(9, num);
+        t.Config = SampleConfig(9, 1, num);
         CommonTexts(t.Specimen, num, 6, "ПЭ-2");
         auto& p = t.Specimen.PlasticCompressionParams;
         p.SpecimenShape = s.Shape;
@@ -218,6 +222,7 @@ bool WriteCompressionSeries(const std::string& folder)
     SeriesParameters header;
     header.SeriesNum = 6;
     header.TestTypeId = 9;
+    header.ModelIndex = 1;
     header.Name = "Сжатие";
     return CreateSeriesFile(folder + "/серия 6 Сжатие.ser", header, list).Ok();
 }
