@@ -6,14 +6,35 @@
 #include <filesystem>
 
 #include "foundation/File_name.h"
+#include "foundation/Msg_box.h"
 #include "foundation/Text_case.h"
 #include "platform/Cp1251.h"
+#include "platform/Message_box_service.h"
 #include "report/Repo_rtf_interface.h"
 
 bool ReportFileInUse(const CFileName& file)
 {
     const CFileName lock(file.GetPath(), ".~lock." + file.GetName() + "#");
     return lock.FileExists() || access(file.PathWithoutSeparator().c_str(), W_OK) != 0;
+}
+
+ExistingReportChoice AskAboutExistingReport(const MsgBoxOwner& owner, const CFileName& report,
+                                            const std::string& question, const std::string& inUse)
+{
+    if (!report.FileExists())
+        return ExistingReportChoice::MakeNew;
+    const int answer = AskWarningYesNoCancel(owner, question);
+    if (answer == IDNO)
+        return ExistingReportChoice::OpenExisting;
+    if (answer != IDYES)
+        return ExistingReportChoice::Stop;
+    // Nothing is deleted: the merge replaces the old report only with a complete new one, so here
+    // it must merely be replaceable.
+    if (ReportFileInUse(report)) {
+        ShowErrorBox(owner, inUse);
+        return ExistingReportChoice::Stop;
+    }
+    return ExistingReportChoice::MakeNew;
 }
 
 std::string FindReportTemplate(const std::string& path)

@@ -4,12 +4,22 @@
 #include "platform/File_dialog_service.h"
 
 class CFileName;
+class MsgBoxOwner;
 
 // File rules that the single-test and the series reports share.
 
 // Another program holds the file (an office lock file beside it), or its folder cannot be
 // written: a report, data file or picture there cannot be replaced now.
 bool ReportFileInUse(const CFileName& file);
+
+// What a report command does about the report file its merge would write.
+enum class ExistingReportChoice { MakeNew, OpenExisting, Stop };
+
+// No report there: MakeNew without a box. Else the window's question (Yes, No, Cancel): No opens
+// the existing report, Cancel stops; Yes makes a new one, unless another program holds the old
+// one, which the window's in-use message then names and nothing is made.
+ExistingReportChoice AskAboutExistingReport(const MsgBoxOwner& owner, const CFileName& report,
+                                            const std::string& question, const std::string& inUse);
 
 // The template to merge: the name itself when that file exists, else the file of its folder whose
 // name differs from it only in letter case (templates come from Windows, where case does not count);

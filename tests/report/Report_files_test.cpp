@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "foundation/File_name.h"
+#include "foundation/Msg_box.h"
 #include "platform/Cp1251.h"
+#include "support/Scripted_message_boxes.h"
 #include "support/Temp_dir.h"
 
 namespace {
@@ -64,4 +66,51 @@ TEST(ReportFiles, InUseWhileAnOfficeLockLiesBeside)
     EXPECT_FALSE(ReportFileInUse(CFileName(report)));
     std::ofstream(dir.Path().string() + "/.~lock.серия.rtf#") << "lock";
     EXPECT_TRUE(ReportFileInUse(CFileName(report)));
+}
+
+namespace {
+
+struct ExistingReportCase {
+    const char* Name;
+    bool Exists;
+    bool Locked;
+    int Answer;  // 0: no question
+    bool InUseBox;
+    ExistingReportChoice Expected;
+};
+
+const ExistingReportCase kExistingReportCases[] = {
+    {"no report", false, false, 0, false, ExistingReportChoice::MakeNew},
+    {"no report, a stale lock", false, true, 0, false, ExistingReportChoice::MakeNew},
+    {"yes", true, false, IDYES, false, ExistingReportChoice::MakeNew},
+    {"no", true, false, IDNO, false, ExistingReportChoice::OpenExisting},
+    {"no, held by a viewer", true, true, IDNO, false, ExistingReportChoice::OpenExisting},
+    {"cancel", true, false, IDCANCEL, false, ExistingReportChoice::Stop},
+    {"yes, held by a viewer", true, true, IDYES, true, ExistingReportChoice::Stop},
+};
+
+}  // namespace
+
+TEST(ReportFiles, ExistingReportQuestionAndInUseCheck)
+{
+    for (const ExistingReportCase& c : kExistingReportCases) {
+        TempDir dir;
+        const std::string report = dir.Path().string() + "/протокол.rtf";
+        if (c.Exists)
+            std::ofstream(report) << "old";
+        if (c.Locked)
+            std::ofstream(dir.Path().string() + "/.~lock.протокол.rtf#") << "lock";
+        ScriptedMessageBoxes boxes;
+        if (c.Answer != 0)
+            boxes.ExpectText("Внимание", "Заменить?", c.Answer);
+        if (c.InUseBox)
+            boxes.ExpectText("Ошибка", "Занят.");
+        const MsgBoxOwner owner(&dir);
+        EXPECT_EQ(AskAboutExistingReport(owner, CFileName(report), "Заменить?", "Занят."), c.Expected) << c.Name;
+        EXPECT_EQ(boxes.Pending(), 0) << c.Name;
+        for (const ScriptedMessageBoxes::Box& box : boxes.Shown())
+            EXPECT_EQ(box.owner, &dir) << c.Name;
+        // Whatever the answer, the old report is still there.
+        EXPECT_EQ(CFileName(report).FileExists(), c.Exists) << c.Name;
+    }
 }

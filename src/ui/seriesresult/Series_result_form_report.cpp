@@ -74,24 +74,14 @@ void TSeriesResultForm::MakeSeriesReport(bool byTemplate)
             ShowErrorBox(msgOwner, "Имена файлов шаблона и отчета совпадают.");
             return;
         }
-        if (report.FileExists()) {
-            const int answer = AskWarningYesNoCancel(
-                msgOwner, "Протокол серии испытаний " + QuoteTextDouble(report.GetName()) + kSeriesReportExistsTail);
-            if (answer == IDNO) {
-                OpenReport(report.FullName());
-                return;
-            }
-            if (answer != IDYES)
-                return;
-            // Nothing is deleted: the merge replaces the old report only with a complete new one,
-            // so here it must merely be replaceable.
-            if (ReportFileInUse(report)) {
-                ShowErrorBox(msgOwner, "Не удалось удалить созданный ранее протокол серии испытаний\r\n" +
-                                           QuoteTextDouble(report.FullName()) +
-                                           ".\r\nВозможно сейчас он используется программой для просмотра.");
-                return;
-            }
-        }
+        const ExistingReportChoice choice = AskAboutExistingReport(
+            msgOwner, report, "Протокол серии испытаний " + QuoteTextDouble(report.GetName()) + kSeriesReportExistsTail,
+            "Не удалось удалить созданный ранее протокол серии испытаний\r\n" + QuoteTextDouble(report.FullName()) +
+                ".\r\nВозможно сейчас он используется программой для просмотра.");
+        if (choice == ExistingReportChoice::OpenExisting)
+            OpenReport(report.FullName());
+        if (choice != ExistingReportChoice::MakeNew)
+            return;
         if (!report.MakePath()) {
             ShowErrorBox(msgOwner, "Не удалось создать отсутствующий каталог для протоколов испытаний\r\n" +
                                        QuoteTextDouble(report.PathWithoutSeparator()) + ".");

@@ -147,23 +147,14 @@ void TFTestResult::MakeTestReport(const std::string& templateFile)
     try {
         CFileName report(dataFileName);
         report.ChangeExt("rtf");
-        if (report.FileExists()) {
-            const int answer = AskWarningYesNoCancel(
-                msgOwner, "Протокол испытания " + QuoteTextDouble(report.GetName()) + kReportExistsTail);
-            if (answer == IDNO) {
-                OpenWithViewer(report.FullName());
-                return;
-            }
-            if (answer != IDYES)
-                return;
-            // The old report is replaced only by a complete new one; here it must be replaceable.
-            if (FileInUse(report)) {
-                ShowErrorBox(msgOwner, "Не удалось удалить созданный ранее протокол испытания\r\n" +
-                                           QuoteTextDouble(report.FullName()) +
-                                           ".\r\nВозможно сейчас он используется программой для просмотра.");
-                return;
-            }
-        }
+        const ExistingReportChoice choice = AskAboutExistingReport(
+            msgOwner, report, "Протокол испытания " + QuoteTextDouble(report.GetName()) + kReportExistsTail,
+            "Не удалось удалить созданный ранее протокол испытания\r\n" + QuoteTextDouble(report.FullName()) +
+                ".\r\nВозможно сейчас он используется программой для просмотра.");
+        if (choice == ExistingReportChoice::OpenExisting)
+            OpenWithViewer(report.FullName());
+        if (choice != ExistingReportChoice::MakeNew)
+            return;
         if (!report.MakePath()) {
             ShowErrorBox(msgOwner, "Не удалось создать отсутствующий каталог для протоколов испытаний\r\n" +
                                        QuoteTextDouble(report.PathWithoutSeparator()) + ".");
