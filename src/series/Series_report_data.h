@@ -42,13 +42,11 @@ struct SeriesReportWriter {
     // A writer that leaves the frame writes the whole text itself.
     using WholeText = void (SeriesReportData::*)(std::string& text) const;
 
-    // The "|0:" lines of the specimen values every included test shares, right after the header.
+    // The "|0:" lines of the specimen values every included test shares, after UnitNames.
     bool CommonSpecimen = false;
-    // The same lines after all unit lines instead, at the head of the tables.
-    bool CommonSpecimenAfterUnits = false;
-    // "|0:Fu:" .. "|0:mm2:" of the test type's common unit descriptor, after the header.
+    // "|0:Fu:" .. "|0:mm2:" of the test type's common unit descriptor, right after the header.
     bool UnitNames = false;
-    // The writer's own unit lines, "|0:" + key + ":" + unit name, after UnitNames.
+    // The writer's own unit lines, "|0:" + key + ":" + unit name, after both of those.
     std::vector<UnitLine> Units;
     std::vector<RecordUnitLine> RecordUnits;
     Walk Form = Walk::TwoTables;

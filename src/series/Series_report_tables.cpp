@@ -125,10 +125,10 @@ void SeriesReportData::WriteReportUnitNames(std::string& text) const
 void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string& text) const
 {
     WriteReportHeader(text, "");
-    if (writer.CommonSpecimen)
-        WriteReportCommonSpecimen(Source.Specimen, text);
     if (writer.UnitNames)
         WriteReportUnitNames(text);
+    if (writer.CommonSpecimen)
+        WriteReportCommonSpecimen(Source.Specimen, text);
     WriteReportUnitLines(text, writer.Units);
     for (const SeriesReportWriter::RecordUnitLine& unit : writer.RecordUnits) {
         AddField(text, 0, std::string(unit.Key) + ":", unit.Name(Source.Units, Source.Params.TestTypeId));
@@ -136,8 +136,6 @@ void SeriesReportData::WriteTables(const SeriesReportWriter& writer, std::string
     }
     // The tables are built apart and appended whole, after the unit lines.
     std::string table;
-    if (writer.CommonSpecimenAfterUnits)
-        WriteReportCommonSpecimen(Source.Specimen, table);
     if (writer.Form == SeriesReportWriter::Walk::OneTable)
         WriteReportOneTable(table, writer);
     else

@@ -21,7 +21,7 @@ SeriesReportWriter RoofingWriter(const std::vector<RoofingKey>& keys, bool speci
                                  std::vector<RoofingKey> stats = {})
 {
     SeriesReportWriter writer;
-    writer.CommonSpecimenAfterUnits = true;
+    writer.CommonSpecimen = true;
     writer.UnitNames = true;
     for (const RoofingKey& key : keys)
         writer.Values.push_back({key.Stem, SeriesReportWriter::From::Results, key.Column});

@@ -480,6 +480,30 @@ TEST_F(SeriesReportDataTest, FrameOrdersHeaderUnitsTablesStatisticsAndClosingHea
     EXPECT_EQ(text, header + units + rows + stats + header2);
 }
 
+// The unit names of the common descriptor stand right after the header, before everything else;
+// the sizes all included tests share come next and a writer's own unit lines after them.
+TEST_F(SeriesReportDataTest, FrameWritesTheUnitNamesBeforeTheSharedSizesAndThoseBeforeItsOwnUnitLines)
+{
+    params.TestTypeId = 79;  // particle board pull-off: shared sizes "d" and "Area"
+    SeriesReportWriter writer;
+    writer.CommonSpecimen = true;
+    writer.UnitNames = true;
+    writer.Units = {{"Fu", SeriesReportWriter::Unit::Force}};
+    writer.Form = SeriesReportWriter::Walk::OneTable;
+    const SeriesReportData data(Source());
+    std::string text;
+    data.WriteTables(writer, text);
+    std::string header, rows;
+    data.WriteReportHeader(header, "");
+    data.WriteReportOneTable(rows, writer);
+    EXPECT_EQ(text, header +
+                        Srd1251("|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n"
+                                "|0:mm2:ммUnicode(178)\r\n"
+                                "|0:d:\r\n|0:Area:\r\n"
+                                "|0:Fu:Н\r\n") +
+                        rows);
+}
+
 TEST_F(SeriesReportDataTest, TestTypesWithoutTablesGetTheHeaderAndBothTablesWithTheSpecimenFields)
 {
     const SeriesReportData data(Source());
