@@ -229,7 +229,7 @@ TEST_F(SrrSeries, RoofingTearWithTheWidthSpecimen)
 {
     SetSpecimen(12, {{"", "50", "49", "50"}});
     const std::string text = Text(99);
-        const std::string afterUnits = text.substr(Header().size() + SrrCp(kSrrUnits).size());
+    const std::string afterUnits = text.substr(Header().size() + SrrCp(kSrrUnits).size());
     EXPECT_EQ(afterUnits.substr(0, 12), "|1:n:1|1:SpN");
     EXPECT_NE(text.find("|1:emax:r1c3" + Common(1, 1) + "|1:Width:50|1:b:50\r\n"), std::string::npos);
     EXPECT_NE(text.find("|0:void:\r\n|0:FmaxMean:s0c0\r\n"), std::string::npos);
@@ -343,36 +343,48 @@ TEST_F(SrrSeries, MetalsCompressionKeysAndNoSpecimenStatistics)
 }
 
 // The shear, adhesion, bond, polymer tension, sealant and adhesive shear types: one table of the
-// values at the maximum and the eight stems; only the specimen keys follow the id's kind.
+// values at the maximum and the eight stems; only the specimen keys follow the id's kind: the
+// shared sizes after the units, each row's sizes, and the statistics of the measured sizes before
+// the eight stems.
 TEST_F(SrrSeries, ShearResistanceTypesShareTheirValueKeys)
 {
     const struct {
         int Id;
         int Kind;
+        const char* Shared;
         const char* RowSpecimen;
+        const char* SpecimenStats;
     } cases[] = {
-        {102, 33, "|1:b:v0|1:w:v1"},
-        {104, 34, "|1:m:v0|1:d:v1|1:b:v2|1:l:v3|1:Area:v4|1:S:v4"},
-        {105, 35, "|1:b:v0|1:l:v1|1:Area:v2|1:S:v2"},
-        {108, 25, "|1:d:v0|1:Area:v1"},
-        {109, 28, "|1:l:v0|1:b:v1|1:h:v2|1:lxbxh:v3|1:Area:v4"},
-        {110, 35, "|1:b:v0|1:l:v1|1:Area:v2|1:S:v2"},
-        {112, 38, "|1:l:v0"},
-        {114, 39, "|1:d:v0|1:h:v1|1:Area:v2|1:S:v2"},
+        {102, 33, "|0:b:v0\r\n|0:w:v1\r\n", "|1:b:v0|1:w:v1", "b:0 w:1"},
+        {104, 34, "|0:m:v0\r\n|0:d:v1\r\n|0:b:v2\r\n|0:l:v3\r\n|0:Area:v4\r\n|0:S:v4\r\n",
+         "|1:m:v0|1:d:v1|1:b:v2|1:l:v3|1:Area:v4|1:S:v4", "d:1 b:2 l:3"},
+        {105, 35, "|0:b:v0\r\n|0:l:v1\r\n|0:Area:v2\r\n|0:S:v2\r\n", "|1:b:v0|1:l:v1|1:Area:v2|1:S:v2", "b:0 l:1"},
+        {108, 25, "|0:d:v0\r\n|0:Area:v1\r\n", "|1:d:v0|1:Area:v1", "d:0"},
+        // The length, width and thickness kind has neither shared sizes nor their statistics.
+        {109, 28, "", "|1:l:v0|1:b:v1|1:h:v2|1:lxbxh:v3|1:Area:v4", ""},
+        {110, 35, "|0:b:v0\r\n|0:l:v1\r\n|0:Area:v2\r\n|0:S:v2\r\n", "|1:b:v0|1:l:v1|1:Area:v2|1:S:v2", "b:0 l:1"},
+        {112, 38, "|0:l:v0\r\n", "|1:l:v0", "l:0"},
+        {114, 39, "|0:d:v0\r\n|0:h:v1\r\n|0:Area:v2\r\n|0:S:v2\r\n", "|1:d:v0|1:h:v1|1:Area:v2|1:S:v2",
+         "d:0 h:1"},
     };
     for (const auto& c : cases) {
+        // The excluded test (row 2) differs, the included ones share every size.
         std::vector<std::vector<std::string>> columns;
-        for (int col = 0; col < SpecimenParamsStrings::ColumnCountOfKind(c.Kind); ++col)
-            columns.push_back({"", "v" + std::to_string(col)});
+        for (int col = 0; col < SpecimenParamsStrings::ColumnCountOfKind(c.Kind); ++col) {
+            const std::string v = "v" + std::to_string(col);
+            columns.push_back({"", v, "x", v});
+        }
         SetSpecimen(c.Kind, columns);
         const std::string text = Text(c.Id);
-        EXPECT_EQ(text.substr(Header().size(), SrrCp(kSrrUnits).size()), SrrCp(kSrrUnits)) << c.Id;
+        const std::string head = Header() + SrrCp(kSrrUnits) + c.Shared + "|1:n:1|1:SpNum:71|";
+        EXPECT_EQ(text.substr(0, head.size()), head) << c.Id;
         EXPECT_NE(text.find("|1:n:1|1:SpNum:71|1:Fmax:r1c0|1:smax:r1c1|1:dlmax:r1c2|1:emax:r1c3" + Common(1, 1) +
                             c.RowSpecimen + "\r\n"),
                   std::string::npos)
             << c.Id;
-        const std::string stats = SrrStats("Fmax:0 smax:1 dlmax:2 emax:3 Fr:4 sr:5 dlr:6 er:7");
-        EXPECT_EQ(text.substr(text.size() - stats.size()), stats) << c.Id;
+        const std::string tail = "|0:void:\r\n" + SrrStats(c.SpecimenStats, "p") +
+                                 SrrStats("Fmax:0 smax:1 dlmax:2 emax:3 Fr:4 sr:5 dlr:6 er:7");
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << c.Id;
         EXPECT_EQ(text.find("AlMean:"), std::string::npos) << c.Id;
         EXPECT_EQ(text.find("|1:Fr:"), std::string::npos) << c.Id;
     }
