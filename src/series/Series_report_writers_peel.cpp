@@ -26,8 +26,8 @@ const SeriesReportWriter& PeelWriter()
     static const SeriesReportWriter writer = [] {
         constexpr auto results = SeriesReportWriter::From::Results;
         SeriesReportWriter w;
-        // The width specimen of these types has neither common values nor dimension statistics;
-        // both steps stay for a template that names them.
+        // The tables follow the series' specimen kind; for the width these types have, neither the
+        // common values nor the dimension statistics write anything.
         w.CommonSpecimen = true;
         w.UnitNames = true;
         w.Values = {{"Fmax", results, 0},   {"amax", results, 1},    {"pfr", results, 2},    {"tfr", results, 3},

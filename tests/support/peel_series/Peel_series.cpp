@@ -47,6 +47,7 @@ bool WritePeelTest(const std::string& path, int test, bool broken, TestResult_2&
     specimen.Parse();
     StartTestConfig config;
     config.TestTypeId = 101;
+    config.ModelIndex = 90;
     config.Version = 21;
     config.WorkSpeed = 100;
     config.StartTime = EncodeDateTime({2026, 12, 10, 9, 10 * test, 0, 0});
