@@ -2,6 +2,8 @@
 // (test type 101), specimens 50 mm wide, evaluated over 10..90 % of the travel at five points,
 // their data files and the series file "Раздир.ser" in the folder given. The second test has no
 // break point; the third is stored under a Windows path, as a series copied from Windows keeps it.
+// Peel_series.rtf beside this file is a template for "Протокол серии испытаний по шаблону...": the
+// zone forces with and without unit in both tables and the statistics of the force columns.
 //   kestrovale_peel_series <folder>
 #include <cmath>
 #include <cstdio>
