@@ -7,6 +7,7 @@
 class SeriesReportData;
 class SpecimenParamsStrings;
 class TestResultList;
+struct TestResult_2;
 
 // One result-table writer of the series report as the frame runs it: what it adds between the
 // series header and the end of the data text. The per-type writers are entries of WriterOf.
@@ -27,6 +28,9 @@ struct SeriesReportWriter {
     // The specimen entries of one row (grid row, table number), without a line end: one of the
     // (table, row, block) specimen operations of SeriesReportData, e.g. WriteReportRowSeriesSpecimen.
     using SpecimenEntries = void (SeriesReportData::*)(std::string& table, int row, int block) const;
+    // Entries a row takes from its own test, after the values (null record: a statistics row),
+    // without a line end.
+    using RecordEntries = void (SeriesReportData::*)(std::string& table, int block, const TestResult_2* record) const;
     // The quantity whose unit name a unit line of the writer's own carries; SquareMm is "мм²".
     enum class Unit { Force, Strength, Length, LinearForce, Modulus, SquareMm };
     struct UnitLine {
@@ -51,6 +55,8 @@ struct SeriesReportWriter {
     std::vector<RecordUnitLine> RecordUnits;
     Walk Form = Walk::TwoTables;
     std::vector<Value> Values;
+    // Called after the values of each row, e.g. the zone forces read again from a peel test's file.
+    RecordEntries AfterValues = nullptr;
     // The thirty common fields after the values of a row; the grid-text tables have none.
     bool RowCommon = true;
     SpecimenEntries Specimen = nullptr;
@@ -75,6 +81,7 @@ const SeriesReportWriter* WireRopeReportWriter(int testTypeId);
 const SeriesReportWriter* MethodReportWriter(int testTypeId);
 const SeriesReportWriter* RoofingReportWriter(int testTypeId);
 const SeriesReportWriter* WoodReportWriter(int testTypeId);
+const SeriesReportWriter* PeelReportWriter(int testTypeId);
 
 // The report data text of a series: Windows-1251 lines of fields "|" + block + ":" + key + ":" +
 // value, CR LF after every line. Block 0 holds the series' single fields one per line; blocks 1 and
@@ -105,7 +112,9 @@ public:
     // The thirty common fields of a grid row, on the current line.
     void WriteReportRowCommon(std::string& table, int row, int block) const;
     // One table row: "n", "SpNum", the writer's values, the common and specimen fields, CR LF.
-    void WriteReportRow(std::string& table, int row, int block, const SeriesReportWriter& writer) const;
+    // The record is the row's test, null for a statistics row.
+    void WriteReportRow(std::string& table, int row, int block, const SeriesReportWriter& writer,
+                        const TestResult_2* record) const;
     // Table 1 over every grid row below the titles: the included tests and the statistics rows.
     void WriteReportOneTable(std::string& table, const SeriesReportWriter& writer) const;
     // Tables 1 and 2 of the included tests, each closed by "|0:void:".
@@ -186,6 +195,12 @@ public:
     // The statistics lines of "Fmax" + suffix (column 0) and "smax" + suffix (column 1).
     void WriteReportWireRopeGost3241Statistics(std::string& text, const std::string& suffix,
                                                const TestResultStrings& statistics) const;
+
+    // The forces of a peel test at its zone points, "F1", "F1n", "F2" ..., evaluated anew from its
+    // data file with the settings stored there; nothing for an excluded or absent record, a file
+    // that cannot be read or is of another kind, and a zone taken over all its points.
+    void WriteReportPeelResistanceGost32315_1ZonePoints(std::string& table, int block,
+                                                        const TestResult_2* record) const;
 
     // "|" + block + ":" + key + value, the value converted; key carries its own ":".
     static void AddField(std::string& text, int block, const std::string& key, const std::string& value);

@@ -51,7 +51,8 @@ void SeriesReportData::WriteReportRowCommon(std::string& table, int row, int blo
         AddField(table, block, field.Key, Source.Common.GetText(field.Column, row));
 }
 
-void SeriesReportData::WriteReportRow(std::string& table, int row, int block, const SeriesReportWriter& writer) const
+void SeriesReportData::WriteReportRow(std::string& table, int row, int block, const SeriesReportWriter& writer,
+                                      const TestResult_2* record) const
 {
     AddField(table, block, "n:", Source.Grid.Cell(0, row));
     AddField(table, block, "SpNum:", Source.Grid.Cell(1, row));
@@ -61,6 +62,8 @@ void SeriesReportData::WriteReportRow(std::string& table, int row, int block, co
                                      : Source.Results.GetCell(value.Column, row);
         AddField(table, block, std::string(value.Key) + ":", text);
     }
+    if (writer.AfterValues != nullptr)
+        (this->*writer.AfterValues)(table, block, record);
     if (writer.RowCommon)
         WriteReportRowCommon(table, row, block);
     if (writer.Specimen != nullptr)
@@ -81,7 +84,7 @@ void SeriesReportData::WalkTable(std::string& table, int block, bool endAtLastRe
         if (record == nullptr && endAtLastRecord)
             break;
         if (record == nullptr || !record->Excluded)
-            WriteReportRow(table, row, block, writer);
+            WriteReportRow(table, row, block, writer, record);
         if (record != nullptr)
             record = cursor.Next();
     }
@@ -169,7 +172,7 @@ const SeriesReportWriter& SeriesReportData::WriterOf(int testTypeId)
     if (const SeriesReportWriter* own = TensionFamilyWriterOf(testTypeId))
         return *own;
     for (const auto group : {GridTextReportWriter, NonwovenReportWriter, StrengthReportWriter, WireRopeReportWriter,
-                             MethodReportWriter, RoofingReportWriter, WoodReportWriter})
+                             MethodReportWriter, RoofingReportWriter, WoodReportWriter, PeelReportWriter})
         if (const SeriesReportWriter* writer = group(testTypeId))
             return *writer;
     // A test type without tables of its own still reports its tests: a template naming the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -864,4 +865,14 @@ TEST_F(SeriesReportGridTextTest, EveryWriterHasTheShapeOfItsForm)
         const bool closes = body.size() >= closing.size() && body.substr(body.size() - closing.size()) == closing;
         EXPECT_EQ(closes, shape.Closing) << shape.TestTypeId;
     }
+}
+
+// Every test type of the selection has a writer of its own, but for the types the selection leaves
+// without one: they share the frame alone.
+TEST(SeriesReportWriterSelection, OnlyTheTypesWithoutAWriterTakeTheFrameAlone)
+{
+    const std::set<int> frameOnly = {1, 2, 3, 4, 5, 6, 7, 11, 13, 18, 19, 20, 65, 66, 67, 68, 69, 70};
+    const SeriesReportWriter* frame = &SeriesReportData::WriterOf(1);
+    for (int id = 0; id <= 114; ++id)
+        EXPECT_EQ(&SeriesReportData::WriterOf(id) == frame, frameOnly.count(id) == 1) << id;
 }

@@ -269,11 +269,6 @@ public:
     // A double click on the cell (col, row); -1 where the point hit no cell.
     void sgResultsDblClick(int col, int row);
 
-    // A test's data file, header and points up to its break point, opened for reading only; false
-    // without a message when it cannot be read.
-    static bool LoadTestData(const std::string& fileName, StartTestConfig& startConfig, AllSpecimenParams& specimen,
-                             TestResult& result, TestData& data);
-
     // The summary chart "Сводная диаграмма": one curve per test, its views, legend and list of tests.
     void RefreshChart(bool refillViewList);
     void RebuildTestCurves();

@@ -12,6 +12,7 @@
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/files/Test_data_file.h"
+#include "results/files/Test_data_load.h"
 #include "results/records/Test_result.h"
 #include "results/test_specimens/All_specimen_params.h"
 #include "ui/seriesresult/Series_result_form.h"
@@ -152,7 +153,7 @@ void TSeriesResultForm::LoadTestCurves()
         StartTestConfig start;
         AllSpecimenParams specimen;
         TestResult result;
-        if (entry == nullptr || !LoadTestData(entry->FileName, start, specimen, result, data))
+        if (entry == nullptr || !LoadTestDataFile(entry->FileName, start, specimen, result, data))
             continue;
         ChartSeries* curve = LineSeries.AddSeries();
         if (curve == nullptr)

@@ -1,13 +1,12 @@
 #include "foundation/Msg_box.h"
 #include "measure/Start_test_config.h"
-#include "measure/Test_data.h"
 #include "results/files/Test_data_file.h"
 #include "results/records/Test_result.h"
 #include "results/records/Test_result_2.h"
 #include "results/test_specimens/All_specimen_params.h"
 #include "ui/seriesresult/Series_result_form.h"
 
-// Taking tests out of their data files: the header for a series entry, the whole file for a curve.
+// Taking tests out of their data files: the header for a series entry.
 // A data file is opened for reading only, shared with other readers.
 
 namespace {
@@ -67,17 +66,4 @@ bool TSeriesResultForm::ReadTestResult(const std::string& fileName, TestResult_2
 bool TSeriesResultForm::RereadTestResult(const std::string& fileName, TestResult_2& entry)
 {
     return ReadSeriesEntry(fileName, entry, nullptr) == SeriesHeaderRead::Ok;
-}
-
-bool TSeriesResultForm::LoadTestData(const std::string& fileName, StartTestConfig& startConfig,
-                                     AllSpecimenParams& specimen, TestResult& result, TestData& data)
-{
-    TestDataFile file;
-    if (ReadSeriesTestHeader(file, fileName, startConfig, specimen, result) != SeriesHeaderRead::Ok)
-        return false;
-    const bool read = file.ReadPoints(data);
-    // The curve ends where the specimen broke; the strain stop plays no part here.
-    if (read && result.BreakPointSet)
-        data.RemovePointsAfterTick(result.BreakPoint.Tick);
-    return read;
 }

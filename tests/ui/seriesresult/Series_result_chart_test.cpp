@@ -8,6 +8,7 @@
 #include "measure/Start_test_config.h"
 #include "measure/Test_data.h"
 #include "results/files/Test_data_file.h"
+#include "results/files/Test_data_load.h"
 #include "support/Recording_document_opener.h"
 #include "ui/seriesresult/Series_result_chart_config_form.h"
 #include "ui/seriesresult/Series_fixture.h"
@@ -290,10 +291,10 @@ TEST_F(SeriesChartTest, TheBreakCutsEveryViewAndTheStrainStopOnlyTheDeformationV
     AllSpecimenParams specimen;
     TestResult result;
     TestData data;
-    ASSERT_TRUE(TSeriesResultForm::LoadTestData(PathOf("a.dat"), start, specimen, result, data));
+    ASSERT_TRUE(LoadTestDataFile(PathOf("a.dat"), start, specimen, result, data));
     ASSERT_EQ(data.GetPointCount(), 8);
     EXPECT_EQ(data.GetLastPoint()->Tick, 7u);
-    EXPECT_FALSE(TSeriesResultForm::LoadTestData(PathOf("none.dat"), start, specimen, result, data));
+    EXPECT_FALSE(LoadTestDataFile(PathOf("none.dat"), start, specimen, result, data));
 }
 
 TEST_F(SeriesChartTest, TheStrainStopCutsEveryDeformationViewAndNoOther)
