@@ -28,7 +28,7 @@ const SeriesReportWriter& PeelWriter()
         SeriesReportWriter w;
         // The tables follow the series' specimen kind; for the width these types have, neither the
         // common values nor the dimension statistics write anything.
-        w.CommonSpecimenAfterUnits = true;
+        w.CommonSpecimen = true;
         w.UnitNames = true;
         w.Values = {{"Fmax", results, 0},   {"amax", results, 1},    {"pfr", results, 2},    {"tfr", results, 3},
                     {"Lfr", results, 4},    {"Ffrmin", results, 5},  {"afrmin", results, 6}, {"Ffravg", results, 7},
