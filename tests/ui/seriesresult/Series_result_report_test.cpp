@@ -337,3 +337,56 @@ TEST_F(SeriesReportFlowTest, PicturesTakeTheirTemplateFolderAndAFailedPictureLet
     EXPECT_TRUE(CFileName(picture).FileExists());
     EXPECT_NE(ReadFileBytes(data).find("|0:Diag:{\\field{\\*\\fldinst {INCLUDEPICTURE \""), std::string::npos);
 }
+
+namespace {
+
+// A nonwovens test (23: clamp length and width) or a delamination test (25: width alone).
+TestResult_2 SizedNonwovenEntry(int testTypeId, const std::string& fileName, const char* width, double startTime)
+{
+    TestResult_2 e = Entry(fileName, 1, startTime);
+    e.StartConfig.TestTypeId = testTypeId;
+    e.StartConfig.ModelIndex = -1;
+    e.Result.TestType = testTypeId;
+    if (testTypeId == 23) {
+        e.SpecimenParams.Block<10>().WLen.Text = "100";
+        e.SpecimenParams.Block<10>().Width.Text = width;
+    } else {
+        e.SpecimenParams.Block<12>().Width.Text = width;
+    }
+    e.SpecimenParams.Parse();
+    return e;
+}
+
+}  // namespace
+
+// The delamination grid shows no size column: the report still takes the widths of the series
+// on show, not those left behind by the nonwovens series shown before it.
+TEST_F(SeriesWindowTest, DelaminationReportAfterANonwovensSeriesCarriesItsOwnWidths)
+{
+    const auto header = [](int testTypeId) {
+        SeriesParameters p = Header(1);
+        p.TestTypeId = testTypeId;
+        p.ModelIndex = -1;
+        return p;
+    };
+    const std::string tension = dir.File("серия 1.ser");
+    const std::string delamination = dir.File("серия 2.ser");
+    WriteSeries(tension, header(23),
+                {SizedNonwovenEntry(23, "t1.dat", "50", 45000.5), SizedNonwovenEntry(23, "t2.dat", "50", 45000.6)});
+    WriteSeries(delamination, header(25),
+                {SizedNonwovenEntry(25, "d1.dat", "25", 45001.5), SizedNonwovenEntry(25, "d2.dat", "30", 45001.6)});
+
+    form.OpenSeriesAndSelect(tension, "", true);
+    std::string text;
+    form.WriteReportResultTables(23, text);
+    EXPECT_NE(text.find("|1:DataFile:t1.dat|1:WLen:100|1:L0:100|1:A:100|1:Width:50|1:b:50|1:B:50|"),
+              std::string::npos);
+
+    form.OpenSeriesAndSelect(delamination, "", true);
+    text.clear();
+    form.WriteReportResultTables(25, text);
+    for (const char* own : {"|1:DataFile:d1.dat|1:Width:25|1:b:25\r\n", "|1:DataFile:d2.dat|1:Width:30|1:b:30\r\n",
+                            "|2:DataFile:d1.dat|2:Width:25|2:b:25\r\n", "|2:DataFile:d2.dat|2:Width:30|2:b:30\r\n"})
+        EXPECT_NE(text.find(own), std::string::npos) << own;
+    EXPECT_EQ(text.find(":50"), std::string::npos);
+}
