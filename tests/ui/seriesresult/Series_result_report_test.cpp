@@ -337,3 +337,71 @@ TEST_F(SeriesReportFlowTest, PicturesTakeTheirTemplateFolderAndAFailedPictureLet
     EXPECT_TRUE(CFileName(picture).FileExists());
     EXPECT_NE(ReadFileBytes(data).find("|0:Diag:{\\field{\\*\\fldinst {INCLUDEPICTURE \""), std::string::npos);
 }
+
+namespace {
+
+// A nonwovens test: 23 has the clamp length and the width, 25 and 32 the width alone, 27 the
+// number of fibres; size is the width or the number.
+TestResult_2 SizedNonwovenEntry(int testTypeId, const std::string& fileName, const char* size, double startTime)
+{
+    TestResult_2 e = Entry(fileName, 1, startTime);
+    e.StartConfig.TestTypeId = testTypeId;
+    e.StartConfig.ModelIndex = -1;
+    e.Result.TestType = testTypeId;
+    if (testTypeId == 23) {
+        e.SpecimenParams.Block<10>().WLen.Text = "100";
+        e.SpecimenParams.Block<10>().Width.Text = size;
+    } else if (testTypeId == 27) {
+        e.SpecimenParams.Block<13>().NumOfFibers.Text = size;
+    } else {
+        e.SpecimenParams.Block<12>().Width.Text = size;
+    }
+    e.SpecimenParams.Parse();
+    return e;
+}
+
+}  // namespace
+
+// The delamination and fibre-fixing grids show no size column: their reports still take the sizes
+// of the series on show, not those left behind by the nonwovens series shown before.
+TEST_F(SeriesWindowTest, ReportsAfterANonwovensSeriesCarryTheirOwnSizes)
+{
+    const auto header = [](int testTypeId) {
+        SeriesParameters p = Header(1);
+        p.TestTypeId = testTypeId;
+        p.ModelIndex = -1;
+        return p;
+    };
+    const std::string tension = dir.File("серия 1.ser");
+    WriteSeries(tension, header(23),
+                {SizedNonwovenEntry(23, "t1.dat", "50", 45000.5), SizedNonwovenEntry(23, "t2.dat", "50", 45000.6)});
+    struct Case {
+        int TestTypeId;
+        const char* Sizes[2];  // the fields after the common ones, of block 1, for each test
+    };
+    const Case cases[] = {
+        {25, {"|1:Width:25|1:b:25\r\n", "|1:Width:30|1:b:30\r\n"}},
+        {32, {"|1:Width:25|1:b:25\r\n", "|1:Width:30|1:b:30\r\n"}},
+        {27, {"|1:N:25\r\n", "|1:N:30\r\n"}},
+    };
+    for (const Case& c : cases) {
+        form.OpenSeriesAndSelect(tension, "", true);
+        std::string text;
+        form.WriteReportResultTables(23, text);
+        ASSERT_NE(text.find("|1:DataFile:t1.dat|1:WLen:100|1:L0:100|1:A:100|1:Width:50|1:b:50|1:B:50|"),
+                  std::string::npos);
+
+        const std::string own = dir.File("серия " + std::to_string(c.TestTypeId) + ".ser");
+        WriteSeries(own, header(c.TestTypeId),
+                    {SizedNonwovenEntry(c.TestTypeId, "s1.dat", "25", 45001.5),
+                     SizedNonwovenEntry(c.TestTypeId, "s2.dat", "30", 45001.6)});
+        form.OpenSeriesAndSelect(own, "", true);
+        text.clear();
+        form.WriteReportResultTables(c.TestTypeId, text);
+        EXPECT_NE(text.find(std::string("|1:DataFile:s1.dat") + c.Sizes[0]), std::string::npos) << c.TestTypeId;
+        EXPECT_NE(text.find(std::string("|1:DataFile:s2.dat") + c.Sizes[1]), std::string::npos) << c.TestTypeId;
+        EXPECT_NE(text.find("|2:DataFile:s2.dat|2:"), std::string::npos) << c.TestTypeId;
+        EXPECT_EQ(text.find(":50"), std::string::npos) << c.TestTypeId;
+        EXPECT_EQ(text.find(":100"), std::string::npos) << c.TestTypeId;
+    }
+}

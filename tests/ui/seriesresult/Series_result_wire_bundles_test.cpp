@@ -5,6 +5,7 @@
 
 #include "foundation/Text_grid.h"
 #include "kinds/Statistics_families.h"
+#include "platform/Cp1251.h"
 #include "ui/seriesresult/Series_fixture.h"
 
 using namespace series_fixture;
@@ -128,6 +129,44 @@ TEST_F(WireBundlesTest, BundlesInOrderOfTheirFirstWireEachNumberedFromOneWithIts
     EXPECT_EQ(form.ResultStrings[1].GetCell(0, 0), "1050,0");
     EXPECT_EQ(form.ResultStrings[1].GetCell(0, 1), "900,0");
     EXPECT_EQ(form.ResultStrings[1].GetCell(0, 2), "1200,0");
+}
+
+// The report repeats the grid's rows, the excluded wire's left out, with the values the grid shows,
+// and gives each bundle a line whose wires are those the grid put under its heading, in the list's
+// order: bundle B's wire stands between two wires of A in the list.
+TEST_F(WireBundlesTest, ReportRowsAreTheGridRowsAndEachBundleLineHoldsTheWiresOfItsHeading)
+{
+    Fill({Wire("a1.dat", "A", "1,6", 1000, 500), Wire("b1.dat", "B", "1,6", 900, 450),
+          Wire("a2.dat", "A", "1,6", 1100, 550), Wire("a3.dat", "A", "1,6", 5000, 2500, true),
+          Wire("a4.dat", " A ", "1.6", 1200, 600)});
+    std::string text;
+    form.WriteReportResultTables(kWireType, text);
+    text = Cp1251ToUtf8(text);
+
+    std::vector<std::string> reported;
+    for (std::size_t at = text.find("|1:n:"); at != std::string::npos; at = text.find("\r\n|1:n:", at + 1)) {
+        const std::size_t start = text[at] == '|' ? at : at + 2;
+        const std::size_t common = text.find("|1:TestType:", start);
+        reported.push_back(text.substr(start, common - start));
+    }
+    std::vector<std::string> shown;
+    for (int row = 1; row < form.sgResults.RowCount(); ++row)
+        if (row != 4)  // the excluded wire
+            shown.push_back("|1:n:" + form.sgResults.Cell(0, row) + "|1:SpNum:" + form.sgResults.Cell(1, row) +
+                            "|1:Fmax:" + Cell(3, row) + "|1:smax:" + Cell(4, row));
+    EXPECT_EQ(reported, shown);
+
+    EXPECT_NE(text.find("\r\n|0:NumOfGr:2\r\n|3:GrNum:1|3:Grd:1,6 мм|3:GrSpMark:A|3:GrNumOfTests:3"
+                        "|3:GrNumOfTestsAll:4|3:GrNumOfTestsExcl:1"
+                        "|3:FmaxList:1. 1000,0 Н  2. 1100,0 Н  3. искл  4. 1200,0 Н  |EOL:"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\n|3:GrNum:2|3:Grd:1,6 мм|3:GrSpMark:B|3:GrNumOfTests:1|3:GrNumOfTestsAll:1"
+                        "|3:GrNumOfTestsExcl:0|3:FmaxList:1. 900,0 Н  |EOL:"),
+              std::string::npos);
+    // Bundle A's statistics over its three counted wires, bundle B's over its one.
+    EXPECT_NE(text.find("|3:FmaxMean:1100,0 Н|3:FmaxMin:1000,0 Н|3:FmaxMax:1200,0 Н|"), std::string::npos);
+    EXPECT_NE(text.find("|3:FmaxMean:900,0 Н|3:FmaxMin:900,0 Н|3:FmaxMax:900,0 Н|"), std::string::npos);
+    EXPECT_NE(text.find("\r\n|0:AllWireFmax:4200,0 Н\r\n"), std::string::npos);
 }
 
 TEST_F(WireBundlesTest, DiametersAreComparedAsNumbersAndMarksWithoutBlanks)
