@@ -540,3 +540,59 @@ TEST_F(SrwwSeries, EveryWoodWriterHasTheShapeOfItsForm)
         EXPECT_EQ(body.find("TestType2"), std::string::npos) << id;
     }
 }
+
+namespace {
+
+// Every writer's statistics keys after the second "void", in order: the size statistics, then each
+// suffix with every stem.
+struct SrwwStatsCase {
+    int Id;
+    std::vector<const char*> SizeStems;
+    std::vector<const char*> Suffixes;
+    std::vector<const char*> Stems;
+};
+
+const std::vector<const char*> kSrwwAllSuffixes = {"", "Al", "Ac", "Up", "Down", "AlUp", "AlDown", "AcUp", "AcDown"};
+const std::vector<const char*> kSrwwWoodBendingStems = {"Fmax", "smax", "amax", "F1", "F2",
+                                                        "a1",   "a2",   "k1",   "k2", "E"};
+const std::vector<const char*> kSrwwFiberboardStems = {"Fmax", "smax", "lmax", "amax", "Lmax"};
+const std::vector<const char*> kSrwwSealantStems = {"Fmax", "smax", "dlmax", "emax", "Fr", "sr", "dlr", "er"};
+
+const SrwwStatsCase kSrwwStatsCases[] = {
+    {77, {}, {""}, {"Fmax", "qn", "qws"}},
+    {78, {}, {""}, {"Fmax", "qn", "qws"}},
+    {80, {}, {""}, {"Fmax", "dl", "e", "S", "smax", "Lb", "I"}},
+    {83, {}, {""}, kSrwwSealantStems},
+    {84, {}, {""}, {"Fmax", "smax", "er", "Ffravg", "sfravg", "dlfr", "efr", "tfr"}},
+    {86, {}, kSrwwAllSuffixes, kSrwwWoodBendingStems},
+    {87, {"b", "l"}, {"", "Al", "Ac"}, {"Fmax", "smax"}},
+    {88, {"b", "t", "s", "h"}, {"", "Al", "Ac"}, {"Fmax", "smax"}},
+    {89, {}, kSrwwAllSuffixes, kSrwwFiberboardStems},
+    {90, {}, kSrwwAllSuffixes, kSrwwWoodBendingStems},
+    {91, {"b", "l"}, {"", "Al", "Ac"}, {"Fmax", "smax"}},
+};
+
+}  // namespace
+
+// With every test excluded and no texts behind the statistics, each writer still writes all of its
+// statistics lines, empty, in its order: size statistics first, then suffix by suffix, stem by stem.
+TEST_F(SrwwSeries, EveryWriterWritesAllItsStatisticsKeysInOrderWhenNothingIsIncluded)
+{
+    for (int i = 0; i < 3; ++i)
+        list.Get(i)->Excluded = true;
+    withSubsets = false;
+    for (const SrwwStatsCase& c : kSrwwStatsCases) {
+        std::string expected;
+        for (const char* stem : c.SizeStems)
+            for (const char* name : kSrwwStatNames)
+                expected += std::string("|0:") + stem + name + ":\r\n";
+        for (const char* suffix : c.Suffixes)
+            for (const char* stem : c.Stems)
+                for (const char* name : kSrwwStatNames)
+                    expected += std::string("|0:") + stem + suffix + name + ":\r\n";
+        const std::string body = Body(c.Id);
+        const std::size_t second = body.find("|0:void:\r\n|0:void:\r\n");
+        ASSERT_NE(second, std::string::npos) << c.Id;
+        EXPECT_EQ(body.substr(second + 20), expected) << c.Id;
+    }
+}
