@@ -328,6 +328,24 @@ TEST_F(SeriesReportPeelTest, StoredWindowsPathIsFoundBesideTheSeriesFile)
     EXPECT_EQ(ZoneOfRow(text, 1, 2), "");
 }
 
+// A test of another folder whose file has the name of a test already in the series is not taken
+// for it: the window leaves that name to the test that has it, and so does the report (rows 1 and
+// 3 both keep their own forces, row 2 gets none).
+TEST_F(SeriesReportPeelTest, StoredPathIsNotTakenForTheFileOfAnotherTest)
+{
+    Write("t1.dat", PeelTest(101, 31, 1.0f, 20, {}));
+    Write("t3.dat", PeelTest(101, 31, 1.0f, -1, {}));
+    AddTest("t1.dat");
+    AddTest("", false, "C:\\Испытания\\Другая серия\\t1.dat");
+    AddTest("", false, "C:\\Испытания\\Кровля\\t3.dat");
+    const std::string text = Report(101);
+    for (int block = 1; block <= 2; ++block) {
+        EXPECT_EQ(ZoneOfRow(text, block, 1), PeelZone(block, {"120,0", "160,0", "200,0", "240,0", "280,0"}, false));
+        EXPECT_EQ(ZoneOfRow(text, block, 2), "");
+        EXPECT_EQ(ZoneOfRow(text, block, 3), PeelZone(block, {"130,0", "190,0", "250,0", "310,0", "370,0"}, false));
+    }
+}
+
 // The zone is evaluated anew with the file's settings and ends at its break point: the series'
 // record plays no part but for its file name.
 TEST_F(SeriesReportPeelTest, TheFilesSettingsAndBreakPointPlaceTheZone)
