@@ -1,3 +1,5 @@
+#include <string>
+
 #include "foundation/Const.h"
 #include "foundation/Num_converter.h"
 #include "foundation/Test_result_units.h"
@@ -10,6 +12,7 @@
 #include "results/files/Test_data_load.h"
 #include "results/records/Test_result.h"
 #include "results/records/Test_result_2.h"
+#include "results/statistics/Test_result_list.h"
 #include "results/test_specimens/All_specimen_params.h"
 #include "series/Series_report_data.h"
 
@@ -45,6 +48,20 @@ const SeriesReportWriter& PeelWriter()
     return writer;
 }
 
+// The data file of a test as the window finds it: the stored name, else the test's own name in the
+// series file's folder, unless another test of the series goes by that name already (two tests of
+// different folders with one file name: the file there is the other test's).
+std::string PeelZoneDataFile(const TestResult_2& record, const TestResultList& list, const std::string& seriesFile)
+{
+    const std::string located = LocateTestDataFile(record.FileName, seriesFile);
+    if (located == record.FileName)
+        return located;
+    for (const TestResult_2& other : list)
+        if (&other != &record && other.FileName == located)
+            return record.FileName;
+    return located;
+}
+
 }  // namespace
 
 const SeriesReportWriter* PeelReportWriter(int testTypeId)
@@ -63,7 +80,7 @@ void SeriesReportData::WriteReportPeelResistanceGost32315_1ZonePoints(std::strin
     AllSpecimenParams specimen;
     TestResult result;
     TestData data;
-    if (!LoadTestDataFile(LocateTestDataFile(record->FileName, Source.SeriesFileName), startConfig, specimen, result,
+    if (!LoadTestDataFile(PeelZoneDataFile(*record, Source.List, Source.SeriesFileName), startConfig, specimen, result,
                           data))
         return;
     if (TestTypeToCalcKind(startConfig.TestTypeId) != kPeelCalcKind)

@@ -290,7 +290,8 @@ TEST_F(SeriesReportPeelTest, TargetsOnOneRecordedPointGiveOneEntry)
 }
 
 // Rows that get no zone entries and keep the rest of their row: a missing file, a file of another
-// calculation kind, a zone over all its points, settings the evaluation refuses, a damaged file.
+// calculation kind, a zone over all its points, settings the evaluation refuses, a damaged file,
+// a version above the known ones, a header cut short.
 TEST_F(SeriesReportPeelTest, RowsWithoutZoneEntries)
 {
     StoredTest compression = PeelTest(9, 31, 1.0f, 20, {});
@@ -302,17 +303,34 @@ TEST_F(SeriesReportPeelTest, RowsWithoutZoneEntries)
         std::ofstream damaged(dir.File("damaged.dat"), std::ios::binary);
         damaged << "not a test data file";
     }
-    const char* const names[] = {"missing.dat", "other_kind.dat", "all_points.dat", "discards_100.dat",
-                                 "one_point.dat", "damaged.dat"};
+    // A whole peel test but for the version byte after the signature (22: a later program's file),
+    // and one cut inside its header.
+    Write("version_22.dat", PeelTest(101, 31, 1.0f, 20, {}));
+    {
+        std::fstream later(dir.File("version_22.dat"), std::ios::binary | std::ios::in | std::ios::out);
+        later.seekp(16);
+        later.put(static_cast<char>(22));
+    }
+    Write("cut_header.dat", PeelTest(101, 31, 1.0f, 20, {}));
+    {
+        std::ifstream whole(dir.File("cut_header.dat"), std::ios::binary);
+        std::string bytes(200, '\0');
+        whole.read(bytes.data(), 200);
+        whole.close();
+        std::ofstream cut(dir.File("cut_header.dat"), std::ios::binary | std::ios::trunc);
+        cut.write(bytes.data(), 200);
+    }
+    const char* const names[] = {"missing.dat",   "other_kind.dat", "all_points.dat", "discards_100.dat",
+                                 "one_point.dat", "damaged.dat",    "version_22.dat", "cut_header.dat"};
     for (const char* name : names)
         AddTest(name);
     const std::string text = Report(101);
-    for (int row = 1; row <= 6; ++row) {
+    for (int row = 1; row <= 8; ++row) {
         EXPECT_EQ(ZoneOfRow(text, 1, row), "") << names[row - 1];
         EXPECT_EQ(ZoneOfRow(text, 2, row), "") << names[row - 1];
     }
     // The statistics row of table 1 has no record and no zone entries either.
-    EXPECT_NE(Utf8Of(text).find("|1:afrmax:R10.7|1:TestType:"), std::string::npos);
+    EXPECT_NE(Utf8Of(text).find("|1:afrmax:R10.9|1:TestType:"), std::string::npos);
 }
 
 // A series copied from Windows: the stored path does not exist here, the file lies beside the
@@ -326,6 +344,24 @@ TEST_F(SeriesReportPeelTest, StoredWindowsPathIsFoundBesideTheSeriesFile)
     EXPECT_EQ(ZoneOfRow(text, 1, 1), PeelZone(1, {"120,0", "160,0", "200,0", "240,0", "280,0"}, false));
     EXPECT_EQ(ZoneOfRow(text, 2, 1), PeelZone(2, {"120,0", "160,0", "200,0", "240,0", "280,0"}, false));
     EXPECT_EQ(ZoneOfRow(text, 1, 2), "");
+}
+
+// A test of another folder whose file has the name of a test already in the series is not taken
+// for it: the window leaves that name to the test that has it, and so does the report (rows 1 and
+// 3 both keep their own forces, row 2 gets none).
+TEST_F(SeriesReportPeelTest, StoredPathIsNotTakenForTheFileOfAnotherTest)
+{
+    Write("t1.dat", PeelTest(101, 31, 1.0f, 20, {}));
+    Write("t3.dat", PeelTest(101, 31, 1.0f, -1, {}));
+    AddTest("t1.dat");
+    AddTest("", false, "C:\\Испытания\\Другая серия\\t1.dat");
+    AddTest("", false, "C:\\Испытания\\Кровля\\t3.dat");
+    const std::string text = Report(101);
+    for (int block = 1; block <= 2; ++block) {
+        EXPECT_EQ(ZoneOfRow(text, block, 1), PeelZone(block, {"120,0", "160,0", "200,0", "240,0", "280,0"}, false));
+        EXPECT_EQ(ZoneOfRow(text, block, 2), "");
+        EXPECT_EQ(ZoneOfRow(text, block, 3), PeelZone(block, {"130,0", "190,0", "250,0", "310,0", "370,0"}, false));
+    }
 }
 
 // The zone is evaluated anew with the file's settings and ends at its break point: the series'
