@@ -71,11 +71,18 @@ StartTestConfig SampleConfig(int testTypeId, int modelIndex, int index)
     return config;
 }
 
-void SampleCommon(AllSpecimenParams& specimen, int specimenNum, int seriesNum, const char* mark)
+// Test num of the sample, its data file named by the stem and the number, specimen num of the series.
+SampleTest NewSample(const std::string& fileStem, int testTypeId, int modelIndex, int num, int seriesNum,
+                     const char* mark)
 {
-    specimen.Common.SpecimenNum.Text = std::to_string(specimenNum);
-    specimen.Common.SeriesNum.Text = std::to_string(seriesNum);
-    specimen.Common.SpecimenMark = mark;
+    SampleTest sample;
+    sample.FileName = fileStem + std::to_string(num) + ".dat";
+    sample.Test.Config = SampleConfig(testTypeId, modelIndex, num);
+    CommonSpecimenParams& common = sample.Test.Specimen.Common;
+    common.SpecimenNum.Text = std::to_string(num);
+    common.SeriesNum.Text = std::to_string(seriesNum);
+    common.SpecimenMark = mark;
+    return sample;
 }
 
 // The results as the main window keeps them when the test ends: every point, the break point
@@ -171,12 +178,9 @@ std::vector<SampleTest> TensionTests()
     std::vector<SampleTest> tests;
     for (const TensionSample& s : samples) {
         const int num = static_cast<int>(tests.size()) + 1;
-        SampleTest sample;
-        sample.FileName = "растяжение " + std::to_string(num) + ".dat";
+        SampleTest sample = NewSample("растяжение ", 8, 0, num, 5, "Ст3");
         sample.Excluded = s.Excluded;
         StoredTest& t = sample.Test;
-        t.Config = SampleConfig(8, 0, num);
-        SampleCommon(t.Specimen, num, 5, "Ст3");
         auto& p = t.Specimen.PlasticTensionParams;
         SetShape(p, s.Shape, s.A, s.B);
         p.L0.Text = s.L0;
@@ -222,11 +226,8 @@ std::vector<SampleTest> CompressionTests()
     std::vector<SampleTest> tests;
     for (const CompressionSample& s : samples) {
         const int num = static_cast<int>(tests.size()) + 1;
-        SampleTest sample;
-        sample.FileName = "сжатие " + std::to_string(num) + ".dat";
+        SampleTest sample = NewSample("сжатие ", 9, 1, num, 6, "ПЭ-2");
         StoredTest& t = sample.Test;
-        t.Config = SampleConfig(9, 1, num);
-        SampleCommon(t.Specimen, num, 6, "ПЭ-2");
         auto& p = t.Specimen.PlasticCompressionParams;
         SetShape(p, s.Shape, s.A, s.B);
         p.H0.Text = s.H0;
@@ -268,13 +269,10 @@ std::vector<SampleTest> WoodTests()
     std::vector<SampleTest> tests;
     for (const WoodSample& s : samples) {
         const int num = static_cast<int>(tests.size()) + 1;
-        SampleTest sample;
-        sample.FileName = "Изгиб " + std::to_string(num) + ".dat";
+        SampleTest sample = NewSample("Изгиб ", 86, 0, num, 86, "ФСФ-12");
         StoredTest& t = sample.Test;
-        t.Config = SampleConfig(86, 0, num);
         t.Config.Name = "Древесина слоистая клееная. Изгиб. ГОСТ 9625";
         t.Config.ForceSensorNominal = 5000;
-        SampleCommon(t.Specimen, num, 86, "ФСФ-12");
         t.Specimen.Common.SpecimenDir = s.Dir;
         t.Specimen.Common.SpecimenPos = s.Pos;
         t.Specimen.Common.Material = "Фанера березовая";
@@ -322,17 +320,14 @@ std::vector<SampleTest> PeelTests()
     peel.AllPoints = false;
     std::vector<SampleTest> tests;
     for (int num = 1; num <= 3; ++num) {
-        SampleTest sample;
-        sample.FileName = "Раздир_" + std::to_string(num) + ".dat";
+        SampleTest sample = NewSample("Раздир_", 101, 90, num, 5, "");
         if (num == 3)
             sample.StoredName = "C:\\Испытания\\Кровля\\" + sample.FileName;
         StoredTest& t = sample.Test;
-        t.Config = SampleConfig(101, 90, num);
         t.Config.WorkSpeed = 100;
         t.Config.StartTime = EncodeDateTime({2026, 12, 10, 9, 10 * num, 0, 0});
         t.Config.EndTime = t.Config.StartTime + 40.0 / 86400;
         t.Config.EndReason = 0;
-        SampleCommon(t.Specimen, num, 5, "");
         t.Specimen.WidthParams.Width.Text = "50";
         t.Specimen.Parse();
         t.Data = PeelCurve(num);
@@ -370,13 +365,10 @@ TestPoint_2 HandMaxPoint(const TestData& data)
 // A hand-made test of the type in the series kept by "Иванова".
 SampleTest HandTest(int testTypeId, int modelIndex, int num, const char* material)
 {
-    SampleTest sample;
-    sample.FileName = std::to_string(num) + ".dat";
+    SampleTest sample = NewSample("", testTypeId, modelIndex, num, 1, "");
     StoredTest& t = sample.Test;
-    t.Config = SampleConfig(testTypeId, modelIndex, num);
     t.Config.Configuration = 2;
     t.Config.WorkSpeed = 50;
-    SampleCommon(t.Specimen, num, 1, "");
     t.Specimen.Common.Material = material;
     t.Specimen.Common.Operator = "Иванова";
     return sample;
