@@ -211,12 +211,7 @@ void TFMainKestrovaleMorvane::FinishTestFiles()
 
 void TFMainKestrovaleMorvane::FillSeriesResultRecord(TestResult_2& entry) const
 {
-    entry.Version = StartTestConfig.Version;
-    entry.FileName = TestFileName;
-    entry.Excluded = false;
-    StartTestConfig.CopyTo(entry.StartConfig);
-    entry.SpecimenParams = AllSpecimenParams;
-    entry.Result = TestResult;
+    entry = SeriesEntryOfTest(TestFileName, StartTestConfig, AllSpecimenParams, TestResult);
 }
 
 bool TFMainKestrovaleMorvane::SaveSeriesResultsFile(const std::string& fileName)

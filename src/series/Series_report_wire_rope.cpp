@@ -21,6 +21,7 @@
 #include "series/Fill_result_strings.h"
 #include "series/Max_force_and_strength_columns.h"
 #include "series/Series_report_data.h"
+#include "series/Series_report_writer_table.h"
 
 // The steel-rope wire table. The grid shows the wires group by group (a group is one specimen
 // mark with one diameter); the report repeats those rows, then gives each group a line of its
@@ -60,12 +61,12 @@ std::string WireReportLine(const std::string& value) { return value + "\r\n"; }
 
 const SeriesReportWriter* WireRopeReportWriter(int testTypeId)
 {
-    static const SeriesReportWriter wireRope = [] {
+    static const SeriesReportWriterTable writers = [] {
         SeriesReportWriter writer;
         writer.Whole = &SeriesReportData::WriteReportResultsWireRopeGost3241;
-        return writer;
+        return SeriesReportWriterTable{{{92}, writer}};
     }();
-    return testTypeId == 92 ? &wireRope : nullptr;
+    return FindSeriesReportWriter(writers, testTypeId);
 }
 
 void SeriesReportData::WriteReportResultsWireRopeGost3241(std::string& text) const

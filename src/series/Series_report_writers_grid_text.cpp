@@ -1,6 +1,7 @@
 #include "foundation/Test_result_units.h"
 #include "foundation/Units_of_measurement.h"
 #include "series/Series_report_data.h"
+#include "series/Series_report_writer_table.h"
 
 // The grid-text tables: one table of the results grid's own texts, statistics rows included,
 // without common fields and without statistics lines, the header before and after. The values
@@ -62,53 +63,48 @@ SeriesReportWriter GridTextWriter(std::vector<SeriesReportWriter::RecordUnitLine
     return writer;
 }
 
-struct GridTextEntry {
-    int TestTypeId;
-    SeriesReportWriter Writer;
-};
-
-const std::vector<GridTextEntry>& GridTextWriters()
+const SeriesReportWriterTable& GridTextWriters()
 {
-    static const std::vector<GridTextEntry> writers = {
-        {12, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}, {"emax", kGridTextCell, 4},
-                                 {"F10", kGridTextCell, 5}, {"s10", kGridTextCell, 6}, {"Area", kGridTextCell, 7},
-                                 {"H0", kGridTextCell, 8}})},
-        {14, GridTextWriter({}, {{"F10", kGridTextCell, 2}, {"s10", kGridTextCell, 3}, {"Area", kGridTextCell, 4},
-                                 {"H0", kGridTextCell, 5}})},
-        {15, GridTextWriter({}, {{"Fmax", kGridTextCell, 3}, {"smax", kGridTextCell, 4}, {"emax", kGridTextCell, 6}})},
-        {16, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}})},
-        {17, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}, {"emax", kGridTextCell, 4}})},
-        {21, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}, {"emax", kGridTextCell, 4},
-                                 {"er", kGridTextCell, 5}})},
-        {22, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}})},
-        {28, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"dlr", kGridTextCell, 3}, {"er", kGridTextCell, 4}})},
-        {30, GridTextWriter({{"Fmaxu", GridTextForce}, {"amaxu", GridTextLinearForce}},
-                            {{"Fmax", kGridTextCell, 2}, {"amax", kGridTextCell, 3}})},
-        {31, GridTextWriter({{"F10u", BeltForce}, {"dl10u", BeltLength}},
-                            {{"F10", kGridTextCell, 2}, {"dl10", kGridTextCell, 3}, {"e10", kGridTextCell, 4}})},
-        {33, GridTextWriter({{"Fmaxu", GridTextForce}, {"smaxu", GridTextStrength}},
-                            {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}, {"emax", kGridTextCell, 4}})},
+    static const SeriesReportWriterTable writers = {
+        {{12}, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}, {"emax", kGridTextCell, 4},
+                                   {"F10", kGridTextCell, 5}, {"s10", kGridTextCell, 6}, {"Area", kGridTextCell, 7},
+                                   {"H0", kGridTextCell, 8}})},
+        {{14}, GridTextWriter({}, {{"F10", kGridTextCell, 2}, {"s10", kGridTextCell, 3}, {"Area", kGridTextCell, 4},
+                                   {"H0", kGridTextCell, 5}})},
+        {{15}, GridTextWriter({}, {{"Fmax", kGridTextCell, 3}, {"smax", kGridTextCell, 4}, {"emax", kGridTextCell, 6}})},
+        {{16}, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}})},
+        {{17}, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}, {"emax", kGridTextCell, 4}})},
+        {{21}, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}, {"emax", kGridTextCell, 4},
+                                   {"er", kGridTextCell, 5}})},
+        {{22}, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}})},
+        {{28}, GridTextWriter({}, {{"Fmax", kGridTextCell, 2}, {"dlr", kGridTextCell, 3}, {"er", kGridTextCell, 4}})},
+        {{30}, GridTextWriter({{"Fmaxu", GridTextForce}, {"amaxu", GridTextLinearForce}},
+                              {{"Fmax", kGridTextCell, 2}, {"amax", kGridTextCell, 3}})},
+        {{31}, GridTextWriter({{"F10u", BeltForce}, {"dl10u", BeltLength}},
+                              {{"F10", kGridTextCell, 2}, {"dl10", kGridTextCell, 3}, {"e10", kGridTextCell, 4}})},
+        {{33}, GridTextWriter({{"Fmaxu", GridTextForce}, {"smaxu", GridTextStrength}},
+                              {{"Fmax", kGridTextCell, 2}, {"smax", kGridTextCell, 3}, {"emax", kGridTextCell, 4}})},
         // The paper tables: the same form with the units of their own descriptors.
-        {35, GridTextWriter({{"Fmaxu", Iso1Force}, {"dlu", Iso1Length}, {"Su", Iso1Tensile}, {"smaxu", Iso1Strength},
-                             {"Lbu", Iso1Breaking}, {"Iu", Iso1Index}},
-                            {{"Fmax", kGridTextCell, 2}, {"dl", kGridTextCell, 3}, {"e", kGridTextCell, 4},
-                             {"S", kGridTextCell, 5}, {"smax", kGridTextCell, 6}, {"Lb", kGridTextCell, 7},
-                             {"I", kGridTextCell, 8}})},
-        {36, GridTextWriter({{"Fmaxu", Iso2Force}, {"dlu", Iso2Length}, {"Su", Iso2Tensile}, {"Iu", Iso2Index},
-                             {"Eu", Iso2Work}, {"Zu", Iso2Absorption}, {"Izu", Iso2AbsorptionIndex},
-                             {"Smaxu", Iso2Slope}, {"modu", Iso2Modulus}},
-                            {{"Fmax", kGridTextCell, 2}, {"dl", kGridTextCell, 3}, {"e", kGridTextCell, 4},
-                             {"S", kGridTextCell, 5}, {"I", kGridTextCell, 6}, {"E", kGridTextCell, 7},
-                             {"Z", kGridTextCell, 8}, {"Iz", kGridTextCell, 9}, {"Smax", kGridTextCell, 10},
-                             {"mod", kGridTextCell, 11}})},
-        {37, GridTextWriter({{"Fmaxu", Iso3Force}, {"dlu", Iso3Length}, {"Su", Iso3Tensile}, {"Swu", Iso3Index},
-                             {"Uu", Iso3Work}, {"Wbu", Iso3Absorption}, {"Wwu", Iso3AbsorptionIndex},
-                             {"Smaxu", Iso3Slope}, {"Ebu", Iso3Stiffness}, {"Ewu", Iso3StiffnessIndex},
-                             {"modu", Iso3Modulus}},
-                            {{"Fmax", kGridTextCell, 2}, {"dl", kGridTextCell, 3}, {"e", kGridTextCell, 4},
-                             {"S", kGridTextCell, 5}, {"Sw", kGridTextCell, 6}, {"U", kGridTextCell, 7},
-                             {"Wb", kGridTextCell, 8}, {"Ww", kGridTextCell, 9}, {"Smax", kGridTextCell, 10},
-                             {"Eb", kGridTextCell, 11}, {"Ew", kGridTextCell, 12}, {"mod", kGridTextCell, 13}})},
+        {{35}, GridTextWriter({{"Fmaxu", Iso1Force}, {"dlu", Iso1Length}, {"Su", Iso1Tensile}, {"smaxu", Iso1Strength},
+                               {"Lbu", Iso1Breaking}, {"Iu", Iso1Index}},
+                              {{"Fmax", kGridTextCell, 2}, {"dl", kGridTextCell, 3}, {"e", kGridTextCell, 4},
+                               {"S", kGridTextCell, 5}, {"smax", kGridTextCell, 6}, {"Lb", kGridTextCell, 7},
+                               {"I", kGridTextCell, 8}})},
+        {{36}, GridTextWriter({{"Fmaxu", Iso2Force}, {"dlu", Iso2Length}, {"Su", Iso2Tensile}, {"Iu", Iso2Index},
+                               {"Eu", Iso2Work}, {"Zu", Iso2Absorption}, {"Izu", Iso2AbsorptionIndex},
+                               {"Smaxu", Iso2Slope}, {"modu", Iso2Modulus}},
+                              {{"Fmax", kGridTextCell, 2}, {"dl", kGridTextCell, 3}, {"e", kGridTextCell, 4},
+                               {"S", kGridTextCell, 5}, {"I", kGridTextCell, 6}, {"E", kGridTextCell, 7},
+                               {"Z", kGridTextCell, 8}, {"Iz", kGridTextCell, 9}, {"Smax", kGridTextCell, 10},
+                               {"mod", kGridTextCell, 11}})},
+        {{37}, GridTextWriter({{"Fmaxu", Iso3Force}, {"dlu", Iso3Length}, {"Su", Iso3Tensile}, {"Swu", Iso3Index},
+                               {"Uu", Iso3Work}, {"Wbu", Iso3Absorption}, {"Wwu", Iso3AbsorptionIndex},
+                               {"Smaxu", Iso3Slope}, {"Ebu", Iso3Stiffness}, {"Ewu", Iso3StiffnessIndex},
+                               {"modu", Iso3Modulus}},
+                              {{"Fmax", kGridTextCell, 2}, {"dl", kGridTextCell, 3}, {"e", kGridTextCell, 4},
+                               {"S", kGridTextCell, 5}, {"Sw", kGridTextCell, 6}, {"U", kGridTextCell, 7},
+                               {"Wb", kGridTextCell, 8}, {"Ww", kGridTextCell, 9}, {"Smax", kGridTextCell, 10},
+                               {"Eb", kGridTextCell, 11}, {"Ew", kGridTextCell, 12}, {"mod", kGridTextCell, 13}})},
     };
     return writers;
 }
@@ -117,8 +113,5 @@ const std::vector<GridTextEntry>& GridTextWriters()
 
 const SeriesReportWriter* GridTextReportWriter(int testTypeId)
 {
-    for (const GridTextEntry& entry : GridTextWriters())
-        if (entry.TestTypeId == testTypeId)
-            return &entry.Writer;
-    return nullptr;
+    return FindSeriesReportWriter(GridTextWriters(), testTypeId);
 }

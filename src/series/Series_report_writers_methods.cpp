@@ -3,6 +3,7 @@
 #include "foundation/Test_result_units.h"
 #include "foundation/Units_of_measurement.h"
 #include "series/Series_report_data.h"
+#include "series/Series_report_writer_table.h"
 
 // The tables of the plastics method, adhesives, rubber separation, flax, wood, simple tension and
 // fibre tests: unit lines of their own, both tables of the results texts with the common and
@@ -56,14 +57,9 @@ std::vector<MethodsKey> MethodsKeysInOrder(std::vector<const char*> keys)
     return ordered;
 }
 
-struct MethodsEntry {
-    std::vector<int> TestTypeIds;
-    SeriesReportWriter Writer;
-};
-
-const std::vector<MethodsEntry>& MethodsWriters()
+const SeriesReportWriterTable& MethodsWriters()
 {
-    static const std::vector<MethodsEntry> writers = [] {
+    static const SeriesReportWriterTable writers = [] {
         // The specimen fields of each writer are those of the series' own specimen kind: the
         // plastics method, adhesive shear and pull-off sizes, the width ("Width" and "b") or the
         // thickness ("b") of a separation, the working length under four keys, and so on.
@@ -85,7 +81,7 @@ const std::vector<MethodsEntry>& MethodsWriters()
         fiberTension.RecordUnits = {
             {"Fu", MethodsFiberForce}, {"Fuu", MethodsFiberPerTex}, {"dlu", MethodsFiberLength}};
 
-        return std::vector<MethodsEntry>{
+        return SeriesReportWriterTable{
             {{52},
              MethodsWriter({{"Fu", MethodsUnit::Force}, {"su", MethodsUnit::Strength}, {"dlu", MethodsUnit::Length},
                             {"Eu", MethodsUnit::Modulus}, {"mm2", MethodsUnit::SquareMm}},
@@ -116,9 +112,5 @@ const std::vector<MethodsEntry>& MethodsWriters()
 
 const SeriesReportWriter* MethodReportWriter(int testTypeId)
 {
-    for (const MethodsEntry& entry : MethodsWriters())
-        for (int id : entry.TestTypeIds)
-            if (id == testTypeId)
-                return &entry.Writer;
-    return nullptr;
+    return FindSeriesReportWriter(MethodsWriters(), testTypeId);
 }

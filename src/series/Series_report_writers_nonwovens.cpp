@@ -1,6 +1,7 @@
 #include "foundation/Test_result_units.h"
 #include "foundation/Units_of_measurement.h"
 #include "series/Series_report_data.h"
+#include "series/Series_report_writer_table.h"
 
 // The tables of the nonwoven fabrics: unit lines of their own, both tables of the results texts
 // with the common fields, and the statistics lines; no closing header.
@@ -45,30 +46,23 @@ SeriesReportWriter NonwovenWriter(std::vector<SeriesReportWriter::RecordUnitLine
     return writer;
 }
 
-struct NonwovenEntry {
-    int TestTypeId;
-    SeriesReportWriter Writer;
-};
-
-const std::vector<NonwovenEntry>& NonwovenWriters()
+const SeriesReportWriterTable& NonwovenWriters()
 {
-    static const std::vector<NonwovenEntry> writers = [] {
+    static const SeriesReportWriterTable writers = [] {
         const SeriesReportWriter delamination =
             NonwovenWriter({{"Fu", DelaminationForce}, {"au", DelaminationPerWidth}}, {"Favg", "aavg"}, true);
         // Ball burst and tear: no specimen fields.
         const SeriesReportWriter oneForce = NonwovenWriter({{"Fu", NonwovenTypeForce}}, {"Fmax"}, false);
-        return std::vector<NonwovenEntry>{
-            {23, NonwovenWriter({{"Fu", NonwovenForce}, {"au", NonwovenPerWidth}, {"Ru", NonwovenWork},
-                                 {"sFu", NonwovenSpecificLoad}, {"Mu", NonwovenGrammage}, {"Tu", NonwovenLinearDensity}},
-                                {"Fmax", "amax", "dlr", "er", "R", "sF", "FmaxAl", "amaxAl", "dlrAl", "erAl", "RAl",
-                                 "sFAl", "FmaxAc", "amaxAc", "dlrAc", "erAc", "RAc", "sFAc"},
-                                true)},
-            {24, oneForce},
-            {25, delamination},
-            {26, oneForce},
-            {27, NonwovenWriter({{"Fu", NonwovenForce}, {"Fyu", BundleForce}, {"Ffu", FiberForce}},
-                                {"Fmax", "Fymax", "Ffmax"}, true)},
-            {32, delamination},
+        return SeriesReportWriterTable{
+            {{23}, NonwovenWriter({{"Fu", NonwovenForce}, {"au", NonwovenPerWidth}, {"Ru", NonwovenWork},
+                                   {"sFu", NonwovenSpecificLoad}, {"Mu", NonwovenGrammage}, {"Tu", NonwovenLinearDensity}},
+                                  {"Fmax", "amax", "dlr", "er", "R", "sF", "FmaxAl", "amaxAl", "dlrAl", "erAl", "RAl",
+                                   "sFAl", "FmaxAc", "amaxAc", "dlrAc", "erAc", "RAc", "sFAc"},
+                                  true)},
+            {{24, 26}, oneForce},
+            {{25, 32}, delamination},
+            {{27}, NonwovenWriter({{"Fu", NonwovenForce}, {"Fyu", BundleForce}, {"Ffu", FiberForce}},
+                                  {"Fmax", "Fymax", "Ffmax"}, true)},
         };
     }();
     return writers;
@@ -78,8 +72,5 @@ const std::vector<NonwovenEntry>& NonwovenWriters()
 
 const SeriesReportWriter* NonwovenReportWriter(int testTypeId)
 {
-    for (const NonwovenEntry& entry : NonwovenWriters())
-        if (entry.TestTypeId == testTypeId)
-            return &entry.Writer;
-    return nullptr;
+    return FindSeriesReportWriter(NonwovenWriters(), testTypeId);
 }

@@ -1,4 +1,5 @@
 #include "series/Series_report_data.h"
+#include "series/Series_report_writer_table.h"
 
 // The tables of metals compression, springs, roofing materials, mastics, sealants, polymer
 // materials, adhesives and particle boards: the common unit lines straight after the header, the
@@ -31,20 +32,15 @@ SeriesReportWriter RoofingWriter(const std::vector<RoofingKey>& keys, bool speci
     return writer;
 }
 
-struct RoofingEntry {
-    std::vector<int> TestTypeIds;
-    SeriesReportWriter Writer;
-};
-
-const std::vector<RoofingEntry>& RoofingWriters()
+const SeriesReportWriterTable& RoofingWriters()
 {
-    static const std::vector<RoofingEntry> writers = [] {
+    static const SeriesReportWriterTable writers = [] {
         const std::vector<RoofingKey> atMaximum = {{"Fmax", 0}, {"smax", 1}, {"dlmax", 2}, {"emax", 3}};
         // The records carry the values at the maximum only, the statistics all eight values, and
         // those of each cutting direction once more.
         SeriesReportWriter roofing = RoofingWriter(atMaximum, true, kRoofingMaxAndRuptureStatistics);
         roofing.SubsetStats = 2;
-        return std::vector<RoofingEntry>{
+        return SeriesReportWriterTable{
             {{95},
              RoofingWriter({{"Fmax", 0}, {"smax", 3}, {"Fyl", 23}, {"syl", 26}, {"Fyo", 28}, {"syo", 29}, {"E", 37}},
                            false)},
@@ -71,9 +67,5 @@ const std::vector<RoofingEntry>& RoofingWriters()
 
 const SeriesReportWriter* RoofingReportWriter(int testTypeId)
 {
-    for (const RoofingEntry& entry : RoofingWriters())
-        for (int id : entry.TestTypeIds)
-            if (id == testTypeId)
-                return &entry.Writer;
-    return nullptr;
+    return FindSeriesReportWriter(RoofingWriters(), testTypeId);
 }

@@ -1,6 +1,7 @@
 #include "foundation/Test_result_units.h"
 #include "foundation/Units_of_measurement.h"
 #include "series/Series_report_data.h"
+#include "series/Series_report_writer_table.h"
 
 // The two-table writers of rubber, label peel, tension and compression of metals and plastics,
 // shock absorbers and cracked beams: unit lines of their own ending with the area unit, both
@@ -68,14 +69,9 @@ SeriesReportWriter StrengthWriter(std::vector<SeriesReportWriter::RecordUnitLine
     return writer;
 }
 
-struct StrengthEntry {
-    int TestTypeId;
-    SeriesReportWriter Writer;
-};
-
-const std::vector<StrengthEntry>& StrengthWriters()
+const SeriesReportWriterTable& StrengthWriters()
 {
-    static const std::vector<StrengthEntry> writers = [] {
+    static const SeriesReportWriterTable writers = [] {
         const SeriesReportWriter plasticCompression = StrengthWriter(
             {{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
              {"Eu", StrengthTabModulus}, {"mm2", StrengthTabArea}},
@@ -86,54 +82,53 @@ const std::vector<StrengthEntry>& StrengthWriters()
              {"eyu", 26},  {"dlyl", 27}, {"eyl", 28},  {"ed", 29},   {"Fd", 30},   {"sd", 31},   {"E", 33},
              {"Dim0", 34, false}},
             &SeriesReportData::WriteReportRowCompressionSpecimen, true, true);
-        return std::vector<StrengthEntry>{
-            {29, StrengthWriter({{"Fu", RubberForce}, {"su", RubberStress}, {"dlu", RubberLength}, {"mm2", StrengthTabArea}},
-                                kStrengthResult,
-                                {{"Fmax", 0}, {"smax", 1}, {"tsmax", 2}, {"dlmax", 3}, {"emax", 4}, {"ep", 10},
-                                 {"b", 11, false}, {"d", 12, false}},
-                                kStrengthTensionSizes, true, false)},
-            {34, StrengthWriter({{"Fu", StrengthTabForce}, {"au", StrengthTabPerWidth}, {"dlu", StrengthTabLength},
-                                 {"mm2", StrengthTabArea}},
-                                kStrengthResult, {{"Fmax", 0}, {"amax", 1}}, kStrengthSeriesSizes, true, false)},
-            {38, StrengthWriter({{"Fmaxu", CrackedBeamForce}, {"Fru", CrackedBeamForce}, {"Mfu", CrackedBeamMoment},
-                                 {"Kqu", CrackedBeamIntensity}, {"scu", CrackedBeamStress}, {"Wu", CrackedBeamWork},
-                                 {"mm2", StrengthTabArea}},
-                                kStrengthCell,
-                                {{"Fmax", 3}, {"Fr", 4}, {"Mf", 5}, {"Kq", 6}, {"sc", 7}, {"W", 8}, {"h", 16},
-                                 {"w", 17}, {"CrL0", 18}, {"CrLk", 19}},
-                                kStrengthNoSizes, false, true)},
-            {39, StrengthWriter({{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
-                                 {"mm2", StrengthTabArea}},
-                                kStrengthResult,
-                                {{"Fmax", 0}, {"smax", 3}, {"dlmax", 4}, {"emax", 5}, {"Fr", 9}, {"sr", 12},
-                                 {"dlr", 14}, {"er", 15}, {"Dim0", 46, false}, {"Dimk", 47, false}},
-                                kStrengthTensionSizes, true, true)},
-            {40, StrengthWriter({{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
-                                 {"modu", StrengthTabModulus}, {"Eu", StrengthTabModulus}, {"mm2", StrengthTabArea}},
-                                kStrengthResult,
-                                {{"Fmax", 0}, {"smax", 3}, {"emax", 5}, {"Fr", 9}, {"sr", 12}, {"dlr", 14},
-                                 {"er", 15}, {"dr", 18}, {"qr", 17}, {"Fyu", 22}, {"syu", 25}, {"Fyl", 23},
-                                 {"syl", 26}, {"Fyo", 28}, {"syo", 29}, {"mod", 37}, {"E", 37},
-                                 {"Dim0", 46, false}, {"Dimk", 47, false}},
-                                kStrengthTensionSizes, true, false)},
-            {41, StrengthWriter({{"Fmaxu", StrengthTabForce}, {"smaxu", StrengthTabStress}, {"du", StrengthTabDimension},
-                                 {"mm2", StrengthTabArea}},
-                                kStrengthCell, {{"Fmax", 3}, {"smax", 4}, {"d", 5}, {"ts", 6}}, kStrengthNoSizes, false,
-                                true)},
-            {46, plasticCompression},
-            {47, StrengthWriter({{"Fu", StrengthTabForce}, {"dlu", StrengthTabLength}, {"mm2", StrengthTabArea}},
-                                kStrengthResult, {{"Fmax", 0}, {"dlmax", 1}}, kStrengthNoSizes, true, true)},
-            {48, StrengthWriter({{"Fu", StrengthTabForce}, {"mm2", StrengthTabArea}}, kStrengthResult, {{"Fmax", 0}},
-                                kStrengthNoSizes, true, true)},
-            {50, plasticCompression},
-            {51, StrengthWriter({{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
-                                 {"Eu", StrengthTabModulus}, {"mm2", StrengthTabArea}},
-                                kStrengthResult,
-                                {{"Fmax", 0},  {"lmax", 1},  {"Lmax", 2},  {"smax", 3},  {"shmax", 4}, {"emax", 5},
-                                 {"Fr", 6},    {"lr", 7},    {"Lr", 8},    {"sr", 9},    {"shr", 10},  {"er", 11},
-                                 {"Fzd", 12},  {"zd", 13},   {"ezd", 14},  {"szd", 15},  {"shzd", 16}, {"Fed", 17},
-                                 {"ed", 18},   {"zed", 19},  {"sed", 20},  {"shed", 21}, {"E", 22}},
-                                &SeriesReportData::WriteReportRowPlasticBendingParamsStrings, true, true)},
+        return SeriesReportWriterTable{
+            {{29}, StrengthWriter({{"Fu", RubberForce}, {"su", RubberStress}, {"dlu", RubberLength}, {"mm2", StrengthTabArea}},
+                                  kStrengthResult,
+                                  {{"Fmax", 0}, {"smax", 1}, {"tsmax", 2}, {"dlmax", 3}, {"emax", 4}, {"ep", 10},
+                                   {"b", 11, false}, {"d", 12, false}},
+                                  kStrengthTensionSizes, true, false)},
+            {{34}, StrengthWriter({{"Fu", StrengthTabForce}, {"au", StrengthTabPerWidth}, {"dlu", StrengthTabLength},
+                                   {"mm2", StrengthTabArea}},
+                                  kStrengthResult, {{"Fmax", 0}, {"amax", 1}}, kStrengthSeriesSizes, true, false)},
+            {{38}, StrengthWriter({{"Fmaxu", CrackedBeamForce}, {"Fru", CrackedBeamForce}, {"Mfu", CrackedBeamMoment},
+                                   {"Kqu", CrackedBeamIntensity}, {"scu", CrackedBeamStress}, {"Wu", CrackedBeamWork},
+                                   {"mm2", StrengthTabArea}},
+                                  kStrengthCell,
+                                  {{"Fmax", 3}, {"Fr", 4}, {"Mf", 5}, {"Kq", 6}, {"sc", 7}, {"W", 8}, {"h", 16},
+                                   {"w", 17}, {"CrL0", 18}, {"CrLk", 19}},
+                                  kStrengthNoSizes, false, true)},
+            {{39}, StrengthWriter({{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
+                                   {"mm2", StrengthTabArea}},
+                                  kStrengthResult,
+                                  {{"Fmax", 0}, {"smax", 3}, {"dlmax", 4}, {"emax", 5}, {"Fr", 9}, {"sr", 12},
+                                   {"dlr", 14}, {"er", 15}, {"Dim0", 46, false}, {"Dimk", 47, false}},
+                                  kStrengthTensionSizes, true, true)},
+            {{40}, StrengthWriter({{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
+                                   {"modu", StrengthTabModulus}, {"Eu", StrengthTabModulus}, {"mm2", StrengthTabArea}},
+                                  kStrengthResult,
+                                  {{"Fmax", 0}, {"smax", 3}, {"emax", 5}, {"Fr", 9}, {"sr", 12}, {"dlr", 14},
+                                   {"er", 15}, {"dr", 18}, {"qr", 17}, {"Fyu", 22}, {"syu", 25}, {"Fyl", 23},
+                                   {"syl", 26}, {"Fyo", 28}, {"syo", 29}, {"mod", 37}, {"E", 37},
+                                   {"Dim0", 46, false}, {"Dimk", 47, false}},
+                                  kStrengthTensionSizes, true, false)},
+            {{41}, StrengthWriter({{"Fmaxu", StrengthTabForce}, {"smaxu", StrengthTabStress}, {"du", StrengthTabDimension},
+                                   {"mm2", StrengthTabArea}},
+                                  kStrengthCell, {{"Fmax", 3}, {"smax", 4}, {"d", 5}, {"ts", 6}}, kStrengthNoSizes, false,
+                                  true)},
+            {{46, 50}, plasticCompression},
+            {{47}, StrengthWriter({{"Fu", StrengthTabForce}, {"dlu", StrengthTabLength}, {"mm2", StrengthTabArea}},
+                                  kStrengthResult, {{"Fmax", 0}, {"dlmax", 1}}, kStrengthNoSizes, true, true)},
+            {{48}, StrengthWriter({{"Fu", StrengthTabForce}, {"mm2", StrengthTabArea}}, kStrengthResult, {{"Fmax", 0}},
+                                  kStrengthNoSizes, true, true)},
+            {{51}, StrengthWriter({{"Fu", StrengthTabForce}, {"su", StrengthTabStress}, {"dlu", StrengthTabLength},
+                                   {"Eu", StrengthTabModulus}, {"mm2", StrengthTabArea}},
+                                  kStrengthResult,
+                                  {{"Fmax", 0},  {"lmax", 1},  {"Lmax", 2},  {"smax", 3},  {"shmax", 4}, {"emax", 5},
+                                   {"Fr", 6},    {"lr", 7},    {"Lr", 8},    {"sr", 9},    {"shr", 10},  {"er", 11},
+                                   {"Fzd", 12},  {"zd", 13},   {"ezd", 14},  {"szd", 15},  {"shzd", 16}, {"Fed", 17},
+                                   {"ed", 18},   {"zed", 19},  {"sed", 20},  {"shed", 21}, {"E", 22}},
+                                  &SeriesReportData::WriteReportRowPlasticBendingParamsStrings, true, true)},
         };
     }();
     return writers;
@@ -143,8 +138,5 @@ const std::vector<StrengthEntry>& StrengthWriters()
 
 const SeriesReportWriter* StrengthReportWriter(int testTypeId)
 {
-    for (const StrengthEntry& entry : StrengthWriters())
-        if (entry.TestTypeId == testTypeId)
-            return &entry.Writer;
-    return nullptr;
+    return FindSeriesReportWriter(StrengthWriters(), testTypeId);
 }

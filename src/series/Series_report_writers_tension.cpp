@@ -6,6 +6,7 @@
 #include "report/Report_files.h"
 #include "results/statistics/Series_parameters.h"
 #include "series/Series_report_data.h"
+#include "series/Series_report_writer_table.h"
 
 // The result tables of plastics tension, tension, compression and creep tension.
 
@@ -93,20 +94,13 @@ const TensionFamilyWriter kReportCreepTensionWriter = [] {
 
 const SeriesReportWriter* SeriesReportData::TensionFamilyWriterOf(int testTypeId)
 {
-    static const struct {
-        const SeriesReportWriter* Writer;
-        std::vector<int> Ids;
-    } writers[] = {
-        {&kReportPlasticTensionWriter, {0}},
-        {&kReportTensionWriter, {8, 42, 43, 44, 45, 49, 71, 81, 82, 94}},
-        {&kReportCompressionWriter, {9, 73}},
-        {&kReportCreepTensionWriter, {10}},
+    static const SeriesReportWriterTable writers = {
+        {{0}, kReportPlasticTensionWriter},
+        {{8, 42, 43, 44, 45, 49, 71, 81, 82, 94}, kReportTensionWriter},
+        {{9, 73}, kReportCompressionWriter},
+        {{10}, kReportCreepTensionWriter},
     };
-    for (const auto& entry : writers)
-        for (int id : entry.Ids)
-            if (id == testTypeId)
-                return entry.Writer;
-    return nullptr;
+    return FindSeriesReportWriter(writers, testTypeId);
 }
 
 void SeriesReportData::WriteReportUnitLines(std::string& text,

@@ -3,6 +3,7 @@
 #include "foundation/Test_result_units.h"
 #include "foundation/Units_of_measurement.h"
 #include "series/Series_report_data.h"
+#include "series/Series_report_writer_table.h"
 
 // The two-table writers of nail withdrawal, pulp tension, sealants and wood products: unit lines
 // of their own, both tables with the common and specimen fields, the statistics of their result
@@ -77,14 +78,9 @@ std::vector<SeriesReportWriter::StatStem> WoodStemsOf(const std::vector<WoodKey>
     return stems;
 }
 
-struct WoodEntry {
-    std::vector<int> Ids;
-    SeriesReportWriter Writer;
-};
-
-const std::vector<WoodEntry>& WoodWriters()
+const SeriesReportWriterTable& WoodWriters()
 {
-    static const std::vector<WoodEntry> writers = [] {
+    static const SeriesReportWriterTable writers = [] {
         const std::vector<WoodKey> nails = {{"Fmax", 0}, {"qn", 1}, {"qws", 2}};
         const std::vector<WoodKey> sealantTension = {{"Fmax", 0}, {"smax", 3}, {"dlmax", 4}, {"emax", 5},
                                                      {"Fr", 9},   {"sr", 12},  {"dlr", 14},  {"er", 15}};
@@ -100,7 +96,7 @@ const std::vector<WoodEntry>& WoodWriters()
         pulp.RecordUnits = {{"Fu", WoodPulpForce},     {"dlu", WoodPulpElongation},    {"Fudu", WoodPulpPerWidth},
                             {"su", WoodPulpStress},    {"Lu", WoodPulpBreakingLength}, {"Iu", WoodPulpIndex}};
 
-        return std::vector<WoodEntry>{
+        return SeriesReportWriterTable{
             {{77, 78},
              WoodWriter({{"Fu", WoodUnit::Force}, {"su", WoodUnit::Strength}, {"au", WoodUnit::LinearForce}}, nails,
                         WoodStemsOf(nails))},
@@ -135,9 +131,5 @@ const std::vector<WoodEntry>& WoodWriters()
 
 const SeriesReportWriter* WoodReportWriter(int testTypeId)
 {
-    for (const WoodEntry& entry : WoodWriters())
-        for (int id : entry.Ids)
-            if (id == testTypeId)
-                return &entry.Writer;
-    return nullptr;
+    return FindSeriesReportWriter(WoodWriters(), testTypeId);
 }

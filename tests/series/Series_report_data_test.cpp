@@ -5,30 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Control_state_store.h"
 #include "foundation/Statistics_config.h"
 #include "foundation/String_list.h"
-#include "foundation/Test_result_strings.h"
-#include "foundation/Test_result_units.h"
-#include "foundation/Text_grid.h"
 #include "foundation/Units_config.h"
-#include "link/Test_point_round.h"
 #include "platform/Cp1251.h"
-#include "results/records/Test_result_2.h"
-#include "results/statistics/Plastic_bending_specimen_params_strings.h"
-#include "results/statistics/Plastic_compression_specimen_params_strings.h"
-#include "results/statistics/Plastic_tension_specimen_params_strings.h"
-#include "results/statistics/Series_parameters.h"
-#include "results/statistics/Size_column_strings.h"
-#include "results/statistics/Test_result_list.h"
-#include "series/Common_test_result_strings.h"
+#include "support/Series_report_fixture.h"
 
 namespace {
 
 constexpr double kSrdStart = 43358 + 36307.0 / 86400;  // 15.09.2018 10:05:07
-
-// The expected bytes: the texts below are written as UTF-8 and reach the file as Windows-1251.
-std::string Srd1251(const std::string& utf8) { return Utf8ToCp1251(utf8); }
 
 StringList SrdItems(std::initializer_list<const char*> items)
 {
@@ -83,9 +68,11 @@ TestResult_2 SrdTest(const std::string& file, int scheme, bool excluded)
 
 // The series window's side of a report, filled by hand: three tests with the second excluded,
 // the grid with the statistics rows Mean and Max, a results column and its statistics.
-struct SeriesReportDataTest : ::testing::Test {
+struct SeriesReportDataTest : SeriesReportFixture {
     SeriesReportDataTest()
     {
+        seriesFile = "/home/lab/Серии/серия 4.ser";
+        company = "Испытательная лаборатория";
         list.AddAsStored(SrdTest("C:\\Data\\t1.dat", 1, false));
         list.AddAsStored(SrdTest("t2.dat", 0, true));
         list.AddAsStored(SrdTest("t3.dat", 0, false));
@@ -137,33 +124,6 @@ struct SeriesReportDataTest : ::testing::Test {
         controls.SetItemIndex("cbSpecimenPos", -1);
         controls.SetText("cbProdDate", "01.09.2018");
     }
-
-    SeriesReportSource Source() const
-    {
-        return {grid,     list,   common,         results,  statistics, params,  units,
-                withUnits, controls, seriesFile, machName, company,    picture,
-                specimen, specimenStatistics, plasticTension[0], plasticTension[1], plasticCompression,
-                plasticBending};
-    }
-
-    TestResultList list;
-    CommonTestResultStrings common;
-    TextGrid grid;
-    TestResultStrings results;
-    TestResultStrings statistics;
-    SeriesParameters params;
-    TestResultUnits units;
-    bool withUnits = false;
-    ControlStateStore controls;
-    std::string seriesFile = "/home/lab/Серии/серия 4.ser";
-    std::string machName = "РМ-50";
-    std::string company = "Испытательная лаборатория";
-    std::string picture;
-    SpecimenParamsStrings specimen;
-    SpecimenParamsStrings specimenStatistics;
-    PlasticTensionSpecimenParamsStrings plasticTension[2];
-    PlasticCompressionSpecimenParamsStrings plasticCompression;
-    PlasticBendingSpecimenParamsStrings plasticBending;
 };
 
 // The 31 header keys of the fixture behind one prefix, units off.
@@ -213,7 +173,7 @@ std::string SrdHeaderLines(const std::string& prefix, const std::string& suffix)
         lines += "|0:" + prefix + line;
         start = end;
     }
-    return Srd1251(lines);
+    return Utf8ToCp1251(lines);
 }
 
 std::vector<std::string> SrdLines(const std::string& text)
@@ -257,9 +217,9 @@ TEST_F(SeriesReportDataTest, HeaderUnitsFollowOnlyValuesThatAreWritten)
     SeriesReportData(Source()).WriteReportHeaderKeys(text, "", "");
     const std::vector<std::string> lines = SrdLines(text);
     ASSERT_EQ(lines.size(), 31u);
-    EXPECT_EQ(lines[9], Srd1251("|0:Speed: 12,5 мм/мин"));
-    EXPECT_EQ(lines[10], Srd1251("|0:GrDist:100 мм"));
-    EXPECT_EQ(lines[11], Srd1251("|0:Temperature:23 °C"));
+    EXPECT_EQ(lines[9], Utf8ToCp1251("|0:Speed: 12,5 мм/мин"));
+    EXPECT_EQ(lines[10], Utf8ToCp1251("|0:GrDist:100 мм"));
+    EXPECT_EQ(lines[11], Utf8ToCp1251("|0:Temperature:23 °C"));
 
     // A blank speed or temperature and a grip distance that is not valid are empty, unit and all.
     controls.SetText("cbWorkSpeed", "   ");
@@ -280,7 +240,7 @@ TEST_F(SeriesReportDataTest, HeaderOfASeriesWhoseTestsAreAllExcluded)
     const std::vector<std::string> lines = SrdLines(text);
     ASSERT_EQ(lines.size(), 31u);
     // The scheme of the first test, though excluded.
-    EXPECT_EQ(lines[1], Srd1251("|0:sTestScheme:4-точечная"));
+    EXPECT_EQ(lines[1], Utf8ToCp1251("|0:sTestScheme:4-точечная"));
     EXPECT_EQ(lines[4], "|0:sNumOfTests:0");
     EXPECT_EQ(lines[5], "|0:sNumOfTestsAll:3");
     EXPECT_EQ(lines[6], "|0:sNumOfTestsExcl:3");
@@ -335,32 +295,26 @@ const char* const kSrdRowOfFirstTest =
     "|1:StatName:"
     "|1:DataFile:t1.dat";
 
-const char* const kSrdCommonKeys[] = {
-    "TestType",    "TestScheme", "Speed",   "GrDist",     "StartDateTime", "StopDateTime", "Duration", "SerNum",
-    "ProductName", "Material",   "Operator", "Temperature", "Comment",     "Env",          "MachNum",  "SpMark",
-    "MaterialMark", "EnvDescr",  "Client",  "OrderNum",   "SpTypeDescr",   "TestName",     "NormDoc",  "Conclusion",
-    "SpDir",       "SpPos",      "ProdDate", "env",       "StatName",      "DataFile"};
-
 TEST_F(SeriesReportDataTest, RowCommonWritesTheThirtyFieldsOfTheGridRowOnTheCurrentLine)
 {
     std::string table = "x";
     SeriesReportData(Source()).WriteReportRowCommon(table, 1, 1);
-    EXPECT_EQ(table, "x" + Srd1251(kSrdRowOfFirstTest));
+    EXPECT_EQ(table, "x" + Utf8ToCp1251(kSrdRowOfFirstTest));
 
     // A statistics row: its caption, every other field empty; block 12 in decimal.
     std::string stat;
     SeriesReportData(Source()).WriteReportRowCommon(stat, 5, 12);
     std::string expected;
-    for (const char* key : kSrdCommonKeys)
+    for (const char* key : kSeriesReportCommonKeys)
         expected += std::string("|12:") + key + ":" + (std::string(key) == "StatName" ? "Максимум" : "");
-    EXPECT_EQ(stat, Srd1251(expected));
+    EXPECT_EQ(stat, Utf8ToCp1251(expected));
 
     // Rows outside every column.
     for (int row : {-1, 40}) {
         std::string empty;
         SeriesReportData(Source()).WriteReportRowCommon(empty, row, 2);
         std::string none;
-        for (const char* key : kSrdCommonKeys)
+        for (const char* key : kSeriesReportCommonKeys)
             none += std::string("|2:") + key + ":";
         EXPECT_EQ(empty, none) << row;
     }
@@ -377,7 +331,7 @@ TEST_F(SeriesReportDataTest, OneTableWalkWritesTheIncludedTestsAndTheStatisticsR
     const auto row = [&](int r, const char* head) {
         std::string common;
         data.WriteReportRowCommon(common, r, 1);
-        return Srd1251(head) + common;
+        return Utf8ToCp1251(head) + common;
     };
     const std::vector<std::string> expected = {
         row(1, "|1:n:1|1:SpNum:7|1:F:100|1:Cap:1"),
@@ -386,7 +340,7 @@ TEST_F(SeriesReportDataTest, OneTableWalkWritesTheIncludedTestsAndTheStatisticsR
         row(5, "|1:n:Максимум|1:SpNum:|1:F:110|1:Cap:Максимум"),
     };
     EXPECT_EQ(SrdLines(table), expected);
-    EXPECT_NE(table.find(Srd1251(kSrdRowOfFirstTest)), std::string::npos);
+    EXPECT_NE(table.find(Utf8ToCp1251(kSrdRowOfFirstTest)), std::string::npos);
 }
 
 TEST_F(SeriesReportDataTest, TwoTableWalkEndsTableTwoAtTheLastTestAndClosesEachTable)
@@ -397,7 +351,7 @@ TEST_F(SeriesReportDataTest, TwoTableWalkEndsTableTwoAtTheLastTestAndClosesEachT
     const auto row = [&](int r, int block, const char* head) {
         std::string common;
         data.WriteReportRowCommon(common, r, block);
-        return Srd1251(head) + common;
+        return Utf8ToCp1251(head) + common;
     };
     const std::vector<std::string> expected = {
         row(1, 1, "|1:n:1|1:SpNum:7"),
@@ -442,7 +396,7 @@ TEST_F(SeriesReportDataTest, UnitNamesOfTheCommonDescriptorWithTheSquareAsToken)
 {
     std::string text;
     SeriesReportData(Source()).WriteReportUnitNames(text);
-    EXPECT_EQ(text, Srd1251("|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n"
+    EXPECT_EQ(text, Utf8ToCp1251("|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n"
                             "|0:mm2:ммUnicode(178)\r\n"));
 }
 
@@ -457,7 +411,7 @@ TEST_F(SeriesReportDataTest, UnitNamesTakeEachLineFromItsOwnUnit)
     params.TestTypeId = 8;
     std::string text;
     SeriesReportData(Source()).WriteReportUnitNames(text);
-    EXPECT_EQ(text, Srd1251("|0:Fu:кН\r\n|0:su:кгс/ммUnicode(178)\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n"
+    EXPECT_EQ(text, Utf8ToCp1251("|0:Fu:кН\r\n|0:su:кгс/ммUnicode(178)\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n"
                             "|0:mm2:ммUnicode(178)\r\n"));
 }
 
@@ -497,7 +451,7 @@ TEST_F(SeriesReportDataTest, FrameWritesTheUnitNamesBeforeTheSharedSizesAndThose
     data.WriteReportHeader(header, "");
     data.WriteReportOneTable(rows, writer);
     EXPECT_EQ(text, header +
-                        Srd1251("|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n"
+                        Utf8ToCp1251("|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:au:Н/мм\r\n|0:Eu:МПа\r\n"
                                 "|0:mm2:ммUnicode(178)\r\n"
                                 "|0:d:\r\n|0:Area:\r\n"
                                 "|0:Fu:Н\r\n") +

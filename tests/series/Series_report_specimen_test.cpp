@@ -2,51 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "foundation/Control_state_store.h"
-#include "foundation/Test_result_strings.h"
-#include "foundation/Test_result_units.h"
-#include "foundation/Text_grid.h"
 #include "platform/Cp1251.h"
-#include "results/records/Test_result_2.h"
-#include "results/statistics/Plastic_bending_specimen_params_strings.h"
-#include "results/statistics/Plastic_compression_specimen_params_strings.h"
-#include "results/statistics/Plastic_tension_specimen_params_strings.h"
-#include "results/statistics/Series_parameters.h"
-#include "results/statistics/Size_column_strings.h"
-#include "results/statistics/Test_result_list.h"
-#include "series/Common_test_result_strings.h"
+#include "support/Series_report_fixture.h"
 
 namespace {
 
 // The window's side, with every column store filled by hand.
-struct SrsWindow {
-    TextGrid grid;
-    TestResultList list;
-    CommonTestResultStrings common;
-    TestResultStrings results;
-    TestResultStrings statistics;
-    SeriesParameters params;
-    TestResultUnits units;
-    ControlStateStore controls;
-    std::string file, mach, company, picture;
-    SpecimenParamsStrings specimen;
-    SpecimenParamsStrings specimenStatistics;
-    PlasticTensionSpecimenParamsStrings tension[2];
-    PlasticCompressionSpecimenParamsStrings compression;
-    PlasticBendingSpecimenParamsStrings bending;
-
-    SeriesReportData Data() const
-    {
-        return SeriesReportData(SeriesReportSource{grid, list, common, results, statistics, params, units, false,
-                                                   controls, file, mach, company, picture, specimen,
-                                                   specimenStatistics, tension[0], tension[1], compression,
-                                                   bending});
-    }
-};
+using SrsWindow = SeriesReportStores;
 
 // Each column c holds the texts of rows in order.
 void SrsFillColumns(TestResultStrings& strings, int columns, const std::vector<std::string>& rowTexts)
@@ -58,22 +23,6 @@ void SrsFillColumns(TestResultStrings& strings, int columns, const std::vector<s
                 cell.replace(cell.find('#'), 1, std::to_string(c));
             strings.GetColumn(c)->Add(cell);
         }
-}
-
-// "|" + block + ":" + key + suffix + ":" + the value, for "key:column" items; "#" in the value
-// stands for the column.
-std::string SrsFields(const std::string& keys, int block, const std::string& suffix, const std::string& value)
-{
-    std::istringstream items(keys);
-    std::string item, text;
-    while (items >> item) {
-        const std::size_t colon = item.find(':');
-        std::string cell = value;
-        if (cell.find('#') != std::string::npos)
-            cell.replace(cell.find('#'), 1, item.substr(colon + 1));
-        text += "|" + std::to_string(block) + ":" + item.substr(0, colon) + suffix + ":" + cell;
-    }
-    return text;
 }
 
 TestResult_2 SrsTest(bool excluded)
@@ -154,19 +103,19 @@ TEST(SeriesReportSpecimen, RowWritersOfEveryKindWithSuffixAndEmptyRows)
         const SeriesReportData data = w.Data();
         std::string table = "x";
         data.WriteReportRowSpecimen(w.specimen, table, 1, 1);
-        EXPECT_EQ(table, "x" + SrsFields(c.Keys, 1, "", "v#")) << c.Kind << " " << c.Id;
+        EXPECT_EQ(table, "x" + SeriesReportItemFields(c.Keys, 1, "", "v#")) << c.Kind << " " << c.Id;
         table.clear();
         data.WriteReportRowSpecimen(w.specimen, table, 1, 12, "kz");
-        EXPECT_EQ(table, SrsFields(c.Keys, 12, "k", "v#")) << c.Kind;
+        EXPECT_EQ(table, SeriesReportItemFields(c.Keys, 12, "k", "v#")) << c.Kind;
         table.clear();
         data.WriteReportRowSpecimen(w.specimen, table, 2, 2, "");
-        EXPECT_EQ(table, SrsFields(c.Keys, 2, "", "")) << c.Kind;
+        EXPECT_EQ(table, SeriesReportItemFields(c.Keys, 2, "", "")) << c.Kind;
         table.clear();
         data.WriteReportRowSeriesSpecimen(table, 3, 1);
-        EXPECT_EQ(table, SrsFields(c.Keys, 1, "", "-")) << c.Kind;
+        EXPECT_EQ(table, SeriesReportItemFields(c.Keys, 1, "", "-")) << c.Kind;
         table.clear();
         data.WriteReportRowSpecimen(w.specimen, table, 4, 1);
-        EXPECT_EQ(table, SrsFields(c.Keys, 1, "", statRows ? "m#" : "")) << c.Kind;
+        EXPECT_EQ(table, SeriesReportItemFields(c.Keys, 1, "", statRows ? "m#" : "")) << c.Kind;
     }
 }
 
@@ -175,25 +124,25 @@ TEST(SeriesReportSpecimen, PlasticTensionPassesAndTheShortRubberFields)
     SrsWindow w;
     w.params.TestTypeId = 8;
     // Row 1 a tension test of calculation kind 8, row 2 a test of another calculation kind.
-    SrsFillColumns(w.tension[0], 11, {"", "b#", "b#"});
-    SrsFillColumns(w.tension[1], 11, {"", "e#", ""});
-    (*w.tension[1].GetColumn(1))[1] = "-";
+    SrsFillColumns(w.plasticTension[0], 11, {"", "b#", "b#"});
+    SrsFillColumns(w.plasticTension[1], 11, {"", "e#", ""});
+    (*w.plasticTension[1].GetColumn(1))[1] = "-";
     const char* const all = "l:0 L:0 wl:1 F:2 Area:2 d:3 a:4 b:5 pid:6 pia:7 rido:8 ridi:9 seF:10";
     std::string table;
     w.Data().WriteReportRowTensionSpecimen(table, 1, 2);
-    std::string afterTest = SrsFields(all, 2, "k", "e#");
+    std::string afterTest = SeriesReportItemFields(all, 2, "k", "e#");
     afterTest.replace(afterTest.find("|2:wlk:e1"), 9, "|2:wlk:-");
-    EXPECT_EQ(table, SrsFields(all, 2, "", "b#") + SrsFields(all, 2, "0", "b#") + afterTest);
+    EXPECT_EQ(table, SeriesReportItemFields(all, 2, "", "b#") + SeriesReportItemFields(all, 2, "0", "b#") + afterTest);
     table.clear();
     w.Data().WriteReportRowTensionSpecimen(table, 2, 1);
-    EXPECT_EQ(table, SrsFields(all, 1, "", "b#") + SrsFields(all, 1, "0", "b#") + SrsFields(all, 1, "k", ""));
+    EXPECT_EQ(table, SeriesReportItemFields(all, 1, "", "b#") + SeriesReportItemFields(all, 1, "0", "b#") + SeriesReportItemFields(all, 1, "k", ""));
     table.clear();
     w.Data().WriteReportRowInitialPlasticTensionSpecimen(table, 1, 1);
-    EXPECT_EQ(table, SrsFields(all, 1, "0", "b#"));
+    EXPECT_EQ(table, SeriesReportItemFields(all, 1, "0", "b#"));
     // A statistics row of the grid: the plastics sets have none.
     table.clear();
-    w.Data().WriteReportRowPlasticTensionSpecimen(w.tension[0], table, 5, 1, nullptr);
-    EXPECT_EQ(table, SrsFields(all, 1, "", ""));
+    w.Data().WriteReportRowPlasticTensionSpecimen(w.plasticTension[0], table, 5, 1, nullptr);
+    EXPECT_EQ(table, SeriesReportItemFields(all, 1, "", ""));
 
     // Rubber tension: each pass stops after the area.
     w.params.TestTypeId = 29;
@@ -208,20 +157,20 @@ TEST(SeriesReportSpecimen, PlasticCompressionAndBendingSetsWhateverTheSeriesKind
 {
     SrsWindow w;
     w.params.TestTypeId = 8;  // kind 0: the sets are written all the same
-    SrsFillColumns(w.compression, 10, {"", "c#"});
-    SrsFillColumns(w.bending, 3, {"", "p#"});
+    SrsFillColumns(w.plasticCompression, 10, {"", "c#"});
+    SrsFillColumns(w.plasticBending, 3, {"", "p#"});
     const char* const set = "h:0 H:0 F:1 Area:1 d:2 a:3 b:4 pid:5 pia:6 rido:7 ridi:8 seF:9";
     std::string table;
     w.Data().WriteReportRowCompressionSpecimen(table, 1, 1);
-    EXPECT_EQ(table, SrsFields(set, 1, "", "c#") + SrsFields(set, 1, "0", "c#"));
+    EXPECT_EQ(table, SeriesReportItemFields(set, 1, "", "c#") + SeriesReportItemFields(set, 1, "0", "c#"));
     table.clear();
     w.Data().WriteReportRowPlasticCompressionParamsStrings(table, 1, 2);
-    EXPECT_EQ(table, SrsFields(set, 2, "", "c#"));
+    EXPECT_EQ(table, SeriesReportItemFields(set, 2, "", "c#"));
     table.clear();
     w.Data().WriteReportRowPlasticBendingParamsStrings(table, 1, 1);
     EXPECT_EQ(table, "|1:b:p0|1:h:p1|1:Lv:p2");
     table.clear();
-    w.Data().WriteReportRowPlasticBendingParamsStrings(w.bending, table, 1, 1, "k");
+    w.Data().WriteReportRowPlasticBendingParamsStrings(w.plasticBending, table, 1, 1, "k");
     EXPECT_EQ(table, "|1:bk:p0|1:hk:p1|1:Lvk:p2");
     // The kind-1 writer on the specimen texts, called directly, with "axb" and without column 1.
     SpecimenParamsStrings kind1;
@@ -229,7 +178,7 @@ TEST(SeriesReportSpecimen, PlasticCompressionAndBendingSetsWhateverTheSeriesKind
     SrsFillColumns(kind1, 12, {"", "s#"});
     table.clear();
     w.Data().WriteReportRowPlasticCompressionSpecimen(kind1, table, 1, 1, nullptr);
-    EXPECT_EQ(table, SrsFields("h:0 H:0 F:2 Area:2 d:3 a:4 b:5 axb:6 pid:7 pia:8 rido:9 ridi:10 seF:11", 1, "", "s#"));
+    EXPECT_EQ(table, SeriesReportItemFields("h:0 H:0 F:2 Area:2 d:3 a:4 b:5 axb:6 pid:7 pia:8 rido:9 ridi:10 seF:11", 1, "", "s#"));
 }
 
 // The direct entries read their own kind's columns from the source, whose columns follow the
@@ -343,7 +292,7 @@ TEST(SeriesReportSpecimen, CommonValuesOfEachKindAndNoneForTheOthers)
         SrsFillColumns(w.specimen, SpecimenParamsStrings::ColumnCountOfKind(c.Kind), {"", "v#"});
         std::string text;
         w.Data().WriteReportCommonSpecimen(w.specimen, text);
-        std::string expected = SrsFields(c.Keys, 0, "", "v#");
+        std::string expected = SeriesReportItemFields(c.Keys, 0, "", "v#");
         for (std::size_t at = expected.find("|0:", 1); at != std::string::npos; at = expected.find("|0:", at + 3))
             expected.insert(at, "\r\n"), at += 2;
         if (!expected.empty())
@@ -351,26 +300,6 @@ TEST(SeriesReportSpecimen, CommonValuesOfEachKindAndNoneForTheOthers)
         EXPECT_EQ(text, expected) << c.Kind;
     }
 }
-
-namespace {
-
-const char* const kSrsStatNames[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
-
-// The eight lines of each "key:column" item, the value "r" + row + "c" + column, or empty.
-std::string SrsStatLines(const std::string& keys, const std::string& suffix, bool values)
-{
-    std::istringstream items(keys);
-    std::string item, text;
-    while (items >> item) {
-        const std::size_t colon = item.find(':');
-        for (int row = 0; row < 8; ++row)
-            text += "|0:" + item.substr(0, colon) + suffix + kSrsStatNames[row] + ":" +
-                    (values ? "r" + std::to_string(row) + "c" + item.substr(colon + 1) : std::string()) + "\r\n";
-    }
-    return text;
-}
-
-}  // namespace
 
 TEST(SeriesReportSpecimen, SpecimenStatisticsOfEachKind)
 {
@@ -395,9 +324,9 @@ TEST(SeriesReportSpecimen, SpecimenStatisticsOfEachKind)
                     w.specimenStatistics.GetColumn(col)->Add("r" + std::to_string(row) + "c" + std::to_string(col));
         std::string text;
         w.Data().WriteReportSpecimenStatistics(w.specimenStatistics, text, "");
-        EXPECT_EQ(text, SrsStatLines(c.Keys, "", computed)) << c.Kind;
+        EXPECT_EQ(text, SeriesReportItemStatLines(c.Keys, "", computed ? "r" : "")) << c.Kind;
         text.clear();
         w.Data().WriteReportSpecimenStatistics(w.specimenStatistics, text, "s");
-        EXPECT_EQ(text, SrsStatLines(c.Keys, "s", computed)) << c.Kind;
+        EXPECT_EQ(text, SeriesReportItemStatLines(c.Keys, "s", computed ? "r" : "")) << c.Kind;
     }
 }

@@ -5,50 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Control_state_store.h"
-#include "foundation/Test_result_strings.h"
-#include "foundation/Test_result_units.h"
-#include "foundation/Text_grid.h"
 #include "foundation/Units_config.h"
 #include "platform/Cp1251.h"
-#include "results/records/Test_result_2.h"
-#include "results/statistics/Plastic_bending_specimen_params_strings.h"
-#include "results/statistics/Plastic_compression_specimen_params_strings.h"
-#include "results/statistics/Plastic_tension_specimen_params_strings.h"
-#include "results/statistics/Series_parameters.h"
-#include "results/statistics/Size_column_strings.h"
-#include "results/statistics/Test_result_list.h"
-#include "series/Common_test_result_strings.h"
+#include "support/Series_report_fixture.h"
 
 namespace {
-
-const char* const kSrmCommonKeys[] = {
-    "TestType",    "TestScheme", "Speed",   "GrDist",     "StartDateTime", "StopDateTime", "Duration", "SerNum",
-    "ProductName", "Material",   "Operator", "Temperature", "Comment",     "Env",          "MachNum",  "SpMark",
-    "MaterialMark", "EnvDescr",  "Client",  "OrderNum",   "SpTypeDescr",   "TestName",     "NormDoc",  "Conclusion",
-    "SpDir",       "SpPos",      "ProdDate", "env",       "StatName",      "DataFile"};
-
-// The thirty common fields of a row; the fixture's common texts are empty.
-std::string SrmCommon(int block)
-{
-    std::string fields;
-    for (const char* key : kSrmCommonKeys)
-        fields += "|" + std::to_string(block) + ":" + key + ":";
-    return fields;
-}
 
 // The eight statistics lines of a stem whose values are "<stat>" + tag, e.g. "Mean" + "S0".
 std::string SrmStats(const std::string& stem, const std::string& tag)
 {
-    const char* const names[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
     std::string lines;
-    for (const char* name : names)
+    for (const char* name : kSeriesReportStatNames)
         lines += "|0:" + stem + name + ":" + (tag.empty() ? "" : name + tag) + "\r\n";
     return lines;
 }
 
 // Three tests, the second excluded; the grid shows them and the statistics row "Среднее значение".
-struct SrmSeries : ::testing::Test {
+struct SrmSeries : SeriesReportFixture {
     SrmSeries()
     {
         for (int i = 1; i <= 3; ++i) {
@@ -74,14 +47,13 @@ struct SrmSeries : ::testing::Test {
         const int columns = static_cast<int>(columnUnits.size());
         results.SetColumnCount(columns);
         statistics.SetColumnCount(columns);
-        const char* const names[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
         for (int c = 0; c < columns; ++c) {
             const std::string& unit = columnUnits[static_cast<std::size_t>(c)];
             const std::string after = unit.empty() ? "" : " " + unit;
             results.GetColumn(c)->Add("");
             for (int r = 1; r < 5; ++r)
                 results.GetColumn(c)->Add(std::to_string(c) + "." + std::to_string(r) + after);
-            for (const char* name : names)
+            for (const char* name : kSeriesReportStatNames)
                 statistics.GetColumn(c)->Add(std::string(name) + "S" + std::to_string(c) + after);
         }
     }
@@ -96,44 +68,6 @@ struct SrmSeries : ::testing::Test {
                 specimen.GetColumn(c)->Add("p" + std::to_string(c) + "." + std::to_string(r));
         }
     }
-
-    SeriesReportData Data() const
-    {
-        return SeriesReportData(SeriesReportSource{grid, list, common, results, statistics, params, units, false,
-                                                   controls, file, mach, company, picture, specimen,
-                                                   specimenStatistics, tension[0], tension[1], compression,
-                                                   bending});
-    }
-
-    std::string Header(const std::string& suffix) const
-    {
-        std::string text;
-        Data().WriteReportHeader(text, suffix);
-        return text;
-    }
-
-    std::string Report(int id)
-    {
-        params.TestTypeId = id;
-        std::string text;
-        Data().WriteReportResultTables(id, text);
-        return text;
-    }
-
-    TextGrid grid;
-    TestResultList list;
-    CommonTestResultStrings common;
-    TestResultStrings results;
-    TestResultStrings statistics;
-    SeriesParameters params;
-    TestResultUnits units;
-    ControlStateStore controls;
-    std::string file = "серия.ser", mach = "РМ-50", company = "Лаборатория", picture;
-    SpecimenParamsStrings specimen;
-    SpecimenParamsStrings specimenStatistics;
-    PlasticTensionSpecimenParamsStrings tension[2];
-    PlasticCompressionSpecimenParamsStrings compression;
-    PlasticBendingSpecimenParamsStrings bending;
 };
 
 // The two tables of a writer: tests 1 and 3 and the statistics row in table 1, the tests alone in
@@ -164,7 +98,7 @@ TEST_F(SrmSeries, PlasticMethod24prWritesNineValuesFourSizesAndTheHeaderTwice)
         const std::string r = std::to_string(row);
         std::string text = SrmRowHead(block, n, sp) + p + "Fmax:0." + r + p + "lmax:1." + r + p + "Lmax:2." + r + p +
                            "smax:3." + r + p + "Fr:4." + r + p + "lr:5." + r + p + "Lr:6." + r + p + "sr:7." + r + p +
-                           "E:8." + r + SrmCommon(block);
+                           "E:8." + r + SeriesReportEmptyCommon(block);
         if (row <= 3)
             text += p + "b:p0." + r + p + "h:p1." + r + p + "Lv:p2." + r + p + "c:p3." + r;
         else
@@ -193,7 +127,7 @@ TEST_F(SrmSeries, RubberSeparationWritesSixteenValuesAndTheWidthTwice)
                            "tt:6." + r + " с" + p + "Lt:7." + r + " мм" + p + "Ffrmed:8." + r + " Н" + p +
                            "afrmed:9." + r + " Н/мм" + p + "Ffrmin:10." + r + " Н" + p + "afrmin:11." + r + " Н/мм" +
                            p + "Ffravg:12." + r + " Н" + p + "afravg:13." + r + " Н/мм" + p + "Ffrmax:14." + r + " Н" +
-                           p + "afrmax:15." + r + " Н/мм" + SrmCommon(block);
+                           p + "afrmax:15." + r + " Н/мм" + SeriesReportEmptyCommon(block);
         const std::string width = row <= 3 ? "p0." + r : "";
         return text + p + "Width:" + width + p + "b:" + width + "\r\n";
     };
@@ -219,7 +153,7 @@ TEST_F(SrmSeries, RubberSeparationOfId56WritesTheThicknessAsB)
                            "pcfr:3." + r + p + "tfr:4." + r + p + "Lfr:5." + r + p + "tt:6." + r + p + "Lt:7." + r +
                            p + "Ffrmed:8." + r + p + "afrmed:9." + r + p + "Ffrmin:10." + r + p + "afrmin:11." + r +
                            p + "Ffravg:12." + r + p + "afravg:13." + r + p + "Ffrmax:14." + r + p + "afrmax:15." + r +
-                           SrmCommon(block);
+                           SeriesReportEmptyCommon(block);
         return text + p + "b:" + (row <= 3 ? "p0." + r : "") + "\r\n";
     };
     const std::string expected =
@@ -240,7 +174,7 @@ TEST_F(SrmSeries, Stb1195WritesTheForceAloneAndTheWorkingLengthUnderFourKeys)
         const std::string p = "|" + std::to_string(block) + ":";
         const std::string r = std::to_string(row);
         const std::string wl = row <= 3 ? "p0." + r : "";
-        return SrmRowHead(block, n, sp) + p + "Fmax:0." + r + " кН" + SrmCommon(block) + p + "WLen:" + wl + p +
+        return SrmRowHead(block, n, sp) + p + "Fmax:0." + r + " кН" + SeriesReportEmptyCommon(block) + p + "WLen:" + wl + p +
                "wl:" + wl + p + "l:" + wl + p + "L:" + wl + "\r\n";
     };
     const std::string expected = "|0:Fu:Н\r\n" + SrmTables(line) + SrmStats("Fmax", "S0 кН");
@@ -258,7 +192,7 @@ TEST_F(SrmSeries, FiberTension74WritesTheFailureColumnsEmpty)
         const std::string r = std::to_string(row);
         std::string text = SrmRowHead(block, n, sp) + p + "Fmax:0." + r + " сН" + p + "Fumax:1." + r + " мН/текс" +
                            p + "dlmax:2." + r + " мм" + p + "emax:3." + r + " %" + p + "Fr:" + p + "Fur:" + p +
-                           "dlr:" + p + "er:" + SrmCommon(block);
+                           "dlr:" + p + "er:" + SeriesReportEmptyCommon(block);
         if (row <= 3)
             return text + p + "T:p0." + r + p + "L0:p1." + r + "\r\n";
         return text + p + "T:" + p + "L0:" + "\r\n";
@@ -294,7 +228,7 @@ TEST_F(SrmSeries, ChipboardTensionWritesTheSharedSizesBeforeItsUnitLines)
         const std::string p = "|" + std::to_string(block) + ":";
         const std::string r = std::to_string(row);
         std::string text = SrmRowHead(block, n, sp) + p + "Fmax:0." + r + " кН" + p + "smax:1." + r + " МПа" +
-                           SrmCommon(block);
+                           SeriesReportEmptyCommon(block);
         if (row == 1)
             return text + p + "b:50 мм" + p + "l:50,1 мм" + p + "Area:2500 ммUnicode(178)\r\n";
         if (row == 3)
@@ -318,14 +252,14 @@ TEST_F(SrmSeries, SimpleTensionWritesTheSizesBeforeTheTestBareAndDim0)
     std::vector<std::string> columnUnits(28, "");
     columnUnits[1] = "кгс/мм²";
     SetTexts(columnUnits);
-    tension[0].SetColumnCount(PlasticTensionSpecimenParamsStrings::kColumnCount);
-    tension[1].SetColumnCount(PlasticTensionSpecimenParamsStrings::kColumnCount);
+    plasticTension[0].SetColumnCount(PlasticTensionSpecimenParamsStrings::kColumnCount);
+    plasticTension[1].SetColumnCount(PlasticTensionSpecimenParamsStrings::kColumnCount);
     for (int c = 0; c < PlasticTensionSpecimenParamsStrings::kColumnCount; ++c) {
-        tension[0].GetColumn(c)->Add("");
-        tension[1].GetColumn(c)->Add("");
+        plasticTension[0].GetColumn(c)->Add("");
+        plasticTension[1].GetColumn(c)->Add("");
         for (int r = 1; r <= 3; ++r) {
-            tension[0].GetColumn(c)->Add("t" + std::to_string(c) + "." + std::to_string(r));
-            tension[1].GetColumn(c)->Add("k" + std::to_string(c) + "." + std::to_string(r));
+            plasticTension[0].GetColumn(c)->Add("t" + std::to_string(c) + "." + std::to_string(r));
+            plasticTension[1].GetColumn(c)->Add("k" + std::to_string(c) + "." + std::to_string(r));
         }
     }
     const std::string text = Report(63);
@@ -337,7 +271,7 @@ TEST_F(SrmSeries, SimpleTensionWritesTheSizesBeforeTheTestBareAndDim0)
     EXPECT_EQ(body.substr(0, units63.size()), units63);
     const std::string row3 =
         "|2:n:3|2:SpNum:13|2:Fmax:0.3|2:smax:1.3 кгс/ммUnicode(178)|2:emax:3.3|2:Fr:4.3|2:sr:5.3|2:er:7.3|2:Dim0:27.3" +
-        SrmCommon(2) +
+        SeriesReportEmptyCommon(2) +
         "|2:l:t0.3|2:L:t0.3|2:wl:t1.3|2:F:t2.3|2:Area:t2.3|2:d:t3.3|2:a:t4.3|2:b:t5.3|2:pid:t6.3|2:pia:t7.3"
         "|2:rido:t8.3|2:ridi:t9.3|2:seF:t10.3\r\n|0:void:\r\n";
     EXPECT_NE(body.find(Utf8ToCp1251(row3)), std::string::npos);
@@ -385,13 +319,6 @@ const SrmShape kSrmShapes[] = {
     {75, "|0:Fu:Н\r\n|0:Fuu:мН/текс\r\n|0:dlu:мм\r\n|1:n:", false, "|1:T:p0.1|1:L0:p1.1\r\n", false},
 };
 
-std::size_t SrmCount(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 }  // namespace
 
@@ -408,14 +335,12 @@ TEST_F(SrmSeries, EveryIdOfTheGroupHasTheShapeOfItsWriter)
         const std::string body = text.substr(head.size());
         const std::string first = Utf8ToCp1251(shape.First);
         EXPECT_EQ(body.substr(0, first.size()), first) << shape.TestTypeId;
-        EXPECT_EQ(SrmCount(body, "|0:mm2:"), shape.Area ? 1u : 0u) << shape.TestTypeId;
-        EXPECT_EQ(SrmCount(body, "|0:void:\r\n"), 2u) << shape.TestTypeId;
-        EXPECT_EQ(SrmCount(body, "|2:n:"), 2u) << shape.TestTypeId;
+        EXPECT_EQ(SeriesReportCount(body, "|0:mm2:"), shape.Area ? 1u : 0u) << shape.TestTypeId;
+        EXPECT_EQ(SeriesReportCount(body, "|0:void:\r\n"), 2u) << shape.TestTypeId;
+        EXPECT_EQ(SeriesReportCount(body, "|2:n:"), 2u) << shape.TestTypeId;
         EXPECT_NE(body.find(shape.Specimen), std::string::npos) << shape.TestTypeId;
         EXPECT_NE(body.find("|0:FmaxMean:MeanS0\r\n"), std::string::npos) << shape.TestTypeId;
-        const std::string closing = Header("2");
-        const bool closes = body.size() >= closing.size() && body.substr(body.size() - closing.size()) == closing;
-        EXPECT_EQ(closes, shape.Closing) << shape.TestTypeId;
+        EXPECT_EQ(SeriesReportEndsWith(body, Header("2")), shape.Closing) << shape.TestTypeId;
     }
     // 72 shows its bond strength per metre.
     EXPECT_NE(Report(72).find("|0:au:" + Utf8ToCp1251("Н/м") + "\r\n"), std::string::npos);

@@ -8,40 +8,12 @@
 #include <vector>
 
 #include "foundation/Const.h"
-#include "foundation/Control_state_store.h"
-#include "foundation/Test_result_strings.h"
-#include "foundation/Test_result_units.h"
-#include "foundation/Text_grid.h"
-#include "link/Test_point_round.h"
 #include "platform/Cp1251.h"
-#include "results/statistics/Diameter_and_specimen_mark_result_filter_list.h"
-#include "results/statistics/Plastic_bending_specimen_params_strings.h"
-#include "results/statistics/Plastic_compression_specimen_params_strings.h"
-#include "results/statistics/Plastic_tension_specimen_params_strings.h"
-#include "results/statistics/Series_parameters.h"
-#include "results/statistics/Size_column_strings.h"
-#include "results/statistics/Test_result_list.h"
-#include "results/statistics/Test_result_num_list.h"
-#include "series/Common_test_result_strings.h"
+#include "support/Series_report_fixture.h"
 #include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 
 namespace {
-
-const char* const kPeelCommonKeys[] = {
-    "TestType",    "TestScheme", "Speed",   "GrDist",     "StartDateTime", "StopDateTime", "Duration", "SerNum",
-    "ProductName", "Material",   "Operator", "Temperature", "Comment",     "Env",          "MachNum",  "SpMark",
-    "MaterialMark", "EnvDescr",  "Client",  "OrderNum",   "SpTypeDescr",   "TestName",     "NormDoc",  "Conclusion",
-    "SpDir",       "SpPos",      "ProdDate", "env",       "StatName",      "DataFile"};
-
-// The thirty common fields of a row of the fixture, whose common texts are empty.
-std::string PeelCommon(int block)
-{
-    std::string fields;
-    for (const char* key : kPeelCommonKeys)
-        fields += "|" + std::to_string(block) + ":" + key + ":";
-    return fields;
-}
 
 // The stored settings of a peel test: discards in per cent, the number of evenly spaced points.
 struct PeelSettings {
@@ -89,20 +61,12 @@ std::string PeelZone(int block, const std::vector<const char*>& forces, bool wit
 // The series window's side: a grid of the tests given (their rows "1", "2" ... with specimen
 // numbers 11, 12 ...) and one statistics row, results column c holding "R<c>.<row>", statistics
 // column c "S<c>.<k>", the width column "W<row>"; the tests' data files lie in a folder of their own.
-struct SeriesReportPeelTest : ::testing::Test {
-    SeriesReportSource Source() const
+struct SeriesReportPeelTest : SeriesReportFixture {
+    SeriesReportPeelTest()
     {
-        SeriesReportSource source{grid,     list,      common,     results,  statistics, params, units,
-                                  withUnits, controls, seriesFile, machName, company,    picture,
-                                  specimen, specimenStatistics, plasticTension[0], plasticTension[1],
-                                  plasticCompression, plasticBending};
-        source.RowRecordMap = &rowMap;
-        source.GroupFilters = &filters;
-        source.Rounding = &rounding;
-        return source;
+        seriesFile = dir.File("Серия.ser");
+        rounding.SetForceRange(1000);
     }
-
-    SeriesReportPeelTest() { rounding.SetForceRange(1000); }
 
     // Adds a test whose data file is the name given in the folder (stored as given when stored is
     // set), builds the grid and texts for the tests added so far.
@@ -122,28 +86,13 @@ struct SeriesReportPeelTest : ::testing::Test {
         }
         grid.SetCell(0, rows - 1, "Среднее значение");
         grid.SetCell(1, rows - 1, "");
-        results.SetColumnCount(11);
-        statistics.SetColumnCount(11);
-        for (int c = 0; c < 11; ++c) {
-            for (int r = 0; r < rows; ++r)
-                results.GetColumn(c)->Add(r == 0 ? "" : "R" + std::to_string(c) + "." + std::to_string(r));
-            for (int k = 0; k < 8; ++k)
-                statistics.GetColumn(c)->Add("S" + std::to_string(c) + "." + std::to_string(k));
-        }
+        SetTexts(11);
         specimen.SetKind(12, true, true);
         for (int r = 0; r < rows; ++r)
             specimen.GetColumn(0)->Add(r == 0 ? "" : "W" + std::to_string(r));
     }
 
     void Write(const std::string& name, const StoredTest& test) { WriteStoredTest(dir.File(name), test); }
-
-    std::string Report(int id)
-    {
-        params.TestTypeId = id;
-        std::string text;
-        SeriesReportData(Source()).WriteReportResultTables(id, text);
-        return text;
-    }
 
     // The entries of a table row from "F1:" on up to the common fields; empty when it has none.
     static std::string ZoneOfRow(const std::string& text, int block, int row)
@@ -163,45 +112,7 @@ struct SeriesReportPeelTest : ::testing::Test {
     static std::string Utf8Of(const std::string& cp1251) { return Cp1251ToUtf8(cp1251); }
 
     TempDir dir;
-    TestResultList list;
-    CommonTestResultStrings common;
-    TextGrid grid;
-    TestResultStrings results;
-    TestResultStrings statistics;
-    SeriesParameters params;
-    TestResultUnits units;
-    bool withUnits = false;
-    ControlStateStore controls;
-    std::string seriesFile = dir.File("Серия.ser");
-    std::string machName = "РМ-50";
-    std::string company = "Лаборатория";
-    std::string picture;
-    SpecimenParamsStrings specimen;
-    SpecimenParamsStrings specimenStatistics;
-    PlasticTensionSpecimenParamsStrings plasticTension[2];
-    PlasticCompressionSpecimenParamsStrings plasticCompression;
-    PlasticBendingSpecimenParamsStrings plasticBending;
-    TestResultNumList rowMap;
-    DiameterAndSpecimenMarkResultFilterList filters;
-    TestPointRound rounding;
 };
-
-std::string PeelHeader(const SeriesReportPeelTest& fixture)
-{
-    std::string text;
-    SeriesReportData(fixture.Source()).WriteReportHeader(text, "");
-    return text;
-}
-
-// The statistics lines of a stem over the fixture's statistics column.
-std::string PeelStats(const std::string& stem, int column)
-{
-    const char* const names[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
-    std::string lines;
-    for (int k = 0; k < 8; ++k)
-        lines += "|0:" + stem + names[k] + ":S" + std::to_string(column) + "." + std::to_string(k) + "\r\n";
-    return lines;
-}
 
 // A row of the fixture at its grid row: the running and specimen numbers as the grid shows them,
 // the eleven values, the zone entries, the common fields and the width.
@@ -213,7 +124,7 @@ std::string PeelRow(int block, int row, const std::string& number, const std::st
     return b + "n:" + number + b + "SpNum:" + specimenNum + b + "Fmax:R0." + r + b + "amax:R1." + r + b + "pfr:R2." +
            r + b + "tfr:R3." + r + b + "Lfr:R4." + r + b + "Ffrmin:R5." + r + b + "afrmin:R6." + r + b +
            "Ffravg:R7." + r + b + "afravg:R8." + r + b + "Ffrmax:R9." + r + b + "afrmax:R10." + r + zone +
-           PeelCommon(block) + b + "Width:W" + r + b + "b:W" + r + "\r\n";
+           SeriesReportEmptyCommon(block) + b + "Width:W" + r + b + "b:W" + r + "\r\n";
 }
 
 }  // namespace
@@ -238,11 +149,11 @@ TEST_F(SeriesReportPeelTest, RoofingTearSeriesGivesTheWholeText)
         PeelRow(1, 1, "1", "11", PeelZone(1, first, false)) + PeelRow(1, 3, "3", "13", PeelZone(1, third, false)) +
         PeelRow(1, 4, "Среднее значение", "", "") + "|0:void:\r\n" +
         PeelRow(2, 1, "1", "11", PeelZone(2, first, false)) + PeelRow(2, 3, "3", "13", PeelZone(2, third, false)) +
-        "|0:void:\r\n" + PeelStats("Fmax", 0) +
-        PeelStats("amax", 1) + PeelStats("Ffrmin", 5) + PeelStats("afrmin", 6) + PeelStats("Ffravg", 7) +
-        PeelStats("afravg", 8) + PeelStats("Ffrmax", 9) + PeelStats("afrmax", 10);
+        "|0:void:\r\n" + SeriesReportStatLines("Fmax", 0) +
+        SeriesReportStatLines("amax", 1) + SeriesReportStatLines("Ffrmin", 5) + SeriesReportStatLines("afrmin", 6) + SeriesReportStatLines("Ffravg", 7) +
+        SeriesReportStatLines("afravg", 8) + SeriesReportStatLines("Ffrmax", 9) + SeriesReportStatLines("afrmax", 10);
     const std::string text = Report(101);
-    const std::string head = PeelHeader(*this);
+    const std::string head = Header();
     ASSERT_EQ(text.substr(0, head.size()), head);
     EXPECT_EQ(Utf8Of(text.substr(head.size())), expected);
 }

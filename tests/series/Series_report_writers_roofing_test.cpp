@@ -1,23 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "foundation/Control_state_store.h"
-#include "foundation/Test_result_strings.h"
-#include "foundation/Test_result_units.h"
-#include "foundation/Text_grid.h"
 #include "platform/Cp1251.h"
-#include "results/records/Test_result_2.h"
-#include "results/statistics/Plastic_bending_specimen_params_strings.h"
-#include "results/statistics/Plastic_compression_specimen_params_strings.h"
-#include "results/statistics/Plastic_tension_specimen_params_strings.h"
-#include "results/statistics/Series_parameters.h"
-#include "results/statistics/Size_column_strings.h"
-#include "results/statistics/Test_result_list.h"
-#include "series/Common_test_result_strings.h"
 #include "series/Series_report_data.h"
+#include "support/Series_report_fixture.h"
 
 namespace {
 
@@ -25,7 +13,7 @@ namespace {
 // and 5). Results cell (c, r) reads "r<r>c<c>"; statistics row s of column c "s<s>c<c>", of the
 // along subset "a<s>c<c>", of the across subset "x<s>c<c>", of the later subsets "u<s>c<c>";
 // specimen statistics "p<s>c<c>".
-struct SrrSeries : ::testing::Test {
+struct SrrSeries : SeriesReportFixture {
     SrrSeries()
     {
         for (bool excluded : {false, true, false}) {
@@ -49,6 +37,7 @@ struct SrrSeries : ::testing::Test {
         SrrStatistics(subsets[1], "x");
         for (int j = 2; j < 8; ++j)
             SrrStatistics(subsets[j], "u");
+        withSubsets = true;
     }
 
     static void SrrStatistics(TestResultStrings& strings, const std::string& letter)
@@ -64,66 +53,12 @@ struct SrrSeries : ::testing::Test {
     void SetSpecimen(int kind, const std::vector<std::vector<std::string>>& columns)
     {
         specimen.SetKind(kind, true, true);
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            for (const std::string& text : columns[c])
-                specimen.GetColumn(static_cast<int>(c))->Add(text);
+        SeriesReportSetColumns(specimen, columns);
         specimenStatistics.SetKind(kind, true, true);
         for (int c = 0; c < SpecimenParamsStrings::ColumnCountOfKind(kind); ++c)
             for (int row = 0; row < 8; ++row)
                 specimenStatistics.GetColumn(c)->Add("p" + std::to_string(row) + "c" + std::to_string(c));
     }
-
-    std::string Text(int id, bool withSubsets = true)
-    {
-        params.TestTypeId = id;
-        SeriesReportSource source{grid, list, common, results, statistics, params, units, false,
-                                  controls, file, mach, company, picture, specimen,
-                                  specimenStatistics, tension[0], tension[1], compression, bending};
-        if (withSubsets)
-            source.SubsetStatistics = subsets;
-        std::string text;
-        SeriesReportData(source).WriteReportResultTables(id, text);
-        return text;
-    }
-
-    SeriesReportData Data() const
-    {
-        return SeriesReportData(SeriesReportSource{grid, list, common, results, statistics, params, units, false,
-                                                   controls, file, mach, company, picture, specimen,
-                                                   specimenStatistics, tension[0], tension[1], compression,
-                                                   bending});
-    }
-
-    std::string Header() const
-    {
-        std::string text;
-        Data().WriteReportHeader(text, "");
-        return text;
-    }
-
-    // The thirty common fields of a row, as the frame writes them for every table.
-    std::string Common(int row, int block) const
-    {
-        std::string text;
-        Data().WriteReportRowCommon(text, row, block);
-        return text;
-    }
-
-    TextGrid grid;
-    TestResultList list;
-    CommonTestResultStrings common;
-    TestResultStrings results;
-    TestResultStrings statistics;
-    TestResultStrings subsets[8];
-    SeriesParameters params;
-    TestResultUnits units;
-    ControlStateStore controls;
-    std::string file = "серия.ser", mach, company, picture;
-    SpecimenParamsStrings specimen;
-    SpecimenParamsStrings specimenStatistics;
-    PlasticTensionSpecimenParamsStrings tension[2];
-    PlasticCompressionSpecimenParamsStrings compression;
-    PlasticBendingSpecimenParamsStrings bending;
 };
 
 // The six unit lines of the default units, escaped and in Windows-1251.
@@ -138,20 +73,8 @@ const char* const kSrrShearUnits =
 // without a letter).
 std::string SrrStats(const std::string& items, const std::string& letter = "s")
 {
-    const char* const names[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
-    std::istringstream in(items);
-    std::string item, text;
-    while (in >> item) {
-        const std::size_t colon = item.find(':');
-        for (int row = 0; row < 8; ++row) {
-            const std::string value = letter.empty() ? "" : letter + std::to_string(row) + "c" + item.substr(colon + 1);
-            text += "|0:" + item.substr(0, colon) + names[row] + ":" + value + "\r\n";
-        }
-    }
-    return text;
+    return SeriesReportItemStatLines(items, "", letter);
 }
-
-std::string SrrCp(const std::string& utf8) { return Utf8ToCp1251(utf8); }
 
 }  // namespace
 
@@ -163,16 +86,16 @@ TEST_F(SrrSeries, SpringsGolden)
     // H0 10 in both included tests (row 2 is the excluded one), d 2 and 3.
     SetSpecimen(32, {{"", "10", "99", "10"}, {"", "2", "2", "3"}});
     const std::string expected =
-        Header() + SrrCp(kSrrUnits) + "|0:H0:10\r\n|0:d:\r\n" +
+        Header() + Utf8ToCp1251(kSrrUnits) + "|0:H0:10\r\n|0:d:\r\n" +
         "|1:n:1|1:SpNum:71|1:H0:r1c1|1:F1:r1c2|1:F2:r1c3|1:F3:r1c4|1:F4:r1c5|1:F5:r1c6|1:dH1:r1c7|1:dH2:r1c8"
         "|1:dH3:r1c9|1:dH4:r1c10|1:dH5:r1c11|1:H1:r1c12|1:H2:r1c13|1:H3:r1c14|1:H4:r1c15|1:H5:r1c16" +
         Common(1, 1) + "|1:H0:10|1:d:2\r\n" +
         "|1:n:3|1:SpNum:73|1:H0:r3c1|1:F1:r3c2|1:F2:r3c3|1:F3:r3c4|1:F4:r3c5|1:F5:r3c6|1:dH1:r3c7|1:dH2:r3c8"
         "|1:dH3:r3c9|1:dH4:r3c10|1:dH5:r3c11|1:H1:r3c12|1:H2:r3c13|1:H3:r3c14|1:H4:r3c15|1:H5:r3c16" +
-        Common(3, 1) + "|1:H0:10|1:d:3\r\n" + SrrCp("|1:n:Среднее значение") +
+        Common(3, 1) + "|1:H0:10|1:d:3\r\n" + Utf8ToCp1251("|1:n:Среднее значение") +
         "|1:SpNum:|1:H0:r4c1|1:F1:r4c2|1:F2:r4c3|1:F3:r4c4|1:F4:r4c5|1:F5:r4c6|1:dH1:r4c7|1:dH2:r4c8"
         "|1:dH3:r4c9|1:dH4:r4c10|1:dH5:r4c11|1:H1:r4c12|1:H2:r4c13|1:H3:r4c14|1:H4:r4c15|1:H5:r4c16" +
-        Common(4, 1) + "|1:H0:|1:d:\r\n" + SrrCp("|1:n:Максимум") +
+        Common(4, 1) + "|1:H0:|1:d:\r\n" + Utf8ToCp1251("|1:n:Максимум") +
         "|1:SpNum:|1:H0:r5c1|1:F1:r5c2|1:F2:r5c3|1:F3:r5c4|1:F4:r5c5|1:F5:r5c6|1:dH1:r5c7|1:dH2:r5c8"
         "|1:dH3:r5c9|1:dH4:r5c10|1:dH5:r5c11|1:H1:r5c12|1:H2:r5c13|1:H3:r5c14|1:H4:r5c15|1:H5:r5c16" +
         Common(5, 1) + "|1:H0:|1:d:\r\n" + "|0:void:\r\n" +
@@ -183,9 +106,9 @@ TEST_F(SrrSeries, SpringsGolden)
         "|2:dH3:r3c9|2:dH4:r3c10|2:dH5:r3c11|2:H1:r3c12|2:H2:r3c13|2:H3:r3c14|2:H4:r3c15|2:H5:r3c16" +
         Common(3, 2) + "|2:H0:10|2:d:3\r\n" + "|0:void:\r\n" +
         SrrStats("H0:1 F1:2 F2:3 F3:4 F4:5 F5:6 dH1:7 dH2:8 dH3:9 dH4:10 dH5:11 H1:12 H2:13 H3:14 H4:15 H5:16");
-    EXPECT_EQ(Text(97), expected);
+    EXPECT_EQ(Report(97), expected);
     // Tension springs write the same text.
-    EXPECT_EQ(Text(96), expected);
+    EXPECT_EQ(Report(96), expected);
     EXPECT_EQ(expected.find("c0|"), std::string::npos);
 }
 
@@ -198,12 +121,12 @@ TEST_F(SrrSeries, RoofingGolden)
     SetSpecimen(36, {{"", "50", "49", "50"}, {"", "200", "200", "210"}});
     const auto row = [&](int block, int r, const char* n, const std::string& sizes) {
         const std::string b = std::to_string(block), v = "r" + std::to_string(r) + "c";
-        return SrrCp("|" + b + ":n:" + n) + "|" + b + ":SpNum:" + grid.Cell(1, r) + "|" + b + ":Fmax:" + v + "0|" + b +
+        return Utf8ToCp1251("|" + b + ":n:" + n) + "|" + b + ":SpNum:" + grid.Cell(1, r) + "|" + b + ":Fmax:" + v + "0|" + b +
                ":smax:" + v + "1|" + b + ":dlmax:" + v + "2|" + b + ":emax:" + v + "3" + Common(r, block) + sizes +
                "\r\n";
     };
     const std::string expected =
-        Header() + SrrCp(kSrrUnits) + "|0:b:50\r\n|0:l:\r\n" + row(1, 1, "1", "|1:b:50|1:l:200") +
+        Header() + Utf8ToCp1251(kSrrUnits) + "|0:b:50\r\n|0:l:\r\n" + row(1, 1, "1", "|1:b:50|1:l:200") +
         row(1, 3, "3", "|1:b:50|1:l:210") + row(1, 4, "Среднее значение", "|1:b:|1:l:") +
         row(1, 5, "Максимум", "|1:b:|1:l:") + "|0:void:\r\n" + row(2, 1, "1", "|2:b:50|2:l:200") +
         row(2, 3, "3", "|2:b:50|2:l:210") + "|0:void:\r\n" +
@@ -215,8 +138,8 @@ TEST_F(SrrSeries, RoofingGolden)
         SrrStats("Fmax:0 smax:1 dlmax:2 emax:3 Fr:4 sr:5 dlr:6 er:7") +
         SrrStats("FmaxAl:0 smaxAl:1 dlmaxAl:2 emaxAl:3 FrAl:4 srAl:5 dlrAl:6 erAl:7", "a") +
         SrrStats("FmaxAc:0 smaxAc:1 dlmaxAc:2 emaxAc:3 FrAc:4 srAc:5 dlrAc:6 erAc:7", "x");
-    EXPECT_EQ(Text(98), expected);
-    EXPECT_EQ(Text(100), expected);
+    EXPECT_EQ(Report(98), expected);
+    EXPECT_EQ(Report(100), expected);
     // The rows hold no rupture value.
     EXPECT_EQ(expected.find("|1:Fr:"), std::string::npos);
     EXPECT_EQ(expected.find("|0:FmaxAlMean:a0c0\r\n|0:FmaxAlMin:a1c0\r\n"),
@@ -228,8 +151,8 @@ TEST_F(SrrSeries, RoofingGolden)
 TEST_F(SrrSeries, RoofingTearWithTheWidthSpecimen)
 {
     SetSpecimen(12, {{"", "50", "49", "50"}});
-    const std::string text = Text(99);
-    const std::string afterUnits = text.substr(Header().size() + SrrCp(kSrrUnits).size());
+    const std::string text = Report(99);
+    const std::string afterUnits = text.substr(Header().size() + Utf8ToCp1251(kSrrUnits).size());
     EXPECT_EQ(afterUnits.substr(0, 12), "|1:n:1|1:SpN");
     EXPECT_NE(text.find("|1:emax:r1c3" + Common(1, 1) + "|1:Width:50|1:b:50\r\n"), std::string::npos);
     EXPECT_NE(text.find("|0:void:\r\n|0:FmaxMean:s0c0\r\n"), std::string::npos);
@@ -245,12 +168,10 @@ TEST_F(SrrSeries, RoofingWithoutSubsetStatisticsWritesEmptyDirectionLines)
     const std::string series = SrrStats("Fmax:0 smax:1 dlmax:2 emax:3 Fr:4 sr:5 dlr:6 er:7");
     const char* const along = "FmaxAl:0 smaxAl:1 dlmaxAl:2 emaxAl:3 FrAl:4 srAl:5 dlrAl:6 erAl:7";
     const char* const across = "FmaxAc:0 smaxAc:1 dlmaxAc:2 emaxAc:3 FrAc:4 srAc:5 dlrAc:6 erAc:7";
-    const auto endsWith = [](const std::string& text, const std::string& tail) {
-        return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-    };
     subsets[1].SetColumnCount(48);
-    EXPECT_TRUE(endsWith(Text(98), series + SrrStats(along, "a") + SrrStats(across, "")));
-    EXPECT_TRUE(endsWith(Text(98, false), series + SrrStats(along, "") + SrrStats(across, "")));
+    EXPECT_TRUE(SeriesReportEndsWith(Report(98), series + SrrStats(along, "a") + SrrStats(across, "")));
+    withSubsets = false;
+    EXPECT_TRUE(SeriesReportEndsWith(Report(98), series + SrrStats(along, "") + SrrStats(across, "")));
 }
 
 // Mastic tension: all eight values in the rows, the strip's sizes, their statistics, then the
@@ -260,7 +181,7 @@ TEST_F(SrrSeries, MasticTensionGolden)
     SetSpecimen(37, {{"", "5", "5", "5"}, {"", "2", "2", "3"}, {"", "20", "20", "20"}, {"", "10", "10", "15"}});
     const auto row = [&](int block, int r, const char* n, const std::string& sizes) {
         const std::string b = std::to_string(block), v = "r" + std::to_string(r) + "c";
-        std::string text = SrrCp("|" + b + ":n:" + n) + "|" + b + ":SpNum:" + grid.Cell(1, r);
+        std::string text = Utf8ToCp1251("|" + b + ":n:" + n) + "|" + b + ":SpNum:" + grid.Cell(1, r);
         for (const char* key : {"Fmax:0", "smax:1", "dlmax:2", "emax:3", "Fr:4", "sr:5", "dlr:6", "er:7"}) {
             const std::string item = key;
             text += "|" + b + ":" + item.substr(0, item.find(':') + 1) + v + item.substr(item.find(':') + 1);
@@ -268,7 +189,7 @@ TEST_F(SrrSeries, MasticTensionGolden)
         return text + Common(r, block) + sizes + "\r\n";
     };
     const std::string expected =
-        Header() + SrrCp(kSrrUnits) + "|0:b:5\r\n|0:h:\r\n|0:l:20\r\n|0:Area:\r\n|0:S:\r\n" +
+        Header() + Utf8ToCp1251(kSrrUnits) + "|0:b:5\r\n|0:h:\r\n|0:l:20\r\n|0:Area:\r\n|0:S:\r\n" +
         row(1, 1, "1", "|1:b:5|1:h:2|1:l:20|1:Area:10|1:S:10") +
         row(1, 3, "3", "|1:b:5|1:h:3|1:l:20|1:Area:15|1:S:15") +
         row(1, 4, "Среднее значение", "|1:b:|1:h:|1:l:|1:Area:|1:S:") +
@@ -276,7 +197,7 @@ TEST_F(SrrSeries, MasticTensionGolden)
         row(2, 1, "1", "|2:b:5|2:h:2|2:l:20|2:Area:10|2:S:10") +
         row(2, 3, "3", "|2:b:5|2:h:3|2:l:20|2:Area:15|2:S:15") + "|0:void:\r\n" +
         SrrStats("b:0 h:1 l:2", "p") + SrrStats("Fmax:0 smax:1 dlmax:2 emax:3 Fr:4 sr:5 dlr:6 er:7");
-    EXPECT_EQ(Text(103), expected);
+    EXPECT_EQ(Report(103), expected);
     EXPECT_EQ(expected.find("AlMean:"), std::string::npos);
 }
 
@@ -286,10 +207,10 @@ TEST_F(SrrSeries, MasticShearGolden)
 {
     SetSpecimen(12, {{"", "40", "41", "40"}});
     const std::string expected =
-        Header() + SrrCp(kSrrShearUnits) + "|1:n:1|1:SpNum:71|1:Fmax:r1c0|1:amax:r1c6" + Common(1, 1) +
+        Header() + Utf8ToCp1251(kSrrShearUnits) + "|1:n:1|1:SpNum:71|1:Fmax:r1c0|1:amax:r1c6" + Common(1, 1) +
         "|1:Width:40|1:b:40\r\n" + "|1:n:3|1:SpNum:73|1:Fmax:r3c0|1:amax:r3c6" + Common(3, 1) +
-        "|1:Width:40|1:b:40\r\n" + SrrCp("|1:n:Среднее значение") + "|1:SpNum:|1:Fmax:r4c0|1:amax:r4c6" +
-        Common(4, 1) + "|1:Width:|1:b:\r\n" + SrrCp("|1:n:Максимум") + "|1:SpNum:|1:Fmax:r5c0|1:amax:r5c6" +
+        "|1:Width:40|1:b:40\r\n" + Utf8ToCp1251("|1:n:Среднее значение") + "|1:SpNum:|1:Fmax:r4c0|1:amax:r4c6" +
+        Common(4, 1) + "|1:Width:|1:b:\r\n" + Utf8ToCp1251("|1:n:Максимум") + "|1:SpNum:|1:Fmax:r5c0|1:amax:r5c6" +
         Common(5, 1) + "|1:Width:|1:b:\r\n" + "|0:void:\r\n" + "|2:n:1|2:SpNum:71|2:Fmax:r1c0|2:amax:r1c6" +
         Common(1, 2) + "|2:Width:40|2:b:40\r\n" + "|2:n:3|2:SpNum:73|2:Fmax:r3c0|2:amax:r3c6" + Common(3, 2) +
         "|2:Width:40|2:b:40\r\n" + "|0:void:\r\n" +
@@ -297,7 +218,7 @@ TEST_F(SrrSeries, MasticShearGolden)
         "|0:FmaxCv:s5c0\r\n|0:FmaxMeanStDev:s6c0\r\n|0:FmaxMeanVar:s7c0\r\n"
         "|0:amaxMean:s0c6\r\n|0:amaxMin:s1c6\r\n|0:amaxMax:s2c6\r\n|0:amaxSko:s3c6\r\n|0:amaxStDev:s4c6\r\n"
         "|0:amaxCv:s5c6\r\n|0:amaxMeanStDev:s6c6\r\n|0:amaxMeanVar:s7c6\r\n";
-    EXPECT_EQ(Text(106), expected);
+    EXPECT_EQ(Report(106), expected);
 }
 
 // Particle board bending: all nine columns, the bending sizes shared by the included tests, their
@@ -308,13 +229,13 @@ TEST_F(SrrSeries, ParticleBoardBendingGolden)
                     {"", "800", "816", "850"}});
     const auto row = [&](int block, int r, const char* n, const std::string& sizes) {
         const std::string b = std::to_string(block), v = "r" + std::to_string(r) + "c";
-        return SrrCp("|" + b + ":n:" + n) + "|" + b + ":SpNum:" + grid.Cell(1, r) + "|" + b + ":Fmax:" + v + "0|" + b +
+        return Utf8ToCp1251("|" + b + ":n:" + n) + "|" + b + ":SpNum:" + grid.Cell(1, r) + "|" + b + ":Fmax:" + v + "0|" + b +
                ":smax:" + v + "1|" + b + ":amax:" + v + "2|" + b + ":F1:" + v + "3|" + b + ":F2:" + v + "4|" + b +
                ":a1:" + v + "5|" + b + ":a2:" + v + "6|" + b + ":k:" + v + "7|" + b + ":E:" + v + "8" +
                Common(r, block) + sizes + "\r\n";
     };
     const std::string expected =
-        Header() + SrrCp(kSrrUnits) + "|0:b:50\r\n|0:h:\r\n|0:Lv:320\r\n|0:l:320\r\n|0:Area:\r\n" +
+        Header() + Utf8ToCp1251(kSrrUnits) + "|0:b:50\r\n|0:h:\r\n|0:Lv:320\r\n|0:l:320\r\n|0:Area:\r\n" +
         row(1, 1, "1", "|1:b:50|1:h:16|1:Lv:320|1:l:320|1:Area:800") +
         row(1, 3, "3", "|1:b:50|1:h:17|1:Lv:320|1:l:320|1:Area:850") +
         row(1, 4, "Среднее значение", "|1:b:|1:h:|1:Lv:|1:l:|1:Area:") +
@@ -322,7 +243,7 @@ TEST_F(SrrSeries, ParticleBoardBendingGolden)
         row(2, 1, "1", "|2:b:50|2:h:16|2:Lv:320|2:l:320|2:Area:800") +
         row(2, 3, "3", "|2:b:50|2:h:17|2:Lv:320|2:l:320|2:Area:850") + "|0:void:\r\n" +
         SrrStats("b:0 h:1 Lv:2 l:2", "p") + SrrStats("Fmax:0 smax:1 amax:2 F1:3 F2:4 a1:5 a2:6 k:7 E:8");
-    EXPECT_EQ(Text(113), expected);
+    EXPECT_EQ(Report(113), expected);
 }
 
 // Metals compression: seven keys from their own columns, the compression specimen shared and per
@@ -330,8 +251,8 @@ TEST_F(SrrSeries, ParticleBoardBendingGolden)
 TEST_F(SrrSeries, MetalsCompressionKeysAndNoSpecimenStatistics)
 {
     SetSpecimen(1, {{"", "30", "30", "30"}});
-    const std::string text = Text(95);
-    const std::string head = Header() + SrrCp(kSrrUnits) + "|0:h:30\r\n|0:H:30\r\n|0:h0:30\r\n|0:H0:30\r\n|0:F:\r\n";
+    const std::string text = Report(95);
+    const std::string head = Header() + Utf8ToCp1251(kSrrUnits) + "|0:h:30\r\n|0:H:30\r\n|0:h0:30\r\n|0:H0:30\r\n|0:F:\r\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_NE(text.find("|2:n:3|2:SpNum:73|2:Fmax:r3c0|2:smax:r3c3|2:Fyl:r3c23|2:syl:r3c26|2:Fyo:r3c28|2:syo:r3c29"
                         "|2:E:r3c37" +
@@ -375,8 +296,8 @@ TEST_F(SrrSeries, ShearResistanceTypesShareTheirValueKeys)
             columns.push_back({"", v, "x", v});
         }
         SetSpecimen(c.Kind, columns);
-        const std::string text = Text(c.Id);
-        const std::string head = Header() + SrrCp(kSrrUnits) + c.Shared + "|1:n:1|1:SpNum:71|";
+        const std::string text = Report(c.Id);
+        const std::string head = Header() + Utf8ToCp1251(kSrrUnits) + c.Shared + "|1:n:1|1:SpNum:71|";
         EXPECT_EQ(text.substr(0, head.size()), head) << c.Id;
         EXPECT_NE(text.find("|1:n:1|1:SpNum:71|1:Fmax:r1c0|1:smax:r1c1|1:dlmax:r1c2|1:emax:r1c3" + Common(1, 1) +
                             c.RowSpecimen + "\r\n"),

@@ -1,23 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "foundation/Control_state_store.h"
-#include "foundation/Test_result_strings.h"
-#include "foundation/Test_result_units.h"
-#include "foundation/Text_grid.h"
 #include "foundation/Units_config.h"
 #include "platform/Cp1251.h"
-#include "results/records/Test_result_2.h"
-#include "results/statistics/Plastic_bending_specimen_params_strings.h"
-#include "results/statistics/Plastic_compression_specimen_params_strings.h"
-#include "results/statistics/Plastic_tension_specimen_params_strings.h"
-#include "results/statistics/Series_parameters.h"
-#include "results/statistics/Size_column_strings.h"
-#include "results/statistics/Test_result_list.h"
-#include "series/Common_test_result_strings.h"
 #include "series/Series_report_data.h"
+#include "support/Series_report_fixture.h"
 
 namespace {
 
@@ -29,7 +17,7 @@ void SrwTyped(ExtendedParam& slot, const char* text)
 
 // Three tests with the second excluded; the grid shows the statistics rows Mean and Max (rows 4
 // and 5). Grid cell (c, r) reads "g<c>r<r>", results cell "r<r>c<c>", statistics cell "s<row>c<c>".
-struct SrwSeries : ::testing::Test {
+struct SrwSeries : SeriesReportFixture {
     SrwSeries()
     {
         // 1: a tension test of calculation kind 8, a rectangle 2 x 10 with L0 40 and WLen 60, a
@@ -80,84 +68,17 @@ struct SrwSeries : ::testing::Test {
     void FillTensionSets(bool withUnits)
     {
         for (int i = 0; i < 2; ++i) {
-            tension[i].AddEmptyRow(true, false);
-            tension[i].Fill(false, &list, &units, withUnits, i == 0);
+            plasticTension[i].AddEmptyRow(true, false);
+            plasticTension[i].Fill(false, &list, &units, withUnits, i == 0);
         }
     }
-
-    std::string Text(int id)
-    {
-        params.TestTypeId = id;
-        std::string text;
-        Data().WriteReportResultTables(id, text);
-        return text;
-    }
-
-    SeriesReportData Data() const
-    {
-        return SeriesReportData(SeriesReportSource{grid, list, common, results, statistics, params, units, false,
-                                                   controls, file, mach, company, picture, specimen,
-                                                   specimenStatistics, tension[0], tension[1], compression,
-                                                   bending});
-    }
-
-    std::string Header(const std::string& suffix) const
-    {
-        std::string text;
-        Data().WriteReportHeader(text, suffix);
-        return text;
-    }
-
-    std::string Common(int row, int block) const
-    {
-        std::string text;
-        Data().WriteReportRowCommon(text, row, block);
-        return text;
-    }
-
-    TextGrid grid;
-    TestResultList list;
-    CommonTestResultStrings common;
-    TestResultStrings results;
-    TestResultStrings statistics;
-    SeriesParameters params;
-    TestResultUnits units;
-    ControlStateStore controls;
-    std::string file = "серия.ser", mach, company, picture;
-    SpecimenParamsStrings specimen;
-    SpecimenParamsStrings specimenStatistics;
-    PlasticTensionSpecimenParamsStrings tension[2];
-    PlasticCompressionSpecimenParamsStrings compression;
-    PlasticBendingSpecimenParamsStrings bending;
 };
 
 // "|" + block + ":" + key + ":" + "r<row>c<column>" for "key:column" items.
 std::string SrwValues(const std::string& keys, int block, int row, const char* from = "r")
 {
-    std::istringstream items(keys);
-    std::string item, text;
-    while (items >> item) {
-        const std::size_t colon = item.find(':');
-        const std::string column = item.substr(colon + 1);
-        const std::string value = std::string(from) == "r" ? "r" + std::to_string(row) + "c" + column
-                                                           : "g" + column + "r" + std::to_string(row);
-        text += "|" + std::to_string(block) + ":" + item.substr(0, colon) + ":" + value;
-    }
-    return text;
-}
-
-std::string SrwStats(const std::string& keys)
-{
-    const char* const names[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
-    std::istringstream items(keys);
-    std::string item, text;
-    while (items >> item) {
-        const std::size_t colon = item.find(':');
-        for (int row = 0; row < 8; ++row)
-            text += "|0:" + item.substr(0, colon) + names[row] + ":s" + std::to_string(row) + "c" +
-                    item.substr(colon + 1) + "\r\n";
-    }
-    return text;
+    const std::string r = std::to_string(row);
+    return SeriesReportItemFields(keys, block, "", std::string(from) == "r" ? "r" + r + "c#" : "g#r" + r);
 }
 
 std::string SrwHead(int block, int row, const char* n)
@@ -233,12 +154,12 @@ TEST_F(SrwSeries, TensionWithUnitsAndAStressUnitWithTheSquare)
         row(1, 4, "Среднее значение", SrwEmptyTensionSpecimen(1)) +
         row(1, 5, "Максимум", SrwEmptyTensionSpecimen(1)) + "|0:void:\r\n" +
         row(2, 1, "1", SrwTensionSpecimen(2, t1Before, t1After)) +
-        row(2, 3, "3", SrwTensionSpecimen(2, t3Before, t3After)) + "|0:void:\r\n" + SrwStats(kSrwTensionStems);
-    EXPECT_EQ(Text(8), expected);
+        row(2, 3, "3", SrwTensionSpecimen(2, t3Before, t3After)) + "|0:void:\r\n" + SeriesReportItemStatLines(kSrwTensionStems, "", "s");
+    EXPECT_EQ(Report(8), expected);
     // Every tension id writes the same table; only its unit names may differ.
     const std::string body = expected.substr(expected.find("|1:n:"));
     for (int id : {42, 43, 44, 45, 49, 71, 81, 82, 94}) {
-        const std::string text = Text(id);
+        const std::string text = Report(id);
         EXPECT_EQ(text.substr(text.find("|1:n:")), body) << id;
         EXPECT_NE(text.find("|0:modu:"), std::string::npos) << id;
     }
@@ -247,7 +168,7 @@ TEST_F(SrwSeries, TensionWithUnitsAndAStressUnitWithTheSquare)
 TEST_F(SrwSeries, TensionWithoutUnits)
 {
     FillTensionSets(false);
-    const std::string text = Text(8);
+    const std::string text = Report(8);
     EXPECT_NE(text.find("|0:su:" + Utf8ToCp1251("МПа") + "\r\n"), std::string::npos);
     EXPECT_NE(text.find("|1:DataFile:|1:l:40|1:L:40|1:wl:60|1:F:20|1:Area:20|1:d:-|1:a:2|1:b:10|1:pid:-|1:pia:-"
                         "|1:rido:-|1:ridi:-|1:seF:-|1:l0:40|1:L0:40|1:wl0:60|1:F0:20|1:Area0:20|1:d0:-|1:a0:2|1:b0:10"
@@ -261,7 +182,7 @@ TEST_F(SrwSeries, PlasticTensionOneTableWithStatisticsRowsAndTheClosingHeader)
     // The sizes before the test with "0" only; the grid's statistics rows get empty sizes.
     for (int c = 0; c < 11; ++c)
         for (const char* text : {"", "a", "", "b"})
-            tension[0].GetColumn(c)->Add(*text ? std::string(text) + std::to_string(c) : "");
+            plasticTension[0].GetColumn(c)->Add(*text ? std::string(text) + std::to_string(c) : "");
     const char* const keys = "Fmax:0 smax:1 emax:3 Fr:4 sr:5 er:7 E:8 FmaxAl:9 smaxAl:10 emaxAl:12 FrAl:13 "
                              "srAl:14 erAl:16 EAl:17 FmaxAc:18 smaxAc:19 emaxAc:21 FrAc:22 srAc:23 erAc:25 EAc:26";
     const auto specimen = [](const char* v) {
@@ -276,8 +197,8 @@ TEST_F(SrwSeries, PlasticTensionOneTableWithStatisticsRowsAndTheClosingHeader)
         return SrwHead(1, r, n) + SrwValues(keys, 1, r) + Common(r, 1) + specimen(v) + "\r\n";
     };
     const std::string expected = Header("") + row(1, "1", "a") + row(3, "3", "b") + row(4, "Среднее значение", "") +
-                                 row(5, "Максимум", "") + SrwStats(keys) + Header("2");
-    EXPECT_EQ(Text(0), expected);
+                                 row(5, "Максимум", "") + SeriesReportItemStatLines(keys, "", "s") + Header("2");
+    EXPECT_EQ(Report(0), expected);
     EXPECT_EQ(expected.find("|0:void:"), std::string::npos);
 }
 
@@ -285,7 +206,7 @@ TEST_F(SrwSeries, CompressionWithTheCompressionSetWithoutSuffix)
 {
     for (int c = 0; c < 10; ++c)
         for (const char* text : {"", "h", "", "k"})
-            compression.GetColumn(c)->Add(*text ? std::string(text) + std::to_string(c) : "");
+            plasticCompression.GetColumn(c)->Add(*text ? std::string(text) + std::to_string(c) : "");
     const char* const keys = "Fmax:0 smax:1 dlmax:2 emax:3";
     const auto specimen = [](const char* v, int block) {
         std::string text;
@@ -301,9 +222,9 @@ TEST_F(SrwSeries, CompressionWithTheCompressionSetWithoutSuffix)
     const std::string expected =
         Header("") + Utf8ToCp1251("|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:mm2:ммUnicode(178)\r\n") +
         row(1, 1, "1", "h") + row(1, 3, "3", "k") + row(1, 4, "Среднее значение", "") + row(1, 5, "Максимум", "") +
-        "|0:void:\r\n" + row(2, 1, "1", "h") + row(2, 3, "3", "k") + "|0:void:\r\n" + SrwStats(keys);
-    EXPECT_EQ(Text(9), expected);
-    EXPECT_EQ(Text(73), expected);
+        "|0:void:\r\n" + row(2, 1, "1", "h") + row(2, 3, "3", "k") + "|0:void:\r\n" + SeriesReportItemStatLines(keys, "", "s");
+    EXPECT_EQ(Report(9), expected);
+    EXPECT_EQ(Report(73), expected);
 }
 
 TEST_F(SrwSeries, CreepTensionFromTheGridWithoutSpecimenOrStatistics)
@@ -319,5 +240,5 @@ TEST_F(SrwSeries, CreepTensionFromTheGridWithoutSpecimenOrStatistics)
                      "|0:lru:мм\r\n|0:Lru:мм\r\n|0:mm2:ммUnicode(178)\r\n") +
         row(1, 1, "1") + row(1, 3, "3") + row(1, 4, "Среднее значение") + row(1, 5, "Максимум") + "|0:void:\r\n" +
         row(2, 1, "1") + row(2, 3, "3") + "|0:void:\r\n" + Header("2");
-    EXPECT_EQ(Text(10), expected);
+    EXPECT_EQ(Report(10), expected);
 }

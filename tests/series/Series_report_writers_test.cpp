@@ -8,42 +8,11 @@
 #include <vector>
 
 #include "foundation/Const.h"
-#include "foundation/Control_state_store.h"
-#include "foundation/Test_result_strings.h"
-#include "foundation/Test_result_units.h"
-#include "foundation/Text_grid.h"
 #include "kinds/Statistics_families.h"
-#include "link/Test_point_round.h"
 #include "platform/Cp1251.h"
-#include "results/records/Test_result_2.h"
-#include "results/statistics/Diameter_and_specimen_mark_result_filter_list.h"
-#include "results/statistics/Plastic_bending_specimen_params_strings.h"
-#include "results/statistics/Plastic_compression_specimen_params_strings.h"
-#include "results/statistics/Plastic_tension_specimen_params_strings.h"
-#include "results/statistics/Series_parameters.h"
-#include "results/statistics/Size_column_strings.h"
-#include "results/statistics/Test_result_list.h"
-#include "results/statistics/Test_result_num_list.h"
-#include "series/Common_test_result_strings.h"
+#include "support/Series_report_fixture.h"
 
 namespace {
-
-std::string Srw1251(const std::string& utf8) { return Utf8ToCp1251(utf8); }
-
-const char* const kSrwCommonKeys[] = {
-    "TestType",    "TestScheme", "Speed",   "GrDist",     "StartDateTime", "StopDateTime", "Duration", "SerNum",
-    "ProductName", "Material",   "Operator", "Temperature", "Comment",     "Env",          "MachNum",  "SpMark",
-    "MaterialMark", "EnvDescr",  "Client",  "OrderNum",   "SpTypeDescr",   "TestName",     "NormDoc",  "Conclusion",
-    "SpDir",       "SpPos",      "ProdDate", "env",       "StatName",      "DataFile"};
-
-// The thirty common fields of a row of the fixture, whose common texts are empty.
-std::string SrwCommon(int block)
-{
-    std::string fields;
-    for (const char* key : kSrwCommonKeys)
-        fields += "|" + std::to_string(block) + ":" + key + ":";
-    return fields;
-}
 
 // A wire: its maximum force (none when 0), diameter as typed, mark.
 TestResult_2 SrwTest(const std::string& file, bool excluded, float fmax = 0, const char* diameter = "",
@@ -63,19 +32,7 @@ TestResult_2 SrwTest(const std::string& file, bool excluded, float fmax = 0, con
 
 // The series window's side, filled by hand per test: the grid's cells, the results and
 // statistics texts by column; the common texts stay empty.
-struct SeriesReportWritersTest : ::testing::Test {
-    SeriesReportSource Source() const
-    {
-        SeriesReportSource source{grid,     list,      common,     results,  statistics, params, units,
-                                  withUnits, controls, seriesFile, machName, company,    picture,
-                                  specimen, specimenStatistics, plasticTension[0], plasticTension[1],
-                                  plasticCompression, plasticBending};
-        source.RowRecordMap = &rowMap;
-        source.GroupFilters = &filters;
-        source.Rounding = &rounding;
-        return source;
-    }
-
+struct SeriesReportWritersTest : SeriesReportFixture {
     void SetGrid(const std::vector<std::vector<std::string>>& rows)
     {
         grid.SetRowCount(static_cast<int>(rows.size()));
@@ -88,20 +45,6 @@ struct SeriesReportWritersTest : ::testing::Test {
                 grid.SetCell(c, r, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     }
 
-    // Results column c holds "R<c>.<row>" in each of the grid's rows, row 0 empty; statistics
-    // column c holds "S<c>.<k>" in rows 0..7.
-    void SetTexts(int columns)
-    {
-        results.SetColumnCount(columns);
-        statistics.SetColumnCount(columns);
-        for (int c = 0; c < columns; ++c) {
-            for (int r = 0; r < grid.RowCount(); ++r)
-                results.GetColumn(c)->Add(r == 0 ? "" : "R" + std::to_string(c) + "." + std::to_string(r));
-            for (int k = 0; k < 8; ++k)
-                statistics.GetColumn(c)->Add("S" + std::to_string(c) + "." + std::to_string(k));
-        }
-    }
-
     // Size column c of the store holds "<letter><c>.<row>" in rows 1 to rows - 1, row 0 empty
     // (all the grid's rows by default: the statistics rows too).
     void SetSizes(TestResultStrings& sizes, const std::string& letter, int rows = -1) const
@@ -112,43 +55,6 @@ struct SeriesReportWritersTest : ::testing::Test {
             for (int r = 0; r < rows; ++r)
                 sizes.GetColumn(c)->Add(r == 0 ? "" : letter + std::to_string(c) + "." + std::to_string(r));
     }
-
-    std::string Header(const std::string& suffix) const
-    {
-        std::string text;
-        SeriesReportData(Source()).WriteReportHeader(text, suffix);
-        return text;
-    }
-
-    std::string Report(int id)
-    {
-        params.TestTypeId = id;
-        std::string text;
-        SeriesReportData(Source()).WriteReportResultTables(id, text);
-        return text;
-    }
-
-    TestResultList list;
-    CommonTestResultStrings common;
-    TextGrid grid;
-    TestResultStrings results;
-    TestResultStrings statistics;
-    SeriesParameters params;
-    TestResultUnits units;
-    bool withUnits = false;
-    ControlStateStore controls;
-    std::string seriesFile = "серия.ser";
-    std::string machName = "РМ-50";
-    std::string company = "Лаборатория";
-    std::string picture;
-    SpecimenParamsStrings specimen;
-    SpecimenParamsStrings specimenStatistics;
-    PlasticTensionSpecimenParamsStrings plasticTension[2];
-    PlasticCompressionSpecimenParamsStrings plasticCompression;
-    PlasticBendingSpecimenParamsStrings plasticBending;
-    TestResultNumList rowMap;
-    DiameterAndSpecimenMarkResultFilterList filters;
-    TestPointRound rounding;
 };
 
 // The size fields of grid row r for "key:column" items copied from the key lists of a kind:
@@ -156,19 +62,7 @@ struct SeriesReportWritersTest : ::testing::Test {
 std::string SrwSizes(int block, const std::string& keys, const std::string& suffix, const std::string& letter,
                      int row)
 {
-    std::string fields;
-    std::size_t at = 0;
-    while (at < keys.size()) {
-        std::size_t end = keys.find(' ', at);
-        if (end == std::string::npos)
-            end = keys.size();
-        const std::string item = keys.substr(at, end - at);
-        const std::size_t colon = item.find(':');
-        fields += "|" + std::to_string(block) + ":" + item.substr(0, colon) + suffix + ":" + letter +
-                  item.substr(colon + 1) + "." + std::to_string(row);
-        at = end + 1;
-    }
-    return fields;
+    return SeriesReportItemFields(keys, block, suffix, letter + "#." + std::to_string(row));
 }
 
 // The tension sizes of a row: before the test bare and with "0", after it with "k".
@@ -176,16 +70,6 @@ std::string SrwTensionSizes(int block, const std::string& keys, int row)
 {
     return SrwSizes(block, keys, "", "T", row) + SrwSizes(block, keys, "0", "T", row) +
            SrwSizes(block, keys, "k", "K", row);
-}
-
-// The statistics lines of a stem over the fixture's statistics column.
-std::string SrwStats(const std::string& stem, int column)
-{
-    const char* const names[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
-    std::string lines;
-    for (int k = 0; k < 8; ++k)
-        lines += "|0:" + stem + names[k] + ":S" + std::to_string(column) + "." + std::to_string(k) + "\r\n";
-    return lines;
 }
 
 // Three tests, the second excluded, the grid with the statistics row "Среднее значение".
@@ -216,7 +100,7 @@ TEST_F(SeriesReportGridTextTest, CompressionGost23206WritesTheGridCellsAndTheHea
         "|1:Area:78,54 ммUnicode(178)|1:H0:10\r\n"
         "|1:n:Среднее значение|1:SpNum:|1:Fmax:12,25 кН|1:smax:156 кгс/ммUnicode(178)|1:emax:4,0|1:F10:3,15 кН"
         "|1:s10:40,1 МПа|1:Area:78,54 ммUnicode(178)|1:H0:\r\n";
-    EXPECT_EQ(Report(12), Header("") + Srw1251(expected) + Header("2"));
+    EXPECT_EQ(Report(12), Header("") + Utf8ToCp1251(expected) + Header("2"));
 }
 
 // Id 15 reads grid columns 3, 4 and 6; id 33 adds its two unit lines before the table.
@@ -227,12 +111,12 @@ TEST_F(SeriesReportGridTextTest, CompressiveStrengthAndMetalsCompressionReadThei
              {"2", "2", "М1", "110", "21", "x", "6", "y", "2.dat"},
              {"3", "3", "М1", "120", "22", "x", "7", "y", "3.dat"}});
     EXPECT_EQ(Report(15), Header("") +
-                              Srw1251("|1:n:1|1:SpNum:1|1:Fmax:100|1:smax:20|1:emax:5\r\n"
+                              Utf8ToCp1251("|1:n:1|1:SpNum:1|1:Fmax:100|1:smax:20|1:emax:5\r\n"
                                       "|1:n:3|1:SpNum:3|1:Fmax:120|1:smax:22|1:emax:7\r\n") +
                               Header("2"));
 
     EXPECT_EQ(Report(33), Header("") +
-                              Srw1251("|0:Fmaxu:Н\r\n|0:smaxu:МПа\r\n"
+                              Utf8ToCp1251("|0:Fmaxu:Н\r\n|0:smaxu:МПа\r\n"
                                       "|1:n:1|1:SpNum:1|1:Fmax:М1|1:smax:100|1:emax:20\r\n"
                                       "|1:n:3|1:SpNum:3|1:Fmax:М1|1:smax:120|1:emax:22\r\n") +
                               Header("2"));
@@ -253,7 +137,7 @@ TEST_F(SeriesReportGridTextTest, MetalsCompressionWithUnitsWritesTheGridTexts)
                                  "|1:n:1|1:SpNum:7|1:Fmax:48200 Н|1:smax:613,7 МПа|1:emax:21,5 %\r\n"
                                  "|1:n:3|1:SpNum:9|1:Fmax:49000 Н|1:smax:623,9 МПа|1:emax:22,3 %\r\n"
                                  "|1:n:Среднее значение|1:SpNum:|1:Fmax:48600 Н|1:smax:618,8 МПа|1:emax:21,9 %\r\n";
-    EXPECT_EQ(Report(33), Header("") + Srw1251(expected) + Header("2"));
+    EXPECT_EQ(Report(33), Header("") + Utf8ToCp1251(expected) + Header("2"));
 }
 
 // Paper: the unit lines of its own descriptor, the grid cells, no common fields, no "void".
@@ -268,7 +152,7 @@ TEST_F(SeriesReportGridTextTest, PaperIso1924_2WritesItsUnitsAndTheGridCells)
         "|0:Izu:мДж/г\r\n|0:Smaxu:Н/мм\r\n|0:modu:МПа\r\n"
         "|1:n:1|1:SpNum:5|1:Fmax:50|1:dl:2,1|1:e:1,4|1:S:3,3|1:I:41|1:E:60|1:Z:77|1:Iz:0,9|1:Smax:500|1:mod:3000\r\n"
         "|1:n:3|1:SpNum:7|1:Fmax:52|1:dl:2,3|1:e:1,6|1:S:3,5|1:I:43|1:E:62|1:Z:79|1:Iz:1,1|1:Smax:520|1:mod:3200\r\n";
-    EXPECT_EQ(Report(36), Header("") + Srw1251(expected) + Header("2"));
+    EXPECT_EQ(Report(36), Header("") + Utf8ToCp1251(expected) + Header("2"));
 }
 
 // Cracked beam: grid cells in both tables with the table's digit, the common fields, "√" and
@@ -295,7 +179,7 @@ TEST_F(SeriesReportGridTextTest, CrackedBeamWritesGridCellsInBothTables)
         const std::string p = "|" + std::to_string(block) + ":";
         return p + "n:" + n + p + "SpNum:" + sp + p + "Fmax:" + v + "3" + p + "Fr:" + v + "4" + p + "Mf:" + v + "5" +
                p + "Kq:" + kq + p + "sc:" + v + "7" + p + "W:" + v + "8" + p + "h:" + v + "16" + p + "w:" + v + "17" +
-               p + "CrL0:" + v + "18" + p + "CrLk:" + v + "19" + SrwCommon(block) + "\r\n";
+               p + "CrL0:" + v + "18" + p + "CrLk:" + v + "19" + SeriesReportEmptyCommon(block) + "\r\n";
     };
     const std::string expected =
         "|0:Fmaxu:Н\r\n|0:Fru:Н\r\n|0:Mfu:Н·м\r\n|0:Kqu:МПа·Unicode(8730)м\r\n|0:scu:МПа\r\n|0:Wu:Дж\r\n"
@@ -303,7 +187,7 @@ TEST_F(SeriesReportGridTextTest, CrackedBeamWritesGridCellsInBothTables)
         line(1, "1", "1", "a", "2,5 МПа·Unicode(8730)м") + line(1, "3", "3", "c", "c6") +
         line(1, "Среднее значение", "", "m", "m6") + "|0:void:\r\n" + line(2, "1", "1", "a", "2,5 МПа·Unicode(8730)м") +
         line(2, "3", "3", "c", "c6") + "|0:void:\r\n";
-    EXPECT_EQ(Report(38), Header("") + Srw1251(expected) + Header("2"));
+    EXPECT_EQ(Report(38), Header("") + Utf8ToCp1251(expected) + Header("2"));
 }
 
 // Nonwovens tension: six unit lines, eighteen values from the results texts in three groups,
@@ -330,16 +214,16 @@ TEST_F(SeriesReportGridTextTest, NonwovensTensionWritesItsSixUnitsAndEighteenKey
             row == 4 ? p + "WLen:" + p + "L0:" + p + "A:" + p + "Width:" + p + "b:" + p + "B:" + p + "k:" + p +
                            "DensityType:" + p + "DT:" + p + "M:" + p + "N:" + p + "T:"
                      : SrwSizes(block, "WLen:0 L0:0 A:0 Width:1 b:1 B:1 k:2 DensityType:3 DT:3 M:4 N:5 T:6", "", "W", row);
-        return text + SrwCommon(block) + sizes + "\r\n";
+        return text + SeriesReportEmptyCommon(block) + sizes + "\r\n";
     };
     std::string expected = "|0:Fu:Н\r\n|0:au:кН/м\r\n|0:Ru:Н·см\r\n|0:sFu:Н·м/г\r\n|0:Mu:г/мUnicode(178)\r\n"
                            "|0:Tu:текс\r\n";
     expected += line(1, 1, "1") + line(1, 3, "3") + line(1, 4, "Среднее значение") + "|0:void:\r\n" + line(2, 1, "1") +
                 line(2, 3, "3") + "|0:void:\r\n";
     for (int c = 0; c < 18; ++c)
-        expected += SrwStats(keys[c], c);
+        expected += SeriesReportStatLines(keys[c], c);
     const std::string text = Report(23);
-    EXPECT_EQ(text, Header("") + Srw1251(expected));
+    EXPECT_EQ(text, Header("") + Utf8ToCp1251(expected));
     EXPECT_NE(text.find("|1:FmaxAc:-|1:amaxAc:-|1:dlrAc:-|1:erAc:-|1:RAc:-|1:sFAc:-"), std::string::npos);
 }
 
@@ -354,13 +238,13 @@ TEST_F(SeriesReportGridTextTest, DelaminationUnitsDifferBetweenItsTwoTestTypes)
     const auto line = [](int block, const char* n) {
         const std::string p = "|" + std::to_string(block) + ":";
         const std::string r = n;
-        return p + "n:" + n + p + "SpNum:" + n + p + "Favg:R0." + r + p + "aavg:R1." + r + SrwCommon(block) + p +
+        return p + "n:" + n + p + "SpNum:" + n + p + "Favg:R0." + r + p + "aavg:R1." + r + SeriesReportEmptyCommon(block) + p +
                "Width:W0." + r + p + "b:W0." + r + "\r\n";
     };
     const std::string tables = line(1, "1") + line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") +
-                               "|0:void:\r\n" + SrwStats("Favg", 0) + SrwStats("aavg", 1);
-    EXPECT_EQ(Report(25), Header("") + Srw1251("|0:Fu:Н\r\n|0:au:сН/см\r\n" + tables));
-    EXPECT_EQ(Report(32), Header("") + Srw1251("|0:Fu:Н\r\n|0:au:Н/мм\r\n" + tables));
+                               "|0:void:\r\n" + SeriesReportStatLines("Favg", 0) + SeriesReportStatLines("aavg", 1);
+    EXPECT_EQ(Report(25), Header("") + Utf8ToCp1251("|0:Fu:Н\r\n|0:au:сН/см\r\n" + tables));
+    EXPECT_EQ(Report(32), Header("") + Utf8ToCp1251("|0:Fu:Н\r\n|0:au:Н/мм\r\n" + tables));
 }
 
 // Rubber tension: its record's units, eight values, the tension sizes three times up to the
@@ -376,13 +260,13 @@ TEST_F(SeriesReportGridTextTest, RubberTensionWritesResultsColumnsAndStatistics)
         const std::string r = std::string(".") + n;
         return p + "n:" + n + p + "SpNum:" + n + p + "Fmax:R0" + r + p + "smax:R1" + r + p + "tsmax:R2" + r + p +
                "dlmax:R3" + r + p + "emax:R4" + r + p + "ep:R10" + r + p + "b:R11" + r + p + "d:R12" + r +
-               SrwCommon(block) + SrwTensionSizes(block, "l:0 L:0 wl:1 F:2 Area:2", std::stoi(n)) + "\r\n";
+               SeriesReportEmptyCommon(block) + SrwTensionSizes(block, "l:0 L:0 wl:1 F:2 Area:2", std::stoi(n)) + "\r\n";
     };
     const std::string expected = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:mm2:ммUnicode(178)\r\n" + line(1, "1") +
                                  line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") + "|0:void:\r\n" +
-                                 SrwStats("Fmax", 0) + SrwStats("smax", 1) + SrwStats("tsmax", 2) +
-                                 SrwStats("dlmax", 3) + SrwStats("emax", 4) + SrwStats("ep", 10);
-    EXPECT_EQ(Report(29), Header("") + Srw1251(expected));
+                                 SeriesReportStatLines("Fmax", 0) + SeriesReportStatLines("smax", 1) + SeriesReportStatLines("tsmax", 2) +
+                                 SeriesReportStatLines("dlmax", 3) + SeriesReportStatLines("emax", 4) + SeriesReportStatLines("ep", 10);
+    EXPECT_EQ(Report(29), Header("") + Utf8ToCp1251(expected));
 }
 
 // Label peel: four unit lines, two values, the tape width as "Width" and "b" after the common
@@ -398,18 +282,18 @@ TEST_F(SeriesReportGridTextTest, LabelPeelWritesTheWidthInBothTables)
         "|0:au:Н/м\r\n"
         "|0:dlu:мм\r\n"
         "|0:mm2:ммUnicode(178)\r\n"
-        "|1:n:1|1:SpNum:4|1:Fmax:R0.1|1:amax:R1.1" + SrwCommon(1) + "|1:Width:W0.1|1:b:W0.1\r\n"
-        "|1:n:3|1:SpNum:6|1:Fmax:R0.3|1:amax:R1.3" + SrwCommon(1) + "|1:Width:W0.3|1:b:W0.3\r\n"
-        "|1:n:Среднее значение|1:SpNum:|1:Fmax:R0.4|1:amax:R1.4" + SrwCommon(1) + "|1:Width:|1:b:\r\n"
+        "|1:n:1|1:SpNum:4|1:Fmax:R0.1|1:amax:R1.1" + SeriesReportEmptyCommon(1) + "|1:Width:W0.1|1:b:W0.1\r\n"
+        "|1:n:3|1:SpNum:6|1:Fmax:R0.3|1:amax:R1.3" + SeriesReportEmptyCommon(1) + "|1:Width:W0.3|1:b:W0.3\r\n"
+        "|1:n:Среднее значение|1:SpNum:|1:Fmax:R0.4|1:amax:R1.4" + SeriesReportEmptyCommon(1) + "|1:Width:|1:b:\r\n"
         "|0:void:\r\n"
-        "|2:n:1|2:SpNum:4|2:Fmax:R0.1|2:amax:R1.1" + SrwCommon(2) + "|2:Width:W0.1|2:b:W0.1\r\n"
-        "|2:n:3|2:SpNum:6|2:Fmax:R0.3|2:amax:R1.3" + SrwCommon(2) + "|2:Width:W0.3|2:b:W0.3\r\n"
+        "|2:n:1|2:SpNum:4|2:Fmax:R0.1|2:amax:R1.1" + SeriesReportEmptyCommon(2) + "|2:Width:W0.1|2:b:W0.1\r\n"
+        "|2:n:3|2:SpNum:6|2:Fmax:R0.3|2:amax:R1.3" + SeriesReportEmptyCommon(2) + "|2:Width:W0.3|2:b:W0.3\r\n"
         "|0:void:\r\n"
         "|0:FmaxMean:S0.0\r\n|0:FmaxMin:S0.1\r\n|0:FmaxMax:S0.2\r\n|0:FmaxSko:S0.3\r\n|0:FmaxStDev:S0.4\r\n"
         "|0:FmaxCv:S0.5\r\n|0:FmaxMeanStDev:S0.6\r\n|0:FmaxMeanVar:S0.7\r\n"
         "|0:amaxMean:S1.0\r\n|0:amaxMin:S1.1\r\n|0:amaxMax:S1.2\r\n|0:amaxSko:S1.3\r\n|0:amaxStDev:S1.4\r\n"
         "|0:amaxCv:S1.5\r\n|0:amaxMeanStDev:S1.6\r\n|0:amaxMeanVar:S1.7\r\n";
-    EXPECT_EQ(Report(34), Header("") + Srw1251(expected));
+    EXPECT_EQ(Report(34), Header("") + Utf8ToCp1251(expected));
 }
 
 // The window refills its size store for every series it shows: a delamination series shown
@@ -471,7 +355,7 @@ TEST_F(SeriesReportGridTextTest, MetalsTensionWritesModulusTwiceAndNoClosingHead
         std::string text = p + "n:" + n + p + "SpNum:" + n;
         for (const auto& [key, column] : keys)
             text += p + key + ":R" + std::to_string(column) + "." + n;
-        return text + SrwCommon(block) +
+        return text + SeriesReportEmptyCommon(block) +
                SrwTensionSizes(block, "l:0 L:0 wl:1 F:2 Area:2 d:3 a:4 b:5 pid:6 pia:7 rido:8 ridi:9 seF:10",
                                std::stoi(n)) +
                "\r\n";
@@ -479,8 +363,8 @@ TEST_F(SeriesReportGridTextTest, MetalsTensionWritesModulusTwiceAndNoClosingHead
     std::string expected = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:modu:МПа\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n" +
                            line(1, "1") + line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") + "|0:void:\r\n";
     for (std::size_t i = 0; i + 2 < keys.size(); ++i)
-        expected += SrwStats(keys[i].first, keys[i].second);
-    EXPECT_EQ(Report(40), Header("") + Srw1251(expected));
+        expected += SeriesReportStatLines(keys[i].first, keys[i].second);
+    EXPECT_EQ(Report(40), Header("") + Utf8ToCp1251(expected));
 }
 
 // Metals shear: grid texts, the scheme included, no statistics, the header again.
@@ -494,13 +378,13 @@ TEST_F(SeriesReportGridTextTest, MetalsShearCopiesGridTextsWithoutStatistics)
     const auto line = [](int block, const char* n, const char* f, const char* s, const char* ts) {
         const std::string p = "|" + std::to_string(block) + ":";
         return p + "n:" + n + p + "SpNum:" + n + p + "Fmax:" + f + p + "smax:" + s + p + "d:4,5 мм" + p + "ts:" + ts +
-               SrwCommon(block) + "\r\n";
+               SeriesReportEmptyCommon(block) + "\r\n";
     };
     const std::string expected = "|0:Fmaxu:Н\r\n|0:smaxu:МПа\r\n|0:du:мм\r\n|0:mm2:ммUnicode(178)\r\n" +
                                  line(1, "1", "5,2 кН", "330 МПа", "Одинарный срез") + line(1, "3", "5,1 кН", "325 МПа", "-") +
                                  "|0:void:\r\n" + line(2, "1", "5,2 кН", "330 МПа", "Одинарный срез") +
                                  line(2, "3", "5,1 кН", "325 МПа", "-") + "|0:void:\r\n";
-    EXPECT_EQ(Report(41), Header("") + Srw1251(expected) + Header("2"));
+    EXPECT_EQ(Report(41), Header("") + Utf8ToCp1251(expected) + Header("2"));
 }
 
 // Plastics compression: every key, the columns no grid shows too, the compression sizes bare
@@ -521,15 +405,15 @@ TEST_F(SeriesReportGridTextTest, PlasticsCompressionWritesEveryKeyForBothTestTyp
         for (const auto& [key, column] : keys)
             text += p + key + ":R" + std::to_string(column) + "." + n;
         const std::string sizes = "h:0 H:0 F:1 Area:1 d:2 a:3 b:4 pid:5 pia:6 rido:7 ridi:8 seF:9";
-        return text + SrwCommon(block) + SrwSizes(block, sizes, "", "C", std::stoi(n)) +
+        return text + SeriesReportEmptyCommon(block) + SrwSizes(block, sizes, "", "C", std::stoi(n)) +
                SrwSizes(block, sizes, "0", "C", std::stoi(n)) + "\r\n";
     };
     std::string expected = "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n" +
                            line(1, "1") + line(1, "3") + "|0:void:\r\n" + line(2, "1") + line(2, "3") + "|0:void:\r\n";
     for (std::size_t i = 0; i + 1 < keys.size(); ++i)
-        expected += SrwStats(keys[i].first, keys[i].second);
-    EXPECT_EQ(Report(46), Header("") + Srw1251(expected) + Header("2"));
-    EXPECT_EQ(Report(50), Header("") + Srw1251(expected) + Header("2"));
+        expected += SeriesReportStatLines(keys[i].first, keys[i].second);
+    EXPECT_EQ(Report(46), Header("") + Utf8ToCp1251(expected) + Header("2"));
+    EXPECT_EQ(Report(50), Header("") + Utf8ToCp1251(expected) + Header("2"));
 }
 
 // Shock absorbers: 47 and 48 differ by the length unit and "dlmax".
@@ -539,10 +423,10 @@ TEST_F(SeriesReportGridTextTest, ShockAbsorbersDifferByTheDeformation)
     SetTexts(2);
     const std::string text47 = Report(47);
     const std::string text48 = Report(48);
-    EXPECT_NE(text47.find(Srw1251("|0:Fu:Н\r\n|0:dlu:мм\r\n|0:mm2:")), std::string::npos);
+    EXPECT_NE(text47.find(Utf8ToCp1251("|0:Fu:Н\r\n|0:dlu:мм\r\n|0:mm2:")), std::string::npos);
     EXPECT_NE(text47.find("|2:n:3|2:SpNum:3|2:Fmax:R0.3|2:dlmax:R1.3|2:TestType:"), std::string::npos);
     EXPECT_NE(text47.find("|0:dlmaxMeanVar:S1.7\r\n"), std::string::npos);
-    EXPECT_NE(text48.find(Srw1251("|0:Fu:Н\r\n|0:mm2:")), std::string::npos);
+    EXPECT_NE(text48.find(Utf8ToCp1251("|0:Fu:Н\r\n|0:mm2:")), std::string::npos);
     EXPECT_NE(text48.find("|2:n:3|2:SpNum:3|2:Fmax:R0.3|2:TestType:"), std::string::npos);
     EXPECT_EQ(text48.find("dlmax"), std::string::npos);
     for (const std::string& text : {text47, text48})
@@ -616,7 +500,7 @@ TEST_F(SeriesReportWireListTest, ListsFillTheirBlocksAcrossGroupSizes)
             data.WriteReportWireRopeGost3241FmaxSmaxList(text, group, 4);
         else
             data.WriteReportWireRopeGost3241FmaxList(text, group, 7);
-        EXPECT_EQ(text, Srw1251(c.Expected)) << c.Wires << " " << c.WithStrength << " " << c.Excluded;
+        EXPECT_EQ(text, Utf8ToCp1251(c.Expected)) << c.Wires << " " << c.WithStrength << " " << c.Excluded;
     }
     TestResultList group;
     group.Add(SrwTest("1.dat", false, 1000, "1,6", "А"));
@@ -666,17 +550,17 @@ TEST_F(SeriesReportWireListTest, WireTableWritesGridRowsGroupLinesStatisticsAndT
             continue;
         const std::string row = std::to_string(r);
         expected += "|1:n:" + cells[static_cast<std::size_t>(r)][0] + "|1:SpNum:" + cells[static_cast<std::size_t>(r)][1] +
-                    "|1:Fmax:F" + row + "|1:smax:s" + row + SrwCommon(1) + "|1:d:D0." + row + "|1:Area:D1." + row +
+                    "|1:Fmax:F" + row + "|1:smax:s" + row + SeriesReportEmptyCommon(1) + "|1:d:D0." + row + "|1:Area:D1." + row +
                     "\r\n";
     }
     expected += "|0:void:\r\n|0:NumOfGr:2\r\n";
     const std::string head = Header("");
     ASSERT_EQ(text.substr(0, head.size()), head);
     const std::string body = text.substr(head.size());
-    ASSERT_EQ(body.substr(0, Srw1251(expected).size()), Srw1251(expected));
+    ASSERT_EQ(body.substr(0, Utf8ToCp1251(expected).size()), Utf8ToCp1251(expected));
 
     // The group lines: one line each, no line end inside.
-    std::size_t start = Srw1251(expected).size();
+    std::size_t start = Utf8ToCp1251(expected).size();
     const std::size_t end1 = body.find("\r\n", start);
     const std::string group1 = body.substr(start, end1 - start);
     const std::string group1Head =
@@ -691,21 +575,21 @@ TEST_F(SeriesReportWireListTest, WireTableWritesGridRowsGroupLinesStatisticsAndT
         "|3:FmaxCv:2,47 %|3:FmaxMeanStDev:9,7 Н|3:FmaxMeanVar:0,934 %"
         // No wire has a strength: all eight are written, empty.
         "|3:smaxMean:|3:smaxMin:|3:smaxMax:|3:smaxSko:|3:smaxStDev:|3:smaxCv:|3:smaxMeanStDev:|3:smaxMeanVar:";
-    EXPECT_EQ(group1, Srw1251(group1Head));
+    EXPECT_EQ(group1, Utf8ToCp1251(group1Head));
     const std::size_t end2 = body.find("\r\n", end1 + 2);
     const std::string group2 = body.substr(end1 + 2, end2 - end1 - 2);
-    EXPECT_EQ(group2.substr(0, Srw1251("|3:GrNum:2|3:Grd:|3:GrSpMark:Б|3:GrNumOfTests:1|3:GrNumOfTestsAll:1"
+    EXPECT_EQ(group2.substr(0, Utf8ToCp1251("|3:GrNum:2|3:Grd:|3:GrSpMark:Б|3:GrNumOfTests:1|3:GrNumOfTestsAll:1"
                                        "|3:GrNumOfTestsExcl:0|3:FmaxList:1. 1080,0 Н  |EOL:|3:FmaxSmaxList:1. 1080,0 Н -  |EOL:")
                                    .size()),
-              Srw1251("|3:GrNum:2|3:Grd:|3:GrSpMark:Б|3:GrNumOfTests:1|3:GrNumOfTestsAll:1|3:GrNumOfTestsExcl:0"
+              Utf8ToCp1251("|3:GrNum:2|3:Grd:|3:GrSpMark:Б|3:GrNumOfTests:1|3:GrNumOfTestsAll:1|3:GrNumOfTestsExcl:0"
                       "|3:FmaxList:1. 1080,0 Н  |EOL:|3:FmaxSmaxList:1. 1080,0 Н -  |EOL:"));
 
     // Then the statistics of all wires and the totals: 7260 + 1080 N over the included wires;
     // seven wires of 1,6 mm: 7 x 2,0106193 = 14,074335 mm²; 7260 / 14,074335 = 515.8 N/mm².
-    std::string tail = "|0:void:\r\n" + SrwStats("Fmax", 0) + SrwStats("smax", 1) +
+    std::string tail = "|0:void:\r\n" + SeriesReportStatLines("Fmax", 0) + SeriesReportStatLines("smax", 1) +
                        "|0:AllWireFmax:8340 Н\r\n|0:AllWiresmax:516 Н/ммUnicode(178)\r\n"
                        "|0:AllWireArea:14,0743 ммUnicode(178)\r\n";
-    EXPECT_EQ(body.substr(end2 + 2), Srw1251(tail));
+    EXPECT_EQ(body.substr(end2 + 2), Utf8ToCp1251(tail));
 }
 
 namespace {
@@ -762,7 +646,7 @@ TEST_F(SeriesReportWireListTest, CommonSizesAreThoseOfTheIncludedWires)
         SetGrid(cells);
         const std::string text = Report(92);
         const std::string head = Header("");
-        EXPECT_EQ(text.substr(head.size(), text.find("|0:Fu:") - head.size()), Srw1251(c.Expected)) << c.Expected;
+        EXPECT_EQ(text.substr(head.size(), text.find("|0:Fu:") - head.size()), Utf8ToCp1251(c.Expected)) << c.Expected;
     }
 }
 
@@ -826,13 +710,6 @@ const SrwShape kSrwShapes[] = {
     {114, "Fu", 2, true, "d", "Fmax", false},
 };
 
-std::size_t SrwCount(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 }  // namespace
 
@@ -849,13 +726,13 @@ TEST_F(SeriesReportGridTextTest, EveryWriterHasTheShapeOfItsForm)
         const std::string body = text.substr(head.size());
         const std::string first = shape.FirstUnit != nullptr ? "|0:" + std::string(shape.FirstUnit) + ":" : "|1:n:";
         EXPECT_EQ(body.substr(0, first.size()), first) << shape.TestTypeId;
-        EXPECT_EQ(SrwCount(body, "|0:void:\r\n"), static_cast<std::size_t>(shape.Voids)) << shape.TestTypeId;
+        EXPECT_EQ(SeriesReportCount(body, "|0:void:\r\n"), static_cast<std::size_t>(shape.Voids)) << shape.TestTypeId;
         // Two included tests in each table.
-        EXPECT_EQ(SrwCount(body, "|1:TestType:"), shape.Common ? 2u : 0u) << shape.TestTypeId;
-        EXPECT_EQ(SrwCount(body, "|2:n:"), shape.Voids == 2 ? 2u : 0u) << shape.TestTypeId;
+        EXPECT_EQ(SeriesReportCount(body, "|1:TestType:"), shape.Common ? 2u : 0u) << shape.TestTypeId;
+        EXPECT_EQ(SeriesReportCount(body, "|2:n:"), shape.Voids == 2 ? 2u : 0u) << shape.TestTypeId;
         if (shape.Common) {
             const std::string after = shape.FirstSize != nullptr ? "|1:" + std::string(shape.FirstSize) + ":" : "\r\n";
-            EXPECT_EQ(SrwCount(body, "|1:DataFile:" + after), 2u) << shape.TestTypeId;
+            EXPECT_EQ(SeriesReportCount(body, "|1:DataFile:" + after), 2u) << shape.TestTypeId;
         }
         if (shape.FirstStats != nullptr)
             EXPECT_NE(body.find("|0:" + std::string(shape.FirstStats) + "Mean:"), std::string::npos) << shape.TestTypeId;

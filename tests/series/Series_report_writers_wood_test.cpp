@@ -7,72 +7,17 @@
 #include <vector>
 
 #include "foundation/Const.h"
-#include "foundation/Control_state_store.h"
-#include "foundation/Test_result_strings.h"
-#include "foundation/Test_result_units.h"
-#include "foundation/Text_grid.h"
 #include "platform/Cp1251.h"
-#include "results/records/Test_result_2.h"
-#include "results/statistics/Plastic_bending_specimen_params_strings.h"
-#include "results/statistics/Plastic_compression_specimen_params_strings.h"
-#include "results/statistics/Plastic_tension_specimen_params_strings.h"
-#include "results/statistics/Series_parameters.h"
-#include "results/statistics/Size_column_strings.h"
-#include "results/statistics/Test_result_list.h"
-#include "series/Common_test_result_strings.h"
 #include "series/Series_report_data.h"
+#include "support/Series_report_fixture.h"
 
 namespace {
 
-std::string Srww1251(const std::string& utf8) { return Utf8ToCp1251(utf8); }
-
-const char* const kSrwwCommonKeys[] = {
-    "TestType",    "TestScheme", "Speed",   "GrDist",     "StartDateTime", "StopDateTime", "Duration", "SerNum",
-    "ProductName", "Material",   "Operator", "Temperature", "Comment",     "Env",          "MachNum",  "SpMark",
-    "MaterialMark", "EnvDescr",  "Client",  "OrderNum",   "SpTypeDescr",   "TestName",     "NormDoc",  "Conclusion",
-    "SpDir",       "SpPos",      "ProdDate", "env",       "StatName",      "DataFile"};
-
-// The thirty common fields of a row; the fixture's common texts are empty.
-std::string SrwwCommon(int block)
-{
-    std::string fields;
-    for (const char* key : kSrwwCommonKeys)
-        fields += "|" + std::to_string(block) + ":" + key + ":";
-    return fields;
-}
-
-bool SrwwStartsWith(const std::string& text, const std::string& start)
-{
-    return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
-}
-
-bool SrwwEndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // The subsets in the order of the window's subset statistics, each suffix its own.
 const char* const kSrwwSubsets[] = {"Al", "Ac", "Up", "Down", "AlUp", "AlDown", "AcUp", "AcDown"};
-const char* const kSrwwStatNames[] = {"Mean", "Min", "Max", "Sko", "StDev", "Cv", "MeanStDev", "MeanVar"};
-
-// The statistics cell (column, row k): "S<c>.<k>" over the whole series, "<suffix><c>.<k>" over a
-// subset.
-std::string SrwwStatValue(const std::string& suffix, int column, int k)
-{
-    return (suffix.empty() ? "S" : suffix) + std::to_string(column) + "." + std::to_string(k);
-}
-
-// The eight lines of a stem with the suffix, over the fixture's texts of that suffix.
-std::string SrwwStats(const std::string& stem, const std::string& suffix, int column)
-{
-    std::string lines;
-    for (int k = 0; k < 8; ++k)
-        lines += "|0:" + stem + suffix + kSrwwStatNames[k] + ":" + SrwwStatValue(suffix, column, k) + "\r\n";
-    return lines;
-}
 
 // Three tests, the second excluded; the grid shows them and the row "Среднее значение".
-struct SrwwSeries : ::testing::Test {
+struct SrwwSeries : SeriesReportFixture {
     SrwwSeries()
     {
         for (int i = 0; i < 3; ++i) {
@@ -89,24 +34,7 @@ struct SrwwSeries : ::testing::Test {
             grid.SetCell(0, r, numbers[r][0]);
             grid.SetCell(1, r, numbers[r][1]);
         }
-    }
-
-    SeriesReportSource Source() const
-    {
-        SeriesReportSource source{grid,     list,      common,     results,  statistics, params, units,
-                                  false,    controls,  seriesFile, machName, company,    picture,
-                                  specimen, specimenStatistics, plasticTension[0], plasticTension[1],
-                                  plasticCompression, plasticBending};
-        source.SubsetStatistics = withSubsets ? subsets.data() : nullptr;
-        return source;
-    }
-
-    // Column c of the texts takes the c-th list of row texts (row 0 first).
-    static void SetColumns(TestResultStrings& strings, const std::vector<std::vector<std::string>>& columns)
-    {
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            for (const std::string& text : columns[c])
-                strings.GetColumn(static_cast<int>(c))->Add(text);
+        withSubsets = true;
     }
 
     // Every statistics text of the whole series and of the eight subsets, `columns` columns.
@@ -117,9 +45,9 @@ struct SrwwSeries : ::testing::Test {
             subsets[j].SetColumnCount(columns);
         for (int c = 0; c < columns; ++c)
             for (int k = 0; k < 8; ++k) {
-                statistics.GetColumn(c)->Add(SrwwStatValue("", c, k));
+                statistics.GetColumn(c)->Add("S" + std::to_string(c) + "." + std::to_string(k));
                 for (std::size_t j = 0; j < subsets.size(); ++j)
-                    subsets[j].GetColumn(c)->Add(SrwwStatValue(kSrwwSubsets[j], c, k));
+                    subsets[j].GetColumn(c)->Add(kSrwwSubsets[j] + std::to_string(c) + "." + std::to_string(k));
             }
     }
 
@@ -132,21 +60,6 @@ struct SrwwSeries : ::testing::Test {
                 results.GetColumn(c)->Add(r == 0 ? "" : "R" + std::to_string(c) + "." + std::to_string(r));
     }
 
-    std::string Header() const
-    {
-        std::string text;
-        SeriesReportData(Source()).WriteReportHeader(text, "");
-        return text;
-    }
-
-    std::string Report(int id)
-    {
-        params.TestTypeId = id;
-        std::string text;
-        SeriesReportData(Source()).WriteReportResultTables(id, text);
-        return text;
-    }
-
     // The report without its header, which must open it.
     std::string Body(int id)
     {
@@ -155,26 +68,6 @@ struct SrwwSeries : ::testing::Test {
         EXPECT_EQ(text.substr(0, head.size()), head) << id;
         return text.size() >= head.size() ? text.substr(head.size()) : std::string();
     }
-
-    TestResultList list;
-    CommonTestResultStrings common;
-    TextGrid grid;
-    TestResultStrings results;
-    TestResultStrings statistics;
-    std::array<TestResultStrings, 8> subsets;
-    bool withSubsets = true;
-    SeriesParameters params;
-    TestResultUnits units;
-    ControlStateStore controls;
-    std::string seriesFile = "серия.ser";
-    std::string machName = "РМ-50";
-    std::string company = "Лаборатория";
-    std::string picture;
-    SpecimenParamsStrings specimen;
-    SpecimenParamsStrings specimenStatistics;
-    PlasticTensionSpecimenParamsStrings plasticTension[2];
-    PlasticCompressionSpecimenParamsStrings plasticCompression;
-    PlasticBendingSpecimenParamsStrings plasticBending;
 };
 
 // Laminated wood bending: results of its ten columns and specimen sizes of its kind (29).
@@ -182,26 +75,26 @@ struct SrwwBending : SrwwSeries {
     SrwwBending()
     {
         results.SetColumnCount(10);
-        SetColumns(results, {{"", "1520", "1490", "1610", "1565"},
-                             {"", "98,4", "96,0", "104,1", "101,3"},
-                             {"", "6,2", "6,0", "6,8", "6,5"},
-                             {"", "152", "149", "161", "156,5"},
-                             {"", "608", "596", "644", "626"},
-                             {"", "0,61", "0,60", "0,66", "0,64"},
-                             {"", "2,44", "2,40", "2,65", "2,55"},
-                             {"", "0,1", "0,1", "0,1", "0,1"},
-                             {"", "0,4", "0,4", "0,4", "0,4"},
-                             {"", "11200", "11050", "11900", "11550"}});
+        SeriesReportSetColumns(results, {{"", "1520", "1490", "1610", "1565"},
+                                         {"", "98,4", "96,0", "104,1", "101,3"},
+                                         {"", "6,2", "6,0", "6,8", "6,5"},
+                                         {"", "152", "149", "161", "156,5"},
+                                         {"", "608", "596", "644", "626"},
+                                         {"", "0,61", "0,60", "0,66", "0,64"},
+                                         {"", "2,44", "2,40", "2,65", "2,55"},
+                                         {"", "0,1", "0,1", "0,1", "0,1"},
+                                         {"", "0,4", "0,4", "0,4", "0,4"},
+                                         {"", "11200", "11050", "11900", "11550"}});
         SetStatistics(10);
         // b and the area shared by the included tests only, h not shared.
         specimen.SetKind(29, true, true);
-        SetColumns(specimen, {{"", "20,0", "21,0", "20,0"},
-                              {"", "15,0", "15,0", "15,2"},
-                              {"", "240", "240", "240"},
-                              {"", "3", "3", "3"},
-                              {"", "1", "1", "1"},
-                              {"", "0,8", "0,8", "0,8"},
-                              {"", "300,0 мм²", "315,0 мм²", "300,0 мм²"}});
+        SeriesReportSetColumns(specimen, {{"", "20,0", "21,0", "20,0"},
+                                          {"", "15,0", "15,0", "15,2"},
+                                          {"", "240", "240", "240"},
+                                          {"", "3", "3", "3"},
+                                          {"", "1", "1", "1"},
+                                          {"", "0,8", "0,8", "0,8"},
+                                          {"", "300,0 мм²", "315,0 мм²", "300,0 мм²"}});
     }
 };
 
@@ -222,15 +115,15 @@ TEST_F(SrwwBending, LaminatedWoodBendingWritesSharedSizesTablesAndNineSuffixes)
     const std::string row1 =
         "|1:n:1|1:SpNum:11|1:Fmax:1520|1:smax:98,4|1:amax:6,2|1:F1:152|1:F2:608|1:a1:0,61|1:a2:2,44|1:k1:0,1"
         "|1:k2:0,4|1:E:11200" +
-        SrwwCommon(1) + sizes1 + "\r\n";
+        SeriesReportEmptyCommon(1) + sizes1 + "\r\n";
     const std::string row3 =
         "|1:n:3|1:SpNum:13|1:Fmax:1610|1:smax:104,1|1:amax:6,8|1:F1:161|1:F2:644|1:a1:0,66|1:a2:2,65|1:k1:0,1"
         "|1:k2:0,4|1:E:11900" +
-        SrwwCommon(1) + sizes3 + "\r\n";
+        SeriesReportEmptyCommon(1) + sizes3 + "\r\n";
     const std::string mean =
         "|1:n:Среднее значение|1:SpNum:|1:Fmax:1565|1:smax:101,3|1:amax:6,5|1:F1:156,5|1:F2:626|1:a1:0,64"
         "|1:a2:2,55|1:k1:0,1|1:k2:0,4|1:E:11550" +
-        SrwwCommon(1) + "|1:b:|1:h:|1:Lv:|1:l1:|1:l:|1:N:|1:nh:|1:K:|1:Area:\r\n";
+        SeriesReportEmptyCommon(1) + "|1:b:|1:h:|1:Lv:|1:l1:|1:l:|1:N:|1:nh:|1:K:|1:Area:\r\n";
     const auto inTable2 = [](std::string line) {
         for (std::size_t at = line.find("|1:"); at != std::string::npos; at = line.find("|1:", at + 3))
             line[at + 1] = '2';
@@ -241,17 +134,17 @@ TEST_F(SrwwBending, LaminatedWoodBendingWritesSharedSizesTablesAndNineSuffixes)
                            "|0:Fu:Н\r\n|0:su:МПа\r\n|0:dlu:мм\r\n|0:Eu:МПа\r\n|0:mm2:ммUnicode(178)\r\n" +
                            row1 + row3 + mean + "|0:void:\r\n" + inTable2(row1) + inTable2(row3) + "|0:void:\r\n";
     for (const auto& [stem, column] : kSrwwBendingStems)
-        expected += SrwwStats(stem, "", column);
+        expected += SeriesReportStatLines(stem, column);
     for (const char* suffix : kSrwwSubsets)
         for (const auto& [stem, column] : kSrwwBendingStems)
-            expected += SrwwStats(stem, suffix, column);
+            expected += SeriesReportStatLines(stem, column, suffix);
     const std::string body = Body(86);
-    EXPECT_EQ(body, Srww1251(expected));
+    EXPECT_EQ(body, Utf8ToCp1251(expected));
 
     // The first eight lines are "Fmax" without suffix, the last eight "E" with "AcDown".
     const std::size_t stats = body.find("|0:void:\r\n", body.find("|0:void:\r\n") + 1) + 10;
-    EXPECT_TRUE(SrwwStartsWith(body.substr(stats), "|0:FmaxMean:S0.0\r\n|0:FmaxMin:S0.1\r\n"));
-    EXPECT_TRUE(SrwwEndsWith(body, "|0:EAcDownMeanStDev:AcDown9.6\r\n|0:EAcDownMeanVar:AcDown9.7\r\n"));
+    EXPECT_TRUE(SeriesReportStartsWith(body.substr(stats), "|0:FmaxMean:S0.0\r\n|0:FmaxMin:S0.1\r\n"));
+    EXPECT_TRUE(SeriesReportEndsWith(body, "|0:EAcDownMeanStDev:AcDown9.6\r\n|0:EAcDownMeanVar:AcDown9.7\r\n"));
     // 90 stems of eight lines.
     std::size_t lines = 0;
     for (std::size_t at = body.find("|0:", stats); at != std::string::npos; at = body.find("|0:", at + 1))
@@ -259,7 +152,7 @@ TEST_F(SrwwBending, LaminatedWoodBendingWritesSharedSizesTablesAndNineSuffixes)
     EXPECT_EQ(lines, 720u);
 
     // Wood-board bending by EN 310 writes the same.
-    EXPECT_EQ(Body(90), Srww1251(expected));
+    EXPECT_EQ(Body(90), Utf8ToCp1251(expected));
 }
 
 // Id 89: "lmax" and "amax" from the same column, "Lmax" from the column the grid does not show,
@@ -268,12 +161,12 @@ TEST_F(SrwwBending, FiberboardBendingWritesTheDeflectionTwiceAndNoModulus)
 {
     // Its sizes are those of bending (kind 9).
     specimen.SetKind(9, true, true);
-    SetColumns(specimen, {{"", "10,0", "10,0", "10,0"},
-                          {"", "4,0", "4,1", "4,0"},
-                          {"", "100", "100", "100"},
-                          {"", "40,0 мм²", "41,0 мм²", "40,0 мм²"}});
+    SeriesReportSetColumns(specimen, {{"", "10,0", "10,0", "10,0"},
+                                      {"", "4,0", "4,1", "4,0"},
+                                      {"", "100", "100", "100"},
+                                      {"", "40,0 мм²", "41,0 мм²", "40,0 мм²"}});
     const std::string body = Body(89);
-    EXPECT_TRUE(SrwwStartsWith(body, Srww1251("|0:b:10,0\r\n|0:h:4,0\r\n|0:Lv:100\r\n|0:l:100\r\n"
+    EXPECT_TRUE(SeriesReportStartsWith(body, Utf8ToCp1251("|0:b:10,0\r\n|0:h:4,0\r\n|0:Lv:100\r\n|0:l:100\r\n"
                                               "|0:Area:40,0 ммUnicode(178)\r\n|0:Fu:Н\r\n|0:su:МПа\r\n"
                                               "|0:dlu:мм\r\n|0:mm2:ммUnicode(178)\r\n|1:n:1|")));
     EXPECT_EQ(body.find("|0:Eu:"), std::string::npos);
@@ -285,7 +178,7 @@ TEST_F(SrwwBending, FiberboardBendingWritesTheDeflectionTwiceAndNoModulus)
     std::string expected = "|0:void:\r\n";
     for (const char* suffix : {"", "Al", "Ac", "Up", "Down", "AlUp", "AlDown", "AcUp", "AcDown"})
         for (const auto& [stem, column] : stems)
-            expected += SrwwStats(stem, suffix, column);
+            expected += SeriesReportStatLines(stem, column, suffix);
     ASSERT_GE(body.size(), expected.size());
     EXPECT_EQ(body.substr(body.size() - expected.size()), expected);
     EXPECT_EQ(body.find("|0:void:\r\n", body.find("|0:void:\r\n") + 1), body.size() - expected.size());
@@ -298,18 +191,18 @@ TEST_F(SrwwBending, AllLinesWithoutSubsetsOrIncludedTests)
     withSubsets = false;
     const std::string bare = Body(86);
     EXPECT_NE(bare.find("|0:EMeanVar:S9.7\r\n|0:FmaxAlMean:\r\n|0:FmaxAlMin:\r\n"), std::string::npos);
-    EXPECT_TRUE(SrwwEndsWith(bare, "|0:EAcDownMeanVar:\r\n"));
+    EXPECT_TRUE(SeriesReportEndsWith(bare, "|0:EAcDownMeanVar:\r\n"));
     EXPECT_EQ(std::count(bare.begin(), bare.end(), '\n'), std::count(full.begin(), full.end(), '\n'));
 
     withSubsets = true;
     for (int i = 0; i < 3; ++i)
         list.Get(i)->Excluded = true;
     const std::string none = Body(86);
-    EXPECT_TRUE(SrwwStartsWith(none, "|0:b:\r\n|0:h:\r\n|0:Lv:\r\n|0:"));
-    EXPECT_NE(none.find(Srww1251("|0:mm2:ммUnicode(178)\r\n|1:n:Среднее значение|")), std::string::npos);
+    EXPECT_TRUE(SeriesReportStartsWith(none, "|0:b:\r\n|0:h:\r\n|0:Lv:\r\n|0:"));
+    EXPECT_NE(none.find(Utf8ToCp1251("|0:mm2:ммUnicode(178)\r\n|1:n:Среднее значение|")), std::string::npos);
     EXPECT_NE(none.find("|1:Area:\r\n|0:void:\r\n|0:void:\r\n|0:FmaxMean:S0.0\r\n"), std::string::npos);
     EXPECT_EQ(none.find("|2:"), std::string::npos);
-    EXPECT_TRUE(SrwwEndsWith(none, "|0:EAcDownMeanVar:AcDown9.7\r\n"));
+    EXPECT_TRUE(SeriesReportEndsWith(none, "|0:EAcDownMeanVar:AcDown9.7\r\n"));
 }
 
 namespace {
@@ -320,15 +213,15 @@ struct SrwwShear : SrwwSeries {
     SrwwShear()
     {
         results.SetColumnCount(3);
-        SetColumns(results, {{"", "3125", "3050", "3290", "3207,5"},
-                             {"", "10,0", "9,8", "10,5", "10,25"},
-                             {"", "x1", "x2", "x3", "x4"}});
+        SeriesReportSetColumns(results, {{"", "3125", "3050", "3290", "3207,5"},
+                                         {"", "10,0", "9,8", "10,5", "10,25"},
+                                         {"", "x1", "x2", "x3", "x4"}});
         SetStatistics(2);
         specimen.SetKind(30, true, true);
-        SetColumns(specimen, {{"", "25,0", "25,0", "25,1", "25,05"},
-                              {"", "12,5", "12,5", "12,5", "12,5"},
-                              {"", "2", "2", "2", ""},
-                              {"", "312,5 мм²", "312,5 мм²", "313,8 мм²", "313,2 мм²"}});
+        SeriesReportSetColumns(specimen, {{"", "25,0", "25,0", "25,1", "25,05"},
+                                          {"", "12,5", "12,5", "12,5", "12,5"},
+                                          {"", "2", "2", "2", ""},
+                                          {"", "312,5 мм²", "312,5 мм²", "313,8 мм²", "313,2 мм²"}});
         specimenStatistics.SetKind(30, true, true);
         for (int k = 0; k < 8; ++k) {
             specimenStatistics.GetColumn(0)->Add("B" + std::to_string(k));
@@ -343,15 +236,15 @@ struct SrwwShear : SrwwSeries {
 // two stems without suffix, along and across only.
 TEST_F(SrwwShear, LaminatedWoodShearWritesSizeStatisticsAndTwoSubsets)
 {
-    const std::string row1 = "|1:n:1|1:SpNum:11|1:Fmax:3125|1:smax:10,0" + SrwwCommon(1) +
+    const std::string row1 = "|1:n:1|1:SpNum:11|1:Fmax:3125|1:smax:10,0" + SeriesReportEmptyCommon(1) +
                              "|1:b:25,0|1:l:12,5|1:N:2|1:Area:312,5 ммUnicode(178)\r\n";
-    const std::string row3 = "|1:n:3|1:SpNum:13|1:Fmax:3290|1:smax:10,5" + SrwwCommon(1) +
+    const std::string row3 = "|1:n:3|1:SpNum:13|1:Fmax:3290|1:smax:10,5" + SeriesReportEmptyCommon(1) +
                              "|1:b:25,1|1:l:12,5|1:N:2|1:Area:313,8 ммUnicode(178)\r\n";
-    const std::string mean = "|1:n:Среднее значение|1:SpNum:|1:Fmax:3207,5|1:smax:10,25" + SrwwCommon(1) +
+    const std::string mean = "|1:n:Среднее значение|1:SpNum:|1:Fmax:3207,5|1:smax:10,25" + SeriesReportEmptyCommon(1) +
                              "|1:b:25,05|1:l:12,5|1:N:|1:Area:313,2 ммUnicode(178)\r\n";
-    const std::string row1b = "|2:n:1|2:SpNum:11|2:Fmax:3125|2:smax:10,0" + SrwwCommon(2) +
+    const std::string row1b = "|2:n:1|2:SpNum:11|2:Fmax:3125|2:smax:10,0" + SeriesReportEmptyCommon(2) +
                               "|2:b:25,0|2:l:12,5|2:N:2|2:Area:312,5 ммUnicode(178)\r\n";
-    const std::string row3b = "|2:n:3|2:SpNum:13|2:Fmax:3290|2:smax:10,5" + SrwwCommon(2) +
+    const std::string row3b = "|2:n:3|2:SpNum:13|2:Fmax:3290|2:smax:10,5" + SeriesReportEmptyCommon(2) +
                               "|2:b:25,1|2:l:12,5|2:N:2|2:Area:313,8 ммUnicode(178)\r\n";
     const std::string expected =
         "|0:b:\r\n|0:l:12,5\r\n|0:N:2\r\n|0:Area:\r\n"
@@ -373,28 +266,28 @@ TEST_F(SrwwShear, LaminatedWoodShearWritesSizeStatisticsAndTwoSubsets)
         "|0:FmaxAcStDev:Ac0.4\r\n|0:FmaxAcCv:Ac0.5\r\n|0:FmaxAcMeanStDev:Ac0.6\r\n|0:FmaxAcMeanVar:Ac0.7\r\n"
         "|0:smaxAcMean:Ac1.0\r\n|0:smaxAcMin:Ac1.1\r\n|0:smaxAcMax:Ac1.2\r\n|0:smaxAcSko:Ac1.3\r\n"
         "|0:smaxAcStDev:Ac1.4\r\n|0:smaxAcCv:Ac1.5\r\n|0:smaxAcMeanStDev:Ac1.6\r\n|0:smaxAcMeanVar:Ac1.7\r\n";
-    EXPECT_EQ(Body(87), Srww1251(expected));
+    EXPECT_EQ(Body(87), Utf8ToCp1251(expected));
     // Plywood shear by EN 314-1 shares the writer and the kind.
-    EXPECT_EQ(Body(91), Srww1251(expected));
+    EXPECT_EQ(Body(91), Utf8ToCp1251(expected));
 }
 
 // Id 88: the same writer on the veneer's kind (31: width, thickness under three keys, area).
 TEST_F(SrwwShear, VeneerTensionWritesItsOwnKindWithTheSameStems)
 {
     specimen.SetKind(31, true, true);
-    SetColumns(specimen, {{"", "20", "21", "20", "20"}, {"", "1,5", "1,5", "1,5", "1,5"}, {"", "30", "31", "30", "30"}});
+    SeriesReportSetColumns(specimen, {{"", "20", "21", "20", "20"}, {"", "1,5", "1,5", "1,5", "1,5"}, {"", "30", "31", "30", "30"}});
     specimenStatistics.SetKind(31, true, true);
     for (int c = 0; c < 2; ++c)
         for (int k = 0; k < 8; ++k)
             specimenStatistics.GetColumn(c)->Add("c" + std::to_string(c) + "k" + std::to_string(k));
     const std::string body = Body(88);
-    EXPECT_TRUE(SrwwStartsWith(body, "|0:b:20\r\n|0:t:1,5\r\n|0:s:1,5\r\n|0:h:1,5\r\n|0:Area:30\r\n|0:Fu:"));
-    EXPECT_NE(body.find("|1:smax:10,0" + SrwwCommon(1) + "|1:b:20|1:t:1,5|1:s:1,5|1:h:1,5|1:Area:30\r\n"),
+    EXPECT_TRUE(SeriesReportStartsWith(body, "|0:b:20\r\n|0:t:1,5\r\n|0:s:1,5\r\n|0:h:1,5\r\n|0:Area:30\r\n|0:Fu:"));
+    EXPECT_NE(body.find("|1:smax:10,0" + SeriesReportEmptyCommon(1) + "|1:b:20|1:t:1,5|1:s:1,5|1:h:1,5|1:Area:30\r\n"),
               std::string::npos);
     EXPECT_NE(body.find("|0:void:\r\n|0:bMean:c0k0\r\n"), std::string::npos);
     EXPECT_NE(body.find("|0:hMeanVar:c1k7\r\n|0:FmaxMean:S0.0\r\n"), std::string::npos);
     EXPECT_NE(body.find("|0:smaxAcMeanVar:Ac1.7\r\n"), std::string::npos);
-    EXPECT_TRUE(SrwwEndsWith(body, "|0:smaxAcMeanVar:Ac1.7\r\n"));
+    EXPECT_TRUE(SeriesReportEndsWith(body, "|0:smaxAcMeanVar:Ac1.7\r\n"));
     EXPECT_EQ(body.find("Up"), std::string::npos);
 }
 
@@ -403,35 +296,35 @@ TEST_F(SrwwShear, VeneerTensionWritesItsOwnKindWithTheSameStems)
 TEST_F(SrwwSeries, PulpTensionWritesItsDescriptorsUnitsAndTheStemsSAndLb)
 {
     results.SetColumnCount(7);
-    SetColumns(results, {{"", "64,3", "63,0", "66,1", "65,2"},
-                         {"", "2,15", "2,10", "2,31", "2,23"},
-                         {"", "1,43", "1,40", "1,54", "1,49"},
-                         {"", "4,29", "4,20", "4,41", "4,35"},
-                         {"", "42,9", "42,0", "44,1", "43,5"},
-                         {"", "4370", "4280", "4490", "4430"},
-                         {"", "43,7", "42,8", "44,9", "44,3"}});
+    SeriesReportSetColumns(results, {{"", "64,3", "63,0", "66,1", "65,2"},
+                                     {"", "2,15", "2,10", "2,31", "2,23"},
+                                     {"", "1,43", "1,40", "1,54", "1,49"},
+                                     {"", "4,29", "4,20", "4,41", "4,35"},
+                                     {"", "42,9", "42,0", "44,1", "43,5"},
+                                     {"", "4370", "4280", "4490", "4430"},
+                                     {"", "43,7", "42,8", "44,9", "44,3"}});
     SetStatistics(7);
     specimen.SetKind(18, true, true);
-    SetColumns(specimen, {{"", "15,0", "15,0", "15,0"},
-                          {"", "0,10", "0,10", "0,11"},
-                          {"", "100", "100", "100"},
-                          {"", "80", "80", "80"},
-                          {"", "1,20", "1,20", "1,32"}});
+    SeriesReportSetColumns(specimen, {{"", "15,0", "15,0", "15,0"},
+                                      {"", "0,10", "0,10", "0,11"},
+                                      {"", "100", "100", "100"},
+                                      {"", "80", "80", "80"},
+                                      {"", "1,20", "1,20", "1,32"}});
     const std::string expected =
         "|0:Fu:Н\r\n|0:dlu:мм\r\n|0:Fudu:кН/м\r\n|0:su:МПа\r\n|0:Lu:м\r\n|0:Iu:Н·м/г\r\n"
         "|1:n:1|1:SpNum:11|1:Fmax:64,3|1:dl:2,15|1:e:1,43|1:Fud:4,29|1:smax:42,9|1:L:4370|1:I:43,7" +
-        SrwwCommon(1) + "|1:b:15,0|1:h:0,10|1:l0:100|1:g:80|1:ma:1,20\r\n" +
+        SeriesReportEmptyCommon(1) + "|1:b:15,0|1:h:0,10|1:l0:100|1:g:80|1:ma:1,20\r\n" +
         "|1:n:3|1:SpNum:13|1:Fmax:66,1|1:dl:2,31|1:e:1,54|1:Fud:4,41|1:smax:44,1|1:L:4490|1:I:44,9" +
-        SrwwCommon(1) + "|1:b:15,0|1:h:0,11|1:l0:100|1:g:80|1:ma:1,32\r\n" +
+        SeriesReportEmptyCommon(1) + "|1:b:15,0|1:h:0,11|1:l0:100|1:g:80|1:ma:1,32\r\n" +
         "|1:n:Среднее значение|1:SpNum:|1:Fmax:65,2|1:dl:2,23|1:e:1,49|1:Fud:4,35|1:smax:43,5|1:L:4430|1:I:44,3" +
-        SrwwCommon(1) + "|1:b:|1:h:|1:l0:|1:g:|1:ma:\r\n" + "|0:void:\r\n" +
+        SeriesReportEmptyCommon(1) + "|1:b:|1:h:|1:l0:|1:g:|1:ma:\r\n" + "|0:void:\r\n" +
         "|2:n:1|2:SpNum:11|2:Fmax:64,3|2:dl:2,15|2:e:1,43|2:Fud:4,29|2:smax:42,9|2:L:4370|2:I:43,7" +
-        SrwwCommon(2) + "|2:b:15,0|2:h:0,10|2:l0:100|2:g:80|2:ma:1,20\r\n" +
+        SeriesReportEmptyCommon(2) + "|2:b:15,0|2:h:0,10|2:l0:100|2:g:80|2:ma:1,20\r\n" +
         "|2:n:3|2:SpNum:13|2:Fmax:66,1|2:dl:2,31|2:e:1,54|2:Fud:4,41|2:smax:44,1|2:L:4490|2:I:44,9" +
-        SrwwCommon(2) + "|2:b:15,0|2:h:0,11|2:l0:100|2:g:80|2:ma:1,32\r\n" + "|0:void:\r\n" +
-        SrwwStats("Fmax", "", 0) + SrwwStats("dl", "", 1) + SrwwStats("e", "", 2) + SrwwStats("S", "", 3) +
-        SrwwStats("smax", "", 4) + SrwwStats("Lb", "", 5) + SrwwStats("I", "", 6);
-    EXPECT_EQ(Body(80), Srww1251(expected));
+        SeriesReportEmptyCommon(2) + "|2:b:15,0|2:h:0,11|2:l0:100|2:g:80|2:ma:1,32\r\n" + "|0:void:\r\n" +
+        SeriesReportStatLines("Fmax", 0) + SeriesReportStatLines("dl", 1) + SeriesReportStatLines("e", 2) + SeriesReportStatLines("S", 3) +
+        SeriesReportStatLines("smax", 4) + SeriesReportStatLines("Lb", 5) + SeriesReportStatLines("I", 6);
+    EXPECT_EQ(Body(80), Utf8ToCp1251(expected));
 }
 
 namespace {
@@ -475,7 +368,7 @@ TEST_F(SrwwSeries, PlainWritersReadTheirColumnsAndWriteNoSubsets)
                 expected += p + "n:" + grid.Cell(0, row) + p + "SpNum:" + grid.Cell(1, row);
                 for (const auto& [key, column] : c.Keys)
                     expected += p + key + ":R" + std::to_string(column) + "." + std::to_string(row);
-                expected += SrwwCommon(table);
+                expected += SeriesReportEmptyCommon(table);
                 for (const char* size : c.Sizes)
                     expected += p + size + ":";
                 expected += "\r\n";
@@ -483,8 +376,8 @@ TEST_F(SrwwSeries, PlainWritersReadTheirColumnsAndWriteNoSubsets)
             expected += "|0:void:\r\n";
         }
         for (const auto& [stem, column] : c.Stems)
-            expected += SrwwStats(stem, "", column);
-        EXPECT_EQ(Body(c.Id), Srww1251(expected)) << c.Id;
+            expected += SeriesReportStatLines(stem, column);
+        EXPECT_EQ(Body(c.Id), Utf8ToCp1251(expected)) << c.Id;
     }
 }
 
@@ -504,17 +397,17 @@ TEST_F(SrwwSeries, NailsAndScrewsWriteAllThreeKeysWhicheverColumnIsFilled)
             for (int r = 0; r < 5; ++r)
                 results.GetColumn(c)->Add(r == 0 ? "" : "R" + std::to_string(c) + "." + std::to_string(r));
             for (int k = 0; k < 8; ++k)
-                statistics.GetColumn(c)->Add(SrwwStatValue("", c, k));
+                statistics.GetColumn(c)->Add("S" + std::to_string(c) + "." + std::to_string(k));
         }
         const std::string body = Body(f.Id);
         const std::string filled = f.Column == 1 ? "|1:qn:R1.3|1:qws:|1:TestType:" : "|1:qn:|1:qws:R2.3|1:TestType:";
         EXPECT_NE(body.find("|1:n:3|1:SpNum:13|1:Fmax:R0.3" + filled), std::string::npos) << f.Id;
         const std::string stemFilled = f.Column == 1 ? "qn" : "qws";
-        EXPECT_NE(body.find(SrwwStats("Fmax", "", 0) + (f.Column == 1 ? SrwwStats("qn", "", 1) : "")), std::string::npos);
-        EXPECT_NE(body.find(SrwwStats(stemFilled, "", f.Column)), std::string::npos) << f.Id;
+        EXPECT_NE(body.find(SeriesReportStatLines("Fmax", 0) + (f.Column == 1 ? SeriesReportStatLines("qn", 1) : "")), std::string::npos);
+        EXPECT_NE(body.find(SeriesReportStatLines(stemFilled, f.Column)), std::string::npos) << f.Id;
         const std::string empty = f.Empty;
         EXPECT_NE(body.find("|0:" + empty + "Mean:\r\n|0:" + empty + "Min:\r\n"), std::string::npos) << f.Id;
-        EXPECT_TRUE(SrwwEndsWith(body, f.Column == 1 ? "|0:qwsMeanVar:\r\n" : "|0:qwsMeanVar:S2.7\r\n")) << f.Id;
+        EXPECT_TRUE(SeriesReportEndsWith(body, f.Column == 1 ? "|0:qwsMeanVar:\r\n" : "|0:qwsMeanVar:S2.7\r\n")) << f.Id;
     }
 }
 

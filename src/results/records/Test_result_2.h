@@ -23,3 +23,10 @@ struct TestResult_2 {
     int GetSpecimenNum() const;
     long double GetForceSensorNominal() const { return StartConfig.ForceSensorNominal; }
 };
+
+struct StartTestConfig;
+
+// The entry of a test whose data file is fileName, as the end of a test and the result window put
+// it into the test's series: included, with everything the data file's header holds.
+TestResult_2 SeriesEntryOfTest(const std::string& fileName, const StartTestConfig& config,
+                               const AllSpecimenParams& specimen, const TestResult& result);

@@ -34,12 +34,7 @@ SeriesHeaderRead ReadSeriesEntry(const std::string& fileName, TestResult_2& entr
     const SeriesHeaderRead read = ReadSeriesTestHeader(file, fileName, startConfig, specimen, result);
     if (read != SeriesHeaderRead::Ok)
         return read;
-    entry.Version = startConfig.Version;
-    entry.FileName = fileName;
-    entry.Excluded = false;
-    startConfig.CopyTo(entry.StartConfig);
-    entry.SpecimenParams = specimen;
-    entry.Result = result;
+    entry = SeriesEntryOfTest(fileName, startConfig, specimen, result);
     if (header != nullptr)
         header->AssignFromTest(entry.StartConfig, specimen.Common);
     return SeriesHeaderRead::Ok;

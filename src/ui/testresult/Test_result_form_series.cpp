@@ -29,12 +29,7 @@ std::string TFTestResult::GetSeriesFileName() const
 
 void TFTestResult::MakeSeriesEntry(TestResult_2& entry) const
 {
-    entry.Version = startConfig.Version;
-    entry.FileName = dataFileName;
-    entry.Excluded = false;
-    startConfig.CopyTo(entry.StartConfig);
-    entry.SpecimenParams = specimenParams;
-    entry.Result = testResult;
+    entry = SeriesEntryOfTest(dataFileName, startConfig, specimenParams, testResult);
 }
 
 bool TFTestResult::UpdateSeriesEntry(const std::string& seriesFileName)

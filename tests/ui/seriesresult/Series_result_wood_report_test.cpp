@@ -19,18 +19,9 @@ constexpr int kWoodBending = 86;
 // A laminated-wood bending test: its cutting direction, face position and maximum force.
 TestResult_2 WoodBendingEntry(const std::string& fileName, int number, int dir, int pos, float fmax)
 {
-    TestResult_2 e;
-    e.Version = 21;
-    e.FileName = fileName;
-    StartTestConfig_2& c = e.StartConfig;
-    c.TestTypeId = kWoodBending;
-    c.ModelIndex = 0;
-    c.SavePeriod = 100;
-    c.DeviceCountPeriod = 100;
-    c.ForceSensorNominal = 5000;
-    c.StartTime = 46000.5 + number / 1440.0;
-    c.EndTime = c.StartTime + 0.001;
-    e.SpecimenParams.Common.SpecimenNum = {true, std::to_string(number), number};
+    TestResult_2 e = Entry(fileName, number, 46000.5 + number / 1440.0, 5000);
+    e.StartConfig.TestTypeId = kWoodBending;
+    e.StartConfig.ModelIndex = 0;
     e.SpecimenParams.Common.SpecimenDir = dir;
     e.SpecimenParams.Common.SpecimenPos = pos;
     e.Result.TestType = kWoodBending;
