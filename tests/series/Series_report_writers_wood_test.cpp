@@ -477,11 +477,11 @@ TEST_F(SrwwSeries, EveryWriterWritesAllItsStatisticsKeysInOrderWhenNothingIsIncl
     for (const SrwwStatsCase& c : kSrwwStatsCases) {
         std::string expected;
         for (const char* stem : c.SizeStems)
-            for (const char* name : kSrwwStatNames)
+            for (const char* name : kSeriesReportStatNames)
                 expected += std::string("|0:") + stem + name + ":\r\n";
         for (const char* suffix : c.Suffixes)
             for (const char* stem : c.Stems)
-                for (const char* name : kSrwwStatNames)
+                for (const char* name : kSeriesReportStatNames)
                     expected += std::string("|0:") + stem + suffix + name + ":\r\n";
         const std::string body = Body(c.Id);
         const std::size_t second = body.find("|0:void:\r\n|0:void:\r\n");
