@@ -52,7 +52,12 @@ public:
     static constexpr int kGroup = 64;
 
 private:
-    Group Sum(int first, int n) const;        // points first .. first + n - 1
+    static constexpr int kBatch = 16 * kGroup;  // points summed in one call
+
+    // The groups of the points first .. first + n - 1 (n at most kBatch), kGroup points each but
+    // the last, into groups; the first point of a higher force than highest goes into it and
+    // maxIndex.
+    void SumGroups(int first, int n, Group* groups, float& highest, int& maxIndex) const;
     Sums Between(int first, int last) const;  // points first .. last - 1, about the origin
     void Carry(Sums& into, const Group& g) const;
 
