@@ -12,7 +12,21 @@ namespace {
 constexpr double kEpsLong = LDBL_EPSILON;
 constexpr double kEpsDouble = DBL_EPSILON;
 
+// The grid's memory of the last search ended on this thread, for the next one: a recalculation
+// builds its searches anew, and memory never touched before costs a page fault per page.
+std::vector<RunningFitSums::Sums>& KeptGrid()
+{
+    thread_local std::vector<RunningFitSums::Sums> kept;
+    return kept;
+}
+
 }  // namespace
+
+RunningFitSums::~RunningFitSums()
+{
+    if (grid_.capacity() > KeptGrid().capacity())
+        KeptGrid().swap(grid_);
+}
 
 RunningFitSums::Sums RunningFitSums::Sums::operator+(const Sums& o) const
 {
@@ -270,6 +284,8 @@ int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
     useStrain_ = useStrain;
     count_ = count;
     spacing_ = kGroup;
+    if (grid_.capacity() < KeptGrid().capacity())
+        grid_.swap(KeptGrid());
     grid_.clear();
     grid_.reserve(kGridSize);
     hasOrigin_ = false;

@@ -37,6 +37,12 @@ public:
         long double SsrError = 0;
     };
 
+    RunningFitSums() = default;
+    RunningFitSums(const RunningFitSums&) = default;
+    RunningFitSums& operator=(const RunningFitSums&) = default;
+    // Leaves the grid's memory to the next search on this thread.
+    ~RunningFitSums();
+
     // Takes the sums of the walked points from index 0 up to count, and in the same pass finds
     // the point of highest force: its index (the first of equal maxima), -1 when count is 0.
     int Take(const WalkedPoints& points, bool useStrain, int count);
@@ -67,7 +73,7 @@ private:
     bool useStrain_ = false;
     int count_ = 0;
     int spacing_ = kGroup;    // grid entry i holds the sums up to index i x spacing
-    std::vector<Sums> grid_;  // reused by the next Take
+    std::vector<Sums> grid_;  // reused by the next Take, and by the next search on the thread
     Sums end_;                // up to count
     long double x0_ = 0, y0_ = 0;
     bool hasOrigin_ = false;
