@@ -322,12 +322,19 @@ int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
     return maxIndex;
 }
 
-RunningFitSums::Sums RunningFitSums::Between(int first, int last) const
+RunningFitSums::Sums RunningFitSums::Between(int first, int last, Sums s) const
 {
-    Sums s;
-    Group groups[kBatch / kGroup];
     float highest = 0;
     int maxIndex = -1;
+    if (last - first <= kGroup) {  // the stretch to the nearest grid entry at the finest spacing
+        Group g;
+        if (first < last) {
+            SumGroups(first, last - first, &g, highest, maxIndex);
+            Carry(s, g);
+        }
+        return s;
+    }
+    Group groups[kBatch / kGroup];
     for (int batch = first; batch < last; batch += kBatch) {
         const int inBatch = last - batch < kBatch ? last - batch : kBatch;
         SumGroups(batch, inBatch, groups, highest, maxIndex);
@@ -347,8 +354,8 @@ RunningFitSums::Sums RunningFitSums::Before(int index) const
     const bool last = lower + 1 >= size;
     const int upperAt = last ? count_ : lowerAt + spacing_;
     if (index - lowerAt <= upperAt - index)
-        return grid_[lower] + Between(lowerAt, index);
-    return (last ? end_ : grid_[lower + 1]) - Between(index, upperAt);
+        return Between(lowerAt, index, grid_[lower]);
+    return (last ? end_ : grid_[lower + 1]) - Between(index, upperAt, Sums());
 }
 
 bool RunningFitSums::Solve(const Sums& s, int n, Fit& out) const

@@ -64,7 +64,8 @@ private:
     // the last, into groups; the first point of a higher force than highest goes into it and
     // maxIndex.
     void SumGroups(int first, int n, Group* groups, float& highest, int& maxIndex) const;
-    Sums Between(int first, int last) const;  // points first .. last - 1, about the origin
+    // The sums from carried on over the points first .. last - 1, about the origin.
+    Sums Between(int first, int last, Sums from) const;
     void Carry(Sums& into, const Group& g) const;
 
     static constexpr std::size_t kGridSize = 8192;
