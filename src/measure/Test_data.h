@@ -74,16 +74,21 @@ public:
         // The steps from the decoded ticks, while the records are still in the cache, in locals
         // and without a branch: a file of millions of points passes here.
         const bool first = Points.empty();
-        uint32_t before = first ? decode(0).Tick : Points.back().Tick;
+        const uint32_t before = first ? 0 : Points.back().Tick;
         Points.insert(Points.end(), DecodedPoints<Decode>{&decode, 0},
                       DecodedPoints<Decode>{&decode, static_cast<std::ptrdiff_t>(count)});
         uint32_t minStep = minTickStep_;
         bool rise = ticksRise_;
-        for (std::size_t k = first ? 1 : 0; k < count; ++k) {
-            const uint32_t tick = decode(k).Tick;
+        if (!first) {
+            const uint32_t tick = decode(0).Tick;
             minStep = std::min(minStep, tick - before);
             rise &= tick > before;
-            before = tick;
+        }
+        // Each step from two decoded ticks, so that no step waits for the one before it.
+        for (std::size_t k = 1; k < count; ++k) {
+            const uint32_t a = decode(k - 1).Tick, b = decode(k).Tick;
+            minStep = std::min(minStep, b - a);
+            rise &= b > a;
         }
         minTickStep_ = minStep;
         ticksRise_ = rise;
