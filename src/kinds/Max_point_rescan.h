@@ -36,10 +36,21 @@ inline const TestPoint_2* HighestForcePoint(const TestData& curve, const TestEnd
     if (bounded)
         end = std::upper_bound(it, end, lastTick, [](uint32_t t, const TestPoint_2& p) { return t < p.Tick; });
     ForEachStoredRun(it + 1, static_cast<std::size_t>(end - it - 1), [&](const TestPoint_2* p, std::size_t n) {
-        // Of equal forces the first is above the kept one, and the last not below it.
+        // The run's highest force in eight maxima side by side, so that no comparison waits for
+        // the one before it: the highest of them is the same whatever order they are taken in.
+        constexpr std::size_t lanes = 8;
+        float high8[lanes];
+        std::fill(high8, high8 + lanes, highest);
+        std::size_t at = 0;
+        for (; at + lanes <= n; at += lanes)
+            for (std::size_t k = 0; k < lanes; ++k)
+                high8[k] = p[at + k].Force > high8[k] ? p[at + k].Force : high8[k];
+        for (; at < n; ++at)
+            high8[0] = p[at].Force > high8[0] ? p[at].Force : high8[0];
         float high = highest;
-        for (std::size_t i = 0; i < n; ++i)
-            high = p[i].Force > high ? p[i].Force : high;
+        for (const float h : high8)
+            high = h > high ? h : high;
+        // Of equal forces the first is above the kept one, and the last not below it.
         if (lastOfEqual) {
             for (std::size_t i = n; i-- > 0;)
                 if (p[i].Force == high) {

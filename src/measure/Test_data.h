@@ -71,23 +71,25 @@ public:
     {
         if (count == 0)
             return;
-        const std::size_t old = Points.size();
+        // The steps from the decoded ticks, while the records are still in the cache, in locals
+        // and without a branch: a file of millions of points passes here.
+        const bool first = Points.empty();
+        const uint32_t before = first ? 0 : Points.back().Tick;
         Points.insert(Points.end(), DecodedPoints<Decode>{&decode, 0},
                       DecodedPoints<Decode>{&decode, static_cast<std::ptrdiff_t>(count)});
-        // The steps in locals and without a branch: a file of millions of points passes here.
-        const std::size_t from = old == 0 ? 1 : old;
-        uint32_t before = Points[from - 1].Tick;
         uint32_t minStep = minTickStep_;
         bool rise = ticksRise_;
-        ForEachStoredRun(Points.cbegin() + static_cast<std::ptrdiff_t>(from), Points.size() - from,
-                         [&](const TestPoint_2* run, std::size_t n) {
-                             for (std::size_t k = 0; k < n; ++k) {
-                                 const uint32_t tick = run[k].Tick;
-                                 minStep = std::min(minStep, tick - before);
-                                 rise &= tick > before;
-                                 before = tick;
-                             }
-                         });
+        if (!first) {
+            const uint32_t tick = decode(0).Tick;
+            minStep = std::min(minStep, tick - before);
+            rise &= tick > before;
+        }
+        // Each step from two decoded ticks, so that no step waits for the one before it.
+        for (std::size_t k = 1; k < count; ++k) {
+            const uint32_t a = decode(k - 1).Tick, b = decode(k).Tick;
+            minStep = std::min(minStep, b - a);
+            rise &= b > a;
+        }
         minTickStep_ = minStep;
         ticksRise_ = rise;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -34,3 +35,20 @@ public:
 private:
     uint32_t state_;
 };
+
+// 10^5 points: a straight stretch to a third, a knee that flattens, noise on the force; the
+// straight stretch either exact (no noise on it) or noisy like the rest.
+inline TestData StraightKneeCurve(float noise, bool exactStretch, float x0, float force0, uint32_t seed)
+{
+    std::vector<CurvePoint> points;
+    FixedNoise next(seed);
+    constexpr int kCount = 100000;
+    for (int i = 0; i < kCount; ++i) {
+        const float x = x0 + i * (3.0f / kCount);
+        const float d = x - x0;
+        const bool straight = d <= 1;
+        const float clean = straight ? 10000 * d : 10000 + 3000 * (1 - std::exp(-(d - 1) * 2));
+        points.push_back({x, force0 + clean + (straight && exactStretch ? 0 : next.Next(noise))});
+    }
+    return MakeCurve(points);
+}

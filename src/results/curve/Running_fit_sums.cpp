@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "results/curve/Walked_points.h"
 
@@ -10,7 +12,21 @@ namespace {
 constexpr double kEpsLong = LDBL_EPSILON;
 constexpr double kEpsDouble = DBL_EPSILON;
 
+// The grid's memory of the last search ended on this thread, for the next one: a recalculation
+// builds its searches anew, and memory never touched before costs a page fault per page.
+std::vector<RunningFitSums::Sums>& KeptGrid()
+{
+    thread_local std::vector<RunningFitSums::Sums> kept;
+    return kept;
+}
+
 }  // namespace
+
+RunningFitSums::~RunningFitSums()
+{
+    if (grid_.capacity() > KeptGrid().capacity())
+        KeptGrid().swap(grid_);
+}
 
 RunningFitSums::Sums RunningFitSums::Sums::operator+(const Sums& o) const
 {
@@ -72,48 +88,45 @@ namespace {
 
 using RunningSumsLanesD = double __attribute__((vector_size(32)));
 using RunningSumsLanesF = float __attribute__((vector_size(16)));
-using RunningSumsLanesI = int32_t __attribute__((vector_size(16)));
+using RunningSumsLanesL = int64_t __attribute__((vector_size(32)));
+using RunningSumsPairF = float __attribute__((vector_size(32)));  // two points as stored
 
-// The pass over the points of one group, four points at a time: the sums about the group's first
-// point in four lanes, point i of the group in lane i mod 4 whatever runs the points are stored
-// in, and the first point of the highest force in each lane. The lanes are added up in a fixed
-// order at the end of the group.
+// The pass over the points of consecutive groups, four points at a time: the sums of each group
+// about its first point in four lanes, point i of the group in lane i mod 4 whatever runs the
+// points are stored in, and the first point of the highest force in each lane. The lanes are added
+// up in a fixed order at the end of each group.
 template <bool UseStrain>
 struct RunningSumsPass {
-    RunningFitSums::Group& G;
+    RunningFitSums::Group* Out;  // the next group to fill
+    int InGroup = 0;             // points of the current group taken
     float& Highest;
     int& MaxIndex;
     int At;  // index of the next point
+    double Ox = 0, Oy = 0;
     RunningSumsLanesD SumX{}, SumY{}, SumXx{}, SumXy{}, SumYy{};
-    RunningSumsLanesF High;
-    RunningSumsLanesI HighAt = {-1, -1, -1, -1};
+    RunningSumsLanesD High;  // forces, exact in double
+    RunningSumsLanesL HighAt = {-1, -1, -1, -1};
     TestPoint_2 Held[4];  // the points of a four begun in the run before
     int HeldCount = 0;
 
-    RunningSumsPass(RunningFitSums::Group& g, float& highest, int& maxIndex, int first)
-        : G(g), Highest(highest), MaxIndex(maxIndex), At(first), High(RunningSumsLanesF{} + highest)
+    RunningSumsPass(RunningFitSums::Group* out, float& highest, int& maxIndex, int first)
+        : Out(out), Highest(highest), MaxIndex(maxIndex), At(first), High(RunningSumsLanesD{} + highest)
     {
     }
 
     static float X(const TestPoint_2& p) { return UseStrain ? p.Strain : p.Position; }
 
-    // Points p[0 .. n-1] (n at most 4) into lanes 0 .. n-1; a lane without a point adds zeros and
-    // no force.
-    void Four(const TestPoint_2* p, int n)
+    // Point i of the four (x and force exact in double) into lane i.
+    [[gnu::always_inline]] void Add(const RunningSumsLanesD& xs, const RunningSumsLanesD& ys,
+                                    const RunningSumsLanesD& forces, int n)
     {
-        const float ox = static_cast<float>(G.Ox), oy = static_cast<float>(G.Oy);
-        const float none = __builtin_nanf("");
-        const RunningSumsLanesF xs = {X(p[0]), n > 1 ? X(p[1]) : ox, n > 2 ? X(p[2]) : ox, n > 3 ? X(p[3]) : ox};
-        const RunningSumsLanesF ys = {p[0].Force, n > 1 ? p[1].Force : oy, n > 2 ? p[2].Force : oy, n > 3 ? p[3].Force : oy};
-        const RunningSumsLanesF forces = {p[0].Force, n > 1 ? p[1].Force : none, n > 2 ? p[2].Force : none,
-                                          n > 3 ? p[3].Force : none};
-        const RunningSumsLanesI at = RunningSumsLanesI{0, 1, 2, 3} + At;
-        const RunningSumsLanesI above = forces > High;
+        const RunningSumsLanesL at = RunningSumsLanesL{0, 1, 2, 3} + At;
+        const RunningSumsLanesL above = forces > High;
         High = above ? forces : High;
         HighAt = above ? at : HighAt;
         At += n;
-        const RunningSumsLanesD dx = __builtin_convertvector(xs, RunningSumsLanesD) - G.Ox;
-        const RunningSumsLanesD dy = __builtin_convertvector(ys, RunningSumsLanesD) - G.Oy;
+        const RunningSumsLanesD dx = xs - Ox;
+        const RunningSumsLanesD dy = ys - Oy;
         SumX += dx;
         SumY += dy;
         SumXx += dx * dx;
@@ -121,7 +134,41 @@ struct RunningSumsPass {
         SumYy += dy * dy;
     }
 
-    void Run(const TestPoint_2* p, int n)
+    // Points p[0 .. n-1] (n at most 4) into lanes 0 .. n-1; a lane without a point adds zeros and
+    // no force.
+    [[gnu::always_inline]] void Four(const TestPoint_2* p, int n)
+    {
+        const float ox = static_cast<float>(Ox), oy = static_cast<float>(Oy);
+        const float none = __builtin_nanf("");
+        const RunningSumsLanesF xs = {X(p[0]), n > 1 ? X(p[1]) : ox, n > 2 ? X(p[2]) : ox, n > 3 ? X(p[3]) : ox};
+        const RunningSumsLanesF ys = {p[0].Force, n > 1 ? p[1].Force : oy, n > 2 ? p[2].Force : oy, n > 3 ? p[3].Force : oy};
+        const RunningSumsLanesF forces = {p[0].Force, n > 1 ? p[1].Force : none, n > 2 ? p[2].Force : none,
+                                          n > 3 ? p[3].Force : none};
+        Add(__builtin_convertvector(xs, RunningSumsLanesD), __builtin_convertvector(ys, RunningSumsLanesD),
+            __builtin_convertvector(forces, RunningSumsLanesD), n);
+    }
+
+    // Four points stored one after another, their fields picked out by shuffles of two points at
+    // a time instead of one by one: the same lanes and the same arithmetic as Four.
+    [[gnu::always_inline]] void StoredFour(const TestPoint_2* p)
+    {
+        static_assert(sizeof(TestPoint_2) == 4 * sizeof(float) && offsetof(TestPoint_2, Force) == 4 &&
+                      offsetof(TestPoint_2, Position) == 8 && offsetof(TestPoint_2, Strain) == 12);
+        constexpr int x = UseStrain ? 3 : 2;  // the field of x, 1 that of the force
+        RunningSumsPairF a, b;
+        std::memcpy(&a, p, sizeof a);
+        std::memcpy(&b, p + 2, sizeof b);
+        // Force and x of points 0, 2 in the low half, of points 1, 3 in the high half.
+        const RunningSumsPairF c = __builtin_shufflevector(a, b, 1, x, 9, 8 + x, 5, 4 + x, 13, 12 + x);
+        const RunningSumsLanesD even = __builtin_convertvector(__builtin_shufflevector(c, c, 0, 1, 2, 3), RunningSumsLanesD);
+        const RunningSumsLanesD odd = __builtin_convertvector(__builtin_shufflevector(c, c, 4, 5, 6, 7), RunningSumsLanesD);
+        const RunningSumsLanesD ys = __builtin_shufflevector(even, odd, 0, 4, 2, 6);
+        const RunningSumsLanesD xs = __builtin_shufflevector(even, odd, 1, 5, 3, 7);
+        Add(xs, ys, ys, 4);
+    }
+
+    // The points of one run, all in the current group.
+    [[gnu::always_inline]] void Feed(const TestPoint_2* p, int n)
     {
         int i = 0;
         while (HeldCount > 0 && i < n) {
@@ -132,29 +179,60 @@ struct RunningSumsPass {
             }
         }
         for (; i + 4 <= n; i += 4)
-            Four(p + i, 4);
+            StoredFour(p + i);
         while (i < n)
             Held[HeldCount++] = p[i++];
     }
 
+    [[gnu::always_inline]] void Run(const TestPoint_2* p, int n)
+    {
+        while (n > 0) {
+            if (InGroup == 0) {
+                Ox = X(p[0]);
+                Oy = p[0].Force;
+            }
+            const int m = n < RunningFitSums::kGroup - InGroup ? n : RunningFitSums::kGroup - InGroup;
+            Feed(p, m);
+            InGroup += m;
+            p += m;
+            n -= m;
+            if (InGroup == RunningFitSums::kGroup)
+                EndGroup();
+        }
+    }
+
     static double Total(const RunningSumsLanesD& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
 
-    void Finish()
+    [[gnu::always_inline]] void EndGroup()
     {
         if (HeldCount > 0)
             Four(Held, HeldCount);
-        G.X = Total(SumX);
-        G.Y = Total(SumY);
-        G.Xx = Total(SumXx);
-        G.Xy = Total(SumXy);
-        G.Yy = Total(SumYy);
+        HeldCount = 0;
+        RunningFitSums::Group& g = *Out++;
+        g = RunningFitSums::Group();
+        g.Ox = Ox;
+        g.Oy = Oy;
+        g.Count = InGroup;
+        g.X = Total(SumX);
+        g.Y = Total(SumY);
+        g.Xx = Total(SumXx);
+        g.Xy = Total(SumXy);
+        g.Yy = Total(SumYy);
+        SumX = SumY = SumXx = SumXy = SumYy = RunningSumsLanesD{};
+        InGroup = 0;
+    }
+
+    [[gnu::always_inline]] void Finish()
+    {
+        if (InGroup > 0)
+            EndGroup();
         // The first of the lanes' highest forces that is above the kept one.
         for (int lane = 0; lane < 4; ++lane) {
             if (HighAt[lane] < 0)
                 continue;
             if (High[lane] > Highest || (High[lane] == Highest && HighAt[lane] < MaxIndex)) {
-                Highest = High[lane];
-                MaxIndex = HighAt[lane];
+                Highest = static_cast<float>(High[lane]);
+                MaxIndex = static_cast<int>(HighAt[lane]);
             }
         }
     }
@@ -167,27 +245,38 @@ struct RunningSumsRun {
 };
 
 // Built twice: for processors with AVX2, whose registers hold the four lanes of every sum, and
-// for the others; both do the same arithmetic.
+// for the others; both do the same arithmetic. The pass is inlined whole into each build.
 template <bool UseStrain>
 [[gnu::target_clones("avx2", "default")]] void SumRuns(const RunningSumsRun* runs, int count, int first,
-                                                       RunningFitSums::Group& g, float& highest, int& maxIndex)
+                                                       RunningFitSums::Group* groups, float& highest, int& maxIndex)
 {
-    RunningSumsPass<UseStrain> pass(g, highest, maxIndex, first);
+    RunningSumsPass<UseStrain> pass(groups, highest, maxIndex, first);
     for (int i = 0; i < count; ++i)
         pass.Run(runs[i].Points, runs[i].Count);
     pass.Finish();
 }
 
-template <bool UseStrain>
-void SumGroup(const WalkedPoints& points, int first, int n, RunningFitSums::Group& g, float& highest, int& maxIndex)
-{
-    RunningSumsRun runs[RunningFitSums::kGroup];
-    int count = 0;
-    points.ForEachRun(first, n, [&](const TestPoint_2* p, int m) { runs[count++] = {p, m}; });
-    SumRuns<UseStrain>(runs, count, first, g, highest, maxIndex);
-}
-
 }  // namespace
+
+void RunningFitSums::SumGroups(int first, int n, Group* groups, float& highest, int& maxIndex) const
+{
+    RunningSumsRun runs[kBatch];  // at most one run per point
+    int count = 0;
+    points_->ForEachRun(first, n, [&](const TestPoint_2* p, int m) { runs[count++] = {p, m}; });
+    if (useStrain_)
+        SumRuns<true>(runs, count, first, groups, highest, maxIndex);
+    else
+        SumRuns<false>(runs, count, first, groups, highest, maxIndex);
+    // A group with a point that is no number is summed again, leaving such points out.
+    for (int done = 0; done < n; done += kGroup, ++groups) {
+        if (groups->IsFinite())
+            continue;
+        const int m = n - done < kGroup ? n - done : kGroup;
+        Group g;
+        points_->ForEach(first + done, m, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain_), p.Force); });
+        *groups = g;
+    }
+}
 
 int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
 {
@@ -195,6 +284,8 @@ int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
     useStrain_ = useStrain;
     count_ = count;
     spacing_ = kGroup;
+    if (grid_.capacity() < KeptGrid().capacity())
+        grid_.swap(KeptGrid());
     grid_.clear();
     grid_.reserve(kGridSize);
     hasOrigin_ = false;
@@ -202,68 +293,53 @@ int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
     grid_.push_back(running);
     int maxIndex = count > 0 ? 0 : -1;
     float highest = count > 0 ? points[0].Force : 0;
-    for (int first = 0; first < count; first += kGroup) {
-        const int n = count - first < kGroup ? count - first : kGroup;
-        Group g;
-        const TestPoint_2& head = points[first];
-        g.Ox = WalkedPoints::X(head, useStrain);
-        g.Oy = head.Force;
-        g.Count = n;
-        if (useStrain)
-            SumGroup<true>(points, first, n, g, highest, maxIndex);
-        else
-            SumGroup<false>(points, first, n, g, highest, maxIndex);
-        if (!g.IsFinite()) {
-            g = Group();
-            points.ForEach(first, n, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain), p.Force); });
-        }
-        if (!hasOrigin_ && g.Count > 0) {
-            hasOrigin_ = true;
-            x0_ = g.Ox;
-            y0_ = g.Oy;
-        }
-        Carry(running, g);
-        const int next = first + n;
-        if (n == kGroup && next % spacing_ == 0) {
-            if (grid_.size() == kGridSize) {
-                for (std::size_t i = 0; i < kGridSize / 2; ++i)
-                    grid_[i] = grid_[2 * i];
-                grid_.resize(kGridSize / 2);
-                spacing_ *= 2;
+    Group groups[kBatch / kGroup];
+    for (int batch = 0; batch < count; batch += kBatch) {
+        const int inBatch = count - batch < kBatch ? count - batch : kBatch;
+        SumGroups(batch, inBatch, groups, highest, maxIndex);
+        for (int done = 0; done < inBatch; done += kGroup) {
+            const Group& g = groups[done / kGroup];
+            if (!hasOrigin_ && g.Count > 0) {
+                hasOrigin_ = true;
+                x0_ = g.Ox;
+                y0_ = g.Oy;
             }
-            if (next % spacing_ == 0)
-                grid_.push_back(running);
+            Carry(running, g);
+            const int next = batch + done + kGroup;
+            if (next <= count && next % spacing_ == 0) {
+                if (grid_.size() == kGridSize) {
+                    for (std::size_t i = 0; i < kGridSize / 2; ++i)
+                        grid_[i] = grid_[2 * i];
+                    grid_.resize(kGridSize / 2);
+                    spacing_ *= 2;
+                }
+                if (next % spacing_ == 0)
+                    grid_.push_back(running);
+            }
         }
     }
     end_ = running;
     return maxIndex;
 }
 
-RunningFitSums::Group RunningFitSums::Sum(int first, int n) const
+RunningFitSums::Sums RunningFitSums::Between(int first, int last, Sums s) const
 {
-    Group g;
-    const TestPoint_2& head = (*points_)[first];
-    g.Ox = WalkedPoints::X(head, useStrain_);
-    g.Oy = head.Force;
-    g.Count = n;
-    const bool useStrain = useStrain_;
-    points_->ForEachRun(first, n, [&](const TestPoint_2* p, int m) {
-        for (int i = 0; i < m; ++i)
-            g.AddUnchecked(WalkedPoints::X(p[i], useStrain) - g.Ox, p[i].Force - g.Oy);
-    });
-    if (g.IsFinite())
-        return g;
-    g = Group();
-    points_->ForEach(first, n, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain_), p.Force); });
-    return g;
-}
-
-RunningFitSums::Sums RunningFitSums::Between(int first, int last) const
-{
-    Sums s;
-    for (int from = first; from < last; from += kGroup) {
-        const int n = last - from < kGroup ? last - from : kGroup;
-        Carry(s, Sum(from, n));
+    float highest = 0;
+    int maxIndex = -1;
+    if (last - first <= kGroup) {  // the stretch to the nearest grid entry at the finest spacing
+        Group g;
+        if (first < last) {
+            SumGroups(first, last - first, &g, highest, maxIndex);
+            Carry(s, g);
+        }
+        return s;
+    }
+    Group groups[kBatch / kGroup];
+    for (int batch = first; batch < last; batch += kBatch) {
+        const int inBatch = last - batch < kBatch ? last - batch : kBatch;
+        SumGroups(batch, inBatch, groups, highest, maxIndex);
+        for (int done = 0; done < inBatch; done += kGroup)
+            Carry(s, groups[done / kGroup]);
     }
     return s;
 }
@@ -278,8 +354,8 @@ RunningFitSums::Sums RunningFitSums::Before(int index) const
     const bool last = lower + 1 >= size;
     const int upperAt = last ? count_ : lowerAt + spacing_;
     if (index - lowerAt <= upperAt - index)
-        return grid_[lower] + Between(lowerAt, index);
-    return (last ? end_ : grid_[lower + 1]) - Between(index, upperAt);
+        return Between(lowerAt, index, grid_[lower]);
+    return (last ? end_ : grid_[lower + 1]) - Between(index, upperAt, Sums());
 }
 
 bool RunningFitSums::Solve(const Sums& s, int n, Fit& out) const

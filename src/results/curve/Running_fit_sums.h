@@ -37,6 +37,12 @@ public:
         long double SsrError = 0;
     };
 
+    RunningFitSums() = default;
+    RunningFitSums(const RunningFitSums&) = default;
+    RunningFitSums& operator=(const RunningFitSums&) = default;
+    // Leaves the grid's memory to the next search on this thread.
+    ~RunningFitSums();
+
     // Takes the sums of the walked points from index 0 up to count, and in the same pass finds
     // the point of highest force: its index (the first of equal maxima), -1 when count is 0.
     int Take(const WalkedPoints& points, bool useStrain, int count);
@@ -52,8 +58,14 @@ public:
     static constexpr int kGroup = 64;
 
 private:
-    Group Sum(int first, int n) const;        // points first .. first + n - 1
-    Sums Between(int first, int last) const;  // points first .. last - 1, about the origin
+    static constexpr int kBatch = 16 * kGroup;  // points summed in one call
+
+    // The groups of the points first .. first + n - 1 (n at most kBatch), kGroup points each but
+    // the last, into groups; the first point of a higher force than highest goes into it and
+    // maxIndex.
+    void SumGroups(int first, int n, Group* groups, float& highest, int& maxIndex) const;
+    // The sums from carried on over the points first .. last - 1, about the origin.
+    Sums Between(int first, int last, Sums from) const;
     void Carry(Sums& into, const Group& g) const;
 
     static constexpr std::size_t kGridSize = 8192;
@@ -62,7 +74,7 @@ private:
     bool useStrain_ = false;
     int count_ = 0;
     int spacing_ = kGroup;    // grid entry i holds the sums up to index i x spacing
-    std::vector<Sums> grid_;  // reused by the next Take
+    std::vector<Sums> grid_;  // reused by the next Take, and by the next search on the thread
     Sums end_;                // up to count
     long double x0_ = 0, y0_ = 0;
     bool hasOrigin_ = false;

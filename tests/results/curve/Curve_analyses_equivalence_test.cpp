@@ -18,6 +18,7 @@
 #include "results/calc_params/Rubber_separation_gost6768_calc_str_params.h"
 #include "results/curve/Separation_gost6768_calc.h"
 #include "results/curve/Walked_points.h"
+#include "support/Reference_modulus_search.h"
 #include "support/Tension_curves.h"
 #include "support/Test_curves.h"
 
@@ -64,102 +65,6 @@ TestData NoisyKnee(std::mt19937& rng, int count, bool sparse, float noise)
     return d;
 }
 
-struct SearchOutcome {
-    bool Found = false;
-    TangentLine Result;
-    std::vector<MaxAngleMinSkoTangentCalcPoint> Candidates;
-};
-
-// The automatic search with every window fitted and rated afresh, one after the other: each window's
-// sums taken point by point, its scatter summed point by point in single precision.
-SearchOutcome ReferenceSearch(const TestData& curve, ModulusCalcParams params, bool useStrain,
-                              const uint32_t* endTick = nullptr)
-{
-    SearchOutcome out;
-    const WalkedPoints points(curve, endTick);
-    int maxIndex = -1;
-    for (int i = 0; i < points.Count(); ++i)
-        if (maxIndex < 0 || points[i].Force > points[maxIndex].Force)
-            maxIndex = i;
-    if (maxIndex < 0 || !(points[maxIndex].Force > 0) || maxIndex + 1 < 5)
-        return out;
-    const float maxForce = points[maxIndex].Force;
-    const int n = maxIndex + 1;
-    bool lastSet = false;
-    int lastSize = 0;
-    float pct = 50, step = 25;
-    for (int trial = 0; trial < 10; ++trial, step = step * 0.5f) {
-        const double raw = (n - 1) * static_cast<double>(pct) * 0.01 + 1;
-        const int size = !(raw >= 5) ? 5 : raw > 10000 ? 10000 : static_cast<int>(raw);
-        bool ok = false;
-        if (!(lastSet && lastSize == size)) {
-            lastSet = true;
-            lastSize = size;
-            out.Candidates.clear();
-            const int half = size / 2;
-            const int stride = n / params.IntervalNum > 0 ? n / params.IntervalNum : 1;
-            const MaxAngleTangentCalc fit(MaxAngleTangentCalcParams{size});
-            float kMax = 0, fitMax = 0;
-            for (int centre = half; centre <= n + half - size; centre += stride) {
-                const int first = centre - half;
-                const float rise = WalkedPoints::X(points[first + size - 1], useStrain) -
-                                   WalkedPoints::X(points[first], useStrain);
-                if (!(rise >= 0.02))
-                    continue;
-                MaxAngleMinSkoTangentCalcPoint c;
-                if (!fit.FitWindow(points, useStrain, first, c.Line))
-                    continue;
-                float sum = 0;
-                for (int i = first; i < first + size; ++i) {
-                    float y = 0;
-                    c.Line.GetY(WalkedPoints::X(points[i], useStrain), y);
-                    const float d = y - points[i].Force;
-                    sum = sum + d * d;
-                }
-                const float rms = sum >= 0 ? std::sqrt(sum / size) : 0;
-                const float sko = static_cast<float>(static_cast<double>(rms) / maxForce * 100);
-                float fitRatio = 0;
-                if (!(sko > params.SkoToMax)) {
-                    if (!(sko > 0))
-                        continue;
-                    fitRatio = static_cast<float>(static_cast<double>(params.SkoToMax) / sko);
-                }
-                c.Point = points[centre];
-                c.K = c.DisplayK = c.Line.K;
-                c.Sko = sko;
-                c.DisplayFit = fitRatio;
-                if (out.Candidates.empty() || c.K > kMax)
-                    kMax = c.K;
-                if (fitRatio > fitMax)
-                    fitMax = fitRatio;
-                out.Candidates.push_back(c);
-            }
-            if (!out.Candidates.empty() && kMax > 0) {
-                const float threshold = static_cast<float>(kMax * (100 - static_cast<double>(params.TangentDec)) * 0.01);
-                const MaxAngleMinSkoTangentCalcPoint* taken = nullptr;
-                for (MaxAngleMinSkoTangentCalcPoint& c : out.Candidates) {
-                    if (c.Sko <= params.SkoToMax && c.K >= threshold && (taken == nullptr || c.Sko < taken->Sko))
-                        taken = &c;
-                    c.DisplayK = static_cast<float>(static_cast<double>(c.K) * maxForce / kMax);
-                    if (fitMax > 0)
-                        c.DisplayFit = static_cast<float>(static_cast<double>(c.DisplayFit) * maxForce / fitMax);
-                }
-                if (taken != nullptr) {
-                    out.Result = taken->Line;
-                    ok = true;
-                }
-            }
-        }
-        if (ok) {
-            out.Found = true;
-            pct = pct + step;
-        } else {
-            pct = pct - step;
-        }
-    }
-    return out;
-}
-
 // The search against the reference: the same outcome, the same line bit for bit, the same windows
 // rated with slopes and intercepts within a float step; the scatter, summed here from running sums in extended precision and
 // there point by point in single precision, within a ten-thousandth (the single-precision sum of
@@ -168,7 +73,8 @@ SearchOutcome ReferenceSearch(const TestData& curve, ModulusCalcParams params, b
 int ExpectSameSearch(const TestData& curve, const ModulusCalcParams& params, bool useStrain, const std::string& what,
                      const TestPoint_2* end = nullptr)
 {
-    const SearchOutcome expected = ReferenceSearch(curve, params, useStrain, end != nullptr ? &end->Tick : nullptr);
+    const ReferenceSearchOutcome expected =
+        ReferenceModulusSearch(curve, params, useStrain, end != nullptr ? &end->Tick : nullptr);
     const WalkedPoints points(curve, end != nullptr ? &end->Tick : nullptr);
     MaxAngleMinSkoTangentCalc calc;
     calc.Params = params;
@@ -237,23 +143,6 @@ TestPoint_2 MaxPoint(const TestData& curve)
         if (p.Force > best.Force)
             best = p;
     return best;
-}
-
-// 10^5 points: a straight stretch to a third, a knee that flattens, noise on the force; the
-// straight stretch either exact (no noise on it) or noisy like the rest.
-TestData StraightKneeCurve(float noise, bool exactStretch, float x0, float force0, uint32_t seed)
-{
-    std::vector<CurvePoint> points;
-    FixedNoise next(seed);
-    constexpr int kCount = 100000;
-    for (int i = 0; i < kCount; ++i) {
-        const float x = x0 + i * (3.0f / kCount);
-        const float d = x - x0;
-        const bool straight = d <= 1;
-        const float clean = straight ? 10000 * d : 10000 + 3000 * (1 - std::exp(-(d - 1) * 2));
-        points.push_back({x, force0 + clean + (straight && exactStretch ? 0 : next.Next(noise))});
-    }
-    return MakeCurve(points);
 }
 
 }  // namespace
