@@ -37,7 +37,7 @@ StoredTest Compression(std::vector<TestPoint_2> points, uint32_t period = 100)
     return t;
 }
 
-void WriteTest(const std::string& path, const StoredTest& t)
+void WriteStoredTest(const std::string& path, const StoredTest& t)
 {
     TestData data;
     for (const TestPoint_2& p : t.points)
@@ -103,7 +103,7 @@ struct SeriesChartTest : ::testing::Test {
     // A compression entry for a test file written here.
     void AddTest(const std::string& name, const StoredTest& test, int specimenNum, bool excluded = false)
     {
-        WriteTest(PathOf(name), test);
+        WriteStoredTest(PathOf(name), test);
         TestResult_2 e = Entry(PathOf(name), specimenNum, 45000.5 + specimenNum, 1000, excluded);
         e.StartConfig.StrainMeasMode = test.start.StrainMeasMode;
         form.WorkingList.AddAsStored(e);
@@ -115,7 +115,7 @@ struct SeriesChartTest : ::testing::Test {
     TSeriesResultForm form;
 };
 
-std::vector<std::string> Items(const TSeriesResultForm& form, const char* control)
+std::vector<std::string> ChartItems(const TSeriesResultForm& form, const char* control)
 {
     return form.Controls.Get(control).Items.Items();
 }
@@ -143,7 +143,7 @@ TEST_F(SeriesChartTest, ViewsFollowTheTestTypeAndTheStrainDataOfIncludedTests)
         e.StartConfig.StrainMeasMode = c.strainMode;
         form.WorkingList.AddAsStored(e);
         form.RefreshChart(true);
-        EXPECT_EQ(Items(form, "cbView"), c.views) << c.testType << " " << c.strainMode;
+        EXPECT_EQ(ChartItems(form, "cbView"), c.views) << c.testType << " " << c.strainMode;
         EXPECT_EQ(form.Controls.ItemIndex("cbView"), 0);
     }
 }
@@ -360,7 +360,7 @@ TEST_F(SeriesChartTest, OrderingBySpecimenNumberRedrawsTheCurvesAndKeepsTheView)
     form.cbViewSelect();
     ASSERT_EQ(form.ChartView, 2);
     form.miOrderBySpecimenNumClick();
-    EXPECT_EQ(Items(form, "lbTestList"),
+    EXPECT_EQ(ChartItems(form, "lbTestList"),
               (std::vector<std::string>{"Исп. 1; Обр. 1; b.dat", "Исп. 2; Обр. 2; a.dat"}));
     ASSERT_EQ(ShownCurves(), 2);
     EXPECT_EQ(form.Chart1.Series(0).Count(), 5u);
@@ -382,14 +382,14 @@ TEST_F(SeriesChartTest, ColoursAndListItemsCountAroundAnExcludedTestAndAnUnreada
     EXPECT_EQ(form.Chart1.Series(0).Color, 0x0000FFu);
     EXPECT_EQ(form.Chart1.Series(1).Color, 0x00FF00u);
     EXPECT_EQ(form.Chart1.Series(2).Color, 0x0000FFu);  // the palette starts again
-    EXPECT_EQ(Items(form, "lbTestList"),
+    EXPECT_EQ(ChartItems(form, "lbTestList"),
               (std::vector<std::string>{"Исп. 1; Обр. 1; a.dat", "Исп. 3; Обр. 0; c.dat", "Исп. 5; Обр. 5; d.dat"}));
     // Including the test shows its curve without reading a file again.
     std::filesystem::remove(PathOf("b.dat"));
     form.WorkingList.SetExcluded(1, false);
     form.RebuildTestCurves();
     ASSERT_EQ(ShownCurves(), 4);
-    EXPECT_EQ(Items(form, "lbTestList")[1], "Исп. 2; Обр. 2; b.dat");
+    EXPECT_EQ(ChartItems(form, "lbTestList")[1], "Исп. 2; Обр. 2; b.dat");
     EXPECT_EQ(form.Chart1.Series(1).Color, 0x00FF00u);
     form.ChartConfig.AllColorsBlack = true;
     form.RebuildTestCurves();
@@ -397,7 +397,7 @@ TEST_F(SeriesChartTest, ColoursAndListItemsCountAroundAnExcludedTestAndAnUnreada
     // The grouped series lists its tests by file name alone.
     form.WorkingParams.TestTypeId = 92;
     form.RebuildTestCurves();
-    EXPECT_EQ(Items(form, "lbTestList")[0], "a.dat");
+    EXPECT_EQ(ChartItems(form, "lbTestList")[0], "a.dat");
 }
 
 TEST_F(SeriesChartTest, AListItemIsItsTextAboveABandOfItsCurvesColour)
@@ -468,7 +468,7 @@ TEST_F(SeriesChartTest, CurveTitlesPerSwitch)
     for (const Case& k : cases)
         form.ChartConfig.*k.flag = true;
     EXPECT_EQ(form.GetCurveTitle(e), all);
-    // Items whose values are missing: the speed always shows, direction 0 leaves an empty item.
+    // ChartItems whose values are missing: the speed always shows, direction 0 leaves an empty item.
     TestResult_2 bare = Entry("t2.dat", 0);
     bare.SpecimenParams.Common.SpecimenDir = 0;
     EXPECT_EQ(form.GetCurveTitle(bare), "t2.dat; ; 5 мм/мин");
@@ -553,7 +553,7 @@ TEST_F(SeriesChartTest, PrintShowsTheEmptyTitleOnlyWhilePrintingAndSaysWhenItFai
 namespace {
 
 const std::string kHead = "Рисунок сводной диаграммы \"s.emf\" был создан ранее.\r\n\r\n";
-const std::string kTail = "Нажмите кнопку \"Отмена\", чтобы не создавать и не открывать рисунок сводной диаграммы.\r\n";
+const std::string kChartPictureTail = "Нажмите кнопку \"Отмена\", чтобы не создавать и не открывать рисунок сводной диаграммы.\r\n";
 const std::string kOpenOld = "Нажмите кнопку \"Нет\", чтобы открыть созданный ранее рисунок сводной диаграммы "
                              "(новый рисунок не создается).\r\n";
 
@@ -589,7 +589,7 @@ TEST_F(SeriesChartTest, PictureQuestionsAndEachAnswer)
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Внимание",
                          kHead + "Нажмите кнопку \"Да\", чтобы создать новый рисунок сводной диаграммы.\r\n" + kOpenOld
-                             + kTail,
+                             + kChartPictureTail,
                          IDNO);
         form.miPictureClick();
         EXPECT_EQ(opener.opened, std::vector<std::string>{PathOf("s.emf")});
@@ -606,7 +606,7 @@ TEST_F(SeriesChartTest, PictureQuestionsAndEachAnswer)
             .ExpectText("Внимание",
                         kHead + "Нажмите кнопку \"Да\", чтобы создать новый рисунок сводной диаграммы с новым именем "
                                 "\"s (2).emf\".\r\nНажмите кнопку \"Нет\", чтобы создать новый рисунок сводной "
-                                "диаграммы с тем же именем \"s.emf\".\r\n" + kTail,
+                                "диаграммы с тем же именем \"s.emf\".\r\n" + kChartPictureTail,
                         IDYES);
         form.miPictureClick();
         EXPECT_EQ(opener.opened.back(), PathOf("s (2).emf"));
@@ -636,7 +636,7 @@ TEST_F(SeriesChartTest, AllNumberedNamesTakenAsksToReplaceTheLast)
     boxes.Expect("Внимание", IDYES)
         .ExpectText("Внимание",
                     "Рисунок сводной диаграммы \"s (100).emf\" был создан ранее.\r\n\r\nНажмите кнопку \"Да\", чтобы "
-                    "удалить существующий и создать новый рисунок сводной диаграммы.\r\n" + kOpenOld + kTail,
+                    "удалить существующий и создать новый рисунок сводной диаграммы.\r\n" + kOpenOld + kChartPictureTail,
                     IDYES);
     form.miPictureClick();
     EXPECT_EQ(opener.opened, std::vector<std::string>{PathOf("s (100).emf")});
