@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12, as root), configures, builds and runs every test,
 # the window's wiring tests on Qt's offscreen platform. JOBS sets how many compile and test jobs
-# run at once (all cores when unset).
+# run at once (all cores when unset). It builds Release (-O2, no debug information) and leaves the
+# benchmarks out: the tests need neither, and both cost much compile and link time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -24,7 +24,7 @@ constexpr SpringsMotion kTensionUnloading{20, 2, true};
 constexpr SpringsMotion kTensionStopped{0, 0, false};
 
 // One height stage of 70 mm after a height preload of 60 mm; the spring's free length of 50 mm entered.
-SpringsTensionGost16118TestParams TensionParams()
+SpringsTensionGost16118TestParams SpringsTensionParams()
 {
     SpringsTensionGost16118TestParams p;
     p.SpringTensionPreload = 3;
@@ -47,7 +47,7 @@ SpringsTensionGost16118TestParams TensionParams()
 TEST(SpringsTensionTest, HeightsGrowWithTheExtension)
 {
     TensionRig rig;
-    rig.Start(TensionParams());
+    rig.Start(SpringsTensionParams());
     EXPECT_EQ(rig.client.lines, Lines{"Предв. растяжение до высоты 60 мм"});
     EXPECT_EQ(rig.Motion(), kTensionLoading);
     rig.Run({
@@ -73,7 +73,7 @@ TEST(SpringsTensionTest, HeightsGrowWithTheExtension)
 
 TEST(SpringsTensionTest, ForcePreloadHoldsLikeCompression)
 {
-    SpringsTensionGost16118TestParams p = TensionParams();
+    SpringsTensionGost16118TestParams p = SpringsTensionParams();
     p.SpringTensionPreload = 1;
     p.PreloadForce = 0.1f;
     p.PreloadForceUnit = 3;  // кН
@@ -97,7 +97,7 @@ TEST(SpringsTensionTest, PreloadModesAreShiftedFromCompression)
     for (const Case& c : {Case{0, {}, true}, Case{2, {"Предв. растяжение до деформации 1,5 мм"}, true},
                           Case{4, {"Предв. растяжение задано неверно"}, false},
                           Case{-1, {"Предв. растяжение задано неверно"}, false}}) {
-        SpringsTensionGost16118TestParams p = TensionParams();
+        SpringsTensionGost16118TestParams p = SpringsTensionParams();
         p.SpringTensionPreload = c.mode;
         p.PreloadStrain = 1.5f;
         TensionRig rig;
@@ -110,7 +110,7 @@ TEST(SpringsTensionTest, PreloadModesAreShiftedFromCompression)
 
 TEST(SpringsTensionTest, WithoutPreloadLoadingStartsAtTheFirstSample)
 {
-    SpringsTensionGost16118TestParams p = TensionParams();
+    SpringsTensionGost16118TestParams p = SpringsTensionParams();
     p.SpringTensionPreload = 0;
     p.SpringLoad = 0;
     p.NumOfStages = 2;

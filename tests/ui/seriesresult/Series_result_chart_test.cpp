@@ -18,16 +18,16 @@ namespace {
 
 constexpr int kCrackedBeam = 38;
 
-struct StoredTest {
+struct ChartStoredTest {
     StartTestConfig start;
     AllSpecimenParams specimen;
     TestResult result;
     std::vector<TestPoint_2> points;
 };
 
-StoredTest Compression(std::vector<TestPoint_2> points, uint32_t period = 100)
+ChartStoredTest Compression(std::vector<TestPoint_2> points, uint32_t period = 100)
 {
-    StoredTest t;
+    ChartStoredTest t;
     t.start.TestTypeId = kCompression;
     t.start.Version = 21;
     t.start.DeviceCountPeriod = period;
@@ -37,7 +37,7 @@ StoredTest Compression(std::vector<TestPoint_2> points, uint32_t period = 100)
     return t;
 }
 
-void WriteStoredTest(const std::string& path, const StoredTest& t)
+void WriteChartTest(const std::string& path, const ChartStoredTest& t)
 {
     TestData data;
     for (const TestPoint_2& p : t.points)
@@ -101,9 +101,9 @@ struct SeriesChartTest : ::testing::Test {
     }
     std::string PathOf(const std::string& name) const { return (dir.Path() / name).string(); }
     // A compression entry for a test file written here.
-    void AddTest(const std::string& name, const StoredTest& test, int specimenNum, bool excluded = false)
+    void AddTest(const std::string& name, const ChartStoredTest& test, int specimenNum, bool excluded = false)
     {
-        WriteStoredTest(PathOf(name), test);
+        WriteChartTest(PathOf(name), test);
         TestResult_2 e = Entry(PathOf(name), specimenNum, 45000.5 + specimenNum, 1000, excluded);
         e.StartConfig.StrainMeasMode = test.start.StrainMeasMode;
         form.WorkingList.AddAsStored(e);
@@ -268,7 +268,7 @@ TEST_F(SeriesChartTest, ACurveEndsAtItsFirstValueThatIsNoNumber)
 
 TEST_F(SeriesChartTest, TheBreakCutsEveryViewAndTheStrainStopOnlyTheDeformationViews)
 {
-    StoredTest test = Compression(Ramp(10));
+    ChartStoredTest test = Compression(Ramp(10));
     test.start.StrainMeasMode = 1;
     const TestPoint_2 breakPoint = test.points[7];
     test.result.SetBreakPoint(&breakPoint);
@@ -334,7 +334,7 @@ TEST_F(SeriesChartTest, TheStrainStopCutsEveryDeformationViewAndNoOther)
 TEST_F(SeriesChartTest, TheTimeAxisFollowsHowFarTheShownCurvesReach)
 {
     // Two hours of recording whose strain stop falls after ten minutes.
-    StoredTest test = Compression({{0, 1, 1, 0}, {6000, 2, 2, 1}, {72000, 3, 3, 2}});
+    ChartStoredTest test = Compression({{0, 1, 1, 0}, {6000, 2, 2, 1}, {72000, 3, 3, 2}});
     test.start.StrainMeasMode = 1;
     const TestPoint_2 stop = test.points[1];
     test.result.SetStrainStopPoint(&stop);
