@@ -26,7 +26,7 @@ tools/install_packages.sh xdg-utils
 
 build=${BUILD_DIR:-build}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j "$jobs" --target kestrovale kestrovale_demo_recording
 
 folder="$build/program"

@@ -77,7 +77,7 @@ const StatusAlarm Type4Alarms[] = {
     {0, AvList::AvShdEepromCrc, nullptr},
 };
 
-bool Bit(uint16_t word, int bit)
+bool StatusBit(uint16_t word, int bit)
 {
     return (word >> bit & 1) != 0;
 }
@@ -86,7 +86,7 @@ template <std::size_t N>
 void AddStatusAlarms(AvList& list, const StatusAlarm (&alarms)[N], uint16_t status, const AvListFlags& flags)
 {
     for (const StatusAlarm& a : alarms)
-        if (Bit(status, a.bit) && (!a.flag || flags.*a.flag))
+        if (StatusBit(status, a.bit) && (!a.flag || flags.*a.flag))
             list.Add(a.id);
 }
 
@@ -192,9 +192,9 @@ void AvList::AddLinkAlarms(int linkState)
 
 void AvList::AddLimitAlarms(uint16_t discreteInputs, bool arresterActive, const AvListFlags& flags)
 {
-    const bool up = Bit(discreteInputs, 1);
-    const bool down = Bit(discreteInputs, 2);
-    if (Bit(discreteInputs, 0)) {
+    const bool up = StatusBit(discreteInputs, 1);
+    const bool down = StatusBit(discreteInputs, 2);
+    if (StatusBit(discreteInputs, 0)) {
         if (up && flags.AvUp)
             Add(AvEmergencyUp);
         if (down && flags.AvDown)
@@ -217,11 +217,11 @@ void AvList::AddDeviceAlarms(const TestPoint& lastPoint, const CorvelParams& uni
     switch (unit.GetIdentCode()) {
     case UnitTypeCorvelIm: {
         const bool newFirmware = unit.GetFirmwareVersion() >= 32;
-        if (newFirmware && Bit(s, 12))
+        if (newFirmware && StatusBit(s, 12))
             Add(AvRs485Error);
-        if (flags.DacErr && Bit(s, newFirmware ? 1 : 11))
+        if (flags.DacErr && StatusBit(s, newFirmware ? 1 : 11))
             Add(AvDacError);
-        if (newFirmware && Bit(s, 11))
+        if (newFirmware && StatusBit(s, 11))
             Add(AvDriveFault);
         AddStatusAlarms(*this, Type1Alarms, s, flags);
         break;
@@ -232,7 +232,7 @@ void AvList::AddDeviceAlarms(const TestPoint& lastPoint, const CorvelParams& uni
     case UnitTypeCorvelShd:
         AddStatusAlarms(*this, Type4Alarms, s, flags);
         // A failing data-ready or SPI link already explains a faulty ADC.
-        if (Bit(s, 2) && !Bit(s, 4) && !Bit(s, 3))
+        if (StatusBit(s, 2) && !StatusBit(s, 4) && !StatusBit(s, 3))
             Add(AvShdAdcFault);
         break;
     default:

@@ -8,8 +8,8 @@ namespace {
 
 const char* const CopyPrefix = "CalcParamsCopy ";
 const char* const StoredPrefix = "CalcParams ";
-const char* const SaveFailedText = "При сохранении параметров расчета в файле конфигурации произошла ошибка";
-const char* const ReadFailedText = "При чтении параметров расчета из файла конфигурации произошла ошибка";
+const char* const CalcSaveFailedText = "При сохранении параметров расчета в файле конфигурации произошла ошибка";
+const char* const CalcReadFailedText = "При чтении параметров расчета из файла конфигурации произошла ошибка";
 
 }  // namespace
 
@@ -32,7 +32,7 @@ bool TFMainKestrovaleMorvane::ReadWriteCalcParams(bool validateOnShow)
         }
     } catch (...) {
         // Without its copies the dialog would edit stale sections.
-        ShowErrorBox(BoxOwner, SaveFailedText);
+        ShowErrorBox(BoxOwner, CalcSaveFailedText);
         return false;
     }
     if (!Dialogs)
@@ -63,7 +63,7 @@ bool TFMainKestrovaleMorvane::ReadWriteCalcParams(bool validateOnShow)
         if (!Config.UpdateFile())
             throw 0;
     } catch (...) {
-        ShowErrorBox(BoxOwner, reading ? ReadFailedText : SaveFailedText);
+        ShowErrorBox(BoxOwner, reading ? CalcReadFailedText : CalcSaveFailedText);
         return true;
     }
     // Edits of a type with constant values stay in its working copy only: say so.

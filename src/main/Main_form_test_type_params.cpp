@@ -4,8 +4,8 @@
 #include "main/Main_form.h"
 
 namespace {
-const char* const ReadFailedText = "При чтении параметров испытания из файла конфигурации произошла ошибка";
-const char* const SaveFailedText = "При сохранении параметров испытания в файле конфигурации произошла ошибка";
+const char* const ParamsReadFailedText = "При чтении параметров испытания из файла конфигурации произошла ошибка";
+const char* const ParamsSaveFailedText = "При сохранении параметров испытания в файле конфигурации произошла ошибка";
 }
 
 void TFMainKestrovaleMorvane::PageToTestTypeParams()
@@ -57,9 +57,9 @@ void TFMainKestrovaleMorvane::SaveTestTypeParams(bool force)
         SpringsComprParams.SaveForUserTestType(&Config, UserTestTypes, force);
         SpringsTensionParams.SaveForUserTestType(&Config, UserTestTypes, force);
         if (!Config.UpdateFile())
-            ShowErrorBox(BoxOwner, SaveFailedText);
+            ShowErrorBox(BoxOwner, ParamsSaveFailedText);
     } catch (...) {
-        ShowErrorBox(BoxOwner, SaveFailedText);
+        ShowErrorBox(BoxOwner, ParamsSaveFailedText);
     }
 }
 
@@ -74,7 +74,7 @@ void TFMainKestrovaleMorvane::LoadTestTypeParams()
         SpringsComprParams.LoadForUserTestType(&Config, UserTestTypes);
         SpringsTensionParams.LoadForUserTestType(&Config, UserTestTypes);
     } catch (...) {
-        ShowErrorBox(BoxOwner, ReadFailedText);
+        ShowErrorBox(BoxOwner, ParamsReadFailedText);
     }
 }
 
@@ -124,7 +124,7 @@ bool TFMainKestrovaleMorvane::CopyRenamedTestTypeParams(UserTestTypeList& oldLis
     } catch (...) {
         oldList.CurrIndex = current;
         newList.CurrIndex = current;
-        ShowErrorBox(BoxOwner, reading ? ReadFailedText : SaveFailedText);
+        ShowErrorBox(BoxOwner, reading ? ParamsReadFailedText : ParamsSaveFailedText);
         return false;
     }
     return true;

@@ -3,7 +3,7 @@
 #include "link/Corvel_params.h"
 #include "foundation/Ini_file.h"
 
-static const char* const kSection = "StrainParams";
+static const char* const kStrainSection = "StrainParams";
 
 bool StrainStrParams::ParseCoefficients()
 {
@@ -50,29 +50,29 @@ int StrainStrParams::Validate(const CorvelParams& unit) const
 void StrainStrParams::Load(const IniFile& ini)
 {
     Reset();
-    StrainMeasMode = ini.ReadInteger(kSection, "StrainMeasMode", -1);
-    StrainSensorType = ini.ReadInteger(kSection, "StrainSensorType", -1);
-    RasterStrainSensorName = ini.ReadString(kSection, "RasterStrainSensorName", "");
-    Raster2StrainSensorName = ini.ReadString(kSection, "Raster2StrainSensorName", "");
-    EncoderNum = ini.ReadInteger(kSection, "EncoderNum", -1);
-    EncoderNum1 = ini.ReadInteger(kSection, "EncoderNum1", -1);
-    EncoderNum2 = ini.ReadInteger(kSection, "EncoderNum2", -1);
-    StrainK.Load(ini, kSection, "StrainK");
-    StrainK1.Load(ini, kSection, "StrainK1");
-    StrainK2.Load(ini, kSection, "StrainK2");
+    StrainMeasMode = ini.ReadInteger(kStrainSection, "StrainMeasMode", -1);
+    StrainSensorType = ini.ReadInteger(kStrainSection, "StrainSensorType", -1);
+    RasterStrainSensorName = ini.ReadString(kStrainSection, "RasterStrainSensorName", "");
+    Raster2StrainSensorName = ini.ReadString(kStrainSection, "Raster2StrainSensorName", "");
+    EncoderNum = ini.ReadInteger(kStrainSection, "EncoderNum", -1);
+    EncoderNum1 = ini.ReadInteger(kStrainSection, "EncoderNum1", -1);
+    EncoderNum2 = ini.ReadInteger(kStrainSection, "EncoderNum2", -1);
+    StrainK.Load(ini, kStrainSection, "StrainK");
+    StrainK1.Load(ini, kStrainSection, "StrainK1");
+    StrainK2.Load(ini, kStrainSection, "StrainK2");
     ParseCoefficients();
 }
 
 void StrainStrParams::Save(IniFile& ini) const
 {
-    ini.WriteInteger(kSection, "StrainMeasMode", StrainMeasMode);
-    ini.WriteInteger(kSection, "StrainSensorType", StrainSensorType);
-    ini.WriteString(kSection, "RasterStrainSensorName", RasterStrainSensorName);
-    ini.WriteString(kSection, "Raster2StrainSensorName", Raster2StrainSensorName);
-    ini.WriteInteger(kSection, "EncoderNum", EncoderNum);
-    ini.WriteInteger(kSection, "EncoderNum1", EncoderNum1);
-    ini.WriteInteger(kSection, "EncoderNum2", EncoderNum2);
-    StrainK.Save(ini, kSection, "StrainK");
-    StrainK1.Save(ini, kSection, "StrainK1");
-    StrainK2.Save(ini, kSection, "StrainK2");
+    ini.WriteInteger(kStrainSection, "StrainMeasMode", StrainMeasMode);
+    ini.WriteInteger(kStrainSection, "StrainSensorType", StrainSensorType);
+    ini.WriteString(kStrainSection, "RasterStrainSensorName", RasterStrainSensorName);
+    ini.WriteString(kStrainSection, "Raster2StrainSensorName", Raster2StrainSensorName);
+    ini.WriteInteger(kStrainSection, "EncoderNum", EncoderNum);
+    ini.WriteInteger(kStrainSection, "EncoderNum1", EncoderNum1);
+    ini.WriteInteger(kStrainSection, "EncoderNum2", EncoderNum2);
+    StrainK.Save(ini, kStrainSection, "StrainK");
+    StrainK1.Save(ini, kStrainSection, "StrainK1");
+    StrainK2.Save(ini, kStrainSection, "StrainK2");
 }

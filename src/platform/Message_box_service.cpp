@@ -25,22 +25,22 @@ public:
 };
 
 StderrMessageBoxes stderrBoxes;
-std::atomic<IMessageBoxService*> currentService{&stderrBoxes};
+std::atomic<IMessageBoxService*> currentBoxService{&stderrBoxes};
 
 }  // namespace
 
 void SetMessageBoxService(IMessageBoxService* service)
 {
-    currentService.store(service ? service : &stderrBoxes);
+    currentBoxService.store(service ? service : &stderrBoxes);
 }
 
 IMessageBoxService* GetMessageBoxService()
 {
-    return currentService.load();
+    return currentBoxService.load();
 }
 
 int ShowMessageBox(const void* owner, const std::string& caption, const std::string& text, MsgBoxIcon icon,
                    MsgBoxButtons buttons)
 {
-    return currentService.load()->Show(owner, caption, text, icon, buttons);
+    return currentBoxService.load()->Show(owner, caption, text, icon, buttons);
 }

@@ -16,9 +16,9 @@
 
 namespace {
 
-const uint32_t Blue = 0x00FF0000;
+const uint32_t AdcChartBlue = 0x00FF0000;
 
-void Fill(ChartSeries& series, const TAdcSensorChartForm::Points& points)
+void FillAdcSeries(ChartSeries& series, const TAdcSensorChartForm::Points& points)
 {
     series.Clear();
     for (const auto& [x, y] : points)
@@ -111,8 +111,8 @@ AdcSensorChartDialog::AdcSensorChartDialog(QWidget* parent, TAdcSensorChartForm&
         axis->MaximumOffset = 5;
     }
     chart_->AddSeries().PointSize = 2;
-    chart_->AddSeries().Color = Blue;
-    chart_->AddSeries().Color = Blue;
+    chart_->AddSeries().Color = AdcChartBlue;
+    chart_->AddSeries().Color = AdcChartBlue;
     auto* layout = new QVBoxLayout(this);
     chartWidget_ = new ChartWidget(*chart_);
     chartWidget_->setObjectName("Chart1");
@@ -176,9 +176,9 @@ void AdcSensorChartDialog::Replot()
 {
     ApplyChartScale();
     form_.PlotCalibration();
-    Fill(chart_->Series(0), form_.Series1);
-    Fill(chart_->Series(1), form_.Series2);
-    Fill(chart_->Series(2), form_.Series3);
+    FillAdcSeries(chart_->Series(0), form_.Series1);
+    FillAdcSeries(chart_->Series(1), form_.Series2);
+    FillAdcSeries(chart_->Series(2), form_.Series3);
     chart_->LeftAxis.Title = form_.ValueAxisTitle();
     chartWidget_->update();
 }

@@ -17,10 +17,9 @@
 
 #include "ui/dialogs/Calc_params_form.h"
 #include "ui/dialogs/Calc_params_pages.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* Button(const QString& caption, const char* name, const QString& hint = QString())
 {

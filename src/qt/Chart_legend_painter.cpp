@@ -13,7 +13,7 @@ constexpr int kPad = 6;      // inside the box and between the box and the plot
 constexpr int kSymbol = 10;  // side of the colour square
 constexpr int kGap = 5;      // between a square and its title, and between entries in a row
 
-QColor ModelColor(uint32_t color)
+QColor LegendColor(uint32_t color)
 {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
@@ -103,7 +103,7 @@ void DrawChartLegend(Chart& chart, QPainter& painter, const QRect& box)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const QPoint at = box.topLeft() + places[i];
         const QRect square(at.x(), at.y() + (metrics.height() - kSymbol) / 2, kSymbol, kSymbol);
-        painter.fillRect(square, ModelColor(entries[i].Color));
+        painter.fillRect(square, LegendColor(entries[i].Color));
         painter.setPen(Qt::black);
         painter.drawRect(square);
         painter.drawText(at.x() + kSymbol + kGap, at.y() + metrics.ascent(), QString::fromStdString(entries[i].Title));

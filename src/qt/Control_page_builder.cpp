@@ -16,10 +16,9 @@
 
 #include "qt/Control_store_binder.h"
 #include "results/test_specimens/Dim_sheet_table.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The caption's label of a form row, named when the logic captions it.
 QLabel* RowLabel(ControlPageBuilder& builder, const QString& caption, const char* label)

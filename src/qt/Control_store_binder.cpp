@@ -1,4 +1,5 @@
 #include "qt/Control_store_binder.h"
+#include "qt/Dialog_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,12 +10,6 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 void ShowComboItems(QComboBox& combo, const QStringList& items, int index)
 {

@@ -17,10 +17,9 @@
 #include "qt/Control_store_binder.h"
 #include "qt/No_default_buttons.h"
 #include "qt/Tests_dialog.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 const int Steps[] = {1, 10, 100, 1000};
 

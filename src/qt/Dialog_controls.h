@@ -8,6 +8,9 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+// A text of the logic (UTF-8) as a Qt string.
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+
 // The settings dialogs' Tahoma at the given pixel size.
 void SetTahomaFont(QWidget& widget, int pixelSize);
 

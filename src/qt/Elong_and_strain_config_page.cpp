@@ -17,17 +17,17 @@
 
 namespace {
 
-using Handler = void (TFMainKestrovaleMorvane::*)();
+using ConfigPageHandler = void (TFMainKestrovaleMorvane::*)();
 
 }  // namespace
 
 QWidget* BuildElongAndStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlStoreBinder& binder,
                                        const std::function<void(const std::function<void()>&)>& run)
 {
-    const auto handler = [&logic, run](Handler h) {
+    const auto handler = [&logic, run](ConfigPageHandler h) {
         return [&logic, run, h] { run([&logic, h] { (logic.*h)(); }); };
     };
-    const auto button = [&](const char* name, const QString& caption, Handler h) {
+    const auto button = [&](const char* name, const QString& caption, ConfigPageHandler h) {
         auto* b = new QPushButton(caption);
         b->setObjectName(name);
         QObject::connect(b, &QPushButton::clicked, handler(h));
@@ -39,7 +39,7 @@ QWidget* BuildElongAndStrainConfigPage(TFMainKestrovaleMorvane& logic, ControlSt
         binder.Bind(e, name);
         return e;
     };
-    const auto combo = [&](const char* name, Handler h = nullptr) {
+    const auto combo = [&](const char* name, ConfigPageHandler h = nullptr) {
         auto* c = new QComboBox;
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         binder.Bind(c, name, h ? std::function<void()>(handler(h)) : std::function<void()>());

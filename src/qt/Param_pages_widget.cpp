@@ -15,10 +15,9 @@
 
 #include "main/Main_form.h"
 #include "results/test_specimens/Dim_sheet_table.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 const QStringList DropTimes = {"100", "200", "500", "1000", "2000", "5000"};
 

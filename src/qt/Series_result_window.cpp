@@ -26,10 +26,9 @@
 #include "qt/Series_grid_view.h"
 #include "qt/Units_of_measurement_dialog.h"
 #include "ui/seriesresult/Series_result_form.h"
+#include "qt/Dialog_controls.h"
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 using Handler = void (TSeriesResultForm::*)();
 

@@ -34,12 +34,7 @@
 #include "qt/Text_grid_model.h"
 #include "report/Test_report_data.h"
 #include "ui/testresult/Test_result_form.h"
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
+#include "qt/Dialog_controls.h"
 
 TestResultDialog::TestResultDialog(TFTestResult& logic, QWidget* owner)
     : QDialog(nullptr),

@@ -4,7 +4,7 @@
 
 namespace {
 
-CreepTensionResult Filled()
+CreepTensionResult FilledCreepResult()
 {
     CreepTensionResult r;
     r.MaxPointValid = true;
@@ -41,14 +41,14 @@ void ExpectCleared(const CreepTensionResult& r)
 
 TEST(CreepTensionResultTest, ResetClearsEveryValuePointAndTheSettings)
 {
-    CreepTensionResult r = Filled();
+    CreepTensionResult r = FilledCreepResult();
     r.Reset();
     ExpectCleared(r);
 }
 
 TEST(CreepTensionResultTest, ResetParamsKeepsTheValues)
 {
-    CreepTensionResult r = Filled();
+    CreepTensionResult r = FilledCreepResult();
     r.ResetParams();
     EXPECT_EQ(r.TestParams.CreepQuantity, -1);
     EXPECT_TRUE(r.HoldEndValid);
@@ -71,7 +71,7 @@ TEST(CreepTensionResultTest, FormatParamsRebuildsTheTextsFromTheValues)
 
 TEST(CreepTensionResultTest, ACopyIsIndependent)
 {
-    CreepTensionResult r = Filled();
+    CreepTensionResult r = FilledCreepResult();
     CreepTensionResult copy = r;
     r.Reset();
     EXPECT_EQ(copy.HoldEnd.Tick, 90u);

@@ -12,19 +12,19 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using Rig =
+using TensionRig =
     SpringsTestRig<SpringsTensionGost16118Test, SpringsTensionGost16118TestParams, ISpringsTensionGost16118TestClient>;
 
 // Tension loads upwards here: the crosshead goes back down.
-constexpr SpringsMotion kLoading{20, 1, true};
-constexpr SpringsMotion kLoadingOn{20, 1, false};
-constexpr SpringsMotion kHeld{0, 1, false};
-constexpr SpringsMotion kRestoring{1, 1, false};
-constexpr SpringsMotion kUnloading{20, 2, true};
-constexpr SpringsMotion kStopped{0, 0, false};
+constexpr SpringsMotion kTensionLoading{20, 1, true};
+constexpr SpringsMotion kTensionLoadingOn{20, 1, false};
+constexpr SpringsMotion kTensionHeld{0, 1, false};
+constexpr SpringsMotion kTensionRestoring{1, 1, false};
+constexpr SpringsMotion kTensionUnloading{20, 2, true};
+constexpr SpringsMotion kTensionStopped{0, 0, false};
 
 // One height stage of 70 mm after a height preload of 60 mm; the spring's free length of 50 mm entered.
-SpringsTensionGost16118TestParams Params()
+SpringsTensionGost16118TestParams SpringsTensionParams()
 {
     SpringsTensionGost16118TestParams p;
     p.SpringTensionPreload = 3;
@@ -46,22 +46,22 @@ SpringsTensionGost16118TestParams Params()
 
 TEST(SpringsTensionTest, HeightsGrowWithTheExtension)
 {
-    Rig rig;
-    rig.Start(Params());
+    TensionRig rig;
+    rig.Start(SpringsTensionParams());
     EXPECT_EQ(rig.client.lines, Lines{"Предв. растяжение до высоты 60 мм"});
-    EXPECT_EQ(rig.Motion(), kLoading);
+    EXPECT_EQ(rig.Motion(), kTensionLoading);
     rig.Run({
-        {2, 0, 0, {"Заданная высота пружины = 50 мм"}, kLoadingOn},
-        {30, 9.9f, 9.99f, {}, kLoadingOn},
-        {31, 10, 10, {"Cнятие предв. растяжения"}, kUnloading},  // 50 + 10 = 60
-        {2, 5, 5, {}, kHeld},
+        {2, 0, 0, {"Заданная высота пружины = 50 мм"}, kTensionLoadingOn},
+        {30, 9.9f, 9.99f, {}, kTensionLoadingOn},
+        {31, 10, 10, {"Cнятие предв. растяжения"}, kTensionUnloading},  // 50 + 10 = 60
+        {2, 5, 5, {}, kTensionHeld},
     });
-    rig.RunQuiet(9, 1, 5, 5, kHeld);
+    rig.RunQuiet(9, 1, 5, 5, kTensionHeld);
     rig.Run({
-        {1, 5, 1, {"Нагружение до высоты 70 мм (1 ступень из 1)"}, kLoading},
-        {2, 5.5f, 1.5f, {}, kLoadingOn},                          // the contact
-        {40, 25, 21.49f, {}, kLoadingOn},
-        {41, 25, 21.5f, {"Достигнута 1-я ступень"}, kStopped},     // 50 + (21.5 - 1.5) = 70
+        {1, 5, 1, {"Нагружение до высоты 70 мм (1 ступень из 1)"}, kTensionLoading},
+        {2, 5.5f, 1.5f, {}, kTensionLoadingOn},                          // the contact
+        {40, 25, 21.49f, {}, kTensionLoadingOn},
+        {41, 25, 21.5f, {"Достигнута 1-я ступень"}, kTensionStopped},     // 50 + (21.5 - 1.5) = 70
     });
     EXPECT_TRUE(rig.procedure.IsDone());
     SpringsTensionGost16118Result result;
@@ -73,22 +73,22 @@ TEST(SpringsTensionTest, HeightsGrowWithTheExtension)
 
 TEST(SpringsTensionTest, ForcePreloadHoldsLikeCompression)
 {
-    SpringsTensionGost16118TestParams p = Params();
+    SpringsTensionGost16118TestParams p = SpringsTensionParams();
     p.SpringTensionPreload = 1;
     p.PreloadForce = 0.1f;
     p.PreloadForceUnit = 3;  // кН
     p.PreloadHoldTime = 1;
-    Rig rig;
+    TensionRig rig;
     rig.Start(p);
     EXPECT_EQ(rig.client.lines, Lines{"Предв. растяжение до усилия 0,1 кН"});
     rig.Run({
-        {2, 0, 0, {"Заданная высота пружины = 50 мм"}, kLoading},
-        {100, 3, 3, {"Удержание предв. растяжения"}, kHeld},
-        {98, 3, 3, {}, kRestoring},
-        {100, 3, 3, {}, kHeld},
+        {2, 0, 0, {"Заданная высота пружины = 50 мм"}, kTensionLoading},
+        {100, 3, 3, {"Удержание предв. растяжения"}, kTensionHeld},
+        {98, 3, 3, {}, kTensionRestoring},
+        {100, 3, 3, {}, kTensionHeld},
     });
-    rig.RunQuiet(7, 99, 3, 3, kHeld);
-    rig.Run({{99, 3, 3, {"Cнятие предв. растяжения"}, kUnloading}});
+    rig.RunQuiet(7, 99, 3, 3, kTensionHeld);
+    rig.Run({{99, 3, 3, {"Cнятие предв. растяжения"}, kTensionUnloading}});
 }
 
 TEST(SpringsTensionTest, PreloadModesAreShiftedFromCompression)
@@ -97,20 +97,20 @@ TEST(SpringsTensionTest, PreloadModesAreShiftedFromCompression)
     for (const Case& c : {Case{0, {}, true}, Case{2, {"Предв. растяжение до деформации 1,5 мм"}, true},
                           Case{4, {"Предв. растяжение задано неверно"}, false},
                           Case{-1, {"Предв. растяжение задано неверно"}, false}}) {
-        SpringsTensionGost16118TestParams p = Params();
+        SpringsTensionGost16118TestParams p = SpringsTensionParams();
         p.SpringTensionPreload = c.mode;
         p.PreloadStrain = 1.5f;
-        Rig rig;
+        TensionRig rig;
         rig.Start(p);
         EXPECT_EQ(rig.client.lines, c.lines) << c.mode;
         EXPECT_EQ(rig.procedure.IsActive(), c.active) << c.mode;
-        EXPECT_EQ(rig.Motion(), c.active ? kLoading : kStopped) << c.mode;
+        EXPECT_EQ(rig.Motion(), c.active ? kTensionLoading : kTensionStopped) << c.mode;
     }
 }
 
 TEST(SpringsTensionTest, WithoutPreloadLoadingStartsAtTheFirstSample)
 {
-    SpringsTensionGost16118TestParams p = Params();
+    SpringsTensionGost16118TestParams p = SpringsTensionParams();
     p.SpringTensionPreload = 0;
     p.SpringLoad = 0;
     p.NumOfStages = 2;
@@ -118,16 +118,16 @@ TEST(SpringsTensionTest, WithoutPreloadLoadingStartsAtTheFirstSample)
     p.Force2 = 20;
     p.ForceUnit = 0;
     p.StageHoldTime = 1;
-    Rig rig;
+    TensionRig rig;
     rig.Start(p);
     rig.Run({
-        {2, 0, 0, {"Заданная высота пружины = 50 мм", "Нагружение до усилия 10 Н (1 ступень из 2)"}, kLoading},
-        {10, 1, 1, {"Достигнута 1-я ступень. Удержание"}, kHeld},
+        {2, 0, 0, {"Заданная высота пружины = 50 мм", "Нагружение до усилия 10 Н (1 ступень из 2)"}, kTensionLoading},
+        {10, 1, 1, {"Достигнута 1-я ступень. Удержание"}, kTensionHeld},
     });
-    rig.RunQuiet(9, 10, 1, 1, kHeld);
+    rig.RunQuiet(9, 10, 1, 1, kTensionHeld);
     rig.Run({
-        {10, 1, 1, {"Нагружение до усилия 20 Н (2 ступень из 2)"}, kLoading},
-        {20, 2, 2, {"Достигнута 2-я ступень. Удержание"}, kHeld},
+        {10, 1, 1, {"Нагружение до усилия 20 Н (2 ступень из 2)"}, kTensionLoading},
+        {20, 2, 2, {"Достигнута 2-я ступень. Удержание"}, kTensionHeld},
     });
     EXPECT_TRUE(rig.procedure.HasResult());
 }

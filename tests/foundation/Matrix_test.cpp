@@ -11,9 +11,9 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<long double>>;
+using MatrixRows = std::vector<std::vector<long double>>;
 
-CMatrix Make(const Rows& rows)
+CMatrix Make(const MatrixRows& rows)
 {
     CMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows.at(0).size()));
     for (int r = 1; r <= m.GetRowCount(); ++r)
@@ -22,7 +22,7 @@ CMatrix Make(const Rows& rows)
     return m;
 }
 
-void ExpectMatrix(const CMatrix& m, const Rows& rows, long double tolerance = 0)
+void ExpectMatrix(const CMatrix& m, const MatrixRows& rows, long double tolerance = 0)
 {
     ASSERT_EQ(m.GetRowCount(), static_cast<int>(rows.size()));
     ASSERT_EQ(m.GetColCount(), static_cast<int>(rows.at(0).size()));
@@ -169,7 +169,7 @@ TEST(Matrix, Determinants)
 {
     struct Case {
         const char* Name;
-        Rows Elements;
+        MatrixRows Elements;
         long double Determinant;
     };
     const Case cases[] = {

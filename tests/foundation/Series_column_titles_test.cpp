@@ -259,6 +259,8 @@ struct SourceCase {
     std::set<int> Columns;
 };
 
+void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.Source << ", id " << c.Id << ", \"" << c.NewName << '"'; }
+
 class UnitSource : public testing::TestWithParam<SourceCase> {};
 
 TEST_P(UnitSource, ChangesExactlyTheTitlesThatReadIt)

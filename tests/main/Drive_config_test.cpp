@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const AskText = "Сохранить настройки электропривода?";
+const char* const DriveAskText = "Сохранить настройки электропривода?";
 const char* const InvertQuestion =
     "Вы действительно хотите инвертировать\r\nрегулировочную характеристику электропривода?\r\n\r\n"
     "Инверсию допускается выполнять при первичной настройке машины,\r\nесли направление движения траверсы "
@@ -127,7 +127,7 @@ TEST_F(DriveConfigTest, LeavingAsksByTheFlagAndThePageAgainstTheSnapshot)
         Form().OpenDriveConfig();
         ChooseType(1);
         ScriptedMessageBoxes boxes;
-        boxes.ExpectText("Внимание", AskText, c.Answer);
+        boxes.ExpectText("Внимание", DriveAskText, c.Answer);
         Form().bbPositionClick();
         EXPECT_EQ(view.Pages["pcMain"] == "tsPosition", c.Leaves) << c.Answer;
         EXPECT_EQ(Form().TestConfig.DriveType, c.Type) << c.Answer;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const AskText = "Сохранить настройки датчиков силы?";
+const char* const ForceAskText = "Сохранить настройки датчиков силы?";
 
 // Two force sensors, "F10" on ADC 0 (active, two points) and "F1" without points; a unit with
 // three ADC channels that answers; the force page open.
@@ -354,7 +354,7 @@ TEST_F(ForceConfigTest, LeavingAsksOnlyAfterAChangeAndTheAnswerDecides)
                                       std::to_string(c.Answer);
             ScriptedMessageBoxes boxes;
             if (c.What != None)
-                boxes.ExpectText("Внимание", AskText, c.Answer);
+                boxes.ExpectText("Внимание", ForceAskText, c.Answer);
             bool left = false;
             if (caller == 0) {
                 Form().bbPositionClick();
@@ -402,7 +402,7 @@ TEST_F(ForceConfigTest, MenuItemsAskBeforeLeavingAndCancelAbandonsThem)
             AddPoint("100000", "3000");
             {
                 ScriptedMessageBoxes boxes;
-                boxes.ExpectText("Внимание", AskText, a.Answer);
+                boxes.ExpectText("Внимание", ForceAskText, a.Answer);
                 (Form().*item.Item)();
                 EXPECT_EQ(boxes.Pending(), 0) << trace;
             }

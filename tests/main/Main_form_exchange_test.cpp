@@ -44,15 +44,15 @@ private:
 };
 
 // Takes the codes of the work-thread messages a command list holds.
-struct ThreadCommands : IWorkThreadCommands {
+struct ExchangeThreadCommands : IWorkThreadCommands {
     void OnWorkThreadMsg(const WorkThreadMsg& msg) override { Codes.push_back(msg.Code); }
     void OnDebugCorvelMsg(const DebugCorvelMsg&) override { Codes.push_back(-1); }
     std::vector<int> Codes;
 };
 
-std::vector<int> Drain(CommandList<IWorkThreadCommands>& list)
+std::vector<int> DrainCommands(CommandList<IWorkThreadCommands>& list)
 {
-    ThreadCommands receiver;
+    ExchangeThreadCommands receiver;
     while (list.ExecuteFirst(receiver)) {
     }
     return receiver.Codes;
@@ -95,7 +95,7 @@ TEST_F(MainFormTest, ATickWhoseLockFailsChangesNothingAndTheNextTakesEverything)
     EXPECT_EQ(view.Text("pnElong"), "1,500 мм");
     EXPECT_FALSE(Form().ChangedFlags[ChangedSpeedList]);
     EXPECT_TRUE(block.SpeedListChanged);
-    EXPECT_EQ(Drain(block.ToWorkThread), std::vector<int>{WorkThreadMsgFaster});
+    EXPECT_EQ(DrainCommands(block.ToWorkThread), std::vector<int>{WorkThreadMsgFaster});
 }
 
 TEST_F(MainFormTest, TheEndOfAReturnOrSpeedTestClosesTheOperationOnce)

@@ -14,16 +14,16 @@
 // sensor, a limit switch or the drive ends it: what the file keeps and what the operator is told.
 namespace {
 
-struct ReadBack {
+struct FaultEndReadBack {
     AllSpecimenParams Specimen;
     StartTestConfig Config;
     TestResult Result;
     TestData Data;
 };
 
-ReadBack ReadDataFile(const std::string& path)
+FaultEndReadBack ReadFaultEndFile(const std::string& path)
 {
-    ReadBack back;
+    FaultEndReadBack back;
     TestDataFile file;
     EXPECT_TRUE(file.Open(path, true, false)) << path;
     EXPECT_TRUE(file.ReadHeader(back.Specimen, back.Config, back.Result));
@@ -45,7 +45,7 @@ TEST_F(SteppedRunTest, AStopBetweenTwoRecordedPointsKeepsTheHeldBackOneAsTheBrea
     const uint32_t held = f.Recorder.PendingPoints.RefOnPrev(0).Tick;
     f.sbStopClick();
 
-    const ReadBack back = ReadDataFile(f.TestFileName);
+    const FaultEndReadBack back = ReadFaultEndFile(f.TestFileName);
     ASSERT_GT(back.Data.GetPointCount(), 0);
     EXPECT_EQ(back.Data.GetLastPoint()->Tick, held);
     EXPECT_EQ(held % 2, 1u);  // off the record grid: only the flush at the stop wrote it
@@ -67,7 +67,7 @@ TEST_F(SteppedRunTest, AUnitFallingSilentEndsTheTestWithAnErrorBoxAndKeepsThePoi
     ASSERT_TRUE(StepUntil([&] { return f.TestData.RunState == 0; }));
     EXPECT_EQ(boxes.Pending(), 0);
 
-    const ReadBack back = ReadDataFile(path);
+    const FaultEndReadBack back = ReadFaultEndFile(path);
     EXPECT_EQ(back.Config.EndReason, 11);
     EXPECT_GE(back.Data.GetPointCount(), 10);
 }
@@ -152,7 +152,7 @@ TEST_F(SteppedRunTest, AHeaderThatCannotBeRewrittenAtTheEndIsReportedAndAddsNoSe
                          "Испытание не добавлено в файл серии: файл диаграммы испытания записан не полностью"),
               1);
     // The file keeps the header of the start and its point.
-    const ReadBack back = ReadDataFile(f.TestFileName);
+    const FaultEndReadBack back = ReadFaultEndFile(f.TestFileName);
     EXPECT_EQ(back.Config.EndReason, -1);
     EXPECT_EQ(back.Data.GetPointCount(), 1);
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))

@@ -15,7 +15,7 @@ TestPoint_2 At(uint32_t tick, float force = 0, float position = 0, float strain 
     return {tick, force, position, strain};
 }
 
-std::vector<uint32_t> Ticks(const TestPointList& points)
+std::vector<uint32_t> WrittenTicks(const TestPointList& points)
 {
     std::vector<uint32_t> ticks;
     for (const TestPoint_2& p : points)
@@ -104,7 +104,7 @@ TEST_F(TestRecorderTest, KeepsOnePointPerPeriodAndFlushesTheNewestHeldOne)
     for (uint32_t tick = 0; tick <= 23; ++tick)
         points.push_back(At(tick, static_cast<float>(tick)));
     const TestRecorder::Outcome outcome = Feed(points, 10);
-    EXPECT_EQ(Ticks(outcome.Written), (std::vector<uint32_t>{0, 10, 20}));
+    EXPECT_EQ(WrittenTicks(outcome.Written), (std::vector<uint32_t>{0, 10, 20}));
     // Cleared at each write: only the points after tick 20 wait.
     EXPECT_EQ(recorder.PendingPoints.Count(), 3);
     EXPECT_EQ(recorder.LastWrittenTick, 20u);

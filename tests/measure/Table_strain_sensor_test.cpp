@@ -7,7 +7,7 @@
 #include "measure/Table_strain_sensor_list.h"
 #include "support/Temp_dir.h"
 
-static TableStrainSensor Table(std::initializer_list<std::pair<float, float>> points, const char* l0 = "",
+static TableStrainSensor StrainTable(std::initializer_list<std::pair<float, float>> points, const char* l0 = "",
                                const char* wlen = "")
 {
     TableStrainSensor t;
@@ -23,17 +23,17 @@ static TableStrainSensor Table(std::initializer_list<std::pair<float, float>> po
 TEST(TableStrainSensor, DisplacementToStrain)
 {
     struct Case { TableStrainSensor table; float x; long double strain; };
-    const TableStrainSensor two = Table({{0, 0}, {10, 1}});
-    const TableStrainSensor three = Table({{0, 0}, {10, 1}, {20, 3}});
+    const TableStrainSensor two = StrainTable({{0, 0}, {10, 1}});
+    const TableStrainSensor three = StrainTable({{0, 0}, {10, 1}, {20, 3}});
     const Case cases[] = {
         {two, 5, 0.5L}, {two, 20, 2}, {two, -10, -1}, {two, 10, 1},
         {three, 15, 2}, {three, 30, 5},
-        {Table({}, "50", "100"), 10, 5},
-        {Table({{3, 7}}, "50", "100"), 10, 5},   // one point is no table
-        {Table({}, "", "100"), 10, 0},
-        {Table({}, "0,5", "100"), 10, 0},       // lengths that fail validation give no ratio
-        {Table({}, "50", "0"), 10, 0},
-        {Table({}, "50", "-100"), 10, 0},
+        {StrainTable({}, "50", "100"), 10, 5},
+        {StrainTable({{3, 7}}, "50", "100"), 10, 5},   // one point is no table
+        {StrainTable({}, "", "100"), 10, 0},
+        {StrainTable({}, "0,5", "100"), 10, 0},       // lengths that fail validation give no ratio
+        {StrainTable({}, "50", "0"), 10, 0},
+        {StrainTable({}, "50", "-100"), 10, 0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(static_cast<double>(c.table.DisplacementToStrain(c.x)), static_cast<double>(c.strain), 1e-12)
@@ -42,7 +42,7 @@ TEST(TableStrainSensor, DisplacementToStrain)
 
 TEST(TableStrainSensor, PointsKeepHalfAMillimetreApart)
 {
-    TableStrainSensor t = Table({{0, 0}, {10, 1}});
+    TableStrainSensor t = StrainTable({{0, 0}, {10, 1}});
     int position = -1;
     EXPECT_FALSE(t.AddPoint(10.4f, 2, &position));
     EXPECT_FALSE(t.CanAddPoint(9.5f));
@@ -73,7 +73,7 @@ TEST(TableStrainSensor, ValidateCodes)
         {"T", "50", "", 3}, {"T", "50", "0.99", 3},
     };
     for (const Case& c : cases) {
-        TableStrainSensor t = Table({}, c.l0, c.wlen);
+        TableStrainSensor t = StrainTable({}, c.l0, c.wlen);
         t.Name = c.name;
         EXPECT_EQ(t.Validate(), c.code) << c.name << "|" << c.l0 << "|" << c.wlen;
     }
@@ -81,7 +81,7 @@ TEST(TableStrainSensor, ValidateCodes)
 
 TEST(TableStrainSensor, TextsOfThePage)
 {
-    TableStrainSensor t = Table({{0.12345f, 1234.5678f}, {100, 2}});
+    TableStrainSensor t = StrainTable({{0.12345f, 1234.5678f}, {100, 2}});
     StringList displacements, strains;
     t.DisplacementsToStrings(&displacements, true);
     t.StrainsToStrings(&strains, true);
@@ -94,7 +94,7 @@ TEST(TableStrainSensor, SavedPointsLoadWhereTheyWere)
     // 10.5004 is more than 0.5 from 10; written with three decimals it would read back as
     // 10.5 and be refused next to 10.
     TempDir dir;
-    TableStrainSensor t = Table({{0, 0}, {10, 1}, {10.5004f, 1.00049f}, {250.123456f, 30.0000019f}}, "50.0", "100");
+    TableStrainSensor t = StrainTable({{0, 0}, {10, 1}, {10.5004f, 1.00049f}, {250.123456f, 30.0000019f}}, "50.0", "100");
     t.Scale.CodeAuto = 0;
     t.Scale.CodeMin.Text = "0";
     t.Scale.CodeMax.Text = "500";
@@ -144,9 +144,9 @@ TEST(TableStrainSensorList, LoadSkipsMissingSectionsAndSecondNames)
     TempDir dir;
     IniFile ini(dir.File("t.ini"));
     TableStrainSensorList list;
-    EXPECT_TRUE(list.Insert(Table({}, "50", "100")));
-    EXPECT_FALSE(list.Insert(Table({})));
-    TableStrainSensor other = Table({{0, 0}, {100, 50}});
+    EXPECT_TRUE(list.Insert(StrainTable({}, "50", "100")));
+    EXPECT_FALSE(list.Insert(StrainTable({})));
+    TableStrainSensor other = StrainTable({{0, 0}, {100, 50}});
     other.Name = "Ёлка";
     EXPECT_TRUE(list.Insert(other));
     list.SelectByName("Таблица");

@@ -14,7 +14,7 @@
 
 namespace {
 
-void Click(QWidget* widget)
+void ClickReadout(QWidget* widget)
 {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -35,11 +35,11 @@ TEST(ReadoutSwitchWindowTest, AClickOnTheReadoutSwitchesItsCaption)
         auto* group = window->findChild<QGroupBox*>("gpElong");
         ASSERT_NE(readout, nullptr);
         ASSERT_NE(group, nullptr);
-        Click(readout);
+        ClickReadout(readout);
         EXPECT_EQ(group->title(), "Зажимная длина");
         EXPECT_EQ(readout->text(), "• • • • •");
         EXPECT_TRUE(window->Logic().TestConfig.ShowGrDist);
-        Click(group);
+        ClickReadout(group);
         EXPECT_EQ(group->title(), "Перемещение");
     }
     SetProgramFolder("");

@@ -25,7 +25,7 @@
 
 namespace {
 
-void SaveShot(QWidget& widget, const char* name)
+void SaveChartPageShot(QWidget& widget, const char* name)
 {
     if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
         widget.grab().toImage().save(QString::fromUtf8(folder) + "/" + name);
@@ -67,7 +67,7 @@ void GrabModal(const char* shot, const std::function<void()>& action, QString& t
     QTimer::singleShot(300, [shot, &title] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             title = modal->windowTitle();
-            SaveShot(*modal, shot);
+            SaveChartPageShot(*modal, shot);
             modal->close();
         }
     });
@@ -112,7 +112,7 @@ TEST(SeriesChartPageTest, ThreeDemoTestsWithLegendListPreviewAndSettings)
     EXPECT_EQ(tests->item(1)->text(), "Исп. 2; Обр. 2; demo2.dat");
     ASSERT_EQ(logic.Chart1.SeriesCount(), 3);
     EXPECT_TRUE(logic.Chart1.Legend.Visible);
-    SaveShot(window, "series_chart.png");
+    SaveChartPageShot(window, "series_chart.png");
 
     // The view choice rebuilds the curves.
     views->setCurrentIndex(2);
@@ -120,7 +120,7 @@ TEST(SeriesChartPageTest, ThreeDemoTestsWithLegendListPreviewAndSettings)
     QApplication::processEvents();
     EXPECT_EQ(logic.ChartView, 2);
     EXPECT_EQ(logic.Chart1.BottomAxis.Title, "Время, мин:сек");
-    SaveShot(window, "series_chart_time.png");
+    SaveChartPageShot(window, "series_chart_time.png");
     views->setCurrentIndex(0);
     emit views->activated(0);
 

@@ -38,7 +38,7 @@
 
 namespace {
 
-void SaveShot(QWidget& widget, const char* name)
+void SaveSeriesWindowShot(QWidget& widget, const char* name)
 {
     if (const char* folder = std::getenv("KESTROVALE_SCREENSHOT_DIR"))
         widget.grab().toImage().save(QString::fromUtf8(folder) + "/" + name);
@@ -91,7 +91,7 @@ void ClickThroughWindow(QWidget& target, const QPoint& at)
     QGuiApplication::sendEvent(window, &release);
 }
 
-QPoint CellCentre(QTableView& grid, int row, int col)
+QPoint GridCellCentre(QTableView& grid, int row, int col)
 {
     return grid.visualRect(grid.model()->index(row, col)).center();
 }
@@ -122,19 +122,19 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
 
     const QImage shot = grid->viewport()->grab().toImage();
     const QColor hotTrack = grid->palette().color(QPalette::Link);
-    const QPoint selected = CellCentre(*grid, 1, 1);
+    const QPoint selected = GridCellCentre(*grid, 1, 1);
     EXPECT_EQ(shot.pixelColor(selected + QPoint(0, 6)), hotTrack);
-    EXPECT_EQ(shot.pixelColor(CellCentre(*grid, 2, 1)), grid->palette().color(QPalette::Base));
-    SaveShot(window, "series_window_results.png");
+    EXPECT_EQ(shot.pixelColor(GridCellCentre(*grid, 2, 1)), grid->palette().color(QPalette::Base));
+    SaveSeriesWindowShot(window, "series_window_results.png");
 
     // A click selects another row for the logic too.
-    ClickThroughWindow(*grid->viewport(), CellCentre(*grid, 2, 1));
+    ClickThroughWindow(*grid->viewport(), GridCellCentre(*grid, 2, 1));
     EXPECT_EQ(logic.sgResultsSelection.Top, 3);
     EXPECT_EQ(logic.sgResultsSelection.Left, 1);
     // A click on the fixed column (a view of its own left of the cells) selects nothing.
     auto* frozen = window.findChild<QTableView*>("sgResultsFixedCol");
     ASSERT_NE(frozen, nullptr);
-    ClickThroughWindow(*frozen->viewport(), CellCentre(*frozen, 1, 0));
+    ClickThroughWindow(*frozen->viewport(), GridCellCentre(*frozen, 1, 0));
     EXPECT_EQ(logic.sgResultsSelection.Top, 3);
     EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(2, 1)));
 
@@ -152,12 +152,12 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     EXPECT_EQ(window.findChild<QComboBox*>("cbComment")->lineEdit()->maxLength(), 200);
     EXPECT_FALSE(window.findChild<QLineEdit*>("edSeries")->isReadOnly());
     EXPECT_TRUE(window.findChild<QLineEdit*>("edNumOfTests")->isReadOnly());
-    SaveShot(window, "series_window_description.png");
+    SaveSeriesWindowShot(window, "series_window_description.png");
     pages->setCurrentWidget(window.findChild<QWidget*>("tsSpecimenDescr"));
     QApplication::processEvents();
     EXPECT_EQ(window.findChild<QComboBox*>("cbSpecimenDir")->currentText(), "Вдоль");
     EXPECT_EQ(window.findChild<QComboBox*>("cbMaterial")->currentText(), "Сталь 20");
-    SaveShot(window, "series_window_specimen.png");
+    SaveSeriesWindowShot(window, "series_window_specimen.png");
 
     // The commands of the window are enabled for a series with tests.
     const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
@@ -355,7 +355,7 @@ TEST_F(SeriesFromResultWindowTest, SeriesOpensTheShownTestsSeriesWhichTakesClick
         // The modal result window blocks the main window but not the series window.
         ASSERT_NE(series->windowHandle(), nullptr);
         EXPECT_EQ(series->windowHandle()->transientParent(), dialog->windowHandle());
-        ClickThroughWindow(*grid->viewport(), CellCentre(*grid, 0, 1));
+        ClickThroughWindow(*grid->viewport(), GridCellCentre(*grid, 0, 1));
         EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(0, 1)));
         auto* start = window->findChild<QPushButton*>("bbTestResult");
         int clicked = 0;

@@ -29,7 +29,7 @@ UserTestTypeList TwoTypes()
     return list;
 }
 
-void Type(QDialog& dialog, const char* edit, const QString& text)
+void TypeInto(QDialog& dialog, const char* edit, const QString& text)
 {
     auto* field = dialog.findChild<QLineEdit*>(edit);
     field->setText(text);
@@ -67,13 +67,13 @@ TEST(TestTypeDialogs, TheConfigurationWindowRenames)
     dialog.show();
     EXPECT_EQ(dialog.findChild<QLineEdit*>("edNewName")->text(), QStringLiteral("Сталь"));
     EXPECT_EQ(dialog.findChild<QComboBox*>("cbTemplateFileName")->itemText(1), QStringLiteral("Сталь.rtf"));
-    Type(dialog, "edNewName", QStringLiteral("медь"));
+    TypeInto(dialog, "edNewName", QStringLiteral("медь"));
     {
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Ошибка", "Заданное новое имя вида испытания уже есть в списке");
         dialog.findChild<QPushButton*>("btRename")->click();
     }
-    Type(dialog, "edNewName", QStringLiteral("Сталь 3"));
+    TypeInto(dialog, "edNewName", QStringLiteral("Сталь 3"));
     dialog.findChild<QPushButton*>("btRename")->click();
     EXPECT_EQ(dialog.findChild<QComboBox*>("cbTestType")->currentText(), QStringLiteral("Сталь 3"));
     dialog.findChild<QPushButton*>("btSave")->click();
@@ -90,7 +90,7 @@ TEST(TestTypeDialogs, TheAddWindowAppendsToTheOwnersList)
     AddNewTestTypeDialog dialog(nullptr, form);
     dialog.show();
     EXPECT_EQ(dialog.findChild<QComboBox*>("cbSrcTestType")->currentText(), QStringLiteral("Сталь"));
-    Type(dialog, "edNewTestType", QStringLiteral("Латунь"));
+    TypeInto(dialog, "edNewTestType", QStringLiteral("Латунь"));
     EXPECT_EQ(dialog.findChild<QComboBox*>("cbTemplateFileName")->itemText(0), QStringLiteral("Латунь.rtf"));
     dialog.findChild<QPushButton*>("btAdd")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -116,7 +116,7 @@ TEST(TestTypeDialogs, EnterInAFieldPressesNoButton)
         form.OwnerList = &owner;
         AddNewTestTypeDialog dialog(nullptr, form);
         dialog.show();
-        Type(dialog, "edNewTestType", QStringLiteral("Латунь"));
+        TypeInto(dialog, "edNewTestType", QStringLiteral("Латунь"));
         ScriptedMessageBoxes none;
         enter(dialog.findChild<QLineEdit*>("edNewTestType"));
         EXPECT_EQ(dialog.findChild<QLineEdit*>("edNewTestType")->text(), QStringLiteral("Латунь"));
@@ -130,7 +130,7 @@ TEST(TestTypeDialogs, EnterInAFieldPressesNoButton)
         form.List = initial;
         TestTypeConfigDialog dialog(nullptr, form);
         dialog.show();
-        Type(dialog, "edNewName", QStringLiteral("Сталь 3"));
+        TypeInto(dialog, "edNewName", QStringLiteral("Сталь 3"));
         ScriptedMessageBoxes none;
         enter(dialog.findChild<QLineEdit*>("edNewName"));
         EXPECT_TRUE(dialog.isVisible());

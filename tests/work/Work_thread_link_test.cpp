@@ -23,7 +23,7 @@
 // side waits, with generous limits, for what the thread reports.
 namespace {
 
-constexpr int TensionType = 8;
+constexpr int kLinkTensionType = 8;
 
 // Polls the window's side until the condition holds or 20 s have passed.
 bool WaitFor(MainWindowHarness& window, const std::function<bool()>& condition)
@@ -66,7 +66,7 @@ void TestSettings(SyncData& block)
     block.ElongParams.ElongKValid = true;
     block.ElongParams.ElongK = 10;
     block.ElongParamsChanged = true;
-    block.TestConfig.TestType = TensionType;
+    block.TestConfig.TestType = kLinkTensionType;
     block.TestConfig.Zone = 1;
     block.TestConfig.BeforePower.Value = 5;
     block.EndConditions.fTestEndAtForce = true;

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string DefaultTemplate(const std::string& prefix, const std::string& name)
+std::string NewTypeDefaultTemplate(const std::string& prefix, const std::string& name)
 {
     if (name.empty())
         return std::string();
@@ -75,15 +75,15 @@ void TAddNewTestTypeForm::FillFileCombos()
     const std::string name = TrimText(Controls.Text("edNewTestType"));
     const std::string sourceName = source ? source->Name : std::string();
     const auto second = [&](const std::string& stored, const std::string& prefix) {
-        return !stored.empty() ? stored : DefaultTemplate(prefix, sourceName);
+        return !stored.empty() ? stored : NewTypeDefaultTemplate(prefix, sourceName);
     };
     const struct {
         const char* combo;
         std::string first;
         std::string second;
     } combos[] = {
-        {"cbTemplateFileName", DefaultTemplate("", name), second(source ? source->TemplateFileName : "", "")},
-        {"cbSeriesTemplateFileName", DefaultTemplate("Серия. ", name),
+        {"cbTemplateFileName", NewTypeDefaultTemplate("", name), second(source ? source->TemplateFileName : "", "")},
+        {"cbSeriesTemplateFileName", NewTypeDefaultTemplate("Серия. ", name),
          second(source ? source->SeriesTemplateFileName : "", "Серия. ")},
         {"cbDatFileNameSuffix", source ? TestTypeDatFileNameSuffix(source->TestTypeId) : "",
          source ? source->DatFileNameSuffix : ""},

@@ -17,7 +17,7 @@ struct ScaleRow {
     int ScaleParams::*Auto;
 };
 
-const std::array<ScaleRow, 4> kRows = {{
+const std::array<ScaleRow, 4> kScaleRows = {{
     {"cbPower", "edPowerMin", "edPowerMax", "Минимум усилия задан неверно", "Максимум усилия задан неверно",
      &ScaleParams::PowerMin, &ScaleParams::PowerMax, &ScaleParams::PowerAuto},
     {"cbElong", "edElongMin", "edElongMax", "Минимум перемещения задан неверно", "Максимум перемещения задан неверно",
@@ -32,7 +32,7 @@ const std::array<ScaleRow, 4> kRows = {{
 
 void TFScale::EnableRow(int row)
 {
-    const ScaleRow& r = kRows[static_cast<std::size_t>(row)];
+    const ScaleRow& r = kScaleRows[static_cast<std::size_t>(row)];
     const bool manual = !Controls.Checked(r.AutoBox);
     Controls.SetEnabled(r.MinEdit, manual);
     Controls.SetEnabled(r.MaxEdit, manual);
@@ -40,8 +40,8 @@ void TFScale::EnableRow(int row)
 
 void TFScale::FormShow()
 {
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
-        const ScaleRow& r = kRows[i];
+    for (std::size_t i = 0; i < kScaleRows.size(); ++i) {
+        const ScaleRow& r = kScaleRows[i];
         Controls.SetChecked(r.AutoBox, Params.*r.Auto != 0);
         Controls.SetText(r.MinEdit, (Params.*r.Min).Text);
         Controls.SetText(r.MaxEdit, (Params.*r.Max).Text);
@@ -51,10 +51,10 @@ void TFScale::FormShow()
 
 bool TFScale::btSaveClick()
 {
-    for (const ScaleRow& r : kRows)
+    for (const ScaleRow& r : kScaleRows)
         Params.*r.Auto = Controls.Checked(r.AutoBox) ? 1 : 0;
     const CNumConverter converter;
-    for (const ScaleRow& r : kRows) {
+    for (const ScaleRow& r : kScaleRows) {
         if (Params.*r.Auto != 0)
             continue;
         const std::array<std::pair<const char*, const char*>, 2> bounds = {{{r.MinEdit, r.MinError},
@@ -70,7 +70,7 @@ bool TFScale::btSaveClick()
             targets[b]->Value = value;
         }
     }
-    for (const ScaleRow& r : kRows) {
+    for (const ScaleRow& r : kScaleRows) {
         (Params.*r.Min).Text = Controls.Text(r.MinEdit);
         (Params.*r.Max).Text = Controls.Text(r.MaxEdit);
     }

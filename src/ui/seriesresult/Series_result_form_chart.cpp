@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr uint32_t kBlack = 0;
+constexpr uint32_t kSeriesChartBlack = 0;
 
 // The deformation curves end with the last point not after the strain stop.
-bool EndsAtStrainStop(int view)
+bool SeriesViewEndsAtStrainStop(int view)
 {
     return view == 1 || view == 5 || view == 6 || view == 7 || view == 8 || view == 14;
 }
@@ -175,7 +175,7 @@ void TSeriesResultForm::FillTestCurve(const TestData& data, const StartTestConfi
     ChartTestData conversion;
     if (!PrepareConversion(ChartView, startConfig, specimen, result, UnitsChoice, conversion))
         return;
-    const bool cut = EndsAtStrainStop(ChartView) && result.StrainStopPointSet;
+    const bool cut = SeriesViewEndsAtStrainStop(ChartView) && result.StrainStopPointSet;
     const uint32_t stopTick = result.StrainStopPoint.Tick;
     const TestPointList& points = data.GetPoints();
     curve.Points.reserve(points.size());
@@ -279,7 +279,7 @@ void TSeriesResultForm::Chart1AfterDraw()
     Chart1.Canvas.Clear();
     // Against the chart's own axes, as every curve is.
     const ChartSeries axes(Chart1.BottomAxis, Chart1.LeftAxis);
-    ChartDraw(Chart1).DrawZeroLines(axes, kBlack, 0);
+    ChartDraw(Chart1).DrawZeroLines(axes, kSeriesChartBlack, 0);
 }
 
 void TSeriesResultForm::lbTestListDrawItem(ICellCanvas& canvas, int index, const PixelRect& rect) const

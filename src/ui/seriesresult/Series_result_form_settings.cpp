@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kSection = "SeriesResultForm";
+const char* const kSeriesFormSection = "SeriesResultForm";
 
 std::string ColWidthsKey(int modelIndex) { return "ResultsGridColWidths" + std::to_string(modelIndex); }
 
@@ -20,12 +20,12 @@ bool TSeriesResultForm::LoadSettings()
     if (IniFile == nullptr)
         return false;
     try {
-        ResultsGridWithUnits = IniFile->ReadBool(kSection, "ResultsGridWithUnits", false);
-        AutoColWidth = IniFile->ReadBool(kSection, "AutoColWidth", true);
-        SeparateSpDir = IniFile->ReadBool(kSection, "SeparateSpDir", false);
-        FixFirstCol = IniFile->ReadBool(kSection, "FixFirstCol", true);
-        TemplateFileName = IniFile->ReadString(kSection, "TemplateFileName", "");
-        OrderBySpecimenNum = IniFile->ReadBool(kSection, "OrderBySpecimenNum", false);
+        ResultsGridWithUnits = IniFile->ReadBool(kSeriesFormSection, "ResultsGridWithUnits", false);
+        AutoColWidth = IniFile->ReadBool(kSeriesFormSection, "AutoColWidth", true);
+        SeparateSpDir = IniFile->ReadBool(kSeriesFormSection, "SeparateSpDir", false);
+        FixFirstCol = IniFile->ReadBool(kSeriesFormSection, "FixFirstCol", true);
+        TemplateFileName = IniFile->ReadString(kSeriesFormSection, "TemplateFileName", "");
+        OrderBySpecimenNum = IniFile->ReadBool(kSeriesFormSection, "OrderBySpecimenNum", false);
         ChartConfig.ReadIni(*IniFile);
         StatConfig.Load(*IniFile);
         return true;
@@ -39,12 +39,12 @@ bool TSeriesResultForm::SaveSettings()
     if (IniFile == nullptr)
         return false;
     try {
-        IniFile->WriteBool(kSection, "ResultsGridWithUnits", ResultsGridWithUnits);
-        IniFile->WriteBool(kSection, "AutoColWidth", AutoColWidth);
-        IniFile->WriteBool(kSection, "SeparateSpDir", SeparateSpDir);
-        IniFile->WriteBool(kSection, "FixFirstCol", FixFirstCol);
-        IniFile->WriteString(kSection, "TemplateFileName", TemplateFileName);
-        IniFile->WriteBool(kSection, "OrderBySpecimenNum", OrderBySpecimenNum);
+        IniFile->WriteBool(kSeriesFormSection, "ResultsGridWithUnits", ResultsGridWithUnits);
+        IniFile->WriteBool(kSeriesFormSection, "AutoColWidth", AutoColWidth);
+        IniFile->WriteBool(kSeriesFormSection, "SeparateSpDir", SeparateSpDir);
+        IniFile->WriteBool(kSeriesFormSection, "FixFirstCol", FixFirstCol);
+        IniFile->WriteString(kSeriesFormSection, "TemplateFileName", TemplateFileName);
+        IniFile->WriteBool(kSeriesFormSection, "OrderBySpecimenNum", OrderBySpecimenNum);
         ChartConfig.WriteIni(*IniFile);
         StatConfig.Save(*IniFile);
         return true;
@@ -57,14 +57,14 @@ void TSeriesResultForm::LoadColWidths()
 {
     const int model = WorkingParams.ModelIndex;
     if (IniFile != nullptr && model >= 0 && (NewSeries || SeriesOpen))
-        ColWidthsText = IniFile->ReadString(kSection, ColWidthsKey(model), "");
+        ColWidthsText = IniFile->ReadString(kSeriesFormSection, ColWidthsKey(model), "");
 }
 
 void TSeriesResultForm::SaveColWidths()
 {
     const int model = WorkingParams.ModelIndex;
     if (IniFile != nullptr && model >= 0 && (NewSeries || SeriesOpen))
-        IniFile->WriteString(kSection, ColWidthsKey(model), ColWidthsText);
+        IniFile->WriteString(kSeriesFormSection, ColWidthsKey(model), ColWidthsText);
 }
 
 namespace {

@@ -13,7 +13,7 @@ void MaxForceRows(ResultRowWriter& w, const char* forceCaption, const char* stre
     w.Row(strengthCaption, w.Strength(r.StrengthAtMax, u.Strength));
 }
 
-void WoodShearRows(ResultRowWriter& w, const char* areaCaption)
+void SimpleWoodShearRows(ResultRowWriter& w, const char* areaCaption)
 {
     const WoodShearSpecimenStrParams& s = w.Form.specimenParams.WoodShearParams;
     w.Row("Ширина площади скалывания b", w.Typed(s.Width));
@@ -47,13 +47,13 @@ void TFTestResult::FillResultRows59(ResultColumn& captions, ResultColumn& values
 void TFTestResult::FillResultRows60(ResultColumn& captions, ResultColumn& values) const
 {
     ResultRowWriter w(*this, captions, values);
-    WoodShearRows(w, "Площадь скалывания (площадь поперечного сечения образца) F");
+    SimpleWoodShearRows(w, "Площадь скалывания (площадь поперечного сечения образца) F");
 }
 
 void TFTestResult::FillResultRows61(ResultColumn& captions, ResultColumn& values) const
 {
     ResultRowWriter w(*this, captions, values);
-    WoodShearRows(w, "Площадь скалывания F");
+    SimpleWoodShearRows(w, "Площадь скалывания F");
 }
 
 void TFTestResult::FillResultRows62(ResultColumn& captions, ResultColumn& values) const

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string FileMessage(const char* text, const std::string& path)
+std::string SaveFileMessage(const char* text, const std::string& path)
 {
     return std::string(text) + QuoteTextDouble(path) + ".";
 }
@@ -91,13 +91,13 @@ bool TFTestResult::OpenDataFileForRewrite(TestDataFile& file, AllSpecimenParams&
                                           const std::function<bool()>& readRest)
 {
     if (!file.OpenReadWrite(dataFileName)) {
-        ShowErrorBox(msgOwner, FileMessage("Не удалось открыть файл ", dataFileName));
+        ShowErrorBox(msgOwner, SaveFileMessage("Не удалось открыть файл ", dataFileName));
         return false;
     }
     StartTestConfig config;
     TestResult result;
     if (!file.ReadHeader(specimen, config, result) || !readRest()) {
-        ShowErrorBox(msgOwner, FileMessage("Ошибка при чтении из файла ", dataFileName));
+        ShowErrorBox(msgOwner, SaveFileMessage("Ошибка при чтении из файла ", dataFileName));
         return false;
     }
     return true;
@@ -124,7 +124,7 @@ bool TFTestResult::RewriteDataFile(int& previousSeriesNum)
     if (fault != CopyFault::None || !ReplaceFile(temp, dataFileName)) {
         if (!temp.empty())
             RemoveFile(temp);
-        ShowErrorBox(msgOwner, FileMessage(fault == CopyFault::Read ? "Ошибка при чтении из файла "
+        ShowErrorBox(msgOwner, SaveFileMessage(fault == CopyFault::Read ? "Ошибка при чтении из файла "
                                                                     : "Ошибка при записи в файл ",
                                            dataFileName));
         return false;

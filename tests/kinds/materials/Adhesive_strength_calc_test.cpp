@@ -46,7 +46,7 @@ TensionCurveBuilder Joint(double load)
 }
 
 template <class Calc, class Result>
-Result Live(const AllSpecimenParams& specimen, const TestData& curve)
+Result AdhesiveLive(const AllSpecimenParams& specimen, const TestData& curve)
 {
     StartTestConfig config;
     Calc calc;
@@ -77,7 +77,7 @@ TEST(AdhesiveShearCalc, StrengthOverTheOverlapArea)
         SCOPED_TRACE(c.width);
         AllSpecimenParams specimen;
         Overlap(specimen, c.width, c.length);
-        const AdhesiveShearResult r = Live<AdhesiveShearCalc, AdhesiveShearResult>(specimen, curve.Data());
+        const AdhesiveShearResult r = AdhesiveLive<AdhesiveShearCalc, AdhesiveShearResult>(specimen, curve.Data());
         EXPECT_TRUE(r.MaxForcePoint.Valid);
         EXPECT_EQ(r.Strength.Valid, c.valid);
         if (c.valid) {
@@ -91,14 +91,14 @@ TEST(AdhesiveTensionCalc, StrengthOverTheCircularArea)
     const TensionCurveBuilder curve = Joint(1000);
     AllSpecimenParams specimen;
     Butt(specimen, "10");  // 1000 / (π × 10² / 4) = 12,732395
-    AdhesiveTensionResult r = Live<AdhesiveTensionCalc, AdhesiveTensionResult>(specimen, curve.Data());
+    AdhesiveTensionResult r = AdhesiveLive<AdhesiveTensionCalc, AdhesiveTensionResult>(specimen, curve.Data());
     ASSERT_TRUE(r.Strength.Valid);
     EXPECT_FLOAT_EQ(r.Strength.Value, 12.732395f);
     Butt(specimen, "0,05");  // below the limit: no area
-    r = Live<AdhesiveTensionCalc, AdhesiveTensionResult>(specimen, curve.Data());
+    r = AdhesiveLive<AdhesiveTensionCalc, AdhesiveTensionResult>(specimen, curve.Data());
     EXPECT_TRUE(r.MaxForcePoint.Valid);
     EXPECT_FALSE(r.Strength.Valid);
-    r = Live<AdhesiveTensionCalc, AdhesiveTensionResult>(specimen, TestData());
+    r = AdhesiveLive<AdhesiveTensionCalc, AdhesiveTensionResult>(specimen, TestData());
     EXPECT_FALSE(r.MaxForcePoint.Valid);
     EXPECT_FALSE(r.Strength.Valid);
 }
@@ -144,7 +144,7 @@ TEST(AdhesiveMainRoad, ARecalculationTakesTheNewSizes)
     EXPECT_FLOAT_EQ(r.Strength.Value, 8);  // 5000 / 625
 }
 
-TestResult_2 Sheared(const char* name, int type, float load, float strength)
+TestResult_2 ShearedAdhesive(const char* name, int type, float load, float strength)
 {
     TestResult_2 t;
     t.FileName = name;
@@ -166,9 +166,9 @@ TEST(AdhesiveSeries, RowsAsTexts)
         SCOPED_TRACE(type);
         const int kind = type == 53 ? 3 : 4;
         TestResultList list;
-        list.Add(Sheared("a.dat", type, 5000, 16));
-        list.Add(Sheared("b.dat", type, 6000, 20));
-        TestResult_2 c = Sheared("c.dat", type, 100, 1);
+        list.Add(ShearedAdhesive("a.dat", type, 5000, 16));
+        list.Add(ShearedAdhesive("b.dat", type, 6000, 20));
+        TestResult_2 c = ShearedAdhesive("c.dat", type, 100, 1);
         c.Excluded = true;
         list.Add(c);
         TestResultStatistics statistics;

@@ -44,7 +44,7 @@ void Paper(AllSpecimenParams& s, const char* width = "15", const char* thickness
     p.MassPerArea.Parse();
 }
 
-StartTestConfig Config(int testType, int strainMode = 1)
+StartTestConfig Iso1924Config(int testType, int strainMode = 1)
 {
     StartTestConfig c;
     c.TestTypeId = testType;
@@ -61,7 +61,7 @@ void ExpectRel(const OptionalValue& v, double expected)
 
 // Feeds the curve up to the break the way a test does, then Calculate.
 template <class Calc, class Result>
-Result Live(Calc& calc, const AllSpecimenParams& s, const StartTestConfig& c, const TestData* curve,
+Result Iso1924Live(Calc& calc, const AllSpecimenParams& s, const StartTestConfig& c, const TestData* curve,
             const CalcParams* params = nullptr, const TestPoint_2* stop = nullptr)
 {
     calc.Init(&s, &c);
@@ -80,7 +80,7 @@ Result Live(Calc& calc, const AllSpecimenParams& s, const StartTestConfig& c, co
 TEST(Iso1924_1Calc, ValuesOfTheMaximumWithTheirOwnSizes)
 {
     // F = 75 N alone: S = 75 / 15 = 5; I = 75000 / 15 / 80 = 62.5; Lв = 62.5 / 9.8 = 6.377551 km.
-    StartTestConfig config = Config(35);
+    StartTestConfig config = Iso1924Config(35);
     struct Case {
         const char* name;
         const char* thickness;
@@ -138,11 +138,11 @@ TEST(Iso1924_1Calc, StretchOnlyWithStrainUpToTheStrainStop)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const StartTestConfig config = Config(35, c.strainMode);
+        const StartTestConfig config = Iso1924Config(35, c.strainMode);
         const TestPoint_2 stop = curve.Point(c.stopTick < 0 ? 0 : static_cast<uint32_t>(c.stopTick));
         Iso1924_1Calc calc;
         const Iso1924_1Result r =
-            Live<Iso1924_1Calc, Iso1924_1Result>(calc, s, config, &curve.Data(), nullptr, c.stopTick < 0 ? nullptr : &stop);
+            Iso1924Live<Iso1924_1Calc, Iso1924_1Result>(calc, s, config, &curve.Data(), nullptr, c.stopTick < 0 ? nullptr : &stop);
         EXPECT_EQ(r.MaxForcePoint.Point.Tick, kMaxTick);
         EXPECT_EQ(r.Stretch.Valid, c.stretch);
         if (c.stretch)
@@ -156,7 +156,7 @@ TEST(Iso1924_1Calc, StretchOnlyWithStrainUpToTheStrainStop)
 
 TEST(Iso1924_1Calc, DamagedSizesLeaveOnlyTheirOwnValuesInvalid)
 {
-    const StartTestConfig config = Config(35);
+    const StartTestConfig config = Iso1924Config(35);
     struct Case {
         const char* name;
         ExtendedParam Iso1924SpecimenStrParams::*size;
@@ -197,7 +197,7 @@ TEST(Iso1924_1Calc, DamagedSizesLeaveOnlyTheirOwnValuesInvalid)
 TEST(Iso1924_1Calc, RecalculationRescansUpToTheBreakOrTakesTheStoredMaximum)
 {
     const TensionCurveBuilder curve = PaperCurve();
-    const StartTestConfig config = Config(35);
+    const StartTestConfig config = Iso1924Config(35);
     AllSpecimenParams s;
     Paper(s);
     Iso1924_1Result stored;
@@ -242,12 +242,12 @@ constexpr double kWorkFromStart = 110.75;
 TEST(Iso1924_2Calc, TheSlopeWindowGivesTheZeroPointTheElongationAndTheWork)
 {
     const TensionCurveBuilder curve = PaperCurve();
-    const StartTestConfig config = Config(36);
+    const StartTestConfig config = Iso1924Config(36);
     AllSpecimenParams s;
     Paper(s);
     const CalcParams params = SlopeWindow(5);
     Iso1924_2Calc calc;
-    const Iso1924_2Result r = Live<Iso1924_2Calc, Iso1924_2Result>(calc, s, config, &curve.Data(), &params);
+    const Iso1924_2Result r = Iso1924Live<Iso1924_2Calc, Iso1924_2Result>(calc, s, config, &curve.Data(), &params);
     ExpectRel(r.TensileStrength, 100.0 / 15);
     EXPECT_EQ(r.TensileIndex.Value, 83.333336f);  // 100000 / 15 / 80 from the force
     ASSERT_TRUE(r.MaxSlope.Valid);
@@ -271,13 +271,13 @@ TEST(Iso1924_2Calc, AModulusOutOfRangeLeavesTheLaterStepsAlone)
     // A thickness of 1e-40 mm, as a damaged file may hold it: 100 x 200 / 15 / 1e-40 leaves the
     // float range. Only the modulus is missing; the zero point, elongation and work still follow.
     const TensionCurveBuilder curve = PaperCurve();
-    const StartTestConfig config = Config(36);
+    const StartTestConfig config = Iso1924Config(36);
     AllSpecimenParams s;
     Paper(s);
     s.Iso1924Params.Thickness.Value = 1e-40L;
     const CalcParams params = SlopeWindow(5);
     Iso1924_2Calc calc;
-    const Iso1924_2Result r = Live<Iso1924_2Calc, Iso1924_2Result>(calc, s, config, &curve.Data(), &params);
+    const Iso1924_2Result r = Iso1924Live<Iso1924_2Calc, Iso1924_2Result>(calc, s, config, &curve.Data(), &params);
     EXPECT_TRUE(r.MaxSlope.Valid);
     EXPECT_FALSE(r.Modulus.Valid);
     EXPECT_TRUE(r.ZeroPoint.Valid);
@@ -289,7 +289,7 @@ TEST(Iso1924_2Calc, AModulusOutOfRangeLeavesTheLaterStepsAlone)
 TEST(Iso1924_2Calc, WithoutAUsableWindowTheWorkCountsFromTheFirstPoint)
 {
     const TensionCurveBuilder curve = PaperCurve();
-    const StartTestConfig config = Config(36);
+    const StartTestConfig config = Iso1924Config(36);
     AllSpecimenParams s;
     Paper(s);
     CalcParams unset;
@@ -298,7 +298,7 @@ TEST(Iso1924_2Calc, WithoutAUsableWindowTheWorkCountsFromTheFirstPoint)
     const CalcParams* cases[] = {nullptr, &unset, &tooWide, &tooSmall};
     for (const CalcParams* params : cases) {
         Iso1924_2Calc calc;
-        const Iso1924_2Result r = Live<Iso1924_2Calc, Iso1924_2Result>(calc, s, config, &curve.Data(), params);
+        const Iso1924_2Result r = Iso1924Live<Iso1924_2Calc, Iso1924_2Result>(calc, s, config, &curve.Data(), params);
         EXPECT_FALSE(r.MaxSlope.Valid);
         EXPECT_FALSE(r.Modulus.Valid);
         EXPECT_FALSE(r.SlopeLine.Valid);
@@ -320,7 +320,7 @@ TEST(Iso1924_2Calc, ALineThatReachesZeroForceBeforeZeroDeformationIsNoZeroPoint)
     b.To(0, 20, 1).To(0.1, 40, 10).To(1, 60, 10);
     AllSpecimenParams s;
     Paper(s);
-    const StartTestConfig config = Config(36);
+    const StartTestConfig config = Iso1924Config(36);
     const CalcParams params = SlopeWindow(5);
     Iso1924_2Calc calc;
     calc.Init(&s, &config);
@@ -346,7 +346,7 @@ TEST(Iso1924_2Calc, EnergyOfTheSpecExampleAndMissingInputs)
     b.To(2, 150, 4);
     AllSpecimenParams s;
     Paper(s, "15", "", "180", "80");
-    const StartTestConfig config = Config(36);
+    const StartTestConfig config = Iso1924Config(36);
     Iso1924_2Calc calc;
     calc.Init(&s, &config);
     calc.SetData(nullptr, &b.Data());
@@ -361,7 +361,7 @@ TEST(Iso1924_2Calc, EnergyOfTheSpecExampleAndMissingInputs)
     EXPECT_FALSE(r.Modulus.Valid);
 
     // One point only, or no strain: no work and no energy values; the strength stays.
-    const StartTestConfig noStrain = Config(36, 0);
+    const StartTestConfig noStrain = Iso1924Config(36, 0);
     Iso1924_2Calc other;
     other.Init(&s, &noStrain);
     other.SetData(nullptr, &b.Data());
@@ -383,7 +383,7 @@ TEST(Iso1924_2Calc, AWorkWalkStepsBackSigned)
     b.To(1, 100, 1).To(0.5, 100, 1).To(1, 200, 1);
     AllSpecimenParams s;
     Paper(s);
-    const StartTestConfig config = Config(36);
+    const StartTestConfig config = Iso1924Config(36);
     Iso1924_2Calc calc;
     calc.Init(&s, &config);
     calc.SetData(nullptr, &b.Data());
@@ -392,7 +392,7 @@ TEST(Iso1924_2Calc, AWorkWalkStepsBackSigned)
     calc.Calculate();
     EXPECT_EQ(calc.GetWorkingResult().Work.Value, 75.0f);
     // ISO 1924-3 walks the same way.
-    const StartTestConfig config3 = Config(37);
+    const StartTestConfig config3 = Iso1924Config(37);
     Iso1924_3Calc calc3;
     calc3.Init(&s, &config3);
     calc3.SetData(nullptr, &b.Data());
@@ -423,10 +423,10 @@ TEST(Iso1924_2And3Calc, ElongationOnlyUpToTheStrainStop)
         const TestPoint_2* stopPoint = c.stopTick < 0 ? nullptr : &stop;
         Iso1924_2Calc calc2;
         const Iso1924_2Result r2 =
-            Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Config(36), &curve.Data(), nullptr, stopPoint);
+            Iso1924Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Iso1924Config(36), &curve.Data(), nullptr, stopPoint);
         Iso1924_3Calc calc3;
         const Iso1924_3Result r3 =
-            Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Config(37), &curve.Data(), nullptr, stopPoint);
+            Iso1924Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Iso1924Config(37), &curve.Data(), nullptr, stopPoint);
         EXPECT_EQ(r2.Elongation.Valid, c.elongation);
         EXPECT_EQ(r2.Stretch.Valid, c.elongation);
         EXPECT_EQ(r3.Elongation.Valid, c.elongation);
@@ -468,10 +468,10 @@ TEST(Iso1924SlopeWindow, TheSlopeValuesNeedMeasuredStrainAndTheirOwnSizes)
         Paper(s, "15", c.thickness, c.wlen, c.grammage);
         Iso1924_2Calc calc2;
         const Iso1924_2Result r2 =
-            Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Config(36, c.strainMode), &curve.Data(), &params);
+            Iso1924Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Iso1924Config(36, c.strainMode), &curve.Data(), &params);
         Iso1924_3Calc calc3;
         const Iso1924_3Result r3 =
-            Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Config(37, c.strainMode), &curve.Data(), &params);
+            Iso1924Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Iso1924Config(37, c.strainMode), &curve.Data(), &params);
         EXPECT_EQ(r2.MaxSlope.Valid, c.line);
         EXPECT_EQ(r2.SlopeLine.Valid, c.line);
         EXPECT_EQ(r2.ZeroPoint.Valid, c.line);
@@ -526,9 +526,9 @@ TEST(Iso1924SlopeWindow, AZeroOffsetCountsOnlyAboveZeroAndNotBeyondTheMaximum)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Iso1924_2Calc calc2;
-        const Iso1924_2Result r2 = Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Config(36), c.curve, &params);
+        const Iso1924_2Result r2 = Iso1924Live<Iso1924_2Calc, Iso1924_2Result>(calc2, s, Iso1924Config(36), c.curve, &params);
         Iso1924_3Calc calc3;
-        const Iso1924_3Result r3 = Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Config(37), c.curve, &params);
+        const Iso1924_3Result r3 = Iso1924Live<Iso1924_3Calc, Iso1924_3Result>(calc3, s, Iso1924Config(37), c.curve, &params);
         EXPECT_TRUE(r2.MaxSlope.Valid);
         EXPECT_TRUE(r3.MaxSlope.Valid);
         EXPECT_EQ(r2.ZeroPoint.Valid, c.zeroPoint);
@@ -552,12 +552,12 @@ TEST(Iso1924SlopeWindow, AZeroOffsetCountsOnlyAboveZeroAndNotBeyondTheMaximum)
 TEST(Iso1924_3Calc, StiffnessAndTheIndexFromTheStoredStrength)
 {
     const TensionCurveBuilder curve = PaperCurve();
-    const StartTestConfig config = Config(37);
+    const StartTestConfig config = Iso1924Config(37);
     AllSpecimenParams s;
     Paper(s);
     const CalcParams params = SlopeWindow(5);
     Iso1924_3Calc calc;
-    const Iso1924_3Result r = Live<Iso1924_3Calc, Iso1924_3Result>(calc, s, config, &curve.Data(), &params);
+    const Iso1924_3Result r = Iso1924Live<Iso1924_3Calc, Iso1924_3Result>(calc, s, config, &curve.Data(), &params);
     EXPECT_EQ(r.TensileStrength.Value, 6.6666665f);
     EXPECT_EQ(r.TensileIndex.Value, 83.33333f);  // 6.6666665 x 1000 / 80, not 83.333336
     EXPECT_NEAR(r.MaxSlope.Value, 200, 1e-2);
@@ -574,7 +574,7 @@ TEST(Iso1924_3Calc, StiffnessAndTheIndexFromTheStoredStrength)
 TEST(Iso1924_3Calc, RecalculationKeepsTheStoredMaximumAndFollowsTheSizes)
 {
     const TensionCurveBuilder curve = PaperCurve();
-    const StartTestConfig config = Config(37);
+    const StartTestConfig config = Iso1924Config(37);
     AllSpecimenParams s;
     Paper(s, "30");
     Iso1924_3Result stored;
@@ -599,7 +599,7 @@ TEST(Iso1924MainRoad, EachKindRecalculatedFromItsFileGivesItsLiveValues)
     for (int testType : {35, 80, 36, 37}) {
         SCOPED_TRACE(testType);
         KindMainRoad road;
-        road.Run(dir.File("paper.dat"), s, Config(testType), curve.Data(), kBreakTick, nullptr);
+        road.Run(dir.File("paper.dat"), s, Iso1924Config(testType), curve.Data(), kBreakTick, nullptr);
         if (testType == 35 || testType == 80) {
             const Iso1924_1Result& live = road.live.Iso1924_1;
             const Iso1924_1Result& again = road.recalc.Iso1924_1;

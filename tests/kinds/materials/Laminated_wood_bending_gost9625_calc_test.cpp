@@ -13,7 +13,7 @@
 
 namespace {
 
-void Fill(LaminatedWoodBendingSpecimenStrParams& p, const char* b, const char* h, const char* l, const char* k)
+void FillLaminated(LaminatedWoodBendingSpecimenStrParams& p, const char* b, const char* h, const char* l, const char* k)
 {
     p.Reset();
     p.Width.Text = b;
@@ -23,7 +23,7 @@ void Fill(LaminatedWoodBendingSpecimenStrParams& p, const char* b, const char* h
     p.Parse();
 }
 
-void Settings(LaminatedWoodBendingGost9625CalcStrParams& p, const char* k1, const char* k2)
+void LaminatedSettings(LaminatedWoodBendingGost9625CalcStrParams& p, const char* k1, const char* k2)
 {
     p.Reset();
     p.BrDiscPntsNum.Text = "0";
@@ -42,8 +42,8 @@ protected:
     {
         config.TestTypeId = 86;
         config.StrainMeasMode = 1;
-        Fill(specimen.LaminatedWoodBendingParams, "20", "10", "200", "");
-        Settings(params.LaminatedWoodBendingGost9625CalcParams, "0,1", "0,4");
+        FillLaminated(specimen.LaminatedWoodBendingParams, "20", "10", "200", "");
+        LaminatedSettings(params.LaminatedWoodBendingGost9625CalcParams, "0,1", "0,4");
         curve.To(5, 1000, 50).To(6, 0, 10);
     }
 
@@ -80,7 +80,7 @@ TEST_F(LaminatedWoodBendingCalcTest, StrengthAndModulusWithAndWithoutTheConditio
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
-        Fill(specimen.LaminatedWoodBendingParams, "20", "10", "200", c.k);
+        FillLaminated(specimen.LaminatedWoodBendingParams, "20", "10", "200", c.k);
         const LaminatedWoodBendingGost9625Result r = Live();
         EXPECT_EQ(r.MaxForcePoint.Point.Tick, 50u);
         ASSERT_TRUE(r.BendingStrength.Valid);
@@ -101,7 +101,7 @@ TEST_F(LaminatedWoodBendingCalcTest, ThePointsAreInterpolatedFirstCrossings)
 {
     // P1 = 0,11 × 1000 = 110 N lies halfway between 100 N [5] and 120 N [6]: tick 5,5, a1 = 0,55.
     // The falling flank crosses 110 N again later; the first crossing counts.
-    Settings(params.LaminatedWoodBendingGost9625CalcParams, "0.11", "0,4");
+    LaminatedSettings(params.LaminatedWoodBendingGost9625CalcParams, "0.11", "0,4");
     const LaminatedWoodBendingGost9625Result r = Live();
     ASSERT_TRUE(r.ModulusPoint1.Valid);
     EXPECT_NEAR(r.ModulusPoint1.Point.Tick, 5.5, 1e-9);
@@ -113,7 +113,7 @@ TEST_F(LaminatedWoodBendingCalcTest, ThePointsAreInterpolatedFirstCrossings)
 
 TEST_F(LaminatedWoodBendingCalcTest, SwappedCoefficientsGiveTheSameModulus)
 {
-    Settings(params.LaminatedWoodBendingGost9625CalcParams, "0,4", "0,1");
+    LaminatedSettings(params.LaminatedWoodBendingGost9625CalcParams, "0,4", "0,1");
     const LaminatedWoodBendingGost9625Result r = Live();
     EXPECT_FLOAT_EQ(r.ModulusPoint1.Point.Force, 400);
     EXPECT_FLOAT_EQ(r.ModulusPoint2.Point.Force, 100);
@@ -138,7 +138,7 @@ TEST_F(LaminatedWoodBendingCalcTest, WhatLeavesTheModulusInvalid)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings(params.LaminatedWoodBendingGost9625CalcParams, c.k1, c.k2);
+        LaminatedSettings(params.LaminatedWoodBendingGost9625CalcParams, c.k1, c.k2);
         config.StrainMeasMode = c.strainMode;
         const LaminatedWoodBendingGost9625Result r = Live();
         EXPECT_EQ(r.BendingStrength.Valid, c.strength);
@@ -162,21 +162,21 @@ TEST_F(LaminatedWoodBendingCalcTest, AStrainStopBeforeP2LeavesNoSecondPoint)
 TEST_F(LaminatedWoodBendingCalcTest, EachValueNeedsOnlyItsOwnSizes)
 {
     // A span that is not valid: no strength and no modulus, but the two points are still found.
-    Fill(specimen.LaminatedWoodBendingParams, "20", "10", "", "");
+    FillLaminated(specimen.LaminatedWoodBendingParams, "20", "10", "", "");
     LaminatedWoodBendingGost9625Result r = Live();
     EXPECT_FALSE(r.BendingStrength.Valid);
     EXPECT_TRUE(r.ModulusPoint1.Valid);
     EXPECT_TRUE(r.ModulusPoint2.Valid);
     EXPECT_FALSE(r.Modulus.Valid);
     // A width of 0 divides nothing.
-    Fill(specimen.LaminatedWoodBendingParams, "0", "10", "200", "");
+    FillLaminated(specimen.LaminatedWoodBendingParams, "0", "10", "200", "");
     r = Live();
     EXPECT_FALSE(r.BendingStrength.Valid);
     EXPECT_FALSE(r.Modulus.Valid);
     // Nor does an infinite width or thickness read from a damaged file (σ and E would be a finite 0).
     for (bool width : {true, false}) {
         SCOPED_TRACE(width);
-        Fill(specimen.LaminatedWoodBendingParams, "20", "10", "200", "");
+        FillLaminated(specimen.LaminatedWoodBendingParams, "20", "10", "200", "");
         LaminatedWoodBendingSpecimenStrParams& s = specimen.LaminatedWoodBendingParams;
         (width ? s.Width : s.Thickness).Value = std::numeric_limits<long double>::infinity();
         r = Live();
@@ -230,7 +230,7 @@ TEST_F(LaminatedWoodBendingCalcTest, ARecalculationWithTheCurveSearchesTheMaximu
 // E = 200³ × 900 / (4 × 20 × 1000 × 4,5) = 20000 МПа.
 TEST_F(LaminatedWoodBendingCalcTest, ACoefficientOfOneTakesTheMaximum)
 {
-    Settings(params.LaminatedWoodBendingGost9625CalcParams, "0,1", "1");
+    LaminatedSettings(params.LaminatedWoodBendingGost9625CalcParams, "0,1", "1");
     const LaminatedWoodBendingGost9625Result r = Live();
     ASSERT_TRUE(r.ModulusPoint2.Valid);
     EXPECT_NEAR(r.ModulusPoint2.Point.Tick, 50, 1e-9);
@@ -250,9 +250,9 @@ TEST(LaminatedWoodBendingMainRoad, BothTestTypesRecalculatedFromTheirFile)
     TensionCurveBuilder curve;
     curve.To(5, 1000, 50).To(6, 0, 10);
     AllSpecimenParams specimen;
-    Fill(specimen.LaminatedWoodBendingParams, "20", "10", "200", "0,9");
+    FillLaminated(specimen.LaminatedWoodBendingParams, "20", "10", "200", "0,9");
     CalcParams params;
-    Settings(params.LaminatedWoodBendingGost9625CalcParams, "0,1", "0,4");
+    LaminatedSettings(params.LaminatedWoodBendingGost9625CalcParams, "0,1", "0,4");
     for (int type : {86, 90}) {
         SCOPED_TRACE(type);
         StartTestConfig config;

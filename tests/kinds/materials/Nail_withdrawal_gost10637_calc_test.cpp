@@ -39,7 +39,7 @@ TensionCurveBuilder Pull()
     return c;
 }
 
-NailWithdrawalGost10637Result Live(const AllSpecimenParams& specimen)
+NailWithdrawalGost10637Result NailLive(const AllSpecimenParams& specimen)
 {
     StartTestConfig config;
     config.TestTypeId = 77;
@@ -65,7 +65,7 @@ TEST(NailWithdrawalCalc, AnInfiniteSizeGivesNoResistance)
         Fastener(specimen, slot == 2 ? 1 : 0, "2,5", "40", "20");
         NailWithdrawalGost10637SpecimenStrParams& p = specimen.NailWithdrawalGost10637Params;
         (slot == 0 ? p.NailDiameter : slot == 1 ? p.NailLength : p.WoodScrewLength).Value = inf;
-        const NailWithdrawalGost10637Result r = Live(specimen);
+        const NailWithdrawalGost10637Result r = NailLive(specimen);
         EXPECT_TRUE(r.MaxForcePoint.Valid);
         EXPECT_FALSE(r.NailResistance.Valid);
         EXPECT_FALSE(r.ScrewResistance.Valid);
@@ -98,7 +98,7 @@ TEST(NailWithdrawalCalc, TheFastenerChoosesTheFormula)
         SCOPED_TRACE(c.name);
         AllSpecimenParams specimen;
         Fastener(specimen, c.fastener, c.d, c.l, c.screw);
-        const NailWithdrawalGost10637Result r = Live(specimen);
+        const NailWithdrawalGost10637Result r = NailLive(specimen);
         EXPECT_TRUE(r.MaxForcePoint.Valid);
         EXPECT_FLOAT_EQ(r.MaxForcePoint.Point.Force, 1500);
         EXPECT_EQ(r.NailResistance.Valid, c.nail);
@@ -133,7 +133,7 @@ TEST(NailWithdrawalMainRoad, BothTestTypesRecalculatedFromTheirFile)
     }
 }
 
-TestResult_2 Pulled(const char* name, float fmax, float nail)
+TestResult_2 PulledNail(const char* name, float fmax, float nail)
 {
     TestResult_2 t;
     t.FileName = name;
@@ -150,8 +150,8 @@ TEST(NailWithdrawalSeries, RowsAsTexts)
 {
     RegisterStatisticsFamilies();
     TestResultList list;
-    list.Add(Pulled("a.dat", 1000, 3));
-    list.Add(Pulled("b.dat", 1200, 5));
+    list.Add(PulledNail("a.dat", 1000, 3));
+    list.Add(PulledNail("b.dat", 1200, 5));
     TestResultStatistics statistics;
     statistics.Calculate(&list, 77);
     TestResultStringsPtr columns;
@@ -183,7 +183,7 @@ TEST(NailWithdrawalSeries, TheScrewColumnInTheForcePerLengthFormat)
     RegisterStatisticsFamilies();
     TestResultList list;
     for (const auto& [name, q] : {std::pair{"a.dat", 1.2f}, std::pair{"b.dat", 1.2691f}}) {
-        TestResult_2 t = Pulled(name, 1000, 0);
+        TestResult_2 t = PulledNail(name, 1000, 0);
         t.StartConfig.TestTypeId = 78;
         t.Result.NailWithdrawalGost10637.NailResistance = OptionalValue();
         t.Result.NailWithdrawalGost10637.ScrewResistance.Set(q);

@@ -12,9 +12,9 @@
 
 namespace {
 
-class AllBut final : public ITestResultFilter {
+class NonwovensAllBut final : public ITestResultFilter {
 public:
-    explicit AllBut(std::string name) : name_(std::move(name)) {}
+    explicit NonwovensAllBut(std::string name) : name_(std::move(name)) {}
     bool Accept(const TestResult_2* test) const override { return test->FileName != name_; }
 
 private:
@@ -105,7 +105,7 @@ TEST(TensionGostR53226Statistics, GroupsAlongAndAcrossAndTheEmptyDensityColumns)
     excluded.Excluded = true;
     list.Add(excluded);
     list.Add(Fabric("e.dat", 1, 2000));
-    const AllBut filter("e.dat");
+    const NonwovensAllBut filter("e.dat");
     list.Filter = &filter;
     const StatisticsRows rows(list, 23, 15);
     ASSERT_EQ(rows.Slots(), 24);
@@ -182,7 +182,7 @@ TEST(DelaminationGostR53226Statistics, TheFilterCountsAndTheUnitsByTestType)
         excluded.Excluded = true;
         list.Add(excluded);
         list.Add(Delaminated("c.dat", c.type, 80, 8));
-        const AllBut filter("c.dat");
+        const NonwovensAllBut filter("c.dat");
         list.Filter = &filter;
         const StatisticsRows rows(list, c.type, 16);
         ASSERT_EQ(rows.Slots(), 5);
@@ -206,7 +206,7 @@ TEST(FiberFixingGostR53226Statistics, BundleAndFibreInCentinewtons)
         r.FiberFixingStrength.Set(0.3f);
         list.Add(t);
     }
-    const AllBut filter("b.dat");
+    const NonwovensAllBut filter("b.dat");
     list.Filter = &filter;
     const StatisticsRows rows(list, 27, 17);
     ASSERT_EQ(rows.Slots(), 6);

@@ -13,7 +13,7 @@
 
 namespace {
 
-void Fill(BendingSpecimenStrParams& p, const char* b, const char* h, const char* l)
+void FillParticle(BendingSpecimenStrParams& p, const char* b, const char* h, const char* l)
 {
     p.Reset();
     p.Width.Text = b;
@@ -22,7 +22,7 @@ void Fill(BendingSpecimenStrParams& p, const char* b, const char* h, const char*
     p.Parse();
 }
 
-void Settings(ParticleBoardsBendingGost10635CalcStrParams& p, const char* begin, const char* end, const char* points,
+void ParticleSettings(ParticleBoardsBendingGost10635CalcStrParams& p, const char* begin, const char* end, const char* points,
               bool all = false)
 {
     p.Reset();
@@ -43,8 +43,8 @@ protected:
     {
         config.TestTypeId = 113;
         config.StrainMeasMode = 1;
-        Fill(specimen.BendingParams, "50", "16", "320");
-        Settings(params.ParticleBoardsBendingGost10635CalcParams, "10", "40", "8");
+        FillParticle(specimen.BendingParams, "50", "16", "320");
+        ParticleSettings(params.ParticleBoardsBendingGost10635CalcParams, "10", "40", "8");
         curve.To(4, 800, 40).To(5, 0, 10);
     }
 
@@ -72,7 +72,7 @@ TEST_F(ParticleBoardsBendingCalcTest, StrengthIntervalLineAndModulus)
 {
     for (bool all : {false, true}) {
         SCOPED_TRACE(all);
-        Settings(params.ParticleBoardsBendingGost10635CalcParams, "10", "40", "8", all);
+        ParticleSettings(params.ParticleBoardsBendingGost10635CalcParams, "10", "40", "8", all);
         const ParticleBoardsBendingGost10635Result r = Live();
         ASSERT_TRUE(r.BendingStrength.Valid);
         EXPECT_FLOAT_EQ(r.BendingStrength.Value, 30);
@@ -122,7 +122,7 @@ TEST_F(ParticleBoardsBendingCalcTest, WithoutSettingsOrDeflectionOnlyTheStrength
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings(params.ParticleBoardsBendingGost10635CalcParams, c.begin, "40", "8");
+        ParticleSettings(params.ParticleBoardsBendingGost10635CalcParams, c.begin, "40", "8");
         config.StrainMeasMode = c.strainMode;
         const ParticleBoardsBendingGost10635Result r = Live();
         EXPECT_TRUE(r.BendingStrength.Valid);
@@ -136,7 +136,7 @@ TEST_F(ParticleBoardsBendingCalcTest, WithoutSettingsOrDeflectionOnlyTheStrength
 
 TEST_F(ParticleBoardsBendingCalcTest, EachValueNeedsOnlyItsOwnSizes)
 {
-    Fill(specimen.BendingParams, "50", "0", "320");
+    FillParticle(specimen.BendingParams, "50", "0", "320");
     ParticleBoardsBendingGost10635Result r = Live();
     EXPECT_FALSE(r.BendingStrength.Valid);
     EXPECT_FALSE(r.Modulus.Valid);
@@ -144,7 +144,7 @@ TEST_F(ParticleBoardsBendingCalcTest, EachValueNeedsOnlyItsOwnSizes)
     // Nor does an infinite width or thickness read from a damaged file (σ and E would be a finite 0).
     for (bool width : {true, false}) {
         SCOPED_TRACE(width);
-        Fill(specimen.BendingParams, "50", "16", "320");
+        FillParticle(specimen.BendingParams, "50", "16", "320");
         (width ? specimen.BendingParams.Width : specimen.BendingParams.Thickness).Value =
             std::numeric_limits<long double>::infinity();
         r = Live();
@@ -194,7 +194,7 @@ TEST(ParticleBoardsBendingMainRoad, RecalculatedFromItsFileWithTheFitPointsBack)
     TensionCurveBuilder curve;
     curve.To(4, 800, 40).To(5, 0, 10);
     AllSpecimenParams specimen;
-    Fill(specimen.BendingParams, "50", "16", "320");
+    FillParticle(specimen.BendingParams, "50", "16", "320");
     StartTestConfig config;
     config.TestTypeId = 113;
     config.StrainMeasMode = 1;
@@ -202,7 +202,7 @@ TEST(ParticleBoardsBendingMainRoad, RecalculatedFromItsFileWithTheFitPointsBack)
     for (bool all : {false, true}) {
         SCOPED_TRACE(all);
         CalcParams params;
-        Settings(params.ParticleBoardsBendingGost10635CalcParams, "10", "40", "8", all);
+        ParticleSettings(params.ParticleBoardsBendingGost10635CalcParams, "10", "40", "8", all);
         KindMainRoad road;
         road.Run(dir.File("board.dat"), specimen, config, curve.Data(), 50, nullptr, &params);
         const ParticleBoardsBendingGost10635Result& r = road.live.ParticleBoardsBendingGost10635;

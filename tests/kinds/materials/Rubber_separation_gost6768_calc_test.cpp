@@ -11,7 +11,7 @@
 
 namespace {
 
-RubberSeparationGost6768CalcStrParams Settings(const char* minPeaks = "5", const char* fall = "5")
+RubberSeparationGost6768CalcStrParams SeparationSettings(const char* minPeaks = "5", const char* fall = "5")
 {
     RubberSeparationGost6768CalcStrParams p;
     p.BrDiscPntsNum.Text = "0";
@@ -45,7 +45,7 @@ protected:
         curve.To(1, 100, 10).To(1.5, 70, 5).To(2, 90, 5).To(2.5, 70, 5).To(3, 110, 5).To(3.5, 70, 5);
         curve.To(4, 95, 5).To(4.5, 70, 5);
         brk = curve.Point(curve.LastTick());
-        params.RubberSeparationGost6768CalcParams = Settings();
+        params.RubberSeparationGost6768CalcParams = SeparationSettings();
     }
 
     AllSpecimenParams specimen;
@@ -97,7 +97,7 @@ TEST_F(RubberSeparationGost6768CalcTest, NoPeriodNoTimesAndBadSettingsNoZone)
     EXPECT_TRUE(r.TotalDisplacement.Valid);
 
     config.DeviceCountPeriod = 100;
-    params.RubberSeparationGost6768CalcParams = Settings("5", "101");
+    params.RubberSeparationGost6768CalcParams = SeparationSettings("5", "101");
     r = RunToEnd(specimen, config, params, curve.Data(), &brk).RubberSeparationGost6768;
     EXPECT_TRUE(r.MaxForcePerWidth.Valid);
     EXPECT_TRUE(r.TotalTime.Valid);
@@ -125,7 +125,7 @@ TEST_F(RubberSeparationGost6768CalcTest, RecalculationFromTheDataFile)
     }
     const RubberSeparationGost6768Result c =
         RecalcFromDatFile(specimen, config, atEnd, curve.Data(), [](TestResult& t) {
-            t.RubberSeparationGost6768.Params = Settings("2");
+            t.RubberSeparationGost6768.Params = SeparationSettings("2");
         }).RubberSeparationGost6768;
     // 80 % of the 35 ticks: 3 ticks trimmed from each side.
     EXPECT_EQ(c.ZoneStart.Point.Tick, 13u);

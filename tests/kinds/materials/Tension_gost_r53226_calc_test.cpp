@@ -18,10 +18,10 @@ TensionCurveBuilder FabricCurve()
     b.To(10, 200, 10).To(12, 150, 2).To(12.5, 300, 1);
     return b;
 }
-constexpr uint32_t kBreakTick = 12;
+constexpr uint32_t kR53226BreakTick = 12;
 
 // WLen 100 mm, width 50 mm, K as given; density type 1 with 100 g/m², or 2 with 5 threads of 20 tex.
-void Fabric(AllSpecimenParams& s, int densityType, const char* k = "1", const char* width = "50",
+void R53226Fabric(AllSpecimenParams& s, int densityType, const char* k = "1", const char* width = "50",
             const char* fibers = "5")
 {
     TensionGostR53226SpecimenStrParams& p = s.TensionGostR53226Params;
@@ -35,7 +35,7 @@ void Fabric(AllSpecimenParams& s, int densityType, const char* k = "1", const ch
     p.Parse();
 }
 
-StartTestConfig Config(int strainMode = 1)
+StartTestConfig R53226Config(int strainMode = 1)
 {
     StartTestConfig c;
     c.TestTypeId = 23;
@@ -44,15 +44,15 @@ StartTestConfig Config(int strainMode = 1)
     return c;
 }
 
-TensionGostR53226Result Live(const AllSpecimenParams& s, const StartTestConfig& c, const TestPoint_2* stop = nullptr)
+TensionGostR53226Result R53226Live(const AllSpecimenParams& s, const StartTestConfig& c, const TestPoint_2* stop = nullptr)
 {
     const TensionCurveBuilder curve = FabricCurve();
     TensionGostR53226Calc calc;
     calc.Init(&s, &c);
     for (const TestPoint_2& p : curve.Data().GetPoints())
-        if (p.Tick <= kBreakTick)
+        if (p.Tick <= kR53226BreakTick)
             calc.AddPoint(p);
-    const TestPoint_2 brk = curve.Point(kBreakTick);
+    const TestPoint_2 brk = curve.Point(kR53226BreakTick);
     calc.SetBreakPoint(&brk);
     calc.SetStrainStopPoint(stop);
     calc.Calculate();
@@ -79,8 +79,8 @@ TEST(TensionGostR53226Calc, ValuesOfAFabricWithEachDensity)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AllSpecimenParams s;
-        Fabric(s, c.densityType, c.k);
-        const TensionGostR53226Result r = Live(s, Config());
+        R53226Fabric(s, c.densityType, c.k);
+        const TensionGostR53226Result r = R53226Live(s, R53226Config());
         EXPECT_EQ(r.MaxForcePoint.Point.Tick, 10u);
         EXPECT_EQ(r.BreakLoadPerWidth.Value, c.perWidth);
         EXPECT_EQ(r.ElongAtMax.Value, 10.0f);    // 10 mm of 100
@@ -100,10 +100,10 @@ TEST(TensionGostR53226Calc, TheSpecificLoadTakesTheDensityAsTheFileKeepsIt)
     // as typed would give 44444.44444, the float 44444.4453. The recalculation from the file reads
     // the float, so the live value agrees with it.
     AllSpecimenParams s;
-    Fabric(s, 1, "1", "15");
+    R53226Fabric(s, 1, "1", "15");
     s.TensionGostR53226Params.SurfDensity.Text = "0,3";
     s.TensionGostR53226Params.Parse();
-    const TensionGostR53226Result r = Live(s, Config());
+    const TensionGostR53226Result r = R53226Live(s, R53226Config());
     EXPECT_EQ(r.SpecificBreakLoad.Value, 44444.4414f);
 }
 
@@ -111,7 +111,7 @@ TEST(TensionGostR53226Calc, ElongationsNeedStrainUpToTheStrainStop)
 {
     const TensionCurveBuilder curve = FabricCurve();
     AllSpecimenParams s;
-    Fabric(s, 1);
+    R53226Fabric(s, 1);
     const TestPoint_2 stopBetween = curve.Point(11);
     const TestPoint_2 stopBefore = curve.Point(9);
     struct Case {
@@ -127,7 +127,7 @@ TEST(TensionGostR53226Calc, ElongationsNeedStrainUpToTheStrainStop)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TensionGostR53226Result r = Live(s, Config(c.strainMode), c.stop);
+        const TensionGostR53226Result r = R53226Live(s, R53226Config(c.strainMode), c.stop);
         EXPECT_EQ(r.ElongAtMax.Valid, c.atMax);
         EXPECT_EQ(r.ElongAtBreak.Valid, c.atBreak);
         EXPECT_EQ(r.BreakWork.Valid, c.work);
@@ -156,21 +156,21 @@ TEST(TensionGostR53226Calc, UnusableDivisorsLeaveTheirValuesInvalid)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AllSpecimenParams s;
-        Fabric(s, c.densityType, c.k, c.width, c.fibers);
-        const TensionGostR53226Result r = Live(s, Config());
+        R53226Fabric(s, c.densityType, c.k, c.width, c.fibers);
+        const TensionGostR53226Result r = R53226Live(s, R53226Config());
         EXPECT_EQ(r.BreakLoadPerWidth.Valid, c.perWidth);
         EXPECT_EQ(r.SpecificBreakLoad.Valid, c.specific);
         EXPECT_TRUE(r.ElongAtMax.Valid);
     }
     AllSpecimenParams s;
-    Fabric(s, 1);
+    R53226Fabric(s, 1);
     s.TensionGostR53226Params.WLen.Value = 0;  // as a damaged file may hold it
-    const TensionGostR53226Result r = Live(s, Config());
+    const TensionGostR53226Result r = R53226Live(s, R53226Config());
     EXPECT_FALSE(r.ElongAtMax.Valid);
     EXPECT_FALSE(r.ElongAtBreak.Valid);
     // Nothing recorded: nothing computed.
     TensionGostR53226Calc calc;
-    const StartTestConfig config = Config();
+    const StartTestConfig config = R53226Config();
     calc.Init(&s, &config);
     calc.Calculate();
     EXPECT_FALSE(calc.GetWorkingResult().SpecificBreakLoad.Valid);
@@ -182,8 +182,8 @@ TEST(TensionGostR53226Calc, AStepBackOfTheDeformationTakesWorkOff)
     // (0, 0) -> (10, 200): 1000; back to (9, 200): -200; on to (12, 150): (200 + 150) / 2 x 3 = 525.
     // 1325 N·mm, where every trapezoid taken as positive would give 1725.
     AllSpecimenParams s;
-    Fabric(s, 1);
-    const StartTestConfig config = Config();
+    R53226Fabric(s, 1);
+    const StartTestConfig config = R53226Config();
     TensionGostR53226Calc calc;
     calc.Init(&s, &config);
     const TestPoint_2 points[] = {{0, 0, 0, 0}, {1, 200, 20, 10}, {2, 200, 18, 9}, {3, 150, 24, 12}};
@@ -201,12 +201,12 @@ TEST(TensionGostR53226Calc, RecalculationWithTheCurveStopsAtTheBreak)
     // 300 N at tick 13 and R = 1350 + (150 + 300) / 2 x 0.5 = 1462.5.
     const TensionCurveBuilder curve = FabricCurve();
     AllSpecimenParams s;
-    Fabric(s, 1);
-    const StartTestConfig config = Config();
+    R53226Fabric(s, 1);
+    const StartTestConfig config = R53226Config();
     TensionGostR53226Result stored;
     stored.MaxForcePoint.Set({5, 500, 0, 0});
     stored.BreakWork.Set(9);
-    const TestPoint_2 brk = curve.Point(kBreakTick);
+    const TestPoint_2 brk = curve.Point(kR53226BreakTick);
     struct Case {
         const TestPoint_2* brk;
         uint32_t tick;
@@ -229,10 +229,10 @@ TEST(TensionGostR53226MainRoad, RecalculatedFromItsFileOrFromTheStoredRecord)
 {
     TempDir dir;
     AllSpecimenParams s;
-    Fabric(s, 2);
+    R53226Fabric(s, 2);
     const TensionCurveBuilder curve = FabricCurve();
     KindMainRoad road;
-    road.Run(dir.File("fabric.dat"), s, Config(), curve.Data(), kBreakTick, nullptr);
+    road.Run(dir.File("fabric.dat"), s, R53226Config(), curve.Data(), kR53226BreakTick, nullptr);
     const TensionGostR53226Result& live = road.live.TensionGostR53226;
     const TensionGostR53226Result& again = road.recalc.TensionGostR53226;
     EXPECT_EQ(live.BreakWork.Value, 1350.0f);
@@ -245,8 +245,8 @@ TEST(TensionGostR53226MainRoad, RecalculatedFromItsFileOrFromTheStoredRecord)
     }
 
     // Without the curve, the width edited to 25 mm: 200 / 25 per width; the stored work stays.
-    Fabric(s, 1, "1", "25");
-    const StartTestConfig config = Config();
+    R53226Fabric(s, 1, "1", "25");
+    const StartTestConfig config = R53226Config();
     TensionGostR53226Calc calc;
     calc.Init(&s, &config);
     calc.SetBreakPoint(&road.stored.BreakPoint);

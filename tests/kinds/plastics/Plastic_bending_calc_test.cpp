@@ -13,7 +13,7 @@ namespace {
 
 // b = 10, h = 4 (sC = 6 mm), L = 64: σ(F) = 3 F 64 / (2 × 10 × 16) = 0,6 F and
 // σH = σ (1 + 4 s² / 4096).
-void Bar(AllSpecimenParams& s, int scheme, const char* b = "10")
+void BendingBar(AllSpecimenParams& s, int scheme, const char* b = "10")
 {
     PlasticBendingSpecimenStrParams& p = s.PlasticBendingParams;
     p.Reset();
@@ -41,7 +41,7 @@ std::vector<std::pair<float, float>> Start()
     return {{100, 0.1f}, {200, 0.2f}, {400, 0.4f}, {600, 0.6f}};
 }
 
-PlasticBendingResult Live(const AllSpecimenParams& specimen, const TestData& curve, int strainMode = 1)
+PlasticBendingResult BendingLive(const AllSpecimenParams& specimen, const TestData& curve, int strainMode = 1)
 {
     StartTestConfig config;
     config.TestTypeId = 2;
@@ -59,8 +59,8 @@ PlasticBendingResult Live(const AllSpecimenParams& specimen, const TestData& cur
 TEST(PlasticBendingCalc, ModulusOfEachScheme)
 {
     AllSpecimenParams specimen;
-    Bar(specimen, 0);
-    PlasticBendingResult r = Live(specimen, Points(Start()));
+    BendingBar(specimen, 0);
+    PlasticBendingResult r = BendingLive(specimen, Points(Start()));
     EXPECT_EQ(r.ModulusPoint1.Point.Tick, 1u);
     EXPECT_EQ(r.ModulusPoint2.Point.Tick, 3u);
     ASSERT_TRUE(r.Modulus3Point.Valid);
@@ -68,14 +68,14 @@ TEST(PlasticBendingCalc, ModulusOfEachScheme)
     EXPECT_FALSE(r.Modulus4Point.Valid);
     // Scheme 1: ε = s × 4 × 5,4054 / 4096 × 100 = 0,5279 s %: the same points;
     // E = 0,185 × 64³ × 400 / (10 × 4³ × 0,4) = 75776 МПа.
-    Bar(specimen, 1);
-    r = Live(specimen, Points(Start()));
+    BendingBar(specimen, 1);
+    r = BendingLive(specimen, Points(Start()));
     EXPECT_FALSE(r.Modulus3Point.Valid);
     ASSERT_TRUE(r.Modulus4Point.Valid);
     EXPECT_NEAR(r.Modulus4Point.Value, 75776, 0.5);
     // Scheme -1: no modulus points.
-    Bar(specimen, -1);
-    r = Live(specimen, Points(Start()));
+    BendingBar(specimen, -1);
+    r = BendingLive(specimen, Points(Start()));
     EXPECT_FALSE(r.ModulusPoint1.Valid);
 }
 
@@ -98,10 +98,10 @@ TEST(PlasticBendingCalc, TheFourCasesAroundTheSetDeflection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AllSpecimenParams specimen;
-        Bar(specimen, 0);
+        BendingBar(specimen, 0);
         std::vector<std::pair<float, float>> points = Start();
         points.insert(points.end(), c.rest.begin(), c.rest.end());
-        const PlasticBendingResult r = Live(specimen, Points(points));
+        const PlasticBendingResult r = BendingLive(specimen, Points(points));
         EXPECT_FLOAT_EQ(r.SetDeflection.Value, 6);
         EXPECT_EQ(r.BreakStressBeforeSet.Valid, c.breakBefore);
         EXPECT_EQ(r.BreakDeflectionBeforeSet.Valid, c.breakBefore);
@@ -141,10 +141,10 @@ TEST(PlasticBendingCalc, APointAtTheSetDeflectionCountsInAllThreeAndTheCasesComp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AllSpecimenParams specimen;
-        Bar(specimen, 0);
+        BendingBar(specimen, 0);
         std::vector<std::pair<float, float>> points = Start();
         points.insert(points.end(), c.rest.begin(), c.rest.end());
-        const PlasticBendingResult r = Live(specimen, Points(points));
+        const PlasticBendingResult r = BendingLive(specimen, Points(points));
         EXPECT_EQ(r.MaxBeforeSetPoint.Point.Tick, c.before);
         EXPECT_EQ(r.MaxAfterSetPoint.Point.Tick, c.after);
         EXPECT_TRUE(r.SetDeflectionStress.Valid);
@@ -162,21 +162,21 @@ TEST(PlasticBendingCalc, WhatLeavesTheStressesInvalid)
     points.insert(points.end(), tail.begin(), tail.end());
     // Scheme 1 has no three-point stresses; its deflection and modulus stay.
     AllSpecimenParams specimen;
-    Bar(specimen, 1);
-    PlasticBendingResult r = Live(specimen, Points(points));
+    BendingBar(specimen, 1);
+    PlasticBendingResult r = BendingLive(specimen, Points(points));
     EXPECT_FALSE(r.BreakStressBeforeSet.Valid);
     EXPECT_TRUE(r.BreakDeflectionBeforeSet.Valid);
     EXPECT_TRUE(r.Modulus4Point.Valid);
     // A width of 0 read from a file: no stress and no modulus, the points are still taken.
-    Bar(specimen, 0, "0");
-    r = Live(specimen, Points(points));
+    BendingBar(specimen, 0, "0");
+    r = BendingLive(specimen, Points(points));
     EXPECT_FALSE(r.BreakStressBeforeSet.Valid);
     EXPECT_FALSE(r.Modulus3Point.Valid);
     EXPECT_TRUE(r.ModulusPoint2.Valid);
     EXPECT_TRUE(r.BreakDeflectionBeforeSet.Valid);
     // Without a deformation channel only the set deflection.
-    Bar(specimen, 0);
-    r = Live(specimen, Points(points), 0);
+    BendingBar(specimen, 0);
+    r = BendingLive(specimen, Points(points), 0);
     EXPECT_TRUE(r.SetDeflection.Valid);
     EXPECT_FALSE(r.MaxBeforeSetPoint.Valid);
     EXPECT_FALSE(r.ModulusPoint1.Valid);
@@ -187,7 +187,7 @@ TEST(PlasticBendingMainRoad, TheFileShowsTheLiveRecord)
 {
     TempDir dir;
     AllSpecimenParams specimen;
-    Bar(specimen, 0);
+    BendingBar(specimen, 0);
     StartTestConfig config;
     config.TestTypeId = 2;
     config.StrainMeasMode = 1;

@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr float kTol = 1e-4f;
+constexpr float kBendingTol = 1e-4f;
 
-#define EXPECT_VALUE(opt, expected)                                                          \
+#define EXPECT_BENDING_VALUE(opt, expected)                                                          \
     do {                                                                                     \
         EXPECT_TRUE((opt).Valid) << #opt;                                                    \
-        EXPECT_NEAR((opt).Value, (expected), std::fabs(expected) * kTol + 1e-4) << #opt;     \
+        EXPECT_NEAR((opt).Value, (expected), std::fabs(expected) * kBendingTol + 1e-4) << #opt;     \
     } while (0)
 
-PlasticBendingGost4648CalcStrParams Settings(const char* ed = "1", const char* sko = "0,5")
+PlasticBendingGost4648CalcStrParams Bending4648Settings(const char* ed = "1", const char* sko = "0,5")
 {
     PlasticBendingGost4648CalcStrParams p;
     p.BrDiscPntsNum.Text = "0";
@@ -34,7 +34,7 @@ PlasticBendingGost4648CalcStrParams Settings(const char* ed = "1", const char* s
     return p;
 }
 
-TangentLine Window(int32_t first, int32_t last)
+TangentLine Bending4648Window(int32_t first, int32_t last)
 {
     TangentLine line;
     line.FirstIndex = first;
@@ -78,10 +78,10 @@ protected:
         calc.GetResult(out);
         return out;
     }
-    static PlasticBendingGost4648Result Stored(PlasticBendingGost4648CalcStrParams p = Settings())
+    static PlasticBendingGost4648Result Stored(PlasticBendingGost4648CalcStrParams p = Bending4648Settings())
     {
         PlasticBendingGost4648Result r;
-        r.Tangent = Window(5, 35);
+        r.Tangent = Bending4648Window(5, 35);
         r.Params = p;
         return r;
     }
@@ -102,26 +102,26 @@ protected:
 TEST_F(PlasticBendingGost4648CalcTest, ThreePointValues)
 {
     const PlasticBendingGost4648Result r = Recalc(Stored());
-    EXPECT_VALUE(r.StressAtMax, 300.0f);
-    EXPECT_VALUE(r.StressAtMaxH, 318.75f);
-    EXPECT_VALUE(r.StrainAtMax, 4.6875f);
-    EXPECT_VALUE(r.StressAtBreak, 270.0f);
-    EXPECT_VALUE(r.StressAtBreakH, 296.3671875f);
-    EXPECT_VALUE(r.StrainAtBreak, 5.859375f);
-    EXPECT_VALUE(r.SetDeflection, 6.0f);
-    EXPECT_VALUE(r.StrainAtSetDeflection, 3.515625f);
+    EXPECT_BENDING_VALUE(r.StressAtMax, 300.0f);
+    EXPECT_BENDING_VALUE(r.StressAtMaxH, 318.75f);
+    EXPECT_BENDING_VALUE(r.StrainAtMax, 4.6875f);
+    EXPECT_BENDING_VALUE(r.StressAtBreak, 270.0f);
+    EXPECT_BENDING_VALUE(r.StressAtBreakH, 296.3671875f);
+    EXPECT_BENDING_VALUE(r.StrainAtBreak, 5.859375f);
+    EXPECT_BENDING_VALUE(r.SetDeflection, 6.0f);
+    EXPECT_BENDING_VALUE(r.StrainAtSetDeflection, 3.515625f);
     ASSERT_TRUE(r.SetDeflectionPoint.Valid);
     EXPECT_NEAR(r.SetDeflectionPoint.Point.Force, 450, 0.01);
-    EXPECT_VALUE(r.StressAtSetDeflection, 270.0f);
-    EXPECT_VALUE(r.StressAtSetDeflectionH, 279.4921875f);
-    EXPECT_VALUE(r.SetStrain, 1.0f);
-    EXPECT_VALUE(r.DeflectionAtSetStrain, 1.7066667f);
-    EXPECT_VALUE(r.StressAtSetStrain, 102.4f);
-    EXPECT_VALUE(r.StressAtSetStrainH, 102.69127f);
+    EXPECT_BENDING_VALUE(r.StressAtSetDeflection, 270.0f);
+    EXPECT_BENDING_VALUE(r.StressAtSetDeflectionH, 279.4921875f);
+    EXPECT_BENDING_VALUE(r.SetStrain, 1.0f);
+    EXPECT_BENDING_VALUE(r.DeflectionAtSetStrain, 1.7066667f);
+    EXPECT_BENDING_VALUE(r.StressAtSetStrain, 102.4f);
+    EXPECT_BENDING_VALUE(r.StressAtSetStrainH, 102.69127f);
     ASSERT_TRUE(r.Tangent.Valid);
     EXPECT_EQ(r.Tangent.FirstIndex, 5);
     EXPECT_NEAR(r.Tangent.K, 100, 0.01);
-    EXPECT_VALUE(r.Modulus, 10240.0f);
+    EXPECT_BENDING_VALUE(r.Modulus, 10240.0f);
 }
 
 // σH is one product in full precision, rounded once. A maximum of 1 N at 0.5 mm: σ = 3 x 64 /
@@ -150,10 +150,10 @@ TEST_F(PlasticBendingGost4648CalcTest, FourPointValuesHaveNoStress)
                                    &r.StressAtSetDeflection, &r.StressAtSetDeflectionH, &r.StressAtSetStrain,
                                    &r.StressAtSetStrainH})
         EXPECT_FALSE(v->Valid);
-    EXPECT_VALUE(r.StrainAtMax, 4.2229730f);
-    EXPECT_VALUE(r.DeflectionAtSetStrain, 1.8944f);
+    EXPECT_BENDING_VALUE(r.StrainAtMax, 4.2229730f);
+    EXPECT_BENDING_VALUE(r.DeflectionAtSetStrain, 1.8944f);
     EXPECT_TRUE(r.SetStrainPoint.Valid);
-    EXPECT_VALUE(r.Modulus, 7577.6f);
+    EXPECT_BENDING_VALUE(r.Modulus, 7577.6f);
 }
 
 // The GOST 9550 chord between the strains 0.5 % and 1 % (0.8533 and 1.7067 mm, on the straight
@@ -168,7 +168,7 @@ TEST_F(PlasticBendingGost4648CalcTest, TheGost9550Chord)
     };
     for (const Case& c : {Case{"0,5", "1", true}, Case{"0,5", "50", false}, Case{"1", "1", false}}) {
         SCOPED_TRACE(c.e2);
-        PlasticBendingGost4648CalcStrParams p = Settings();
+        PlasticBendingGost4648CalcStrParams p = Bending4648Settings();
         p.ModuleGost9550 = true;
         p.e1.Text = c.e1;
         p.e2.Text = c.e2;
@@ -178,7 +178,7 @@ TEST_F(PlasticBendingGost4648CalcTest, TheGost9550Chord)
         EXPECT_TRUE(r.ModulusPoint1.Valid);
         EXPECT_EQ(r.Modulus.Valid, c.modulus);
         if (c.modulus) {
-            EXPECT_VALUE(r.Modulus, 10240.0f);
+            EXPECT_BENDING_VALUE(r.Modulus, 10240.0f);
         }
     }
 }
@@ -187,11 +187,11 @@ TEST_F(PlasticBendingGost4648CalcTest, WithoutDeflectionMeasuredOnlyPlainValues)
 {
     config.StrainMeasMode = 0;
     const PlasticBendingGost4648Result r = Recalc(Stored());
-    EXPECT_VALUE(r.StressAtMax, 300.0f);
-    EXPECT_VALUE(r.StressAtBreak, 270.0f);
-    EXPECT_VALUE(r.SetDeflection, 6.0f);
-    EXPECT_VALUE(r.StrainAtSetDeflection, 3.515625f);
-    EXPECT_VALUE(r.DeflectionAtSetStrain, 1.7066667f);
+    EXPECT_BENDING_VALUE(r.StressAtMax, 300.0f);
+    EXPECT_BENDING_VALUE(r.StressAtBreak, 270.0f);
+    EXPECT_BENDING_VALUE(r.SetDeflection, 6.0f);
+    EXPECT_BENDING_VALUE(r.StrainAtSetDeflection, 3.515625f);
+    EXPECT_BENDING_VALUE(r.DeflectionAtSetStrain, 1.7066667f);
     for (const OptionalValue* v : {&r.StressAtMaxH, &r.StrainAtMax, &r.StressAtSetDeflection, &r.StressAtSetStrain,
                                    &r.Modulus})
         EXPECT_FALSE(v->Valid);
@@ -206,26 +206,26 @@ TEST_F(PlasticBendingGost4648CalcTest, TheStrainStopEndsTheDeflectionValues)
 {
     const TestPoint_2 stop = curve.Point(30);
     const PlasticBendingGost4648Result r = Recalc(Stored(), &stop);
-    EXPECT_VALUE(r.StressAtMax, 300.0f);
+    EXPECT_BENDING_VALUE(r.StressAtMax, 300.0f);
     EXPECT_FALSE(r.StressAtMaxH.Valid);
     EXPECT_FALSE(r.StrainAtMax.Valid);
     EXPECT_FALSE(r.SetDeflectionPoint.Valid);
     EXPECT_TRUE(r.SetStrainPoint.Valid);
     EXPECT_EQ(r.Tangent.LastIndex, 30);
-    EXPECT_VALUE(r.Modulus, 10240.0f);
+    EXPECT_BENDING_VALUE(r.Modulus, 10240.0f);
 }
 
 // The set deflection of the operator (zd) instead of 1.5 h, and sizes that would divide by 0.
 TEST_F(PlasticBendingGost4648CalcTest, TheOperatorsDeflectionAndSizesThatDivideByZero)
 {
-    PlasticBendingGost4648CalcStrParams p = Settings();
+    PlasticBendingGost4648CalcStrParams p = Bending4648Settings();
     p.zdGost4648 = false;
     p.zd.Text = "2";
     p.Parse();
     PlasticBendingGost4648Result r = Recalc(Stored(p));
-    EXPECT_VALUE(r.SetDeflection, 2.0f);
+    EXPECT_BENDING_VALUE(r.SetDeflection, 2.0f);
     EXPECT_NEAR(r.SetDeflectionPoint.Point.Force, 200, 0.01);
-    EXPECT_VALUE(r.StressAtSetDeflection, 120.0f);
+    EXPECT_BENDING_VALUE(r.StressAtSetDeflection, 120.0f);
 
     // A damaged file's sizes: a thickness of 0 gives no stress, strain, deflection or modulus.
     specimen.PlasticBendingParams.Thickness.Value = 0;
@@ -240,7 +240,7 @@ TEST_F(PlasticBendingGost4648CalcTest, TheOperatorsDeflectionAndSizesThatDivideB
 TEST_F(PlasticBendingGost4648CalcTest, LiveAndRecalculatedFromTheDataFileAgree)
 {
     CalcParams params;
-    params.PlasticBendingGost4648CalcParams = Settings("1", "0,5");
+    params.PlasticBendingGost4648CalcParams = Bending4648Settings("1", "0,5");
     const TestResult atEnd = RunToEnd(specimen, config, params, curve.Data(), &brk);
     const PlasticBendingGost4648Result& a = atEnd.PlasticBendingGost4648;
     ASSERT_TRUE(a.Tangent.Valid);

@@ -41,7 +41,7 @@ TestData Rising(int count, float step)
     return d;
 }
 
-PlasticComprGost23206Result Live(const AllSpecimenParams& specimen, const TestData& curve, int strainMode = 1)
+PlasticComprGost23206Result Compr23206Live(const AllSpecimenParams& specimen, const TestData& curve, int strainMode = 1)
 {
     StartTestConfig config;
     config.TestTypeId = 12;
@@ -63,7 +63,7 @@ TEST(PlasticComprGost23206Calc, TenPercentPointModulusAndMaximum)
 {
     AllSpecimenParams specimen;
     Block(specimen, "20");
-    const PlasticComprGost23206Result r = Live(specimen, Rising(6, 0.5f));
+    const PlasticComprGost23206Result r = Compr23206Live(specimen, Rising(6, 0.5f));
     EXPECT_EQ(r.Point10.Point.Tick, 3u);
     EXPECT_FLOAT_EQ(r.StressAt10.Value, 20);
     EXPECT_EQ(r.ModulusPoint1.Point.Tick, 0u);
@@ -92,7 +92,7 @@ TEST(PlasticComprGost23206Calc, WhatTheValuesNeed)
         SCOPED_TRACE(c.name);
         AllSpecimenParams specimen;
         Block(specimen, c.h0, c.shape);
-        const PlasticComprGost23206Result r = Live(specimen, Rising(3, 2.5f), c.strainMode);
+        const PlasticComprGost23206Result r = Compr23206Live(specimen, Rising(3, 2.5f), c.strainMode);
         EXPECT_EQ(r.Point10.Valid, c.point10);
         if (c.point10) {
             EXPECT_EQ(r.Point10.Point.Tick, 0u);
@@ -123,7 +123,7 @@ TEST(PlasticComprGost23206MainRoad, TheFileShowsTheLiveRecord)
     EXPECT_EQ(stored.Point10.Point.Tick, live.Point10.Point.Tick);
 }
 
-class NotNamed : public ITestResultFilter {
+class NotNamed23206 : public ITestResultFilter {
 public:
     bool Accept(const TestResult_2* test) const override { return test->FileName != "filtered.dat"; }
 };
@@ -156,7 +156,7 @@ TEST(PlasticComprGost23206Series, RowsOfTheAcceptedTests)
     excluded.Excluded = true;
     list.Add(excluded);
     list.Add(Compressed("filtered.dat", 9000, "90"));
-    const NotNamed filter;
+    const NotNamed23206 filter;
     list.Filter = &filter;
     TestResultStatistics statistics;
     statistics.Calculate(&list, 12);

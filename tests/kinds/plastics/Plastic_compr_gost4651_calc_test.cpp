@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr float kTol = 1e-3f;
+constexpr float kComprTol = 1e-3f;
 
-#define EXPECT_VALUE(opt, expected)                                                          \
+#define EXPECT_COMPR_VALUE(opt, expected)                                                          \
     do {                                                                                     \
         EXPECT_TRUE((opt).Valid) << #opt;                                                    \
-        EXPECT_NEAR((opt).Value, (expected), std::fabs(expected) * kTol + 1e-4) << #opt;     \
+        EXPECT_NEAR((opt).Value, (expected), std::fabs(expected) * kComprTol + 1e-4) << #opt;     \
     } while (0)
 
-PlasticComprCalcStrParams Settings(int elongDet, const char* sko = "0,5", const char* intervalNum = "100")
+PlasticComprCalcStrParams Compr4651Settings(int elongDet, const char* sko = "0,5", const char* intervalNum = "100")
 {
     PlasticComprCalcStrParams p;
     p.BrDiscPntsNum.Text = "0";
@@ -36,7 +36,7 @@ PlasticComprCalcStrParams Settings(int elongDet, const char* sko = "0,5", const 
     return p;
 }
 
-TangentLine Window(int32_t first, int32_t last)
+TangentLine Compr4651Window(int32_t first, int32_t last)
 {
     TangentLine line;
     line.FirstIndex = first;
@@ -77,11 +77,11 @@ protected:
         calc.GetResult(out);
         return out;
     }
-    PlasticComprGost4651Result Stored(int elongDet, TangentLine line = Window(20, 60))
+    PlasticComprGost4651Result Stored(int elongDet, TangentLine line = Compr4651Window(20, 60))
     {
         PlasticComprGost4651Result r;
         r.ElasticLine = line;
-        r.CalcStrParams = Settings(elongDet);
+        r.CalcStrParams = Compr4651Settings(elongDet);
         return r;
     }
 
@@ -124,27 +124,27 @@ TEST_F(PlasticComprGost4651CalcTest, ValuesByDeformationMethod)
         ASSERT_TRUE(r.ElasticLine.Valid);
         EXPECT_NEAR(r.ElasticLine.K, 10000, 1);
         EXPECT_FALSE(r.ElasticLine.Automatic);
-        EXPECT_VALUE(r.TangentSlope, 10000.0f);
+        EXPECT_COMPR_VALUE(r.TangentSlope, 10000.0f);
         ASSERT_TRUE(r.ZeroPoint.Valid);
         EXPECT_NEAR(r.ZeroPoint.Point.Strain, 0.1f, 1e-4);
-        EXPECT_VALUE(r.StrengthAtMax, 60.0f);
-        EXPECT_VALUE(r.ForcePerWidthAtMax, 600.0f);
-        EXPECT_VALUE(r.DeformAtMax, c.atMax);
-        EXPECT_VALUE(r.RelDeformAtMax, c.atMax / 20 * 100);
-        EXPECT_VALUE(r.StrengthAtBreak, 50.0f);
-        EXPECT_VALUE(r.ForcePerWidthAtBreak, 500.0f);
-        EXPECT_VALUE(r.DeformAtBreak, c.atBreak);
-        EXPECT_VALUE(r.RelDeformAtBreak, c.atBreak / 20 * 100);
+        EXPECT_COMPR_VALUE(r.StrengthAtMax, 60.0f);
+        EXPECT_COMPR_VALUE(r.ForcePerWidthAtMax, 600.0f);
+        EXPECT_COMPR_VALUE(r.DeformAtMax, c.atMax);
+        EXPECT_COMPR_VALUE(r.RelDeformAtMax, c.atMax / 20 * 100);
+        EXPECT_COMPR_VALUE(r.StrengthAtBreak, 50.0f);
+        EXPECT_COMPR_VALUE(r.ForcePerWidthAtBreak, 500.0f);
+        EXPECT_COMPR_VALUE(r.DeformAtBreak, c.atBreak);
+        EXPECT_COMPR_VALUE(r.RelDeformAtBreak, c.atBreak / 20 * 100);
         ASSERT_TRUE(r.OffsetYieldPoint.Valid);
         EXPECT_NEAR(r.OffsetYieldPoint.Point.Strain, 0.54f, 1e-3);
-        EXPECT_VALUE(r.OffsetYieldStrength, 40.0f);
+        EXPECT_COMPR_VALUE(r.OffsetYieldStrength, 40.0f);
         EXPECT_EQ(r.SpecifiedDeformPoint.Valid, c.specified);
         EXPECT_EQ(r.StressAtSpecifiedDeform.Valid, c.specified);
         if (c.specified) {
             EXPECT_NEAR(r.SpecifiedDeformPoint.Point.Force, c.specifiedForce, 1);
-            EXPECT_VALUE(r.StressAtSpecifiedDeform, c.specifiedForce / 100);
+            EXPECT_COMPR_VALUE(r.StressAtSpecifiedDeform, c.specifiedForce / 100);
         }
-        EXPECT_VALUE(r.Modulus, 2000.0f);
+        EXPECT_COMPR_VALUE(r.Modulus, 2000.0f);
     }
 }
 
@@ -157,11 +157,11 @@ TEST_F(PlasticComprGost4651CalcTest, ANegativeZeroOffsetCountsForTheMethodsButGi
     b.To(0, 500, 1).To(0.4, 4500, 40);
     const TestPoint_2 end = b.Point(b.LastTick());
     brk = end;
-    const PlasticComprGost4651Result r = Recalc(Stored(1, Window(5, 30)), &b.Data());
+    const PlasticComprGost4651Result r = Recalc(Stored(1, Compr4651Window(5, 30)), &b.Data());
     ASSERT_TRUE(r.ElasticLine.Valid);
     EXPECT_FALSE(r.ZeroPoint.Valid);
-    EXPECT_VALUE(r.DeformAtMax, 0.45f);
-    EXPECT_VALUE(r.RelDeformAtMax, 0.45f / 20 * 100);
+    EXPECT_COMPR_VALUE(r.DeformAtMax, 0.45f);
+    EXPECT_COMPR_VALUE(r.RelDeformAtMax, 0.45f / 20 * 100);
 }
 
 // The operator's window 60..20 is put in order and lowered to the strain stop at tick 40, so the
@@ -169,12 +169,12 @@ TEST_F(PlasticComprGost4651CalcTest, ANegativeZeroOffsetCountsForTheMethodsButGi
 TEST_F(PlasticComprGost4651CalcTest, TheOperatorWindowIsOrderedAndLoweredToTheStrainStop)
 {
     const TestPoint_2 stop = curve.Point(40);
-    const PlasticComprGost4651Result r = Recalc(Stored(0, Window(60, 20)), &curve.Data(), &stop);
+    const PlasticComprGost4651Result r = Recalc(Stored(0, Compr4651Window(60, 20)), &curve.Data(), &stop);
     ASSERT_TRUE(r.ElasticLine.Valid);
     EXPECT_EQ(r.ElasticLine.FirstIndex, 20);
     EXPECT_EQ(r.ElasticLine.LastIndex, 40);
     EXPECT_NEAR(r.ElasticLine.K, 10000, 1);
-    EXPECT_VALUE(r.StrengthAtMax, 60.0f);
+    EXPECT_COMPR_VALUE(r.StrengthAtMax, 60.0f);
     EXPECT_FALSE(r.DeformAtMax.Valid);
     EXPECT_FALSE(r.DeformAtBreak.Valid);
     // The offset point (0.54 mm) lies beyond the stop: none.
@@ -212,7 +212,7 @@ TEST_F(PlasticComprGost4651CalcTest, TheGost9550Chord)
     for (const Case& c : {Case{"0,1", "0,3", true, true}, Case{"0,3", "0,3", true, false},
                           Case{"0,1", "5", false, false}}) {
         SCOPED_TRACE(c.e2);
-        PlasticComprGost4651Result stored = Stored(0, Window(1, 4));
+        PlasticComprGost4651Result stored = Stored(0, Compr4651Window(1, 4));
         stored.CalcStrParams.ModuleGost9550 = true;
         stored.CalcStrParams.e1.Text = c.e1;
         stored.CalcStrParams.e2.Text = c.e2;
@@ -225,7 +225,7 @@ TEST_F(PlasticComprGost4651CalcTest, TheGost9550Chord)
         EXPECT_TRUE(r.TangentSlope.Valid);
         if (c.modulus) {
             EXPECT_NEAR(r.ModulusLine.K, 37500, 5);
-            EXPECT_VALUE(r.Modulus, 7500.0f);
+            EXPECT_COMPR_VALUE(r.Modulus, 7500.0f);
         }
     }
 }
@@ -236,13 +236,13 @@ TEST_F(PlasticComprGost4651CalcTest, AFlatLineHasNoZeroOffset)
 {
     for (int method : {0, 1}) {
         SCOPED_TRACE(method);
-        const PlasticComprGost4651Result r = Recalc(Stored(method, Window(1, 9)), &curve.Data());
+        const PlasticComprGost4651Result r = Recalc(Stored(method, Compr4651Window(1, 9)), &curve.Data());
         ASSERT_TRUE(r.ElasticLine.Valid);
-        EXPECT_VALUE(r.TangentSlope, 0.0f);
+        EXPECT_COMPR_VALUE(r.TangentSlope, 0.0f);
         EXPECT_FALSE(r.ZeroPoint.Valid);
         EXPECT_FALSE(r.OffsetYieldPoint.Valid);
         EXPECT_EQ(r.DeformAtMax.Valid, method == 0);
-        EXPECT_VALUE(r.StrengthAtMax, 60.0f);
+        EXPECT_COMPR_VALUE(r.StrengthAtMax, 60.0f);
     }
 }
 
@@ -258,12 +258,12 @@ TEST_F(PlasticComprGost4651CalcTest, TheAutomaticLineNeedsValidSettings)
     for (const Case& c : {Case{"0,5", "100", true}, Case{"0,5", "5", false}, Case{"", "100", false}}) {
         SCOPED_TRACE(c.intervalNum);
         PlasticComprGost4651Result stored;
-        stored.CalcStrParams = Settings(1, c.sko, c.intervalNum);
+        stored.CalcStrParams = Compr4651Settings(1, c.sko, c.intervalNum);
         const PlasticComprGost4651Result r = Recalc(stored, &curve.Data());
         EXPECT_EQ(r.ElasticLine.Valid, c.line);
         EXPECT_EQ(r.Modulus.Valid, c.line);
         EXPECT_EQ(r.DeformAtMax.Valid, c.line);  // method 1 needs x0
-        EXPECT_VALUE(r.StrengthAtMax, 60.0f);
+        EXPECT_COMPR_VALUE(r.StrengthAtMax, 60.0f);
         if (c.line) {
             EXPECT_TRUE(r.ElasticLine.Automatic);
             EXPECT_NEAR(r.ElasticLine.K, 10000, 100);  // a window may take in a corner point
@@ -278,10 +278,10 @@ TEST_F(PlasticComprGost4651CalcTest, WithoutDeformationMeasuredOnlyForcesAndStre
     stored.UpperYieldPoint.Set(curve.Point(120));
     const PlasticComprGost4651Result r = Recalc(stored, &curve.Data());
     EXPECT_FALSE(r.ElasticLine.Valid);
-    EXPECT_VALUE(r.StrengthAtMax, 60.0f);
-    EXPECT_VALUE(r.ForcePerWidthAtMax, 600.0f);
-    EXPECT_VALUE(r.StrengthAtBreak, 50.0f);
-    EXPECT_VALUE(r.UpperYieldStrength, 40.0f);
+    EXPECT_COMPR_VALUE(r.StrengthAtMax, 60.0f);
+    EXPECT_COMPR_VALUE(r.ForcePerWidthAtMax, 600.0f);
+    EXPECT_COMPR_VALUE(r.StrengthAtBreak, 50.0f);
+    EXPECT_COMPR_VALUE(r.UpperYieldStrength, 40.0f);
     EXPECT_FALSE(r.DeformAtMax.Valid);
     EXPECT_FALSE(r.DeformAtUpperYield.Valid);
     EXPECT_FALSE(r.SpecifiedDeformPoint.Valid);
@@ -298,9 +298,9 @@ TEST_F(PlasticComprGost4651CalcTest, TheOperatorsYieldPointsAreEvaluated)
     const PlasticComprGost4651Result r = Recalc(stored, &curve.Data());
     EXPECT_EQ(r.UpperYieldPointAuto, 0);
     EXPECT_EQ(r.YieldPointAuto, 1);
-    EXPECT_VALUE(r.UpperYieldStrength, 40.0f);
-    EXPECT_VALUE(r.DeformAtUpperYield, 0.6f);
-    EXPECT_VALUE(r.RelDeformAtUpperYield, 3.0f);
+    EXPECT_COMPR_VALUE(r.UpperYieldStrength, 40.0f);
+    EXPECT_COMPR_VALUE(r.DeformAtUpperYield, 0.6f);
+    EXPECT_COMPR_VALUE(r.RelDeformAtUpperYield, 3.0f);
     EXPECT_FALSE(r.YieldStrength.Valid);
 }
 
@@ -314,7 +314,7 @@ TEST_F(PlasticComprGost4651CalcTest, LiveAndRecalculatedFromTheDataFileAgree)
     noisy.To(8.0, 5000, 40);
     const TestPoint_2 end = noisy.Point(noisy.LastTick());
     CalcParams params;
-    params.PlasticComprCalcParams = Settings(2, "0,1");
+    params.PlasticComprCalcParams = Compr4651Settings(2, "0,1");
     const TestResult atEnd = RunToEnd(specimen, config, params, noisy.Data(), &end);
     const PlasticComprGost4651Result& a = atEnd.PlasticComprGost4651;
     ASSERT_TRUE(a.ElasticLine.Valid);
@@ -341,7 +341,7 @@ TEST_F(PlasticComprGost4651CalcTest, LiveAndRecalculatedFromTheDataFileAgree)
     }
     // A window the operator placed and an upper yield point, written into the stored record.
     const TestResult edited = RecalcFromDatFile(specimen, config, atEnd, noisy.Data(), [&](TestResult& t) {
-        t.PlasticComprGost4651.ElasticLine = Window(20, 60);
+        t.PlasticComprGost4651.ElasticLine = Compr4651Window(20, 60);
         t.PlasticComprGost4651.UpperYieldPoint.Set(noisy.Point(120));
         t.PlasticComprGost4651.UpperYieldPointAuto = 0;
     });
@@ -349,7 +349,7 @@ TEST_F(PlasticComprGost4651CalcTest, LiveAndRecalculatedFromTheDataFileAgree)
     EXPECT_FALSE(e.ElasticLine.Automatic);
     EXPECT_EQ(e.ElasticLine.FirstIndex, 20);
     EXPECT_NEAR(e.ElasticLine.K, 10000, 20);
-    EXPECT_VALUE(e.UpperYieldStrength, 40.0f);
+    EXPECT_COMPR_VALUE(e.UpperYieldStrength, 40.0f);
     EXPECT_TRUE(e.DeformAtUpperYield.Valid);
 }
 

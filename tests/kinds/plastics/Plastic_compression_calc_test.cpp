@@ -10,7 +10,7 @@
 namespace {
 
 // A 10 × 10 mm rectangle (A0 = 100 mm²) of height h0.
-void Block(AllSpecimenParams& s, const char* h0, int shape = 0)
+void CompressionBlockSpecimen(AllSpecimenParams& s, const char* h0, int shape = 0)
 {
     PlasticCompressionSpecimenStrParams& p = s.PlasticCompressionParams;
     p.Reset();
@@ -21,7 +21,7 @@ void Block(AllSpecimenParams& s, const char* h0, int shape = 0)
     p.Parse();
 }
 
-TestData Points(std::initializer_list<std::pair<float, float>> forceAndStrain)
+TestData CompressionPoints(std::initializer_list<std::pair<float, float>> forceAndStrain)
 {
     TestData d;
     uint32_t tick = 0;
@@ -30,7 +30,7 @@ TestData Points(std::initializer_list<std::pair<float, float>> forceAndStrain)
     return d;
 }
 
-PlasticCompressionResult Live(const AllSpecimenParams& specimen, const TestData& curve, int strainMode = 1)
+PlasticCompressionResult CompressionLive(const AllSpecimenParams& specimen, const TestData& curve, int strainMode = 1)
 {
     StartTestConfig config;
     config.TestTypeId = 1;
@@ -51,9 +51,9 @@ PlasticCompressionResult Live(const AllSpecimenParams& specimen, const TestData&
 TEST(PlasticCompressionCalc, ModulusPointsStrengthAndDeformation)
 {
     AllSpecimenParams specimen;
-    Block(specimen, "20");
+    CompressionBlockSpecimen(specimen, "20");
     const PlasticCompressionResult r =
-        Live(specimen, Points({{500, 0.015f}, {1000, 0.025f}, {2000, 0.05f}, {2800, 0.07f}, {3000, 0.09f}, {3000, 0.1f}}));
+        CompressionLive(specimen, CompressionPoints({{500, 0.015f}, {1000, 0.025f}, {2000, 0.05f}, {2800, 0.07f}, {3000, 0.09f}, {3000, 0.1f}}));
     EXPECT_EQ(r.MaxForcePoint.Point.Tick, 4u);  // the first of equal maxima
     EXPECT_EQ(r.ModulusPoint1.Point.Tick, 1u);
     EXPECT_EQ(r.ModulusPoint2.Point.Tick, 3u);
@@ -74,26 +74,26 @@ TEST(PlasticCompressionCalc, WhatTheModulusAndTheValuesNeed)
         bool p1, p2, modulus, strength, deform;
     } cases[] = {
         {"a first point beyond 0,3 % takes the first place only", "20", 0, 1,
-         Points({{1000, 0.1f}, {2000, 0.12f}}), true, true, true, true, true},
+         CompressionPoints({{1000, 0.1f}, {2000, 0.12f}}), true, true, true, true, true},
         {"the force fell between the points", "20", 0, 1,
-         Points({{1000, 0.025f}, {900, 0.07f}}), true, true, false, true, true},
+         CompressionPoints({{1000, 0.025f}, {900, 0.07f}}), true, true, false, true, true},
         // 0,1 mm is 0,5 % and 0,08 mm 0,4 %: both points are taken, but the deformation fell.
         {"the deformation fell between the points", "20", 0, 1,
-         Points({{1000, 0.1f}, {2000, 0.08f}}), true, true, false, true, true},
+         CompressionPoints({{1000, 0.1f}, {2000, 0.08f}}), true, true, false, true, true},
         // h0 = 1000 mm: 1 mm is exactly 0,1 % and 3 mm exactly 0,3 % (as floats); both count.
         {"points exactly at 0,1 % and 0,3 %", "1000", 0, 1,
-         Points({{1000, 1}, {2000, 3}}), true, true, true, true, true},
-        {"no deformation channel", "20", 0, 0, Points({{1000, 0.025f}, {2000, 0.07f}}), false, false, false, true,
+         CompressionPoints({{1000, 1}, {2000, 3}}), true, true, true, true, true},
+        {"no deformation channel", "20", 0, 0, CompressionPoints({{1000, 0.025f}, {2000, 0.07f}}), false, false, false, true,
          false},
-        {"no shape: no area", "20", -1, 1, Points({{1000, 0.025f}, {2000, 0.07f}}), true, true, false, false, false},
-        {"a height of 0 read from a file", "0", 0, 1, Points({{1000, 0.025f}, {2000, 0.07f}}), false, false, false,
+        {"no shape: no area", "20", -1, 1, CompressionPoints({{1000, 0.025f}, {2000, 0.07f}}), true, true, false, false, false},
+        {"a height of 0 read from a file", "0", 0, 1, CompressionPoints({{1000, 0.025f}, {2000, 0.07f}}), false, false, false,
          true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AllSpecimenParams specimen;
-        Block(specimen, c.h0, c.shape);
-        const PlasticCompressionResult r = Live(specimen, c.curve, c.strainMode);
+        CompressionBlockSpecimen(specimen, c.h0, c.shape);
+        const PlasticCompressionResult r = CompressionLive(specimen, c.curve, c.strainMode);
         EXPECT_TRUE(r.MaxForcePoint.Valid);
         EXPECT_EQ(r.ModulusPoint1.Valid, c.p1);
         EXPECT_EQ(r.ModulusPoint2.Valid, c.p2);
@@ -107,12 +107,12 @@ TEST(PlasticCompressionMainRoad, TheFileShowsTheLiveRecord)
 {
     TempDir dir;
     AllSpecimenParams specimen;
-    Block(specimen, "20");
+    CompressionBlockSpecimen(specimen, "20");
     StartTestConfig config;
     config.TestTypeId = 1;
     config.StrainMeasMode = 1;
     config.Version = 21;
-    const TestData curve = Points({{500, 0.015f}, {1000, 0.025f}, {2000, 0.05f}, {2800, 0.07f}, {3000, 0.09f}});
+    const TestData curve = CompressionPoints({{500, 0.015f}, {1000, 0.025f}, {2000, 0.05f}, {2800, 0.07f}, {3000, 0.09f}});
     KindMainRoad road;
     road.Run(dir.File("compression.dat"), specimen, config, curve, 4, nullptr);
     const PlasticCompressionResult& live = road.live.PlasticCompression;

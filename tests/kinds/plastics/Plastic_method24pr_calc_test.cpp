@@ -12,7 +12,7 @@
 
 namespace {
 
-ElasticRegionCalcStrParams Settings(const char* intervalNum = "100")
+ElasticRegionCalcStrParams Method24Settings(const char* intervalNum = "100")
 {
     ElasticRegionCalcStrParams p;
     p.BrDiscPntsNum.Text = "0";
@@ -44,7 +44,7 @@ protected:
         s.Parse();
         curve.To(4, 400, 40).To(8, 500, 40).To(10, 450, 20);
         brk = curve.Point(curve.LastTick());
-        params.ElasticRegionCalcParams = Settings();
+        params.ElasticRegionCalcParams = Method24Settings();
     }
 
     AllSpecimenParams specimen;
@@ -68,7 +68,7 @@ TEST_F(PlasticMethod24prCalcTest, StrengthsAndModulus)
         config.StrainMeasMode = c.strainMode;
         specimen.PlasticMethod24prParams.Distance.Text = c.distance;
         specimen.PlasticMethod24prParams.Parse();
-        params.ElasticRegionCalcParams = Settings(c.intervalNum);
+        params.ElasticRegionCalcParams = Method24Settings(c.intervalNum);
         const PlasticMethod24prResult r = RunToEnd(specimen, config, params, curve.Data(), &brk).PlasticMethod24pr;
         EXPECT_TRUE(r.StrengthAtMax.Valid);
         EXPECT_NEAR(r.StrengthAtMax.Value, 375, 0.01);

@@ -35,8 +35,8 @@ TensionCurveBuilder PlasticsCurve()
     b.To(0.2, 200, 8).To(1.0, 600, 10).To(1.5, 600, 5).To(2.0, 400, 10).To(2.05, 0, 2);
     return b;
 }
-constexpr uint32_t kMaxTick = 18;
-constexpr uint32_t kBreakTick = 33;
+constexpr uint32_t kPlasticMaxTick = 18;
+constexpr uint32_t kPlasticBreakTick = 33;
 
 template <class T>
 void SetSize(StrParamSlot<T>& slot, long double value)
@@ -62,7 +62,7 @@ protected:
     }
 
     // The live road of one test: every point up to the break fed, then the end.
-    PlasticTensionResult Live(const TestPoint_2* stop = nullptr, uint32_t breakTick = kBreakTick)
+    PlasticTensionResult Live(const TestPoint_2* stop = nullptr, uint32_t breakTick = kPlasticBreakTick)
     {
         calc.Init(&specimen, &config);
         for (const TestPoint_2& p : curve.Data().GetPoints())
@@ -84,12 +84,12 @@ protected:
     TensionCurveBuilder curve = PlasticsCurve();
 };
 
-constexpr float kTol = 1e-5f;
+constexpr float kPlasticTensionTol = 1e-5f;
 
-#define EXPECT_VALUE(opt, expected)                                                      \
+#define EXPECT_PLASTIC_VALUE(opt, expected)                                                      \
     do {                                                                                 \
         EXPECT_TRUE((opt).Valid) << #opt;                                                \
-        EXPECT_NEAR((opt).Value, (expected), std::fabs(expected) * kTol + 1e-6) << #opt; \
+        EXPECT_NEAR((opt).Value, (expected), std::fabs(expected) * kPlasticTensionTol + 1e-6) << #opt; \
     } while (0)
 
 TEST_F(PlasticTensionCalcTest, ValuesOfThePlasticsCurve)
@@ -97,15 +97,15 @@ TEST_F(PlasticTensionCalcTest, ValuesOfThePlasticsCurve)
     const PlasticTensionResult r = Live();
     // Of the equal maxima 600 N at ticks 18..23 the first stays.
     ASSERT_TRUE(r.MaxForcePoint.Valid);
-    EXPECT_EQ(r.MaxForcePoint.Point.Tick, kMaxTick);
-    EXPECT_VALUE(r.StrengthAtMax, 30.0f);    // 600 / 20
-    EXPECT_VALUE(r.ElongAtMax, 2.5f);        // 1.0 / 40 x 100
-    EXPECT_VALUE(r.StrengthAtBreak, 20.0f);  // 400 / 20
-    EXPECT_VALUE(r.ElongAtBreak, 5.0f);      // 2.0 / 40 x 100
+    EXPECT_EQ(r.MaxForcePoint.Point.Tick, kPlasticMaxTick);
+    EXPECT_PLASTIC_VALUE(r.StrengthAtMax, 30.0f);    // 600 / 20
+    EXPECT_PLASTIC_VALUE(r.ElongAtMax, 2.5f);        // 1.0 / 40 x 100
+    EXPECT_PLASTIC_VALUE(r.StrengthAtBreak, 20.0f);  // 400 / 20
+    EXPECT_PLASTIC_VALUE(r.ElongAtBreak, 5.0f);      // 2.0 / 40 x 100
     EXPECT_EQ(r.ModulusPoint1.Point.Tick, 2u);
     EXPECT_EQ(r.ModulusPoint2.Point.Tick, 5u);
     // (125 - 50) x 40 / 20 / (0.125 - 0.05) = 2000
-    EXPECT_VALUE(r.Modulus, 2000.0f);
+    EXPECT_PLASTIC_VALUE(r.Modulus, 2000.0f);
 }
 
 TEST_F(PlasticTensionCalcTest, AFirstPointPastThreeTenthsIsTheFirstModulusPoint)
@@ -121,7 +121,7 @@ TEST_F(PlasticTensionCalcTest, AFirstPointPastThreeTenthsIsTheFirstModulusPoint)
     EXPECT_EQ(r.ModulusPoint1.Point.Tick, 1u);
     EXPECT_EQ(r.ModulusPoint2.Point.Tick, 2u);
     // (300 - 150) x 40 / 20 / (0.3 - 0.15) = 2000
-    EXPECT_VALUE(r.Modulus, 2000.0f);
+    EXPECT_PLASTIC_VALUE(r.Modulus, 2000.0f);
 }
 
 TEST_F(PlasticTensionCalcTest, TheModulusNeedsRisingForceAndDeformation)
@@ -150,23 +150,23 @@ TEST_F(PlasticTensionCalcTest, AStrainStopBeforeTheBreakKeepsTheBreakStrengthOnl
 {
     const TestPoint_2 stop = curve.Point(28);
     PlasticTensionResult r = Live(&stop);
-    EXPECT_VALUE(r.ElongAtMax, 2.5f);  // tick 18 lies before the stop
-    EXPECT_VALUE(r.StrengthAtBreak, 20.0f);
+    EXPECT_PLASTIC_VALUE(r.ElongAtMax, 2.5f);  // tick 18 lies before the stop
+    EXPECT_PLASTIC_VALUE(r.StrengthAtBreak, 20.0f);
     EXPECT_FALSE(r.ElongAtBreak.Valid);
     // A stop before the maximum: neither elongation; the modulus points are taken as fed.
     const TestPoint_2 early = curve.Point(10);
     r = Live(&early);
     EXPECT_FALSE(r.ElongAtMax.Valid);
     EXPECT_FALSE(r.ElongAtBreak.Valid);
-    EXPECT_VALUE(r.Modulus, 2000.0f);
+    EXPECT_PLASTIC_VALUE(r.Modulus, 2000.0f);
 }
 
 TEST_F(PlasticTensionCalcTest, WithoutStrainMeasuredOnlyTheStrengths)
 {
     config.StrainMeasMode = 0;
     const PlasticTensionResult r = Live();
-    EXPECT_VALUE(r.StrengthAtMax, 30.0f);
-    EXPECT_VALUE(r.StrengthAtBreak, 20.0f);
+    EXPECT_PLASTIC_VALUE(r.StrengthAtMax, 30.0f);
+    EXPECT_PLASTIC_VALUE(r.StrengthAtBreak, 20.0f);
     EXPECT_FALSE(r.ElongAtMax.Valid);
     EXPECT_FALSE(r.ElongAtBreak.Valid);
     EXPECT_FALSE(r.ModulusPoint1.Valid);
@@ -186,12 +186,12 @@ TEST_F(PlasticTensionCalcTest, TheRescanIncludesTheBreakPointAndStopsAfterIt)
     const PlasticTensionResult& r = calc.GetWorkingResult();
     EXPECT_EQ(r.MaxForcePoint.Point.Tick, 12u);
     EXPECT_NEAR(r.MaxForcePoint.Point.Force, 360, 1e-3);
-    EXPECT_VALUE(r.StrengthAtMax, 18.0f);  // 360 / 20
-    EXPECT_VALUE(r.Modulus, 2000.0f);
+    EXPECT_PLASTIC_VALUE(r.StrengthAtMax, 18.0f);  // 360 / 20
+    EXPECT_PLASTIC_VALUE(r.Modulus, 2000.0f);
     // No break point: the whole curve.
     calc.SetBreakPoint(nullptr);
     calc.LoadResult(PlasticTensionResult());
-    EXPECT_EQ(calc.GetWorkingResult().MaxForcePoint.Point.Tick, kMaxTick);
+    EXPECT_EQ(calc.GetWorkingResult().MaxForcePoint.Point.Tick, kPlasticMaxTick);
     EXPECT_FALSE(calc.GetWorkingResult().StrengthAtBreak.Valid);
 }
 
@@ -203,15 +203,15 @@ TEST_F(PlasticTensionCalcTest, LoadResultRecomputesFromTheCurrentSizes)
     FillRect(stored.EndSpecimenParams, "1,5", "9", "45");
     // Without a curve the stored points stay, found with the old L0.
     calc.Init(&specimen, &config);
-    const TestPoint_2 brk = curve.Point(kBreakTick);
+    const TestPoint_2 brk = curve.Point(kPlasticBreakTick);
     calc.SetBreakPoint(&brk);
     calc.LoadResult(stored);
     PlasticTensionResult r;
     calc.GetResult(r);
-    EXPECT_VALUE(r.StrengthAtMax, 15.0f);  // 600 / 40
-    EXPECT_VALUE(r.ElongAtMax, 1.25f);     // 1.0 / 80 x 100
+    EXPECT_PLASTIC_VALUE(r.StrengthAtMax, 15.0f);  // 600 / 40
+    EXPECT_PLASTIC_VALUE(r.ElongAtMax, 1.25f);     // 1.0 / 80 x 100
     EXPECT_EQ(r.ModulusPoint1.Point.Tick, 2u);
-    EXPECT_VALUE(r.Modulus, 2000.0f);      // 75 x 80 / 40 / 0.075
+    EXPECT_PLASTIC_VALUE(r.Modulus, 2000.0f);      // 75 x 80 / 40 / 0.075
     EXPECT_EQ(r.EndSpecimenParams.RectShape.Thickness.Text, "1,5");
     // With the curve the modulus points follow the new L0: 0.1 % = 0.08 mm gives tick 4 (0.1 mm,
     // 100 N), 0.3 % = 0.24 mm gives tick 9 (0.28 mm, 240 N): 140 x 80 / 40 / 0.18 = 1555.56.
@@ -220,7 +220,7 @@ TEST_F(PlasticTensionCalcTest, LoadResultRecomputesFromTheCurrentSizes)
     calc.GetResult(r);
     EXPECT_EQ(r.ModulusPoint1.Point.Tick, 4u);
     EXPECT_EQ(r.ModulusPoint2.Point.Tick, 9u);
-    EXPECT_VALUE(r.Modulus, 140.0f * 2 / 0.18f);
+    EXPECT_PLASTIC_VALUE(r.Modulus, 140.0f * 2 / 0.18f);
 }
 
 TEST_F(PlasticTensionCalcTest, ADamagedSizeInvalidatesOnlyWhatDividesByIt)
@@ -233,7 +233,7 @@ TEST_F(PlasticTensionCalcTest, ADamagedSizeInvalidatesOnlyWhatDividesByIt)
         TensionSpecimen(specimen);
         SetSize(specimen.PlasticTensionParams.L0, v);
         PlasticTensionResult r = Live();
-        EXPECT_VALUE(r.StrengthAtMax, 30.0f);
+        EXPECT_PLASTIC_VALUE(r.StrengthAtMax, 30.0f);
         EXPECT_FALSE(r.ElongAtMax.Valid);
         EXPECT_FALSE(r.ModulusPoint1.Valid);
         EXPECT_FALSE(r.Modulus.Valid);
@@ -243,7 +243,7 @@ TEST_F(PlasticTensionCalcTest, ADamagedSizeInvalidatesOnlyWhatDividesByIt)
         r = Live();
         EXPECT_FALSE(r.StrengthAtMax.Valid);
         EXPECT_FALSE(r.StrengthAtBreak.Valid);
-        EXPECT_VALUE(r.ElongAtMax, 2.5f);
+        EXPECT_PLASTIC_VALUE(r.ElongAtMax, 2.5f);
         EXPECT_FALSE(r.Modulus.Valid);
     }
 }
@@ -367,10 +367,10 @@ TEST(PlasticTensionCalcSources, EveryOfferedTypeOnTheMainRoadAndRecalculatedFrom
         }
 
         KindMainRoad road;
-        road.Run(dir.File("t" + std::to_string(c.testType) + ".dat"), specimen, config, curve.Data(), kBreakTick,
+        road.Run(dir.File("t" + std::to_string(c.testType) + ".dat"), specimen, config, curve.Data(), kPlasticBreakTick,
                  &stop);
         const PlasticTensionResult& r = road.live.PlasticTension;
-        EXPECT_EQ(r.MaxForcePoint.Point.Tick, kMaxTick);
+        EXPECT_EQ(r.MaxForcePoint.Point.Tick, kPlasticMaxTick);
         EXPECT_EQ(r.StrengthAtMax.Valid, c.s0 > 0);
         EXPECT_EQ(r.StrengthAtBreak.Valid, c.s0 > 0);
         if (c.s0 > 0) {
@@ -427,7 +427,7 @@ TEST(PlasticTensionCalcSeries, RecordedTestsGiveTheirStatisticsRowsAndSizeColumn
         config.StrainMeasMode = 1;
         config.Version = 21;
         KindMainRoad road;
-        road.Run(dir.File(std::string(e.thickness) + ".dat"), specimen, config, curve.Data(), kBreakTick, nullptr);
+        road.Run(dir.File(std::string(e.thickness) + ".dat"), specimen, config, curve.Data(), kPlasticBreakTick, nullptr);
         TestResult_2 t;
         t.FileName = std::string(e.thickness) + ".dat";
         t.StartConfig.TestTypeId = 21;

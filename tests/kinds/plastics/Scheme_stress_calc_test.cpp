@@ -43,7 +43,7 @@ TensionCurveBuilder Loaded(double fmax)
 }
 
 template <class Calc, class Result>
-Result Live(const AllSpecimenParams& specimen, const TestData& curve)
+Result SchemeLive(const AllSpecimenParams& specimen, const TestData& curve)
 {
     StartTestConfig config;
     Calc calc;
@@ -81,7 +81,7 @@ TEST(PlasticShearCalc, TheSchemeChoosesTheAreaAndOnlySchemeTwoTakesTheFactor)
         SCOPED_TRACE(c.name);
         AllSpecimenParams specimen;
         Shear(specimen, c.scheme, c.b, c.h, c.a);
-        const PlasticShearResult r = Live<PlasticShearCalc, PlasticShearResult>(specimen, curve.Data());
+        const PlasticShearResult r = SchemeLive<PlasticShearCalc, PlasticShearResult>(specimen, curve.Data());
         EXPECT_EQ(r.MaxForcePoint.Point.Tick, 10u);
         EXPECT_EQ(r.ShearStress.Valid, c.valid);
         if (c.valid) {
@@ -109,7 +109,7 @@ TEST(PlasticBearingCalc, TheSchemeChoosesTheArea)
         SCOPED_TRACE(c.name);
         AllSpecimenParams specimen;
         Bearing(specimen, c.scheme, "4", c.d, "10", "2,5");
-        const PlasticBearingResult r = Live<PlasticBearingCalc, PlasticBearingResult>(specimen, curve.Data());
+        const PlasticBearingResult r = SchemeLive<PlasticBearingCalc, PlasticBearingResult>(specimen, curve.Data());
         EXPECT_TRUE(r.MaxForcePoint.Valid);
         EXPECT_EQ(r.BearingStress.Valid, c.valid);
         if (c.valid) {

@@ -95,7 +95,7 @@ int TestTypeOfKind(int kind)
     return -1;
 }
 
-UserTestTypeList ListOf(int testTypeId, int modelIndex, const std::string& name = "Вид")
+UserTestTypeList UserTypeListOf(int testTypeId, int modelIndex, const std::string& name = "Вид")
 {
     UserTestTypeList list;
     list.Add(UserType(name, testTypeId, modelIndex));
@@ -111,7 +111,7 @@ void ExpectKindCodes(int kind, Record CalcParams::*member, const std::vector<std
 {
     const int id = TestTypeOfKind(kind);
     ASSERT_GE(id, 0) << kind;
-    const UserTestTypeList list = ListOf(id, -1);
+    const UserTestTypeList list = UserTypeListOf(id, -1);
     for (const auto& [record, code] : cases) {
         EveryKind blocks;
         blocks.s.*member = record;
@@ -186,12 +186,12 @@ TEST(UserCalcParams, OnlyTheCurrentKindsBlockIsValidated)
     // Every block of the snapshot fails except the one of the current kind.
     EveryKind blocks;
     blocks.s.TensionCalcParams = Built(CalcCases<TensionCalcStrParams>()[0]);
-    UserTestTypeList tension = ListOf(TestTypeOfKind(11), -1);
+    UserTestTypeList tension = UserTypeListOf(TestTypeOfKind(11), -1);
     EXPECT_EQ(ValidateCalcParams(blocks, &tension), 0);
-    UserTestTypeList noKind = ListOf(-1, -1);
+    UserTestTypeList noKind = UserTypeListOf(-1, -1);
     EXPECT_EQ(ValidateCalcParams(blocks, &noKind), 0);
     EXPECT_EQ(ValidateCalcParams(blocks, nullptr), 0);
-    UserTestTypeList compr = ListOf(TestTypeOfKind(20), -1);
+    UserTestTypeList compr = UserTypeListOf(TestTypeOfKind(20), -1);
     EXPECT_EQ(ValidateCalcParams(blocks, &compr), 73);
 }
 
@@ -199,12 +199,12 @@ TEST(UserCalcParams, ValidatesTheCurrentUserTestTypesBlock)
 {
     UserCalcParams params;
     // A tension type whose third setting (the work method) is not chosen.
-    UserTestTypeList tension = ListOf(8, 0);
+    UserTestTypeList tension = UserTypeListOf(8, 0);
     *params.GetTensionCalcParams(&tension) = Built(CalcCases<TensionCalcStrParams>()[6]);
     EXPECT_EQ(params.Validate(&tension), 14);
 
     // The plastics method's elastic region with 5 window positions.
-    UserTestTypeList elastic = ListOf(TestTypeOfKind(15), 27);
+    UserTestTypeList elastic = UserTypeListOf(TestTypeOfKind(15), 27);
     ElasticRegionCalcStrParams* e = params.GetElasticRegionCalcParams(&elastic);
     ASSERT_NE(e, nullptr);
     *e = Built(CalcCase<ElasticRegionCalcStrParams>{{"0", "0,5", "50", "10", "5"}, 5});
@@ -212,21 +212,21 @@ TEST(UserCalcParams, ValidatesTheCurrentUserTestTypesBlock)
 
     // A kind without a block in this build, a type without a kind, a model index without a block
     // of the type's kind: nothing to validate.
-    UserTestTypeList iso = ListOf(TestTypeOfKind(12), 0);
+    UserTestTypeList iso = UserTypeListOf(TestTypeOfKind(12), 0);
     EXPECT_EQ(params.Validate(&iso), 0);
-    UserTestTypeList unknown = ListOf(-1, 0);
+    UserTestTypeList unknown = UserTypeListOf(-1, 0);
     EXPECT_EQ(params.Validate(&unknown), 0);
-    UserTestTypeList mismatch = ListOf(8, 67);
+    UserTestTypeList mismatch = UserTypeListOf(8, 67);
     EXPECT_EQ(params.Validate(&mismatch), 0);
     // A reset simple block fails on its discard count.
-    UserTestTypeList rubber = ListOf(29, 67);
+    UserTestTypeList rubber = UserTypeListOf(29, 67);
     EXPECT_EQ(params.Validate(&rubber), 1);
 }
 
 TEST(UserCalcParams, CopyToFillsOnlyTheSnapshotBlockOfTheCurrentKind)
 {
     UserCalcParams params;
-    UserTestTypeList tension = ListOf(8, 0);
+    UserTestTypeList tension = UserTypeListOf(8, 0);
     *params.GetTensionCalcParams(&tension) = Built(CalcCases<TensionCalcStrParams>()[0]);
     params.GetTensionCalcParams(&tension)->YieldPlasticOffset.Text = "0.20";
 
@@ -241,7 +241,7 @@ TEST(UserCalcParams, CopyToFillsOnlyTheSnapshotBlockOfTheCurrentKind)
     EXPECT_EQ(snapshot.MetalsComprGost25_503CalcParams.SkoToMax.Text, "");
 
     // No block for the type: the snapshot stays.
-    UserTestTypeList iso = ListOf(TestTypeOfKind(12), 0);
+    UserTestTypeList iso = UserTypeListOf(TestTypeOfKind(12), 0);
     snapshot.Iso1924CalcParams.BrDiscPntsNum.Text = "7";
     params.CopyTo(snapshot, &iso);
     EXPECT_EQ(snapshot.Iso1924CalcParams.BrDiscPntsNum.Text, "7");
@@ -268,12 +268,12 @@ TEST_F(UserCalcParamsIni, TheDiscardCountIsTheCurrentBlocksWhenValid)
     };
     for (const Case& c : cases) {
         UserCalcParams params;
-        UserTestTypeList list = ListOf(c.testTypeId, c.modelIndex, c.name);
+        UserTestTypeList list = UserTypeListOf(c.testTypeId, c.modelIndex, c.name);
         params.Load(&ini, &list);
         EXPECT_EQ(params.GetBrDiscPntsNum(&list), c.count) << c.name << " " << c.testTypeId;
     }
     UserCalcParams params;
-    UserTestTypeList list = ListOf(29, 67, "Пустой");
+    UserTestTypeList list = UserTypeListOf(29, 67, "Пустой");
     params.Load(&ini, &list);
     EXPECT_EQ(params.GetSimpleCalcParams(&list)->BrDiscPntsNum.Text, "0");
     EXPECT_EQ(params.Validate(&list), 0);
@@ -293,7 +293,7 @@ TEST(UserCalcParams, TheElasticRegionSettingsDriveTheTangentSearch)
     const TestData curve = MakeCurve(points);
 
     UserCalcParams params;
-    UserTestTypeList elastic = ListOf(TestTypeOfKind(15), 27);
+    UserTestTypeList elastic = UserTypeListOf(TestTypeOfKind(15), 27);
     ElasticRegionCalcStrParams& e = *params.GetElasticRegionCalcParams(&elastic);
     e = Built(CalcCase<ElasticRegionCalcStrParams>{{"0", "0,5", "50", "10", "100"}, 0});
     ASSERT_EQ(params.Validate(&elastic), 0);

@@ -71,7 +71,7 @@ int KindOf(int modelIndex)
 }
 
 // A list whose current user test type has this model index.
-UserTestTypeList ListOf(int modelIndex, const std::string& name = "Вид")
+UserTestTypeList VelmarTypes(int modelIndex, const std::string& name = "Вид")
 {
     UserTestTypeList list;
     list.Add(UserType(name, -1, modelIndex));
@@ -88,7 +88,7 @@ TEST(VelmarCalcParams, EachModelIndexIsAnsweredByTheGetterOfItsKindOnly)
     VelmarCalcParams params;
     std::set<const void*> distinct;
     for (int mi = -1; mi <= VelmarCalcParams::ModelCount; ++mi) {
-        UserTestTypeList list = ListOf(mi);
+        UserTestTypeList list = VelmarTypes(mi);
         const std::vector<const void*> blocks = AllCalcBlocks(params, &list);
         const int kind = KindOf(mi);
         for (int k = 0; k < 23; ++k) {
@@ -102,7 +102,7 @@ TEST(VelmarCalcParams, EachModelIndexIsAnsweredByTheGetterOfItsKindOnly)
     }
     EXPECT_EQ(distinct.size(), 89u);
 
-    UserTestTypeList none = ListOf(0);
+    UserTestTypeList none = VelmarTypes(0);
     none.CurrIndex = -1;
     for (const void* b : AllCalcBlocks(params, &none))
         EXPECT_EQ(b, nullptr);
@@ -117,17 +117,17 @@ TEST(VelmarCalcParams, PairsOfModelIndexesShareTheirBlock)
         int a, b;
     };
     for (const Pair& p : {Pair{14, 65}, Pair{15, 80}, Pair{17, 81}, Pair{18, 82}, Pair{19, 66}, Pair{46, 67}}) {
-        UserTestTypeList a = ListOf(p.a);
-        UserTestTypeList b = ListOf(p.b);
+        UserTestTypeList a = VelmarTypes(p.a);
+        UserTestTypeList b = VelmarTypes(p.b);
         EXPECT_EQ(AllCalcBlocks(params, &a), AllCalcBlocks(params, &b)) << p.a << " " << p.b;
     }
     // Metals compression: a tension block of its own under 84, a simple block under 52.
-    UserTestTypeList compr = ListOf(84);
-    UserTestTypeList tension = ListOf(0);
+    UserTestTypeList compr = VelmarTypes(84);
+    UserTestTypeList tension = VelmarTypes(0);
     ASSERT_NE(params.GetMetalsComprGost25_503CalcParams(&compr), nullptr);
     EXPECT_EQ(params.GetTensionCalcParams(&compr), nullptr);
     EXPECT_NE(params.GetMetalsComprGost25_503CalcParams(&compr), params.GetTensionCalcParams(&tension));
-    UserTestTypeList older = ListOf(52);
+    UserTestTypeList older = VelmarTypes(52);
     EXPECT_NE(params.GetSimpleCalcParams(&older), nullptr);
     EXPECT_EQ(params.GetMetalsComprGost25_503CalcParams(&older), nullptr);
 }
@@ -147,7 +147,7 @@ TEST_F(VelmarCalcParamsIni, LoadReadsTheCurrentTypesSectionIntoItsBlock)
                           "SkoToMax=0,5\n[CalcParams Старое сжатие]\nBrDiscPntsNum=6\n"
                           "[CalcParams Растяжение]\nBrDiscPntsNum=7\n");
     VelmarCalcParams params;
-    UserTestTypeList compr = ListOf(84, "Сжатие металлов");
+    UserTestTypeList compr = VelmarTypes(84, "Сжатие металлов");
     params.Load(&ini, &compr);
     const TensionCalcStrParams* block = params.GetMetalsComprGost25_503CalcParams(&compr);
     ASSERT_NE(block, nullptr);
@@ -155,19 +155,19 @@ TEST_F(VelmarCalcParamsIni, LoadReadsTheCurrentTypesSectionIntoItsBlock)
     EXPECT_EQ(block->ElongDet, 1);
     EXPECT_EQ(block->BreakWorkDet, 0);
     EXPECT_EQ(block->SkoToMax.Text, "0,5");
-    UserTestTypeList tension = ListOf(0, "Растяжение");
+    UserTestTypeList tension = VelmarTypes(0, "Растяжение");
     EXPECT_EQ(params.GetTensionCalcParams(&tension)->BrDiscPntsNum.Text, "");
 
-    UserTestTypeList older = ListOf(52, "Старое сжатие");
+    UserTestTypeList older = VelmarTypes(52, "Старое сжатие");
     params.Load(&ini, &older);
     EXPECT_EQ(params.GetSimpleCalcParams(&older)->BrDiscPntsNum.Value, 6);
     // Load resets every other block first.
     EXPECT_EQ(params.GetMetalsComprGost25_503CalcParams(&compr)->BrDiscPntsNum.Text, "");
 
     // A shared block read under one model index is the block of the other.
-    UserTestTypeList metals = ListOf(65, "Растяжение");
+    UserTestTypeList metals = VelmarTypes(65, "Растяжение");
     params.Load(&ini, &metals);
-    UserTestTypeList older14 = ListOf(14);
+    UserTestTypeList older14 = VelmarTypes(14);
     EXPECT_EQ(params.GetTensionCalcParams(&older14)->BrDiscPntsNum.Value, 7);
 }
 
@@ -180,7 +180,7 @@ TEST_F(VelmarCalcParamsIni, LoadAndSaveServeEveryIniModelIndexWithItsOwnKeys)
     for (int mi = 0; mi < VelmarCalcParams::ModelCount; ++mi) {
         const std::string name = "Вид " + std::to_string(mi);
         ini.WriteString("CalcParams " + name, "BrDiscPntsNum", "7");
-        UserTestTypeList list = ListOf(mi, name);
+        UserTestTypeList list = VelmarTypes(mi, name);
         VelmarCalcParams params;
         params.Load(&ini, &list);
         const int kind = KindOf(mi);
@@ -224,14 +224,14 @@ TEST_F(VelmarCalcParamsIni, NoFileNoCurrentTypeOrNoNameTouchesNothing)
 {
     IniFile ini = IniWith("[CalcParams ]\nBrDiscPntsNum=5\n");
     VelmarCalcParams params;
-    UserTestTypeList unnamed = ListOf(67, "");
+    UserTestTypeList unnamed = VelmarTypes(67, "");
     params.GetSimpleCalcParams(&unnamed)->BrDiscPntsNum.Text = "3";
     params.Save(&ini, &unnamed, true);
     EXPECT_EQ(ini.ReadString("CalcParams ", "BrDiscPntsNum", ""), "5");
     params.Load(&ini, &unnamed);
     EXPECT_EQ(params.GetSimpleCalcParams(&unnamed)->BrDiscPntsNum.Text, "");
 
-    UserTestTypeList none = ListOf(67, "Резина");
+    UserTestTypeList none = VelmarTypes(67, "Резина");
     none.CurrIndex = -1;
     params.Save(&ini, &none, true);
     params.Save(nullptr, &unnamed, true);
@@ -282,7 +282,7 @@ TEST_F(VelmarCalcParamsIni, AnOlderInstallationsWindows1251FileLoadsAndSavesBack
     IniFile ini = IniWith(Utf8ToCp1251("[CalcParams Металлы. Растяжение]\r\nBrDiscPntsNum=3\r\nElongDet=2\r\n"
                                        "BreakWorkDet=1\r\nYieldPlasticOffset=0.2\r\nSkoToMax=0,5\r\nTangentDec=50\r\n"
                                        "IntervalWidth=10\r\nIntervalNum=100\r\n"));
-    UserTestTypeList list = ListOf(65, "Металлы. Растяжение");
+    UserTestTypeList list = VelmarTypes(65, "Металлы. Растяжение");
     VelmarCalcParams params;
     params.Load(&ini, &list);
     const TensionCalcStrParams* block = params.GetTensionCalcParams(&list);
@@ -309,7 +309,7 @@ TEST_F(VelmarCalcParamsIni, TheGost4651CompressionSettingsAreKept)
     for (int mi : {20, 25}) {
         SCOPED_TRACE(mi);
         VelmarCalcParams params;
-        UserTestTypeList list = ListOf(mi, "Сжатие ГОСТ 4651");
+        UserTestTypeList list = VelmarTypes(mi, "Сжатие ГОСТ 4651");
         params.Load(&ini, &list);
         const PlasticComprCalcStrParams* block = params.GetPlasticComprCalcParams(&list);
         ASSERT_NE(block, nullptr);

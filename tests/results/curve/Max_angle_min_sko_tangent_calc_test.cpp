@@ -8,7 +8,7 @@
 
 namespace {
 
-ModulusCalcParams Params(float skoToMax, float tangentDec, int32_t intervalNum)
+ModulusCalcParams ModulusParams(float skoToMax, float tangentDec, int32_t intervalNum)
 {
     ModulusCalcParams p;
     p.SkoToMaxValid = p.TangentDecValid = p.IntervalWidthValid = p.IntervalNumValid = true;
@@ -33,7 +33,7 @@ TestData SevenPoints(const std::vector<float>& r, float xStep = 1)
 
 TEST(ModulusCalcParams, CompleteOnlyWithAllFourSettings)
 {
-    ModulusCalcParams p = Params(1, 1, 10);
+    ModulusCalcParams p = ModulusParams(1, 1, 10);
     EXPECT_TRUE(p.IsComplete());
     for (bool ModulusCalcParams::*flag : {&ModulusCalcParams::SkoToMaxValid, &ModulusCalcParams::TangentDecValid,
                                           &ModulusCalcParams::IntervalWidthValid, &ModulusCalcParams::IntervalNumValid}) {
@@ -51,7 +51,7 @@ TEST(MaxAngleMinSkoTangentCalc, MaximumAtIndexFourGivesOneWindowOfFive)
     // scatter 0.28284 / 41 x 100 = 0.68986 %.
     const TestData curve = MakeCurve({{0, 0}, {1, 10}, {2, 20}, {3, 30}, {4, 41}, {5, 20}, {6, 5}});
     MaxAngleMinSkoTangentCalc calc;
-    calc.Params = Params(1, 10, 10);
+    calc.Params = ModulusParams(1, 10, 10);
     ASSERT_TRUE(calc.Calculate(&curve, false, nullptr));
     EXPECT_FLOAT_EQ(calc.Result.K, 10.2f);
     EXPECT_FLOAT_EQ(calc.Result.B, -0.2f);
@@ -69,7 +69,7 @@ TEST(MaxAngleMinSkoTangentCalc, MaximumAtIndexFourGivesOneWindowOfFive)
     EXPECT_FLOAT_EQ(c.DisplayFit, 41); // and so is the largest fit ratio
 
     // The same window beyond the accepted scatter: rated, with fit ratio 0, but never taken.
-    calc.Params = Params(0.5f, 10, 10);
+    calc.Params = ModulusParams(0.5f, 10, 10);
     EXPECT_FALSE(calc.Calculate(&curve, false, nullptr));
     EXPECT_FALSE(calc.Result.Valid);
     ASSERT_EQ(calc.GetCandidates().size(), 1u);
@@ -109,7 +109,7 @@ TEST(MaxAngleMinSkoTangentCalc, RatesWindowsBySlopeThresholdThenSmallestScatter)
     for (const Case& c : cases) {
         const TestData curve = SevenPoints(c.r, c.xStep);
         MaxAngleMinSkoTangentCalc calc;
-        calc.Params = Params(c.skoToMax, c.tangentDec, 100);
+        calc.Params = ModulusParams(c.skoToMax, c.tangentDec, 100);
         EXPECT_EQ(calc.Calculate(&curve, false, nullptr), c.first >= 0) << c.what;
         EXPECT_EQ(calc.Result.Valid, c.first >= 0) << c.what;
         if (c.first >= 0) {
@@ -123,7 +123,7 @@ TEST(MaxAngleMinSkoTangentCalc, CandidatesCarryTheirRatingsAndDisplayScale)
 {
     const TestData curve = SevenPoints({0, 2, -2, 0.5f, -0.5f, 0.5f, 0});
     MaxAngleMinSkoTangentCalc calc;
-    calc.Params = Params(2.1f, 10, 100);
+    calc.Params = ModulusParams(2.1f, 10, 100);
     ASSERT_TRUE(calc.Calculate(&curve, false, nullptr));
     EXPECT_FLOAT_EQ(calc.Result.K, 10.4f);
     EXPECT_NEAR(calc.Result.B, -1.9f, 1e-5);
@@ -155,7 +155,7 @@ TEST(MaxAngleMinSkoTangentCalc, PointsTheWalkSkipsTakeNoPartInTheRating)
             curve.AddPoint({1, 900, 1.5f, 1.5f});
     }
     MaxAngleMinSkoTangentCalc calc;
-    calc.Params = Params(3, 10, 100);
+    calc.Params = ModulusParams(3, 10, 100);
     ASSERT_TRUE(calc.Calculate(&curve, true, nullptr));
     EXPECT_EQ(calc.Result.FirstIndex, 2);
     EXPECT_EQ(calc.Result.LastIndex, 6);
@@ -186,7 +186,7 @@ TEST(MaxAngleMinSkoTangentCalc, BisectionKeepsTheLargestWindowThatStaysStraight)
     }
     const TestData curve = MakeCurve(points);
     MaxAngleMinSkoTangentCalc calc;
-    calc.Params = Params(0.5f, 20, 1);
+    calc.Params = ModulusParams(0.5f, 20, 1);
     ASSERT_TRUE(calc.Calculate(&curve, false, nullptr));
     EXPECT_EQ(calc.Result.FirstIndex, 0);
     EXPECT_EQ(calc.Result.LastIndex, 40);
@@ -225,7 +225,7 @@ TEST(MaxAngleMinSkoTangentCalc, NoLineWhereTheCurveCannotHoldAWindow)
     };
     for (const Case& c : cases) {
         MaxAngleMinSkoTangentCalc calc;
-        calc.Params = Params(5, 10, c.intervalNum);
+        calc.Params = ModulusParams(5, 10, c.intervalNum);
         EXPECT_FALSE(calc.Calculate(c.curve, false, c.end)) << c.what;
         EXPECT_FALSE(calc.Result.Valid) << c.what;
     }
@@ -245,7 +245,7 @@ TEST(MaxAngleMinSkoTangentCalc, FindsTheModulusOfANoisyCurveWithAYieldKnee)
     }
     const TestData curve = MakeCurve(points);
     MaxAngleMinSkoTangentCalc calc;
-    calc.Params = Params(0.5f, 2, 100);
+    calc.Params = ModulusParams(0.5f, 2, 100);
     ASSERT_TRUE(calc.Calculate(&curve, true, nullptr));
     EXPECT_NEAR(calc.Result.K, 10000, 50);
     EXPECT_EQ(calc.Result.LastIndex - calc.Result.FirstIndex + 1, 10000);
@@ -280,7 +280,7 @@ TEST(MaxAngleMinSkoTangentCalc, ALongCurveMeetsTheWindowCapAndTheRiseRule)
         }
         const TestData curve = MakeCurve(points);
         MaxAngleMinSkoTangentCalc calc;
-        calc.Params = Params(0.5f, 2, 100);
+        calc.Params = ModulusParams(0.5f, 2, 100);
         EXPECT_EQ(calc.Calculate(&curve, true, nullptr), c.found) << c.count << " " << c.range;
         if (c.found) {
             EXPECT_NEAR(calc.Result.K, 10000, 100) << c.count << " " << c.range;

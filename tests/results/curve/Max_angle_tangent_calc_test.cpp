@@ -170,11 +170,11 @@ TEST(MaxAngleTangentCalc, UsesStrainOrPosition)
 namespace {
 
 // A least-squares line fitted directly in extended precision about the window's means.
-struct DirectFit {
+struct TangentDirectFit {
     long double K = 0, B = 0, Scale = 0;
 };
 
-DirectFit FitDirectly(const WalkedPoints& points, int first, int n)
+TangentDirectFit TangentFitDirectly(const WalkedPoints& points, int first, int n)
 {
     long double mx = 0, my = 0;
     float xLow = points[first].Strain, xHigh = xLow, yLow = points[first].Force, yHigh = yLow;
@@ -193,7 +193,7 @@ DirectFit FitDirectly(const WalkedPoints& points, int first, int n)
         sxx += (points[i].Strain - mx) * (points[i].Strain - mx);
         sxy += (points[i].Strain - mx) * (points[i].Force - my);
     }
-    DirectFit fit;
+    TangentDirectFit fit;
     fit.K = sxy / sxx;
     fit.B = my - fit.K * mx;
     fit.Scale = (static_cast<long double>(yHigh) - yLow) / (static_cast<long double>(xHigh) - xLow);
@@ -203,7 +203,7 @@ DirectFit FitDirectly(const WalkedPoints& points, int first, int n)
 // The bound: a slope within two float steps of the direct fit's (results are kept as floats), or
 // a billionth of the window's force-to-deformation scale for a slope near zero; an intercept
 // within two float steps of the larger of it and the slope's share at the window's deformation.
-void ExpectAgrees(const TangentLine& line, const DirectFit& fit, float x, const std::string& what)
+void ExpectAgrees(const TangentLine& line, const TangentDirectFit& fit, float x, const std::string& what)
 {
     const long double kStep = std::ldexp(1.0L, std::ilogb(static_cast<float>(fit.K)) - 23);
     EXPECT_LE(std::fabs(line.K - fit.K), std::max(2 * kStep, fit.Scale * 1e-9L)) << what;
@@ -246,7 +246,7 @@ TEST_P(MaxAngleTangentWindowsTest, EveryWindowAgreesWithADirectFit)
     calc.FitWindows(walked, true, walked.Count(), everyWindow, [&](const TangentLine& line) {
         ASSERT_EQ(line.FirstIndex, expectedFirst);
         ASSERT_EQ(line.LastIndex, expectedFirst + c.Window - 1);
-        const DirectFit fit = FitDirectly(walked, line.FirstIndex, c.Window);
+        const TangentDirectFit fit = TangentFitDirectly(walked, line.FirstIndex, c.Window);
         ExpectAgrees(line, fit, walked[line.FirstIndex].Strain,
                      std::string(c.What) + " window " + std::to_string(line.FirstIndex));
         // A single window's fit, as the operator's fixed window takes it, agrees too.

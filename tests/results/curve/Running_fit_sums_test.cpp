@@ -73,6 +73,8 @@ TestData StraightKneeNoise(const CurveCase& c)
     return MakeCurve(points);
 }
 
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.What << ", " << c.Count << " points"; }
+
 class RunningFitSumsTest : public testing::TestWithParam<CurveCase> {};
 
 }  // namespace

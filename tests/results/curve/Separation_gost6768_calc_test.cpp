@@ -9,7 +9,7 @@
 
 namespace {
 
-RubberSeparationGost6768CalcStrParams Params(float firstFall, float betweenFall, int minPeaks, float fragment)
+RubberSeparationGost6768CalcStrParams SeparationParams(float firstFall, float betweenFall, int minPeaks, float fragment)
 {
     RubberSeparationGost6768CalcStrParams p;
     p.BrDiscPntsNum.Valid = p.FirstPeakFall.Valid = p.BetweenPeakFall.Valid = true;
@@ -39,7 +39,7 @@ TEST(SeparationGost6768Calc, PeaksAndValleysWithHysteresis)
 {
     const TestData curve = Sawtooth();
     SeparationGost6768Calc calc;
-    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, 2, 100), nullptr));
+    ASSERT_TRUE(calc.Calculate(&curve, SeparationParams(20, 5, 2, 100), nullptr));
     EXPECT_TRUE(calc.MaxPointValid);
     EXPECT_EQ(calc.MaxPoint.Tick, 2u);
     const uint32_t peakTicks[] = {2, 5, 8, 11};
@@ -82,7 +82,7 @@ TEST(SeparationGost6768Calc, ZoneStatisticsAndMedianOfItsPeaks)
     };
     for (const Case& c : cases) {
         SeparationGost6768Calc calc;
-        ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, c.minPeaks, c.fragment), c.end)) << c.what;
+        ASSERT_TRUE(calc.Calculate(&curve, SeparationParams(20, 5, c.minPeaks, c.fragment), c.end)) << c.what;
         EXPECT_TRUE(calc.ZoneStartValid && calc.ZoneEndValid) << c.what;
         EXPECT_EQ(calc.ZoneStart.Tick, c.zoneStart) << c.what;
         EXPECT_EQ(calc.ZoneEnd.Tick, c.zoneEnd) << c.what;
@@ -106,7 +106,7 @@ TEST(SeparationGost6768Calc, TrimmedZoneSnapsOutwardToRecordedPoints)
         points.push_back({0, i == 0 ? 100.0f : (i % 2 == 1 ? 60.0f : 70.0f)});
     const TestData curve = MakeCurve(points, 7);
     SeparationGost6768Calc calc;
-    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, 2, 80), nullptr));
+    ASSERT_TRUE(calc.Calculate(&curve, SeparationParams(20, 5, 2, 80), nullptr));
     EXPECT_EQ(calc.PeakCount, 72);  // 100 N, then every 70 N point up to tick 994
     EXPECT_EQ(calc.ZoneStart.Tick, 98u);
     EXPECT_EQ(calc.ZoneEnd.Tick, 903u);
@@ -123,7 +123,7 @@ TEST(SeparationGost6768Calc, CurveWithoutTheFirstFallHasOnePeak)
     // The force never falls by 20 % after its maximum: one peak, appended at the end of the walk.
     const TestData curve = MakeCurve({{0, 0}, {0, 50}, {0, 100}, {0, 95}, {0, 85}, {0, 90}});
     SeparationGost6768Calc calc;
-    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, 2, 50), nullptr));
+    ASSERT_TRUE(calc.Calculate(&curve, SeparationParams(20, 5, 2, 50), nullptr));
     EXPECT_EQ(calc.PeakCount, 1);
     EXPECT_EQ(calc.GetValleyCount(), 0);
     EXPECT_EQ(calc.ZoneStart.Tick, 2u);
@@ -139,7 +139,7 @@ TEST(SeparationGost6768Calc, NoResultWithoutPointsOrWithBadSettings)
     const TestPoint_2 beforeAll{0, 0, 0, 0};
     TestData late;
     late.AddPoint({5, 10, 0, 0});
-    RubberSeparationGost6768CalcStrParams bad = Params(20, 5, 1, 100);
+    RubberSeparationGost6768CalcStrParams bad = SeparationParams(20, 5, 1, 100);
     struct Case {
         const char* what;
         const TestData* curve;
@@ -147,13 +147,13 @@ TEST(SeparationGost6768Calc, NoResultWithoutPointsOrWithBadSettings)
         const TestPoint_2* end;
     } cases[] = {
         {"settings that do not validate", &curve, bad, nullptr},
-        {"empty curve", &empty, Params(20, 5, 2, 100), nullptr},
-        {"no curve", nullptr, Params(20, 5, 2, 100), nullptr},
-        {"no point up to the end", &late, Params(20, 5, 2, 100), &beforeAll},
+        {"empty curve", &empty, SeparationParams(20, 5, 2, 100), nullptr},
+        {"no curve", nullptr, SeparationParams(20, 5, 2, 100), nullptr},
+        {"no point up to the end", &late, SeparationParams(20, 5, 2, 100), &beforeAll},
     };
     for (const Case& c : cases) {
         SeparationGost6768Calc calc;
-        ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, 2, 100), nullptr));
+        ASSERT_TRUE(calc.Calculate(&curve, SeparationParams(20, 5, 2, 100), nullptr));
         EXPECT_FALSE(calc.Calculate(c.curve, c.params, c.end)) << c.what;
         EXPECT_FALSE(calc.MaxPointValid || calc.PeakCountValid || calc.ZoneStartValid || calc.Median.Valid) << c.what;
         EXPECT_EQ(calc.GetPeakCount(), 0) << c.what;
@@ -164,7 +164,7 @@ TEST(SeparationGost6768Calc, AllEqualForcesGiveOnePeakAndAFlatZone)
 {
     const TestData curve = MakeCurve({{0, 5}, {0, 5}, {0, 5}, {0, 5}});
     SeparationGost6768Calc calc;
-    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, 2, 50), nullptr));
+    ASSERT_TRUE(calc.Calculate(&curve, SeparationParams(20, 5, 2, 50), nullptr));
     EXPECT_EQ(calc.PeakCount, 1);
     EXPECT_EQ(calc.GetPeak(0)->Tick, 0u);  // the first of equal forces
     EXPECT_EQ(calc.ZoneMean, (OptionalValue{true, 5}));
@@ -175,7 +175,7 @@ TEST(SeparationGost6768Calc, ForceThatIsNoNumberSpoilsOnlyTheMean)
 {
     const TestData curve = MakeCurve({{0, 100}, {0, std::nanf("")}, {0, 50}, {0, 60}});
     SeparationGost6768Calc calc;
-    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, 2, 100), nullptr));
+    ASSERT_TRUE(calc.Calculate(&curve, SeparationParams(20, 5, 2, 100), nullptr));
     EXPECT_FALSE(calc.ZoneMean.Valid);
     EXPECT_EQ(calc.ZoneMin, (OptionalValue{true, 50}));
     EXPECT_EQ(calc.ZoneMax, (OptionalValue{true, 100}));
@@ -192,7 +192,7 @@ TEST(SeparationGost6768Calc, TwoMillionPointSawtooth)
     for (uint32_t t = 0; t < 2'000'000; ++t)
         curve.AddPoint({t, t == 0 ? 100.0f : 50.0f + t % 10, 0, 0});
     SeparationGost6768Calc calc;
-    ASSERT_TRUE(calc.Calculate(&curve, Params(20, 5, 2, 50), nullptr));
+    ASSERT_TRUE(calc.Calculate(&curve, SeparationParams(20, 5, 2, 50), nullptr));
     EXPECT_EQ(calc.PeakCount, 200001);
     EXPECT_EQ(calc.GetValleyCount(), 200000);
     EXPECT_EQ(calc.ZoneStart.Tick, 499999u);

@@ -23,7 +23,7 @@ namespace {
 constexpr int kCompressionType = 9;  // calculation kind 9, specimen kind 1
 
 // A compression test as a series entry, from a data file of version d.
-TestResult_2 Entry(const std::string& fileName, int d = 21, int specimenNum = 3)
+TestResult_2 SeriesEntry(const std::string& fileName, int d = 21, int specimenNum = 3)
 {
     TestResult_2 e;
     e.Version = static_cast<uint8_t>(d);
@@ -104,7 +104,7 @@ std::string EntryBytes(int s, const TestResult_2& e)
 
 const char* const kLongComment = "Комментарий серии, который длиннее пятидесяти знаков поля";  // 58 characters
 
-SeriesParameters Params()
+SeriesParameters SeriesParams()
 {
     SeriesParameters p;
     p.SeriesNum = 12;
@@ -201,16 +201,16 @@ protected:
 
     TempDir dir;
     std::string path = dir.File("серия 12. Сжатие.ser");
-    const TestResult_2 first = Entry("C:\\Данные\\t1.dat");
-    const TestResult_2 second = Entry("C:\\Данные\\t2.dat", 21, 4);
-    const TestResult_2 third = Entry("C:\\Данные\\t3.dat", 21, 5);
+    const TestResult_2 first = SeriesEntry("C:\\Данные\\t1.dat");
+    const TestResult_2 second = SeriesEntry("C:\\Данные\\t2.dat", 21, 4);
+    const TestResult_2 third = SeriesEntry("C:\\Данные\\t3.dat", 21, 5);
 };
 
 }  // namespace
 
 TEST_F(SeriesResultsFileTest, HeaderOfVersion7ByteForByte)
 {
-    const std::string golden = HeaderBytes(7, Params());
+    const std::string golden = HeaderBytes(7, SeriesParams());
     // The body of version 7 takes 2007 bytes; zero bytes fill the area up to 3072.
     ASSERT_EQ(golden.size(), 3072u);
     EXPECT_EQ(golden.find_last_not_of('\0'), 5u + 2007u - 1u);
@@ -219,7 +219,7 @@ TEST_F(SeriesResultsFileTest, HeaderOfVersion7ByteForByte)
     ASSERT_TRUE(file.Create(path));
     SeriesResultsFileHeader header;
     header.Version = 7;
-    header.Params = Params();
+    header.Params = SeriesParams();
     ASSERT_TRUE(file.WriteHeader(header));
     int64_t position = 0;
     ASSERT_TRUE(file.Tell(position));
@@ -236,11 +236,11 @@ TEST_F(SeriesResultsFileTest, HeaderOfEveryVersionByteForByte)
         ASSERT_TRUE(file.Create(path));
         SeriesResultsFileHeader header;
         header.Version = static_cast<uint8_t>(v);
-        header.Params = Params();
+        header.Params = SeriesParams();
         ASSERT_TRUE(file.WriteHeader(header));
         EXPECT_EQ(file.HeaderSize(), v <= 2 ? 300 : 3072);
         file.Close();
-        EXPECT_TRUE(SameBytes(ReadFileBytes(path), HeaderBytes(v, Params())));
+        EXPECT_TRUE(SameBytes(ReadFileBytes(path), HeaderBytes(v, SeriesParams())));
     }
 }
 
@@ -255,11 +255,11 @@ TEST_F(SeriesResultsFileTest, VersionEightIsRefusedByWriteAndRead)
     file.Close();
     EXPECT_TRUE(SameBytes(ReadFileBytes(path), "keep"));
 
-    std::string eight = HeaderBytes(7, Params());
+    std::string eight = HeaderBytes(7, SeriesParams());
     eight[4] = 8;
-    std::string foreign = HeaderBytes(7, Params());
+    std::string foreign = HeaderBytes(7, SeriesParams());
     foreign[0] = 'S';
-    const std::string shortBody = HeaderBytes(7, Params()).substr(0, 5 + 1000);
+    const std::string shortBody = HeaderBytes(7, SeriesParams()).substr(0, 5 + 1000);
     for (const std::string& bytes : {eight, foreign, shortBody, std::string("ser")}) {
         WriteFileBytes(path, bytes);
         ASSERT_TRUE(file.Open(path, true, false));
@@ -273,7 +273,7 @@ TEST_F(SeriesResultsFileTest, EveryVersionOpensFromHandBuiltBytes)
 {
     for (int v = 0; v <= 7; ++v) {
         SCOPED_TRACE(v);
-        WriteFileBytes(path, HeaderBytes(v, Params()) + EntryBytes(v, first) + EntryBytes(v, second));
+        WriteFileBytes(path, HeaderBytes(v, SeriesParams()) + EntryBytes(v, first) + EntryBytes(v, second));
         SeriesResultsFileHeader header;
         TestResultList list;
         const SeriesFileReport report = ReadSeriesFile(path, header, list);
@@ -313,7 +313,7 @@ TEST_F(SeriesResultsFileTest, EveryVersionOpensFromHandBuiltBytes)
 
 TEST_F(SeriesResultsFileTest, OutOfListChoicesReadAsNone)
 {
-    SeriesParameters p = Params();
+    SeriesParameters p = SeriesParams();
     p.Environment = 7;
     p.SpecimenDir = 4;
     p.SpecimenPos = 3;
@@ -353,7 +353,7 @@ TEST_F(SeriesResultsFileTest, EntriesKeepTheLayoutOfTheirDataFileVersion)
     const std::pair<int, int> layouts[] = {{7, 21}, {7, 13}, {5, 5}, {1, 3}};
     for (const auto& [s, d] : layouts) {
         SCOPED_TRACE(testing::Message() << "series " << s << ", data " << d);
-        const TestResult_2 e = Entry("C:\\t.dat", d);
+        const TestResult_2 e = SeriesEntry("C:\\t.dat", d);
         SeriesResultsFileHeader header;
         header.Version = static_cast<uint8_t>(s);
         SeriesResultsFile file;
@@ -384,21 +384,21 @@ TEST_F(SeriesResultsFileTest, EntriesKeepTheLayoutOfTheirDataFileVersion)
 TEST_F(SeriesResultsFileTest, CreateAppendAndRead)
 {
     TestResultList one = ListOf({first});
-    ASSERT_TRUE(CreateSeriesFile(path, Params(), one).Ok());
+    ASSERT_TRUE(CreateSeriesFile(path, SeriesParams(), one).Ok());
     TestResultList more = ListOf({second});
     ASSERT_TRUE(AppendToSeriesFile(path, more).Ok());
-    EXPECT_TRUE(SameBytes(ReadFileBytes(path), HeaderBytes(7, Params()) + EntryBytes(7, first) + EntryBytes(7, second)));
+    EXPECT_TRUE(SameBytes(ReadFileBytes(path), HeaderBytes(7, SeriesParams()) + EntryBytes(7, first) + EntryBytes(7, second)));
     EXPECT_EQ(FilesInFolder().size(), 1u);
 
     // Creating over an existing file replaces it whole.
     TestResultList other = ListOf({third});
-    ASSERT_TRUE(CreateSeriesFile(path, Params(), other).Ok());
-    EXPECT_TRUE(SameBytes(ReadFileBytes(path), HeaderBytes(7, Params()) + EntryBytes(7, third)));
+    ASSERT_TRUE(CreateSeriesFile(path, SeriesParams(), other).Ok());
+    EXPECT_TRUE(SameBytes(ReadFileBytes(path), HeaderBytes(7, SeriesParams()) + EntryBytes(7, third)));
 }
 
 TEST_F(SeriesResultsFileTest, AppendToAnOlderSeriesUsesItsLayout)
 {
-    const std::string old = HeaderBytes(5, Params()) + EntryBytes(5, first);
+    const std::string old = HeaderBytes(5, SeriesParams()) + EntryBytes(5, first);
     WriteFileBytes(path, old);
     TestResultList more = ListOf({second});
     ASSERT_TRUE(AppendToSeriesFile(path, more).Ok());
@@ -410,7 +410,7 @@ TEST_F(SeriesResultsFileTest, AppendBehindAHeaderAreaCutShortLandsAtTheEntries)
     // The header body is whole, the zero fill after it is missing.
     for (int v : {2, 7}) {
         SCOPED_TRACE(v);
-        const std::string header = HeaderBytes(v, Params());
+        const std::string header = HeaderBytes(v, SeriesParams());
         WriteFileBytes(path, header.substr(0, header.find_last_not_of('\0') + 1));
         TestResultList more = ListOf({second});
         ASSERT_TRUE(AppendToSeriesFile(path, more).Ok());
@@ -425,7 +425,7 @@ TEST_F(SeriesResultsFileTest, AppendBehindAHeaderAreaCutShortLandsAtTheEntries)
 
 TEST_F(SeriesResultsFileTest, RewriteWithFewerEntriesLeavesNoTrace)
 {
-    SeriesParameters p = Params();
+    SeriesParameters p = SeriesParams();
     p.Environment = 7;  // a byte the reader would correct: the rewrite keeps the header as it was
     const std::string header = HeaderBytes(7, p);
     WriteFileBytes(path, header + EntryBytes(7, first) + EntryBytes(7, second) + EntryBytes(7, third));
@@ -441,9 +441,9 @@ TEST_F(SeriesResultsFileTest, RewriteWithFewerEntriesLeavesNoTrace)
 
 TEST_F(SeriesResultsFileTest, FailedRewriteKeepsTheOldFile)
 {
-    const std::string old = HeaderBytes(7, Params()) + EntryBytes(7, first) + EntryBytes(7, second);
+    const std::string old = HeaderBytes(7, SeriesParams()) + EntryBytes(7, first) + EntryBytes(7, second);
     WriteFileBytes(path, old);
-    TestResult_2 unknown = Entry("C:\\t9.dat", 22);  // a data-file version no reader knows
+    TestResult_2 unknown = SeriesEntry("C:\\t9.dat", 22);  // a data-file version no reader knows
     TestResultList list = ListOf({first, unknown});
     const SeriesFileReport report = RewriteSeriesFile(path, list, false);
     EXPECT_EQ(report.Problem, SeriesFileReport::Error::Write);
@@ -460,7 +460,7 @@ TEST_F(SeriesResultsFileTest, AppendToAReadOnlyFileIsRefused)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "file permissions do not bind the superuser";
-    const std::string old = HeaderBytes(7, Params()) + EntryBytes(7, first);
+    const std::string old = HeaderBytes(7, SeriesParams()) + EntryBytes(7, first);
     WriteFileBytes(path, old);
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     TestResultList more = ListOf({second});
@@ -476,7 +476,7 @@ TEST_F(SeriesResultsFileTest, AppendToAReadOnlyFileIsRefused)
 
 TEST_F(SeriesResultsFileTest, AppendFailingPartWayLeavesTheOldFile)
 {
-    const std::string old = HeaderBytes(7, Params()) + EntryBytes(7, first);
+    const std::string old = HeaderBytes(7, SeriesParams()) + EntryBytes(7, first);
     const std::string grown = old + EntryBytes(7, second);
     WriteFileBytes(path, old);
     // Fields are a few bytes long: a stride of 7 fails inside each of them, then the whole write passes.
@@ -503,8 +503,8 @@ TEST_F(SeriesResultsFileTest, AppendFailingPartWayLeavesTheOldFile)
 
 TEST_F(SeriesResultsFileTest, DamagedEntryEndsTheListAndIsReported)
 {
-    const std::string unknownBytes = EntryBytes(7, Entry("C:\\t9.dat", 21)).replace(0, 1, 1, '\x16');  // D = 22
-    const std::string head = HeaderBytes(7, Params()) + EntryBytes(7, first);
+    const std::string unknownBytes = EntryBytes(7, SeriesEntry("C:\\t9.dat", 21)).replace(0, 1, 1, '\x16');  // D = 22
+    const std::string head = HeaderBytes(7, SeriesParams()) + EntryBytes(7, first);
     // An entry of an unknown data-file version, and a file cut inside its second entry.
     const std::string cut = EntryBytes(7, second).substr(0, 300);
     for (const std::string& damaged : {unknownBytes + EntryBytes(7, third), cut}) {
@@ -532,9 +532,9 @@ TEST_F(SeriesResultsFileTest, DamagedEntryEndsTheListAndIsReported)
 
 TEST_F(SeriesResultsFileTest, StoredNamesAreTheIdentity)
 {
-    const TestResult_2 again = Entry("C:\\Данные\\t1.dat", 21, 9);
-    const TestResult_2 otherCase = Entry("c:\\данные\\t1.dat");
-    WriteFileBytes(path, HeaderBytes(7, Params()) + EntryBytes(7, first) + EntryBytes(7, again)
+    const TestResult_2 again = SeriesEntry("C:\\Данные\\t1.dat", 21, 9);
+    const TestResult_2 otherCase = SeriesEntry("c:\\данные\\t1.dat");
+    WriteFileBytes(path, HeaderBytes(7, SeriesParams()) + EntryBytes(7, first) + EntryBytes(7, again)
                              + EntryBytes(7, otherCase));
     SeriesResultsFileHeader header;
     TestResultList list;

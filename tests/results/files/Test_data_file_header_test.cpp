@@ -21,7 +21,7 @@ int SpecimenOffsetOf(int v) { return v <= 13 ? 200 : 400; }
 int ResultsOffsetOf(int v) { return v <= 13 ? 700 : 900; }
 int TextOffsetOf(int v) { return v < 13 ? 1200 : v == 13 ? 1400 : 1600; }
 
-constexpr int kCompressionType = 9;  // calculation kind 9, specimen kind 1
+constexpr int kHeaderCompressionType = 9;  // calculation kind 9, specimen kind 1
 
 struct Sample {
     AllSpecimenParams specimen;
@@ -33,7 +33,7 @@ Sample CompressionSample()
 {
     Sample s;
     StartTestConfig& c = s.config;
-    c.TestTypeId = kCompressionType;
+    c.TestTypeId = kHeaderCompressionType;
     c.ModelIndex = 1;
     c.Configuration = 2;
     c.WorkSpeed = 5;
@@ -177,7 +177,7 @@ TEST_F(TestDataFileHeaderTest, HeadersOfEveryVersionReadAtTheirOffsets)
         EXPECT_EQ(b.RectShape.Thickness.Text, "12,3456");  // as typed, not rounded to a display precision
         EXPECT_EQ(b.H0.Text, "100");
 
-        EXPECT_EQ(read.result.TestType, kCompressionType);
+        EXPECT_EQ(read.result.TestType, kHeaderCompressionType);
         EXPECT_TRUE(read.result.Compression.MaxPointValid);
         EXPECT_EQ(read.result.Compression.MaxPoint.Force, 500);
         EXPECT_EQ(file.ResultsLength, static_cast<int>(CompressionResults(v, s.result).size()));
@@ -249,7 +249,7 @@ TEST_F(TestDataFileHeaderTest, TestTypeByteAtTwenty)
     ASSERT_TRUE(file.Open(path, true, false));
     StartTestConfig config;
     ASSERT_TRUE(file.ReadTestTypeAt(TestDataFile::kStartConfigOffset, config));
-    EXPECT_EQ(config.TestTypeId, kCompressionType);
+    EXPECT_EQ(config.TestTypeId, kHeaderCompressionType);
 }
 
 }  // namespace

@@ -16,38 +16,38 @@
 
 namespace {
 
-struct Counter {
+struct SpecimenCounter {
     float next = 1;
     float operator()() { return next++; }
 };
 
 template <class Slot>
-void Real(Slot& slot, Counter& c)
+void SpecimenReal(Slot& slot, SpecimenCounter& c)
 {
     slot.Valid = true;
     slot.Value = c();
 }
 
-void Int(IntParam& slot, Counter& c)
+void SpecimenInt(IntParam& slot, SpecimenCounter& c)
 {
     slot.Valid = true;
     slot.Value = static_cast<int32_t>(c());
 }
 
-class Golden {
+class SpecimenGolden {
 public:
-    Golden& Reals(int n)
+    SpecimenGolden& Reals(int n)
     {
         for (int i = 0; i < n; ++i)
             b_.OptF32(true, c_());
         return *this;
     }
-    Golden& Int()
+    SpecimenGolden& Int()
     {
         b_.OptI32(true, static_cast<int32_t>(c_()));
         return *this;
     }
-    Golden& Code(int value)
+    SpecimenGolden& Code(int value)
     {
         b_.U8(value);
         return *this;
@@ -55,281 +55,281 @@ public:
     const std::string& str() const { return b_.str(); }
 
 private:
-    Counter c_;
+    SpecimenCounter c_;
     LeBytes b_;
 };
 
-struct KindCase {
+struct SpecimenKindCase {
     int kind;
-    std::function<void(AllSpecimenParams&, Counter&)> fill;
-    std::function<void(Golden&)> expect;
+    std::function<void(AllSpecimenParams&, SpecimenCounter&)> fill;
+    std::function<void(SpecimenGolden&)> expect;
 };
 
-const KindCase kCases[] = {
+const SpecimenKindCase kSpecimenCases[] = {
     {0,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.PlasticTensionParams;
          x.SpecimenShape = 2;
-         Real(x.L0, n);
-         Real(x.WLen, n);
-         Real(x.PipeShape.Diameter, n);
-         Real(x.PipeShape.Thickness, n);
+         SpecimenReal(x.L0, n);
+         SpecimenReal(x.WLen, n);
+         SpecimenReal(x.PipeShape.Diameter, n);
+         SpecimenReal(x.PipeShape.Thickness, n);
      },
-     [](Golden& g) { g.Code(2).Reals(4); }},
+     [](SpecimenGolden& g) { g.Code(2).Reals(4); }},
     {1,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.PlasticCompressionParams;
          x.SpecimenShape = 3;
-         Real(x.H0, n);
-         Real(x.RingShape.DiameterOut, n);
-         Real(x.RingShape.DiameterIn, n);
+         SpecimenReal(x.H0, n);
+         SpecimenReal(x.RingShape.DiameterOut, n);
+         SpecimenReal(x.RingShape.DiameterIn, n);
      },
-     [](Golden& g) { g.Code(3).Reals(3); }},
+     [](SpecimenGolden& g) { g.Code(3).Reals(3); }},
     {2,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.PlasticBendingParams;
          x.TestScheme = 1;
-         Real(x.Width, n);
-         Real(x.Thickness, n);
-         Real(x.Distance, n);
+         SpecimenReal(x.Width, n);
+         SpecimenReal(x.Thickness, n);
+         SpecimenReal(x.Distance, n);
      },
-     [](Golden& g) { g.Code(1).Reals(3); }},
+     [](SpecimenGolden& g) { g.Code(1).Reals(3); }},
     {3,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.AdhesiveShearParams.OverlapWidth, n);
-         Real(s.AdhesiveShearParams.OverlapLen, n);
-         Real(s.AdhesiveShearParams.Thickness, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.AdhesiveShearParams.OverlapWidth, n);
+         SpecimenReal(s.AdhesiveShearParams.OverlapLen, n);
+         SpecimenReal(s.AdhesiveShearParams.Thickness, n);
      },
-     [](Golden& g) { g.Reals(3); }},
+     [](SpecimenGolden& g) { g.Reals(3); }},
     {4,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.AdhesiveTensionParams.Diameter, n);
-         Real(s.AdhesiveTensionParams.Thickness, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.AdhesiveTensionParams.Diameter, n);
+         SpecimenReal(s.AdhesiveTensionParams.Thickness, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {5,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.PlasticShearParams;
          x.TestScheme = 2;
-         Real(x.A.Width, n);
-         Real(x.A.Thickness, n);
-         Real(x.A.Len, n);
-         Real(x.A.L0, n);
+         SpecimenReal(x.A.Width, n);
+         SpecimenReal(x.A.Thickness, n);
+         SpecimenReal(x.A.Len, n);
+         SpecimenReal(x.A.L0, n);
      },
-     [](Golden& g) { g.Code(2).Reals(4); }},
+     [](SpecimenGolden& g) { g.Code(2).Reals(4); }},
     {6,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.PlasticCutParams.Width, n);
-         Real(s.PlasticCutParams.Thickness, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.PlasticCutParams.Width, n);
+         SpecimenReal(s.PlasticCutParams.Thickness, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {7,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.PlasticBearingParams;
          x.TestScheme = 4;
-         Real(x.A.Thickness, n);
-         Real(x.A.RollerDiameter, n);
+         SpecimenReal(x.A.Thickness, n);
+         SpecimenReal(x.A.RollerDiameter, n);
      },
-     [](Golden& g) { g.Code(4).Reals(2); }},
+     [](SpecimenGolden& g) { g.Code(4).Reals(2); }},
     {8,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.AxialShearGost30732Params.Diameter, n);
-         Real(s.AxialShearGost30732Params.Len, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.AxialShearGost30732Params.Diameter, n);
+         SpecimenReal(s.AxialShearGost30732Params.Len, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {9,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.BendingParams.Width, n);
-         Real(s.BendingParams.Thickness, n);
-         Real(s.BendingParams.Distance, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.BendingParams.Width, n);
+         SpecimenReal(s.BendingParams.Thickness, n);
+         SpecimenReal(s.BendingParams.Distance, n);
      },
-     [](Golden& g) { g.Reals(3); }},
+     [](SpecimenGolden& g) { g.Reals(3); }},
     {10,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.TensionGostR53226Params;
-         Real(x.WLen, n);
-         Real(x.Width, n);
-         Real(x.K, n);
+         SpecimenReal(x.WLen, n);
+         SpecimenReal(x.Width, n);
+         SpecimenReal(x.K, n);
          x.DensityType = 2;
-         Real(x.SurfDensity, n);
-         Int(x.NumOfFibers, n);
-         Real(x.LinDensity, n);
+         SpecimenReal(x.SurfDensity, n);
+         SpecimenInt(x.NumOfFibers, n);
+         SpecimenReal(x.LinDensity, n);
      },
-     [](Golden& g) { g.Reals(3).Code(2).Reals(1).Int().Reals(1); }},
-    {12, [](AllSpecimenParams& s, Counter& n) { Real(s.WidthParams.Width, n); }, [](Golden& g) { g.Reals(1); }},
-    {13, [](AllSpecimenParams& s, Counter& n) { Int(s.NumOfFibersParams.NumOfFibers, n); },
-     [](Golden& g) { g.Int(); }},
-    {14, [](AllSpecimenParams& s, Counter& n) { Real(s.WLenParams.WLen, n); }, [](Golden& g) { g.Reals(1); }},
+     [](SpecimenGolden& g) { g.Reals(3).Code(2).Reals(1).Int().Reals(1); }},
+    {12, [](AllSpecimenParams& s, SpecimenCounter& n) { SpecimenReal(s.WidthParams.Width, n); }, [](SpecimenGolden& g) { g.Reals(1); }},
+    {13, [](AllSpecimenParams& s, SpecimenCounter& n) { SpecimenInt(s.NumOfFibersParams.NumOfFibers, n); },
+     [](SpecimenGolden& g) { g.Int(); }},
+    {14, [](AllSpecimenParams& s, SpecimenCounter& n) { SpecimenReal(s.WLenParams.WLen, n); }, [](SpecimenGolden& g) { g.Reals(1); }},
     {15,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.SheetParams.Width, n);
-         Real(s.SheetParams.WLen, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.SheetParams.Width, n);
+         SpecimenReal(s.SheetParams.WLen, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {16,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.BeltTension10Gost20_85Params;
-         Real(x.Width, n);
-         Real(x.WLen, n);
+         SpecimenReal(x.Width, n);
+         SpecimenReal(x.WLen, n);
          x.StrengthType = 1;
-         Real(x.BeltStrength, n);
-         Real(x.CarcassStrength, n);
-         Int(x.NumOfCarcasses, n);
-         Real(x.Force, n);
+         SpecimenReal(x.BeltStrength, n);
+         SpecimenReal(x.CarcassStrength, n);
+         SpecimenInt(x.NumOfCarcasses, n);
+         SpecimenReal(x.Force, n);
      },
-     [](Golden& g) { g.Reals(2).Code(1).Reals(2).Int().Reals(1); }},
+     [](SpecimenGolden& g) { g.Reals(2).Code(1).Reals(2).Int().Reals(1); }},
     {17,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.NerithBendingParams;
-         Real(x.Height, n);
-         Real(x.Width, n);
-         Real(x.Lever, n);
-         Real(x.LeverMoment, n);
-         Real(x.CrackLen, n);
+         SpecimenReal(x.Height, n);
+         SpecimenReal(x.Width, n);
+         SpecimenReal(x.Lever, n);
+         SpecimenReal(x.LeverMoment, n);
+         SpecimenReal(x.CrackLen, n);
      },
-     [](Golden& g) { g.Reals(5); }},
+     [](SpecimenGolden& g) { g.Reals(5); }},
     {18,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.Iso1924Params;
-         Real(x.Width, n);
-         Real(x.Thickness, n);
-         Real(x.WLen, n);
-         Real(x.MassPerArea, n);
+         SpecimenReal(x.Width, n);
+         SpecimenReal(x.Thickness, n);
+         SpecimenReal(x.WLen, n);
+         SpecimenReal(x.MassPerArea, n);
      },
-     [](Golden& g) { g.Reals(4); }},
+     [](SpecimenGolden& g) { g.Reals(4); }},
     {19,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          s.MetalsCutOst1_90148Params.TestScheme = 1;
-         Real(s.MetalsCutOst1_90148Params.Diameter, n);
+         SpecimenReal(s.MetalsCutOst1_90148Params.Diameter, n);
      },
-     [](Golden& g) { g.Code(1).Reals(1); }},
+     [](SpecimenGolden& g) { g.Code(1).Reals(1); }},
     {20,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.PlasticMethod24prParams;
-         Real(x.Width, n);
-         Real(x.Thickness, n);
-         Real(x.Distance, n);
-         Real(x.ForceDist, n);
+         SpecimenReal(x.Width, n);
+         SpecimenReal(x.Thickness, n);
+         SpecimenReal(x.Distance, n);
+         SpecimenReal(x.ForceDist, n);
      },
-     [](Golden& g) { g.Reals(4); }},
-    {21, [](AllSpecimenParams& s, Counter& n) { Real(s.ThicknessParams.Thickness, n); },
-     [](Golden& g) { g.Reals(1); }},
+     [](SpecimenGolden& g) { g.Reals(4); }},
+    {21, [](AllSpecimenParams& s, SpecimenCounter& n) { SpecimenReal(s.ThicknessParams.Thickness, n); },
+     [](SpecimenGolden& g) { g.Reals(1); }},
     {22,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.WoodShearParams.Width, n);
-         Real(s.WoodShearParams.Len, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.WoodShearParams.Width, n);
+         SpecimenReal(s.WoodShearParams.Len, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {23,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.En205Params.Width, n);
-         Real(s.En205Params.Len, n);
-         Real(s.En205Params.Thickness, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.En205Params.Width, n);
+         SpecimenReal(s.En205Params.Len, n);
+         SpecimenReal(s.En205Params.Thickness, n);
      },
-     [](Golden& g) { g.Reals(3); }},
+     [](SpecimenGolden& g) { g.Reals(3); }},
     {24,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.FiberTensionParams.LinDensity, n);
-         Real(s.FiberTensionParams.L0, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.FiberTensionParams.LinDensity, n);
+         SpecimenReal(s.FiberTensionParams.L0, n);
      },
-     [](Golden& g) { g.Reals(2); }},
-    {25, [](AllSpecimenParams& s, Counter& n) { Real(s.DiameterParams.Diameter, n); },
-     [](Golden& g) { g.Reals(1); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
+    {25, [](AllSpecimenParams& s, SpecimenCounter& n) { SpecimenReal(s.DiameterParams.Diameter, n); },
+     [](SpecimenGolden& g) { g.Reals(1); }},
     {26,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.WidthLengthParams.Width, n);
-         Real(s.WidthLengthParams.Length, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.WidthLengthParams.Width, n);
+         SpecimenReal(s.WidthLengthParams.Length, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {27,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.NailWithdrawalGost10637Params;
          x.Fastener = 1;
-         Real(x.NailDiameter, n);
-         Real(x.NailLength, n);
-         Real(x.WoodScrewLength, n);
+         SpecimenReal(x.NailDiameter, n);
+         SpecimenReal(x.NailLength, n);
+         SpecimenReal(x.WoodScrewLength, n);
      },
-     [](Golden& g) { g.Code(1).Reals(3); }},
+     [](SpecimenGolden& g) { g.Code(1).Reals(3); }},
     {28,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.LwhParams.Length, n);
-         Real(s.LwhParams.Width, n);
-         Real(s.LwhParams.Thickness, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.LwhParams.Length, n);
+         SpecimenReal(s.LwhParams.Width, n);
+         SpecimenReal(s.LwhParams.Thickness, n);
      },
-     [](Golden& g) { g.Reals(3); }},
+     [](SpecimenGolden& g) { g.Reals(3); }},
     {29,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.LaminatedWoodBendingParams;
-         Real(x.Width, n);
-         Real(x.Thickness, n);
-         Real(x.Distance, n);
-         Int(x.NumOfLayers, n);
-         Real(x.NomThickness, n);
-         Real(x.K, n);
+         SpecimenReal(x.Width, n);
+         SpecimenReal(x.Thickness, n);
+         SpecimenReal(x.Distance, n);
+         SpecimenInt(x.NumOfLayers, n);
+         SpecimenReal(x.NomThickness, n);
+         SpecimenReal(x.K, n);
      },
-     [](Golden& g) { g.Reals(3).Int().Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(3).Int().Reals(2); }},
     {30,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.LaminatedWoodShearParams.Width, n);
-         Real(s.LaminatedWoodShearParams.Length, n);
-         Int(s.LaminatedWoodShearParams.NumOfLayers, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.LaminatedWoodShearParams.Width, n);
+         SpecimenReal(s.LaminatedWoodShearParams.Length, n);
+         SpecimenInt(s.LaminatedWoodShearParams.NumOfLayers, n);
      },
-     [](Golden& g) { g.Reals(2).Int(); }},
+     [](SpecimenGolden& g) { g.Reals(2).Int(); }},
     {31,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.WtParams.Width, n);
-         Real(s.WtParams.Thickness, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.WtParams.Width, n);
+         SpecimenReal(s.WtParams.Thickness, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {32,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.SpringsGost16118Params.Height, n);
-         Real(s.SpringsGost16118Params.WireDiameter, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.SpringsGost16118Params.Height, n);
+         SpecimenReal(s.SpringsGost16118Params.WireDiameter, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {33,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.ShearResistanceGost32316_1Params.Width, n);
-         Real(s.ShearResistanceGost32316_1Params.GlueWidth, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.ShearResistanceGost32316_1Params.Width, n);
+         SpecimenReal(s.ShearResistanceGost32316_1Params.GlueWidth, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {34,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.AdhesionToBaseGost26589Params;
          x.Method = 1;
-         Real(x.Diameter, n);
-         Real(x.Width, n);
-         Real(x.Length, n);
+         SpecimenReal(x.Diameter, n);
+         SpecimenReal(x.Width, n);
+         SpecimenReal(x.Length, n);
      },
-     [](Golden& g) { g.Code(1).Reals(3); }},
+     [](SpecimenGolden& g) { g.Code(1).Reals(3); }},
     {35,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.AdhesionAreaParams.Width, n);
-         Real(s.AdhesionAreaParams.Length, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.AdhesionAreaParams.Width, n);
+         SpecimenReal(s.AdhesionAreaParams.Length, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {36,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.WlParams.Width, n);
-         Real(s.WlParams.Length, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.WlParams.Width, n);
+         SpecimenReal(s.WlParams.Length, n);
      },
-     [](Golden& g) { g.Reals(2); }},
+     [](SpecimenGolden& g) { g.Reals(2); }},
     {37,
-     [](AllSpecimenParams& s, Counter& n) {
-         Real(s.WtlParams.Width, n);
-         Real(s.WtlParams.Thickness, n);
-         Real(s.WtlParams.Length, n);
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
+         SpecimenReal(s.WtlParams.Width, n);
+         SpecimenReal(s.WtlParams.Thickness, n);
+         SpecimenReal(s.WtlParams.Length, n);
      },
-     [](Golden& g) { g.Reals(3); }},
-    {38, [](AllSpecimenParams& s, Counter& n) { Real(s.LenParams.Length, n); }, [](Golden& g) { g.Reals(1); }},
+     [](SpecimenGolden& g) { g.Reals(3); }},
+    {38, [](AllSpecimenParams& s, SpecimenCounter& n) { SpecimenReal(s.LenParams.Length, n); }, [](SpecimenGolden& g) { g.Reals(1); }},
     {39,
-     [](AllSpecimenParams& s, Counter& n) {
+     [](AllSpecimenParams& s, SpecimenCounter& n) {
          auto& x = s.AdhesivesShearIso10123Params;
          x.Dim = 1;
-         Real(x.Diameter, n);
-         Real(x.Height, n);
+         SpecimenReal(x.Diameter, n);
+         SpecimenReal(x.Height, n);
      },
-     [](Golden& g) { g.Code(1).Reals(2); }},
+     [](SpecimenGolden& g) { g.Code(1).Reals(2); }},
 };
 
 int TestTypeOfSpecimenKind(int kind)
@@ -360,14 +360,14 @@ protected:
 
 TEST_F(SpecimenBlocksTest, EveryKindsBlockInTableOrder)
 {
-    for (const KindCase& k : kCases) {
+    for (const SpecimenKindCase& k : kSpecimenCases) {
         SCOPED_TRACE(k.kind);
         const int testType = TestTypeOfSpecimenKind(k.kind);
         ASSERT_GE(testType, 0);
         AllSpecimenParams s;
-        Counter n;
+        SpecimenCounter n;
         k.fill(s, n);
-        Golden expected;
+        SpecimenGolden expected;
         k.expect(expected);
         const std::string common = CommonFields(21, s.Common, "").str();
         const std::string texts = TextFields(21, s.Common).str();
@@ -386,11 +386,11 @@ TEST_F(SpecimenBlocksTest, EveryKindsBlockInTableOrder)
 TEST_F(SpecimenBlocksTest, LaminatedWoodBendingGainsItsNominalThicknessInVersion18)
 {
     AllSpecimenParams s;
-    Counter n;
-    kCases[28].fill(s, n);
-    ASSERT_EQ(kCases[28].kind, 29);
+    SpecimenCounter n;
+    kSpecimenCases[28].fill(s, n);
+    ASSERT_EQ(kSpecimenCases[28].kind, 29);
     const int testType = TestTypeOfSpecimenKind(29);
-    Golden v17;
+    SpecimenGolden v17;
     v17.Reals(3).Int();
     const std::string common17 = CommonFields(17, s.Common, "").str();
     EXPECT_EQ(HexBytes(Section(s, testType, 17)), HexBytes(common17 + v17.str() + TextFields(17, s.Common).str()));
@@ -402,7 +402,7 @@ TEST_F(SpecimenBlocksTest, LaminatedWoodBendingGainsItsNominalThicknessInVersion
     EXPECT_FALSE(read.LaminatedWoodBendingParams.NomThickness.Valid);
     EXPECT_FALSE(read.LaminatedWoodBendingParams.K.Valid);
 
-    Golden v18;
+    SpecimenGolden v18;
     v18.Reals(3).Int().Reals(2);
     const std::string common18 = CommonFields(18, s.Common, "").str();
     EXPECT_EQ(HexBytes(Section(s, testType, 18)), HexBytes(common18 + v18.str() + TextFields(18, s.Common).str()));

@@ -7,7 +7,7 @@
 
 namespace {
 
-SeriesParameters Typed(int seriesNum, const char* temperature, const char* workSpeed, const char* prodDate)
+SeriesParameters TypedSeries(int seriesNum, const char* temperature, const char* workSpeed, const char* prodDate)
 {
     SeriesParameters p;
     p.SeriesNum = seriesNum;
@@ -42,7 +42,7 @@ TEST(SeriesParameters, ValidateNamesTheFirstBadField)
         {1, "", "5.5", "29.02.2024", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Typed(c.seriesNum, c.temperature, c.workSpeed, c.prodDate).Validate(), c.code)
+        EXPECT_EQ(TypedSeries(c.seriesNum, c.temperature, c.workSpeed, c.prodDate).Validate(), c.code)
             << c.seriesNum << " [" << c.temperature << "] [" << c.workSpeed << "] [" << c.prodDate << "]";
     EXPECT_EQ(SeriesParameters::ValidateMessage(3),
               "Рабочая скорость испытаний задана неверно.\r\nСкорость должна быть задана числом больше 0.");
@@ -50,7 +50,7 @@ TEST(SeriesParameters, ValidateNamesTheFirstBadField)
 
 TEST(SeriesParameters, ParseNeedsTemperatureSpeedAndDate)
 {
-    SeriesParameters p = Typed(1, "20,5", "10", "01.02.2023");
+    SeriesParameters p = TypedSeries(1, "20,5", "10", "01.02.2023");
     p.GrDist.Text = "bad";
     EXPECT_TRUE(p.Parse());  // the gauge distance does not count
     EXPECT_FALSE(p.GrDist.Valid);
@@ -78,7 +78,7 @@ TEST(SeriesParameters, FormatRebuildsTexts)
 
 TEST(SeriesParameters, IsEqualLeavesOutMarkGaugeDistanceAndValues)
 {
-    const SeriesParameters a = Typed(3, "20", "10", "");
+    const SeriesParameters a = TypedSeries(3, "20", "10", "");
     SeriesParameters b = a;
     b.SpecimenMark = "M-1";
     b.GrDist = {true, "50", 50};

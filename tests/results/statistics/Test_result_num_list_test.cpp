@@ -5,7 +5,7 @@
 namespace {
 
 // Rows of a series grid: title, three tests, a statistics row, a fourth test.
-TestResultNumList Rows()
+TestResultNumList NumRows()
 {
     TestResultNumList rows;
     rows.Add(-1);
@@ -23,7 +23,7 @@ TestResultNumList Rows()
 
 TEST(TestResultNumList, GetAndIndexOf)
 {
-    const TestResultNumList rows = Rows();
+    const TestResultNumList rows = NumRows();
     EXPECT_EQ(rows.GetCount(), 7);
     const int gets[][2] = {{-1, -1}, {0, -1}, {1, 0}, {2, 2}, {6, 3}, {7, -1}};
     for (const auto& g : gets)
@@ -35,7 +35,7 @@ TEST(TestResultNumList, GetAndIndexOf)
 
 TEST(TestResultNumList, MaximaInARange)
 {
-    const TestResultNumList rows = Rows();
+    const TestResultNumList rows = NumRows();
     // first, last, limit, MaxInRange, MaxInRangeBelow
     const int cases[][5] = {{0, 6, 3, 3, 2},   {0, 3, 2, 2, 1},   {2, 2, 2, 2, -1}, {4, 5, 9, -1, -1},
                             {7, 20, 9, -1, -1}, {-5, 0, 9, -1, -1}, {3, 1, 9, -1, -1}, {-5, 1, 9, 0, 0}};
@@ -49,7 +49,7 @@ TEST(TestResultNumList, AddAllAppendsInOrder)
 {
     TestResultNumList a;
     a.Add(4);
-    TestResultNumList b = Rows();
+    TestResultNumList b = NumRows();
     a.AddAll(b);
     EXPECT_EQ(a.GetCount(), 8);
     EXPECT_EQ(a.Get(0), 4);

@@ -7,7 +7,7 @@
 
 namespace {
 
-CommonSpecimenParams Typed(const char* specimen, const char* series, const char* temperature, const char* date)
+CommonSpecimenParams TypedCommon(const char* specimen, const char* series, const char* temperature, const char* date)
 {
     CommonSpecimenParams p;
     p.SpecimenNum.Text = specimen;
@@ -53,21 +53,21 @@ TEST(CommonSpecimenParams, ValidateGivesTheFirstBadField)
         {"7", "2", "", "01.01.10000", 4},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Typed(c.specimen, c.series, c.temperature, c.date).Validate(), c.code)
+        EXPECT_EQ(TypedCommon(c.specimen, c.series, c.temperature, c.date).Validate(), c.code)
             << c.specimen << " | " << c.series << " | " << c.temperature << " | " << c.date;
     }
 }
 
 TEST(CommonSpecimenParams, ParseReadsNumbersTemperatureAndDate)
 {
-    CommonSpecimenParams p = Typed("12", "3", "23,5", " 1.2.2018 ");
+    CommonSpecimenParams p = TypedCommon("12", "3", "23,5", " 1.2.2018 ");
     EXPECT_TRUE(p.Parse());
     EXPECT_EQ(p.SpecimenNum.Value, 12);
     EXPECT_EQ(p.SeriesNum.Value, 3);
     EXPECT_EQ(p.Temperature.Value, 23.5L);
     EXPECT_EQ(p.ProdDate.Value, 43132.0);  // 01.02.2018
     EXPECT_EQ(p.ProdDate.Text, " 1.2.2018 ");
-    EXPECT_EQ(Typed("1", "1", "23.5", "").Temperature.Value, 23.5L);
+    EXPECT_EQ(TypedCommon("1", "1", "23.5", "").Temperature.Value, 23.5L);
 
     // A date that no longer parses drops its old value.
     p.ProdDate.Text = "";
@@ -79,7 +79,7 @@ TEST(CommonSpecimenParams, ParseReadsNumbersTemperatureAndDate)
 
 TEST(CommonSpecimenParams, FormatRewritesTheTypedFields)
 {
-    CommonSpecimenParams p = Typed(" 12", "x", "23.456789", "1.2.2018");
+    CommonSpecimenParams p = TypedCommon(" 12", "x", "23.456789", "1.2.2018");
     p.Title = "Труба";
     p.Format();
     EXPECT_EQ(p.SpecimenNum.Text, "12");
@@ -88,7 +88,7 @@ TEST(CommonSpecimenParams, FormatRewritesTheTypedFields)
     EXPECT_EQ(p.ProdDate.Text, "01.02.2018");
     EXPECT_EQ(p.Title, "Труба");
 
-    p = Typed("1", "1", "bad", "bad");
+    p = TypedCommon("1", "1", "bad", "bad");
     p.Format();
     EXPECT_EQ(p.Temperature.Text, "");
     EXPECT_EQ(p.ProdDate.Text, "");
@@ -96,7 +96,7 @@ TEST(CommonSpecimenParams, FormatRewritesTheTypedFields)
 
 TEST(CommonSpecimenParams, ResetAndLoadOfAnEmptySection)
 {
-    CommonSpecimenParams p = Typed("7", "2", "20", "01.02.2018");
+    CommonSpecimenParams p = TypedCommon("7", "2", "20", "01.02.2018");
     p.Environment = 1;
     p.SpecimenDir = 2;
     p.SpecimenPos = 1;
@@ -117,7 +117,7 @@ TEST(CommonSpecimenParams, ResetAndLoadOfAnEmptySection)
 
     TempDir dir;
     IniFile ini(dir.File("a.ini"));
-    p = Typed("7", "2", "20", "01.02.2018");
+    p = TypedCommon("7", "2", "20", "01.02.2018");
     p.Environment = 0;
     p.AutoCalcEndSize = true;
     p.Load(ini, "DescrParams");
@@ -135,7 +135,7 @@ TEST(CommonSpecimenParams, ResetAndLoadOfAnEmptySection)
 
 TEST(CommonSpecimenParams, SaveAndLoadKeepEveryTextAndChoice)
 {
-    CommonSpecimenParams p = Typed("1,5", "12", "20.0", "1.2.2018");
+    CommonSpecimenParams p = TypedCommon("1,5", "12", "20.0", "1.2.2018");
     p.SpecimenNumInc = false;
     p.AutoCalcEndSize = true;
     p.Title = "Лента";

@@ -28,15 +28,15 @@ static std::vector<ExtendedParam*> Slots(LenSpecimenStrParams& p) { return {&p.L
 
 namespace {
 
-struct ValidateCase {
+struct DimensionCase {
     std::vector<const char*> texts;
     int code;
 };
 
 template <class Record>
-void ExpectCodes(const std::vector<ValidateCase>& cases)
+void ExpectDimensionCodes(const std::vector<DimensionCase>& cases)
 {
-    for (const ValidateCase& c : cases)
+    for (const DimensionCase& c : cases)
         EXPECT_EQ(Typed<Record>(c.texts).Validate(), c.code) << Bracketed(c.texts);
 }
 
@@ -44,33 +44,33 @@ void ExpectCodes(const std::vector<ValidateCase>& cases)
 
 TEST(DimensionSpecimenStrParams, ValidateGivesTheFirstBadSlotAgainstItsLimit)
 {
-    ExpectCodes<WLenSpecimenStrParams>({{{"1"}, 0}, {{"0,99"}, 1}, {{"1.5"}, 0}, {{""}, 1}});
-    ExpectCodes<SheetSpecimenStrParams>(
+    ExpectDimensionCodes<WLenSpecimenStrParams>({{{"1"}, 0}, {{"0,99"}, 1}, {{"1.5"}, 0}, {{""}, 1}});
+    ExpectDimensionCodes<SheetSpecimenStrParams>(
         {{{"0,2", "1"}, 0}, {{"0,2", "0,5"}, 2}, {{"0,09", "5"}, 1}, {{"x", "0"}, 1}, {{"0,2", ""}, 2}});
-    ExpectCodes<ThicknessSpecimenStrParams>({{{"0,011"}, 0}, {{"0,009"}, 1}, {{"2 мм"}, 1}});
-    ExpectCodes<DiameterSpecimenStrParams>({{{"0,0011"}, 0}, {{"0.0009"}, 1}, {{"-10"}, 1}});
-    ExpectCodes<WidthLengthSpecimenStrParams>({{{"10", "20"}, 0}, {{"10", "0,0009"}, 2}, {{"", "20"}, 1}});
-    ExpectCodes<LwhSpecimenStrParams>(
+    ExpectDimensionCodes<ThicknessSpecimenStrParams>({{{"0,011"}, 0}, {{"0,009"}, 1}, {{"2 мм"}, 1}});
+    ExpectDimensionCodes<DiameterSpecimenStrParams>({{{"0,0011"}, 0}, {{"0.0009"}, 1}, {{"-10"}, 1}});
+    ExpectDimensionCodes<WidthLengthSpecimenStrParams>({{{"10", "20"}, 0}, {{"10", "0,0009"}, 2}, {{"", "20"}, 1}});
+    ExpectDimensionCodes<LwhSpecimenStrParams>(
         {{{"100", "10", "4"}, 0}, {{"100", "", "4"}, 2}, {{"100", "10", "0"}, 3}, {{"0,0005", "", ""}, 1}});
-    ExpectCodes<WtSpecimenStrParams>({{{"10", "2"}, 0}, {{"10", ""}, 2}, {{"abc", ""}, 1}});
-    ExpectCodes<WlSpecimenStrParams>({{{"10", "50"}, 0}, {{"10", "0,0001"}, 2}});
-    ExpectCodes<WtlSpecimenStrParams>({{{"10", "2", "50"}, 0}, {{"10", "2", "-1"}, 3}, {{"10", "0", "50"}, 2}});
-    ExpectCodes<LenSpecimenStrParams>({{{"0,002"}, 0}, {{"0,0009"}, 1}});
+    ExpectDimensionCodes<WtSpecimenStrParams>({{{"10", "2"}, 0}, {{"10", ""}, 2}, {{"abc", ""}, 1}});
+    ExpectDimensionCodes<WlSpecimenStrParams>({{{"10", "50"}, 0}, {{"10", "0,0001"}, 2}});
+    ExpectDimensionCodes<WtlSpecimenStrParams>({{{"10", "2", "50"}, 0}, {{"10", "2", "-1"}, 3}, {{"10", "0", "50"}, 2}});
+    ExpectDimensionCodes<LenSpecimenStrParams>({{{"0,002"}, 0}, {{"0,0009"}, 1}});
 }
 
 // A lower limit is the value its decimal parses to: the limit typed with a comma or a point passes
 // in every slot, a value just below it fails.
 TEST(DimensionSpecimenStrParams, TheTypedLimitItselfPasses)
 {
-    ExpectCodes<SheetSpecimenStrParams>({{{"0,1", "1"}, 0}, {{"0.1", "1"}, 0}, {{"0,0999", "1"}, 1}});
-    ExpectCodes<ThicknessSpecimenStrParams>({{{"0,01"}, 0}, {{"0.01"}, 0}, {{"0,0099"}, 1}});
-    ExpectCodes<DiameterSpecimenStrParams>({{{"0,001"}, 0}, {{"0.001"}, 0}, {{"0,00099"}, 1}});
-    ExpectCodes<WidthLengthSpecimenStrParams>({{{"0,001", "0,001"}, 0}, {{"0,001", "0,00099"}, 2}});
-    ExpectCodes<LwhSpecimenStrParams>({{{"0,001", "0,001", "0,001"}, 0}, {{"0,001", "0,001", "0,00099"}, 3}});
-    ExpectCodes<WtSpecimenStrParams>({{{"0,001", "0,001"}, 0}, {{"0,00099", "0,001"}, 1}});
-    ExpectCodes<WlSpecimenStrParams>({{{"0,001", "0,001"}, 0}, {{"0,001", "0,00099"}, 2}});
-    ExpectCodes<WtlSpecimenStrParams>({{{"0,001", "0,001", "0,001"}, 0}, {{"0,001", "0,00099", "0,001"}, 2}});
-    ExpectCodes<LenSpecimenStrParams>({{{"0,001"}, 0}, {{"0,00099"}, 1}});
+    ExpectDimensionCodes<SheetSpecimenStrParams>({{{"0,1", "1"}, 0}, {{"0.1", "1"}, 0}, {{"0,0999", "1"}, 1}});
+    ExpectDimensionCodes<ThicknessSpecimenStrParams>({{{"0,01"}, 0}, {{"0.01"}, 0}, {{"0,0099"}, 1}});
+    ExpectDimensionCodes<DiameterSpecimenStrParams>({{{"0,001"}, 0}, {{"0.001"}, 0}, {{"0,00099"}, 1}});
+    ExpectDimensionCodes<WidthLengthSpecimenStrParams>({{{"0,001", "0,001"}, 0}, {{"0,001", "0,00099"}, 2}});
+    ExpectDimensionCodes<LwhSpecimenStrParams>({{{"0,001", "0,001", "0,001"}, 0}, {{"0,001", "0,001", "0,00099"}, 3}});
+    ExpectDimensionCodes<WtSpecimenStrParams>({{{"0,001", "0,001"}, 0}, {{"0,00099", "0,001"}, 1}});
+    ExpectDimensionCodes<WlSpecimenStrParams>({{{"0,001", "0,001"}, 0}, {{"0,001", "0,00099"}, 2}});
+    ExpectDimensionCodes<WtlSpecimenStrParams>({{{"0,001", "0,001", "0,001"}, 0}, {{"0,001", "0,00099", "0,001"}, 2}});
+    ExpectDimensionCodes<LenSpecimenStrParams>({{{"0,001"}, 0}, {{"0,00099"}, 1}});
 
     // The area of a diameter at its limit exists.
     long double area = -1;

@@ -34,7 +34,7 @@ namespace {
 const long double kPiL = static_cast<long double>(3.141592653589793);
 
 template <class Slot>
-void Type(Slot& slot, const char* text)
+void TypeKindSlot(Slot& slot, const char* text)
 {
     slot.Text = text;
 }
@@ -43,10 +43,10 @@ PlasticTensionSpecimenStrParams RectTension(const char* l0, const char* thicknes
 {
     PlasticTensionSpecimenStrParams p;
     p.SpecimenShape = 0;
-    Type(p.L0, l0);
-    Type(p.WLen, "100");
-    Type(p.RectShape.Thickness, thickness);
-    Type(p.RectShape.Width, width);
+    TypeKindSlot(p.L0, l0);
+    TypeKindSlot(p.WLen, "100");
+    TypeKindSlot(p.RectShape.Thickness, thickness);
+    TypeKindSlot(p.RectShape.Width, width);
     p.Parse();
     return p;
 }
@@ -78,11 +78,11 @@ TEST(PlasticTensionSpecimenStrParams, ShapeChoiceLengthsAndTheAfterTestVariant)
     EXPECT_EQ(RectTension("0,99", "4", "10").Validate(), 2);
 
     p.SpecimenShape = 2;
-    Type(p.PipeShape.Diameter, "10");
-    Type(p.PipeShape.Thickness, "5");
+    TypeKindSlot(p.PipeShape.Diameter, "10");
+    TypeKindSlot(p.PipeShape.Thickness, "5");
     p.Parse();
     EXPECT_EQ(p.Validate(), 9);
-    Type(p.PipeShape.Thickness, "4,9");
+    TypeKindSlot(p.PipeShape.Thickness, "4,9");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
     ASSERT_TRUE(p.GetArea(area));
@@ -95,7 +95,7 @@ TEST(PlasticTensionSpecimenStrParams, ShapeChoiceLengthsAndTheAfterTestVariant)
     EXPECT_FALSE(p.GetShapeSizesText(text));
     EXPECT_EQ(text, "");
 
-    Type(p.L0, "пятьдесят");
+    TypeKindSlot(p.L0, "пятьдесят");
     p.Parse();
     p.Format();
     EXPECT_EQ(p.L0.Text, "");
@@ -104,7 +104,7 @@ TEST(PlasticTensionSpecimenStrParams, ShapeChoiceLengthsAndTheAfterTestVariant)
 TEST(PlasticTensionSpecimenStrParams, TheAfterTestVariantHasNoWorkingLengthAndLetsBlanksPass)
 {
     EndPlasticTensionSpecimenStrParams end;
-    Type(end.WLen, "abc");
+    TypeKindSlot(end.WLen, "abc");
     end.Parse();
     EXPECT_TRUE(end.WLen.Valid);  // never parsed
     end.Format();
@@ -112,12 +112,12 @@ TEST(PlasticTensionSpecimenStrParams, TheAfterTestVariantHasNoWorkingLengthAndLe
     EXPECT_EQ(end.Validate(), 0);
 
     end.SpecimenShape = 0;
-    Type(end.RectShape.Width, "10");
+    TypeKindSlot(end.RectShape.Width, "10");
     end.Parse();
     EXPECT_EQ(end.Validate(), 0);  // blank thickness and L0 pass
     long double area = -1;
     EXPECT_FALSE(end.GetArea(area));  // but give no area
-    Type(end.L0, "x");
+    TypeKindSlot(end.L0, "x");
     end.Parse();
     EXPECT_EQ(end.Validate(), 2);
 
@@ -152,9 +152,9 @@ TEST(PlasticCompressionSpecimenStrParams, ShapeAreaHeightAndWidth)
     PlasticCompressionSpecimenStrParams p;
     EXPECT_EQ(p.Validate(), 1);
     p.SpecimenShape = 0;
-    Type(p.H0, "20");
-    Type(p.RectShape.Thickness, "10");
-    Type(p.RectShape.Width, "10");
+    TypeKindSlot(p.H0, "20");
+    TypeKindSlot(p.RectShape.Thickness, "10");
+    TypeKindSlot(p.RectShape.Width, "10");
     EXPECT_FALSE(p.Parse());
     EXPECT_EQ(p.Validate(), 0);
     long double area = 0, h0 = 0, width = 0;
@@ -166,21 +166,21 @@ TEST(PlasticCompressionSpecimenStrParams, ShapeAreaHeightAndWidth)
     EXPECT_EQ(width, 10.0L);
 
     p.SpecimenShape = 1;
-    Type(p.RoundShape.Diameter, "10");
+    TypeKindSlot(p.RoundShape.Diameter, "10");
     p.Parse();
     ASSERT_TRUE(p.GetArea(area));
     EXPECT_EQ(area, kPiL * 10 * 10 * 0.25L);
     EXPECT_FALSE(p.GetWidth(width));
 
     p.SpecimenShape = 4;
-    Type(p.SectionShape.Area, "0,001");
+    TypeKindSlot(p.SectionShape.Area, "0,001");
     p.Parse();
     EXPECT_EQ(p.Validate(), 12);
     std::string text = "x";
     EXPECT_FALSE(p.GetDescription(text));
     EXPECT_EQ(text, "");
 
-    Type(p.H0, "0,99");
+    TypeKindSlot(p.H0, "0,99");
     p.Parse();
     EXPECT_EQ(p.Validate(), 2);
 }
@@ -198,18 +198,18 @@ TEST(PlasticBendingSpecimenStrParams, EquivalentAreaAndLengthBySchemeAndTestType
     }
 
     p.TestScheme = 0;
-    Type(p.Width, "0,01");
-    Type(p.Thickness, "0,01");
-    Type(p.Distance, "1");
+    TypeKindSlot(p.Width, "0,01");
+    TypeKindSlot(p.Thickness, "0,01");
+    TypeKindSlot(p.Distance, "1");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);  // the limits themselves pass
-    Type(p.Width, "0,0099");
+    TypeKindSlot(p.Width, "0,0099");
     p.Parse();
     EXPECT_EQ(p.Validate(), 2);
 
-    Type(p.Width, "15");
-    Type(p.Thickness, "4");
-    Type(p.Distance, "64");
+    TypeKindSlot(p.Width, "15");
+    TypeKindSlot(p.Thickness, "4");
+    TypeKindSlot(p.Distance, "64");
     p.Parse();
     const long double b = 15, h = 4, l = 64;
     long double area = 0, length = 0;
@@ -229,12 +229,12 @@ TEST(PlasticBendingSpecimenStrParams, EquivalentAreaAndLengthBySchemeAndTestType
     EXPECT_FALSE(p.GetInitialLength(length, 62));
 
     p.TestScheme = 0;
-    Type(p.Thickness, "0");
+    TypeKindSlot(p.Thickness, "0");
     p.Parse();
     EXPECT_FALSE(p.GetInitialLength(length, 2));
     ASSERT_TRUE(p.GetInitialArea(area, 2));
     EXPECT_EQ(area, 0.0L);
-    Type(p.Distance, "-5");
+    TypeKindSlot(p.Distance, "-5");
     p.Parse();
     EXPECT_FALSE(p.GetInitialArea(area, 2));
 }
@@ -242,9 +242,9 @@ TEST(PlasticBendingSpecimenStrParams, EquivalentAreaAndLengthBySchemeAndTestType
 TEST(BendingSpecimenStrParams, EquivalentAreaGivesTheBendingStress)
 {
     BendingSpecimenStrParams p;
-    Type(p.Width, "10");
-    Type(p.Thickness, "5");
-    Type(p.Distance, "100");
+    TypeKindSlot(p.Width, "10");
+    TypeKindSlot(p.Thickness, "5");
+    TypeKindSlot(p.Distance, "100");
     p.Parse();
     long double area = 0;
     ASSERT_TRUE(p.GetInitialArea(area));
@@ -252,12 +252,12 @@ TEST(BendingSpecimenStrParams, EquivalentAreaGivesTheBendingStress)
     ASSERT_TRUE(p.GetArea(area));
     EXPECT_EQ(area, 50.0L);
 
-    Type(p.Width, "0,1");
-    Type(p.Thickness, "0,1");
-    Type(p.Distance, "1");
+    TypeKindSlot(p.Width, "0,1");
+    TypeKindSlot(p.Thickness, "0,1");
+    TypeKindSlot(p.Distance, "1");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
-    Type(p.Width, "0,099");
+    TypeKindSlot(p.Width, "0,099");
     p.Parse();
     EXPECT_EQ(p.Validate(), 1);
 }
@@ -266,10 +266,10 @@ TEST(PlasticMethod24prSpecimenStrParams, EquivalentAreaForTheLoadAtADistance)
 {
     PlasticMethod24prSpecimenStrParams p;
     EXPECT_EQ(p.Validate(), 1);
-    Type(p.Width, "10");
-    Type(p.Thickness, "4");
-    Type(p.Distance, "100");
-    Type(p.ForceDist, "1");
+    TypeKindSlot(p.Width, "10");
+    TypeKindSlot(p.Thickness, "4");
+    TypeKindSlot(p.Distance, "100");
+    TypeKindSlot(p.ForceDist, "1");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
     long double area = 0;
@@ -277,7 +277,7 @@ TEST(PlasticMethod24prSpecimenStrParams, EquivalentAreaForTheLoadAtADistance)
     EXPECT_EQ(area, 10 * 4 * 4 * (1.0L / 6) / 1);
     ASSERT_TRUE(p.GetArea(area));
     EXPECT_EQ(area, 40.0L);
-    Type(p.ForceDist, "0");
+    TypeKindSlot(p.ForceDist, "0");
     p.Parse();
     EXPECT_FALSE(p.GetInitialArea(area));
 }
@@ -285,30 +285,30 @@ TEST(PlasticMethod24prSpecimenStrParams, EquivalentAreaForTheLoadAtADistance)
 TEST(AdhesiveSpecimenStrParams, BondedAreasOfShearAndTensionSpecimens)
 {
     AdhesiveShearSpecimenStrParams shear;
-    Type(shear.OverlapWidth, "25");
-    Type(shear.OverlapLen, "12,5");
-    Type(shear.Thickness, "0,1");
+    TypeKindSlot(shear.OverlapWidth, "25");
+    TypeKindSlot(shear.OverlapLen, "12,5");
+    TypeKindSlot(shear.Thickness, "0,1");
     shear.Parse();
     EXPECT_EQ(shear.Validate(), 0);
     long double area = -1;
     ASSERT_TRUE(shear.GetArea(area));
     EXPECT_EQ(area, 312.5L);
-    Type(shear.OverlapWidth, "0");
+    TypeKindSlot(shear.OverlapWidth, "0");
     shear.Parse();
     EXPECT_EQ(shear.Validate(), 1);
     ASSERT_TRUE(shear.GetArea(area));  // available all the same
     EXPECT_EQ(area, 0.0L);
-    Type(shear.OverlapWidth, "12,70");
+    TypeKindSlot(shear.OverlapWidth, "12,70");
     shear.Parse();
     shear.Format();
     EXPECT_EQ(shear.OverlapWidth.Text, "12,7");
 
     AdhesiveTensionSpecimenStrParams tension;
-    Type(tension.Diameter, "0,05");
+    TypeKindSlot(tension.Diameter, "0,05");
     tension.Parse();
     EXPECT_EQ(tension.Validate(), 1);
     EXPECT_FALSE(tension.GetArea(area));
-    Type(tension.Diameter, "10");
+    TypeKindSlot(tension.Diameter, "10");
     tension.Parse();
     EXPECT_EQ(tension.Validate(), 0);  // the thickness is never checked, even empty
     ASSERT_TRUE(tension.GetArea(area));
@@ -321,17 +321,17 @@ TEST(PlasticShearSpecimenStrParams, SchemeChoosesTheVariantAndItsRoundedArea)
     PlasticShearSpecimenStrParams p;
     EXPECT_EQ(p.Validate(), 1);
     p.TestScheme = 2;
-    Type(p.A.Width, "10");
-    Type(p.A.Thickness, "4");
+    TypeKindSlot(p.A.Width, "10");
+    TypeKindSlot(p.A.Thickness, "4");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);  // Len and L0 are never checked
     long double area = 0;
     ASSERT_TRUE(p.A.GetArea(area));
     EXPECT_EQ(area, 40.0L);
-    Type(p.A.Width, "0,1");
+    TypeKindSlot(p.A.Width, "0,1");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
-    Type(p.A.Width, "0,09");
+    TypeKindSlot(p.A.Width, "0,09");
     p.Parse();
     EXPECT_EQ(p.A.Validate(), 1);
     EXPECT_EQ(p.Validate(), 2);
@@ -339,20 +339,20 @@ TEST(PlasticShearSpecimenStrParams, SchemeChoosesTheVariantAndItsRoundedArea)
     EXPECT_NEAR(static_cast<double>(area), 0.36, 1e-15);
 
     // b × h narrowed to a float and shown with 5 significant digits.
-    Type(p.A.Width, "3,33333");
-    Type(p.A.Thickness, "3");
+    TypeKindSlot(p.A.Width, "3,33333");
+    TypeKindSlot(p.A.Thickness, "3");
     p.Parse();
     ASSERT_TRUE(p.A.GetArea(area));
     EXPECT_EQ(area, 10.0L);
 
     p.TestScheme = 3;
-    Type(p.B.Width, "10");
-    Type(p.B.WidthBetweenNotches, "4");
+    TypeKindSlot(p.B.Width, "10");
+    TypeKindSlot(p.B.WidthBetweenNotches, "4");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
     ASSERT_TRUE(p.B.GetArea(area));
     EXPECT_EQ(area, 40.0L);
-    Type(p.B.WidthBetweenNotches, "");
+    TypeKindSlot(p.B.WidthBetweenNotches, "");
     p.Parse();
     EXPECT_EQ(p.Validate(), 5);
 }
@@ -360,18 +360,18 @@ TEST(PlasticShearSpecimenStrParams, SchemeChoosesTheVariantAndItsRoundedArea)
 TEST(PlasticCutSpecimenStrParams, TwoCutPlanesExceptForSawnTimberTension)
 {
     PlasticCutSpecimenStrParams p;
-    Type(p.Width, "10");
-    Type(p.Thickness, "2");
+    TypeKindSlot(p.Width, "10");
+    TypeKindSlot(p.Thickness, "2");
     p.Parse();
     long double area = 0;
     ASSERT_TRUE(p.GetInitialArea(area, 6));
     EXPECT_EQ(area, 40.0L);
     ASSERT_TRUE(p.GetInitialArea(area, 59));
     EXPECT_EQ(area, 20.0L);
-    Type(p.Width, "0,1");
+    TypeKindSlot(p.Width, "0,1");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
-    Type(p.Width, "0,0999");
+    TypeKindSlot(p.Width, "0,0999");
     p.Parse();
     EXPECT_EQ(p.Validate(), 1);
     EXPECT_FALSE(p.GetArea(area));
@@ -382,21 +382,21 @@ TEST(PlasticBearingSpecimenStrParams, RollerAndPlateAreas)
 {
     PlasticBearingSpecimenStrParams p;
     p.TestScheme = 4;
-    Type(p.A.Thickness, "4");
-    Type(p.A.RollerDiameter, "6");
+    TypeKindSlot(p.A.Thickness, "4");
+    TypeKindSlot(p.A.RollerDiameter, "6");
     p.Parse();
     long double area = 0;
     ASSERT_TRUE(p.A.GetArea(area));
     EXPECT_EQ(area, 24.0L);
-    Type(p.A.RollerDiameter, "0,05");
+    TypeKindSlot(p.A.RollerDiameter, "0,05");
     p.Parse();
     EXPECT_EQ(p.Validate(), 3);
     EXPECT_FALSE(p.A.GetArea(area));
 
     p.TestScheme = 5;
     EXPECT_EQ(p.Validate(), 4);  // an empty B
-    Type(p.B.Width, "10");
-    Type(p.B.KnifeWidth, "2,5");
+    TypeKindSlot(p.B.Width, "10");
+    TypeKindSlot(p.B.KnifeWidth, "2,5");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
     ASSERT_TRUE(p.B.GetArea(area));
@@ -407,9 +407,9 @@ TEST(TensionGostR53226SpecimenStrParams, DensityTypeDecidesWhichDensityIsChecked
 {
     TensionGostR53226SpecimenStrParams p;
     EXPECT_EQ(p.DensityType, 0);
-    Type(p.WLen, "1");
-    Type(p.Width, "0,1");
-    Type(p.K, "0,001");
+    TypeKindSlot(p.WLen, "1");
+    TypeKindSlot(p.Width, "0,1");
+    TypeKindSlot(p.K, "0,001");
     EXPECT_FALSE(p.Parse());  // the empty densities
     EXPECT_EQ(p.Validate(), 0);
     long double length = 0;
@@ -417,15 +417,15 @@ TEST(TensionGostR53226SpecimenStrParams, DensityTypeDecidesWhichDensityIsChecked
     EXPECT_EQ(length, 1.0L);
 
     p.DensityType = 1;
-    Type(p.SurfDensity, "0,1");
+    TypeKindSlot(p.SurfDensity, "0,1");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
     p.DensityType = 2;
-    Type(p.NumOfFibers, "12,5");
-    Type(p.LinDensity, "x");
+    TypeKindSlot(p.NumOfFibers, "12,5");
+    TypeKindSlot(p.LinDensity, "x");
     p.Parse();
     EXPECT_EQ(p.Validate(), 6);
-    Type(p.WLen, "0,5");
+    TypeKindSlot(p.WLen, "0,5");
     p.Parse();
     EXPECT_EQ(p.Validate(), 1);
 
@@ -452,25 +452,25 @@ TEST_F(TensionGostR53226Ini, AMissingDensityTypeLoadsAsMinusOne)
 TEST(BeltTension10Gost20_85SpecimenStrParams, StrengthTypeAndNames)
 {
     BeltTension10Gost20_85SpecimenStrParams p;
-    Type(p.Width, "0,1");
-    Type(p.WLen, "1");
+    TypeKindSlot(p.Width, "0,1");
+    TypeKindSlot(p.WLen, "1");
     p.StrengthType = 1;
-    Type(p.BeltStrength, "0");
+    TypeKindSlot(p.BeltStrength, "0");
     EXPECT_FALSE(p.Parse());
     EXPECT_EQ(p.Validate(), 5);
-    Type(p.BeltStrength, "0,001");
+    TypeKindSlot(p.BeltStrength, "0,001");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
     p.StrengthType = 5;
     EXPECT_EQ(p.Validate(), 4);
-    Type(p.Width, "0,05");
+    TypeKindSlot(p.Width, "0,05");
     p.Parse();
     EXPECT_EQ(p.Validate(), 1);
     long double length = 0;
     ASSERT_TRUE(p.GetInitialLength(length));
     EXPECT_EQ(length, 1.0L);
 
-    Type(p.BeltStrength, "123456.7");
+    TypeKindSlot(p.BeltStrength, "123456.7");
     p.Parse();
     p.Format();
     EXPECT_EQ(p.BeltStrength.Text, "123457");  // 6 significant digits
@@ -481,34 +481,34 @@ TEST(BeltTension10Gost20_85SpecimenStrParams, StrengthTypeAndNames)
 TEST(NerithBendingSpecimenStrParams, OptionalFieldsAndTheirFormats)
 {
     NerithBendingSpecimenStrParams p;
-    Type(p.Height, "10");
-    Type(p.Width, "5");
+    TypeKindSlot(p.Height, "10");
+    TypeKindSlot(p.Width, "5");
     EXPECT_FALSE(p.Parse());
     EXPECT_EQ(p.Validate(), 0);
     long double area = 0;
     ASSERT_TRUE(p.GetArea(area));
     EXPECT_EQ(area, 50.0L);
 
-    Type(p.Lever, "10,125");
-    Type(p.LeverMoment, "123,456789");
+    TypeKindSlot(p.Lever, "10,125");
+    TypeKindSlot(p.LeverMoment, "123,456789");
     p.Parse();
     p.Format();
     EXPECT_EQ(p.Lever.Text, "10,125");
     EXPECT_EQ(p.LeverMoment.Text, "123,457");  // 6 significant digits
-    Type(p.LeverMoment, "0,123456");
+    TypeKindSlot(p.LeverMoment, "0,123456");
     p.Parse();
     p.Format();
     EXPECT_EQ(p.LeverMoment.Text, "0,1235");  // at most 4 decimals
-    Type(p.LeverMoment, "0");
+    TypeKindSlot(p.LeverMoment, "0");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
 
     NerithBendingEndSpecimenStrParams end;
     EXPECT_EQ(end.Validate(), 0);
-    Type(end.EndCrackLen, "0");
+    TypeKindSlot(end.EndCrackLen, "0");
     end.Parse();
     EXPECT_EQ(end.Validate(), 1);  // 0 mm itself is refused
-    Type(end.EndCrackLen, "2,5");
+    TypeKindSlot(end.EndCrackLen, "2,5");
     end.Parse();
     EXPECT_EQ(end.Validate(), 0);
 }
@@ -516,25 +516,25 @@ TEST(NerithBendingSpecimenStrParams, OptionalFieldsAndTheirFormats)
 TEST(Iso1924SpecimenStrParams, OnlyTheWidthIsRequiredAndBlanksCountAsEmpty)
 {
     Iso1924SpecimenStrParams p;
-    Type(p.Width, "0,1");
-    Type(p.Thickness, "   ");
+    TypeKindSlot(p.Width, "0,1");
+    TypeKindSlot(p.Thickness, "   ");
     EXPECT_FALSE(p.Parse());
     EXPECT_EQ(p.Validate(), 0);
     long double value = -1;
     EXPECT_FALSE(p.GetArea(value));
     EXPECT_FALSE(p.GetInitialLength(value));
-    Type(p.Thickness, "0,001");
-    Type(p.WLen, "1");
-    Type(p.MassPerArea, "80");
+    TypeKindSlot(p.Thickness, "0,001");
+    TypeKindSlot(p.WLen, "1");
+    TypeKindSlot(p.MassPerArea, "80");
     EXPECT_TRUE(p.Parse());
     EXPECT_EQ(p.Validate(), 0);
     ASSERT_TRUE(p.GetInitialLength(value));
     EXPECT_EQ(value, 1.0L);
-    Type(p.Thickness, "мм");
+    TypeKindSlot(p.Thickness, "мм");
     p.Parse();
     EXPECT_EQ(p.Validate(), 2);
 
-    Type(p.Width, "12.5");
+    TypeKindSlot(p.Width, "12.5");
     p.Parse();
     p.Format();
     EXPECT_EQ(p.Width.Text, "12,5");
@@ -544,7 +544,7 @@ TEST(Iso1924SpecimenStrParams, OnlyTheWidthIsRequiredAndBlanksCountAsEmpty)
 TEST(MetalsCutOst1_90148SpecimenStrParams, SingleAndDoubleShearAreas)
 {
     MetalsCutOst1_90148SpecimenStrParams p;
-    Type(p.Diameter, "10");
+    TypeKindSlot(p.Diameter, "10");
     p.Parse();
     EXPECT_EQ(p.Validate(), 1);
     long double area = 0;
@@ -558,7 +558,7 @@ TEST(MetalsCutOst1_90148SpecimenStrParams, SingleAndDoubleShearAreas)
     p.TestScheme = 7;
     ASSERT_TRUE(p.GetInitialArea(area));
     EXPECT_NEAR(static_cast<double>(area), 157.0796, 1e-4);
-    Type(p.Diameter, "0,05");
+    TypeKindSlot(p.Diameter, "0,05");
     p.Parse();
     EXPECT_EQ(p.Validate(), 2);
     EXPECT_FALSE(p.GetArea(area));
@@ -568,22 +568,22 @@ TEST(MetalsCutOst1_90148SpecimenStrParams, SingleAndDoubleShearAreas)
 TEST(LaminatedWoodSpecimenStrParams, OptionalIntegerLayersAndTheEquivalentArea)
 {
     LaminatedWoodShearSpecimenStrParams shear;
-    Type(shear.Width, "20");
-    Type(shear.Length, "0,001");
+    TypeKindSlot(shear.Width, "20");
+    TypeKindSlot(shear.Length, "0,001");
     EXPECT_FALSE(shear.Parse());
     EXPECT_EQ(shear.Validate(), 0);
     shear.Format();
     EXPECT_EQ(shear.NumOfLayers.Text, "");
     for (const char* layers : {"0", "-3", "2,5"}) {
-        Type(shear.NumOfLayers, layers);
+        TypeKindSlot(shear.NumOfLayers, layers);
         shear.Parse();
         EXPECT_EQ(shear.Validate(), 3) << layers;
     }
 
     LaminatedWoodBendingSpecimenStrParams bending;
-    Type(bending.Width, "15");
-    Type(bending.Thickness, "10");
-    Type(bending.Distance, "240");
+    TypeKindSlot(bending.Width, "15");
+    TypeKindSlot(bending.Thickness, "10");
+    TypeKindSlot(bending.Distance, "240");
     bending.Parse();
     long double area = 0;
     ASSERT_TRUE(bending.GetInitialArea(area));
@@ -591,17 +591,17 @@ TEST(LaminatedWoodSpecimenStrParams, OptionalIntegerLayersAndTheEquivalentArea)
     ASSERT_TRUE(bending.GetArea(area));
     EXPECT_EQ(area, 150.0L);
     for (const char* k : {"", "0", "1"}) {
-        Type(bending.K, k);
+        TypeKindSlot(bending.K, k);
         bending.Parse();
         EXPECT_EQ(bending.Validate(), 0) << k;
     }
     for (const char* k : {"1,01", "-0,1"}) {
-        Type(bending.K, k);
+        TypeKindSlot(bending.K, k);
         bending.Parse();
         EXPECT_EQ(bending.Validate(), 6) << k;
     }
-    Type(bending.K, "");
-    Type(bending.Thickness, "9,87654");
+    TypeKindSlot(bending.K, "");
+    TypeKindSlot(bending.Thickness, "9,87654");
     bending.Parse();
     bending.Format();
     EXPECT_EQ(bending.Thickness.Text, "9,877");
@@ -611,19 +611,19 @@ TEST(LaminatedWoodSpecimenStrParams, OptionalIntegerLayersAndTheEquivalentArea)
 TEST(AdhesiveJointSpecimenStrParams, AreasOfTheMasticAndLapJointRecords)
 {
     En205SpecimenStrParams en;
-    Type(en.Width, "20");
-    Type(en.Len, "10");
+    TypeKindSlot(en.Width, "20");
+    TypeKindSlot(en.Len, "10");
     en.Parse();
     EXPECT_EQ(en.Validate(), 0);
     long double area = 0;
     ASSERT_TRUE(en.GetInitialArea(area));
     EXPECT_EQ(area, 200.0L);
-    Type(en.Thickness, "0");
+    TypeKindSlot(en.Thickness, "0");
     en.Parse();
     EXPECT_EQ(en.Validate(), 0);
 
     AdhesionToBaseGost26589SpecimenStrParams base;
-    Type(base.Diameter, "50");
+    TypeKindSlot(base.Diameter, "50");
     base.Parse();
     EXPECT_EQ(base.Validate(), 1);
     base.Method = 0;
@@ -632,7 +632,7 @@ TEST(AdhesiveJointSpecimenStrParams, AreasOfTheMasticAndLapJointRecords)
     EXPECT_EQ(area, 50 * kPiL * 50 * 0.25L);
     EXPECT_NEAR(static_cast<double>(area), 1963.4954, 1e-4);
     base.Method = 1;
-    Type(base.Width, "50");
+    TypeKindSlot(base.Width, "50");
     base.Parse();
     EXPECT_EQ(base.Validate(), 4);
     EXPECT_FALSE(base.GetArea(area));
@@ -643,8 +643,8 @@ TEST(AdhesiveJointSpecimenStrParams, AreasOfTheMasticAndLapJointRecords)
     EXPECT_EQ(AdhesionToBaseGost26589SpecimenStrParams::MethodName(-1), "Не задан");
 
     AdhesionAreaSpecimenStrParams between;
-    Type(between.Width, "0,001");
-    Type(between.Length, "0,001");
+    TypeKindSlot(between.Width, "0,001");
+    TypeKindSlot(between.Length, "0,001");
     between.Parse();
     EXPECT_EQ(between.Validate(), 0);
     ASSERT_TRUE(between.GetArea(area));
@@ -675,10 +675,10 @@ TEST(AdhesivesShearIso10123SpecimenStrParams, StandardDimensionsAndTheirAreas)
     p.SetStandardDims(2);
     EXPECT_EQ(p.Diameter.Text, "20");
 
-    Type(p.Diameter, "0,001");
+    TypeKindSlot(p.Diameter, "0,001");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
-    Type(p.Diameter, "0,0009");
+    TypeKindSlot(p.Diameter, "0,0009");
     p.Parse();
     EXPECT_EQ(p.Validate(), 2);
     p.Dim = 255;
@@ -691,15 +691,15 @@ TEST(NailWithdrawalGost10637SpecimenStrParams, FastenerChoosesTheSizesChecked)
     NailWithdrawalGost10637SpecimenStrParams p;
     EXPECT_EQ(p.Validate(), 1);
     p.Fastener = 1;
-    Type(p.WoodScrewLength, "20");
+    TypeKindSlot(p.WoodScrewLength, "20");
     EXPECT_FALSE(p.Parse());
     EXPECT_EQ(p.Validate(), 0);
     p.Fastener = 0;
-    Type(p.NailDiameter, "0,001");
-    Type(p.NailLength, "40");
+    TypeKindSlot(p.NailDiameter, "0,001");
+    TypeKindSlot(p.NailLength, "40");
     p.Parse();
     EXPECT_EQ(p.Validate(), 0);
-    Type(p.NailDiameter, "0,0009");
+    TypeKindSlot(p.NailDiameter, "0,0009");
     p.Parse();
     EXPECT_EQ(p.Validate(), 2);
     long double area = -1;
@@ -715,11 +715,11 @@ TEST(MetalsTensionGost11701EndSpecimenStrParams, BlankWidthsPass)
 {
     MetalsTensionGost11701EndSpecimenStrParams p;
     EXPECT_EQ(p.Validate(), 0);
-    Type(p.b2, "0,0005");
+    TypeKindSlot(p.b2, "0,0005");
     p.Parse();
     EXPECT_EQ(p.Validate(), 2);
-    Type(p.b2, "0,001");
-    Type(p.bmax, "x");
+    TypeKindSlot(p.b2, "0,001");
+    TypeKindSlot(p.bmax, "x");
     p.Parse();
     EXPECT_EQ(p.Validate(), 4);
 }

@@ -7,7 +7,7 @@ namespace {
 // Input 5's on-action is entry 2: entries go input 4 on, input 4 off, input 5 on, ...
 const int Input5On = 2;
 
-TControlFromDiscrInputsForm Form(const StringList& names)
+TControlFromDiscrInputsForm InputsForm(const StringList& names)
 {
     TControlFromDiscrInputsForm form;
     form.speedRangeNames = names;
@@ -37,7 +37,7 @@ TEST(ControlFromDiscrInputsForm, ShowSelectsCodesAndRangeNames)
     };
     for (const Case& c : {Case{{"А", "Б"}, "А", 0, "А"}, Case{{"А", "Б"}, "В", -1, ""}, Case{{}, "А", -1, ""}}) {
         SCOPED_TRACE(c.stored);
-        TControlFromDiscrInputsForm form = Form(c.names);
+        TControlFromDiscrInputsForm form = InputsForm(c.names);
         form.inputFuncs[Input5On].SpeedRangeName = c.stored;
         form.FormShow();
         EXPECT_EQ(form.FuncIndex[0], DiscrInputFuncStart);
@@ -52,7 +52,7 @@ TEST(ControlFromDiscrInputsForm, ShowSelectsCodesAndRangeNames)
 
 TEST(ControlFromDiscrInputsForm, ARangeNameSurvivesAFunctionChangeAndBack)
 {
-    TControlFromDiscrInputsForm form = Form({"А", "Б"});
+    TControlFromDiscrInputsForm form = InputsForm({"А", "Б"});
     form.FormShow();
     form.ParamChange(Input5On, 1);
     form.FuncChange(Input5On, DiscrInputFuncStop);
@@ -66,7 +66,7 @@ TEST(ControlFromDiscrInputsForm, ARangeNameSurvivesAFunctionChangeAndBack)
 TEST(ControlFromDiscrInputsForm, CodesOutsideTheFunctionsBecomeNone)
 {
     for (int index : {-1, 11, 99}) {
-        TControlFromDiscrInputsForm form = Form({"А"});
+        TControlFromDiscrInputsForm form = InputsForm({"А"});
         form.FormShow();
         form.FuncChange(0, index);
         EXPECT_EQ(form.inputFuncs[0].Func, DiscrInputFuncNone) << index;

@@ -11,7 +11,7 @@ namespace {
 const char* const PeriodQuestion = "Период обновления данных в устройстве не выбран. Продолжить?";
 
 // A machine with two ranges, two force sensors, both zones, strain gauges and tables.
-TMachineConfigSetupForm Form()
+TMachineConfigSetupForm SetupForm()
 {
     TMachineConfigSetupForm form;
     form.cbSpeedRange.Items = {"Быстрый", "Медленный"};
@@ -41,7 +41,7 @@ TEST(MachineConfigSetupForm, PeriodListFollowsTheUnitType)
     const std::vector<std::string> all = {"10", "20", "40", "100", "200", "500", "1000"};
     for (const Case& c : {Case{1, 100, {"100"}, 0}, Case{1, 20, {"100"}, -1}, Case{0, 20, all, 1},
                           Case{2, 1000, all, 6}, Case{4, 30, all, -1}}) {
-        TMachineConfigSetupForm form = Form();
+        TMachineConfigSetupForm form = SetupForm();
         form.unit.Set(c.identCode, 0, 0);
         form.updatePeriod = c.period;
         form.FormShow();
@@ -52,7 +52,7 @@ TEST(MachineConfigSetupForm, PeriodListFollowsTheUnitType)
 
 TEST(MachineConfigSetupForm, ShowSelectsByExactName)
 {
-    TMachineConfigSetupForm form = Form();
+    TMachineConfigSetupForm form = SetupForm();
     form.forceSensorName = "10 КН";  // differs in letter case: no selection
     form.FormShow();
     EXPECT_EQ(form.cbSpeedRange.Index, 1);
@@ -80,7 +80,7 @@ TEST(MachineConfigSetupForm, StrainControlsFollowModeAndType)
              Case{3, 2, {"Табл"}, 0, false, true, "Таблица:"},
          }) {
         SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.type));
-        TMachineConfigSetupForm form = Form();
+        TMachineConfigSetupForm form = SetupForm();
         form.strainMeasMode = c.mode;
         form.strainSensorType = c.type;
         form.strainGaugeName = "Т2";
@@ -96,7 +96,7 @@ TEST(MachineConfigSetupForm, StrainControlsFollowModeAndType)
 
 TEST(MachineConfigSetupForm, SwitchingTheModeBackRestoresTypeAndSensor)
 {
-    TMachineConfigSetupForm form = Form();
+    TMachineConfigSetupForm form = SetupForm();
     form.strainMeasMode = 2;
     form.strainSensorType = 2;
     form.strainGaugeName = "Т1";
@@ -114,7 +114,7 @@ TEST(MachineConfigSetupForm, SwitchingTheModeBackRestoresTypeAndSensor)
 
 TEST(MachineConfigSetupForm, ABoundSensorFixesTheZone)
 {
-    TMachineConfigSetupForm form = Form();
+    TMachineConfigSetupForm form = SetupForm();
     form.forceSensorZones.Insert({"50 кН", 0}, false);
     form.forceSensorZones.Insert({"10 кН", 5}, false);  // a zone the machine does not have
     form.FormShow();
@@ -140,7 +140,7 @@ TEST(MachineConfigSetupForm, SaveAsksTheEightQuestionsInOrder)
         .ExpectText("Внимание", "Способ измерения деформации не выбран. Продолжить?", IDYES)
         .ExpectText("Внимание", "Рабочая зона не выбрана. Продолжить?", IDYES)
         .ExpectText("Внимание", PeriodQuestion, IDYES);
-    TMachineConfigSetupForm form = Form();
+    TMachineConfigSetupForm form = SetupForm();
     form.speedRangeName = "Нет такого";
     form.forceSensorName = "";
     form.zoneIndex = -1;
@@ -171,7 +171,7 @@ TEST(MachineConfigSetupForm, NoStopsWithTheFocusOnTheControl)
         SCOPED_TRACE(c.question);
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Внимание", c.question, IDNO);
-        TMachineConfigSetupForm form = Form();
+        TMachineConfigSetupForm form = SetupForm();
         form.strainMeasMode = c.mode;
         form.strainSensorType = c.type;
         form.strainGaugeName = c.clearSensor ? "" : "Т1";
@@ -196,7 +196,7 @@ TEST(MachineConfigSetupForm, EmptyListsRaiseNoQuestion)
 
 TEST(MachineConfigSetupForm, ZoneSettingsTakeTheBindingsOnOkOnly)
 {
-    TMachineConfigSetupForm form = Form();
+    TMachineConfigSetupForm form = SetupForm();
     form.FormShow();
     form.btSettingsClick([&] {
         EXPECT_EQ(form.ZoneForm.GetSensorItems().Items(), (std::vector<std::string>{"10 кН", "50 кН"}));

@@ -6,7 +6,7 @@
 
 namespace {
 
-TFScale Shown(const ScaleParams& params)
+TFScale ShownScale(const ScaleParams& params)
 {
     TFScale form;
     form.Params = params;
@@ -22,7 +22,7 @@ TEST(TFScale, ShowFillsRowsAndEnablesManualOnes)
     params.PowerAuto = 0;
     params.PowerMin.Text = "1";
     params.TimeMax.Text = "60";
-    const TFScale form = Shown(params);
+    const TFScale form = ShownScale(params);
     EXPECT_FALSE(form.Controls.Checked("cbPower"));
     EXPECT_TRUE(form.Controls.Enabled("edPowerMin"));
     EXPECT_TRUE(form.Controls.Enabled("edPowerMax"));
@@ -34,7 +34,7 @@ TEST(TFScale, ShowFillsRowsAndEnablesManualOnes)
 
 TEST(TFScale, TickingAutoDisablesTheRow)
 {
-    TFScale form = Shown(ScaleParams());
+    TFScale form = ShownScale(ScaleParams());
     form.Controls.SetChecked("cbElong", false);
     form.cbElongClick();
     EXPECT_TRUE(form.Controls.Enabled("edElongMin"));
@@ -48,7 +48,7 @@ TEST(TFScale, SavedBoundsAreParsedAndOrdered)
     ScaleParams params;
     params.PowerAuto = 0;
     params.StrainAuto = 0;
-    TFScale form = Shown(params);
+    TFScale form = ShownScale(params);
     form.Controls.SetText("edPowerMin", "10");
     form.Controls.SetText("edPowerMax", "2,5");
     form.Controls.SetText("edStrainMin", "0.5");
@@ -78,7 +78,7 @@ TEST(TFScale, TheFirstBadBoundStopsTheSave)
         {"cbTime", "edTimeMax", "Максимум времени задан неверно"},
     };
     for (const auto& c : cases) {
-        TFScale form = Shown(ScaleParams());
+        TFScale form = ShownScale(ScaleParams());
         for (const char* edit : {"edPowerMin", "edPowerMax", "edElongMin", "edElongMax", "edStrainMin", "edStrainMax",
                                  "edTimeMin", "edTimeMax"})
             form.Controls.SetText(edit, "1");

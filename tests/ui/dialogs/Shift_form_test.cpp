@@ -9,7 +9,7 @@
 namespace {
 
 // One grid row as name|start|end|duration.
-std::vector<std::string> Rows(const TShiftForm& form)
+std::vector<std::string> ShiftRows(const TShiftForm& form)
 {
     std::vector<std::string> rows;
     for (int row = 1; row < form.sgShift.RowCount(); ++row)
@@ -18,7 +18,7 @@ std::vector<std::string> Rows(const TShiftForm& form)
     return rows;
 }
 
-void Type(TShiftForm& form, const std::string& name, const std::string& begin, const std::string& end)
+void TypeShift(TShiftForm& form, const std::string& name, const std::string& begin, const std::string& end)
 {
     form.edName = name;
     form.edBegin = begin;
@@ -27,7 +27,7 @@ void Type(TShiftForm& form, const std::string& name, const std::string& begin, c
 
 void Add(TShiftForm& form, const std::string& name, const std::string& begin, const std::string& end)
 {
-    Type(form, name, begin, end);
+    TypeShift(form, name, begin, end);
     ScriptedMessageBoxes none;
     form.btAddClick();
 }
@@ -43,7 +43,7 @@ TEST(ShiftForm, AnEmptyListShowsTheHeaderAndOneBlankRow)
     EXPECT_EQ(form.sgShift.Cell(1, 0), "Начало");
     EXPECT_EQ(form.sgShift.Cell(2, 0), "Окончание");
     EXPECT_EQ(form.sgShift.Cell(3, 0), "Продолжит-ть");
-    EXPECT_EQ(Rows(form), std::vector<std::string>{"|||"});
+    EXPECT_EQ(ShiftRows(form), std::vector<std::string>{"|||"});
     EXPECT_FALSE(form.btChangeEnabled);
     EXPECT_FALSE(form.btDeleteEnabled);
     EXPECT_TRUE(form.cbGroupByShift);
@@ -58,7 +58,7 @@ TEST(ShiftForm, ShiftsSortByStartAndANightShiftLastsAcrossMidnight)
     // Equal starts keep their order: the new one goes after the old.
     Add(form, "Дневная 2", "08:00", "08:00");
     Add(form, "Ранняя", "7:5", "8:00");
-    EXPECT_EQ(Rows(form), (std::vector<std::string>{"Ранняя|07:05|08:00|00:55", "Дневная|08:00|20:00|12:00",
+    EXPECT_EQ(ShiftRows(form), (std::vector<std::string>{"Ранняя|07:05|08:00|00:55", "Дневная|08:00|20:00|12:00",
                                                     "Дневная 2|08:00|08:00|00:00", "Ночная|22:00|06:00|08:00"}));
     // The new row is selected and its texts fill the fields.
     EXPECT_EQ(form.Row, 1);
@@ -109,7 +109,7 @@ TEST(ShiftForm, ABadFieldIsNamedAndFocusedAndTheListStays)
         TShiftForm form;
         form.FormShow();
         Add(form, "Первая", "06:00", "07:00");
-        Type(form, c.name, c.begin, c.end);
+        TypeShift(form, c.name, c.begin, c.end);
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Ошибка", c.message);
         form.btAddClick();
@@ -127,16 +127,16 @@ TEST(ShiftForm, AChangeOfStartMovesTheShift)
     Add(form, "А", "06:00", "14:00");
     Add(form, "Б", "14:00", "22:00");
     form.sgShiftSelectCell(1);
-    Type(form, "А", "23:00", "06:00");
+    TypeShift(form, "А", "23:00", "06:00");
     {
         ScriptedMessageBoxes none;
         form.btChangeClick();
     }
-    EXPECT_EQ(Rows(form), (std::vector<std::string>{"Б|14:00|22:00|08:00", "А|23:00|06:00|07:00"}));
+    EXPECT_EQ(ShiftRows(form), (std::vector<std::string>{"Б|14:00|22:00|08:00", "А|23:00|06:00|07:00"}));
     EXPECT_EQ(form.Row, 2);
     EXPECT_EQ(form.edName, "А");
     // A refused change leaves the list as it was.
-    Type(form, "А", "25:00", "06:00");
+    TypeShift(form, "А", "25:00", "06:00");
     ScriptedMessageBoxes boxes;
     boxes.Expect("Ошибка");
     form.btChangeClick();
@@ -163,7 +163,7 @@ TEST(ShiftForm, DeleteAsksAndKeepsTheRowPosition)
         form.btDeleteClick();
         EXPECT_EQ(form.Row, 1);
     }
-    EXPECT_EQ(Rows(form), std::vector<std::string>{"|||"});
+    EXPECT_EQ(ShiftRows(form), std::vector<std::string>{"|||"});
     EXPECT_EQ(form.edName, "");
     EXPECT_FALSE(form.btDeleteEnabled);
     // Nothing to delete: no question.

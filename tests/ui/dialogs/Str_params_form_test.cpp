@@ -8,9 +8,9 @@
 
 namespace {
 
-std::vector<std::string> Rows(const TStrParamsForm& form) { return form.Controls.Get("sgParams").Items.Items(); }
+std::vector<std::string> ParamRows(const TStrParamsForm& form) { return form.Controls.Get("sgParams").Items.Items(); }
 
-void Type(TStrParamsForm& form, const std::string& text) { form.Controls.SetTextFromView("edParam", text); }
+void TypeParamText(TStrParamsForm& form, const std::string& text) { form.Controls.SetTextFromView("edParam", text); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ TEST(StrParamsForm, EveryKindHasItsWords)
         EXPECT_EQ(form.Controls.Get("sgParams").Caption, c.column);
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Ошибка", std::string(c.duplicate) + "\"Сталь\" уже существует.");
-        Type(form, "  Сталь ");
+        TypeParamText(form, "  Сталь ");
         form.btAddClick();
         EXPECT_EQ(form.Controls.Focused(), "edParam");
     }
@@ -63,33 +63,33 @@ TEST(StrParamsForm, AddChangeAndDeleteFollowTheListRules)
     form.FormShow();
     EXPECT_EQ(form.Controls.Text("edParam"), "Сталь");
 
-    Type(form, " ");
+    TypeParamText(form, " ");
     form.btAddClick();  // one empty entry is a valid entry
-    EXPECT_EQ(Rows(form), (std::vector<std::string>{"Сталь", "Медь", ""}));
+    EXPECT_EQ(ParamRows(form), (std::vector<std::string>{"Сталь", "Медь", ""}));
     EXPECT_EQ(form.Controls.ItemIndex("sgParams"), 2);
     {
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Ошибка", "Заданный материал \"\" уже существует.");
         form.btAddClick();
     }
-    Type(form, "сталь");  // letter case counts
+    TypeParamText(form, "сталь");  // letter case counts
     form.btAddClick();
-    EXPECT_EQ(Rows(form).size(), 4u);
+    EXPECT_EQ(ParamRows(form).size(), 4u);
 
     form.sgParamsSelectCell(1);
-    Type(form, "Медь");
+    TypeParamText(form, "Медь");
     form.btChangeClick();  // its own text: nothing
     {
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Ошибка", "Заданный материал \"Сталь\" уже существует.");
-        Type(form, "Сталь");
+        TypeParamText(form, "Сталь");
         form.btChangeClick();
     }
     EXPECT_EQ(form.Controls.ItemIndex("sgParams"), 0);
     form.sgParamsSelectCell(1);
-    Type(form, " Латунь ");
+    TypeParamText(form, " Латунь ");
     form.btChangeClick();
-    EXPECT_EQ(Rows(form), (std::vector<std::string>{"Сталь", "Латунь", "", "сталь"}));
+    EXPECT_EQ(ParamRows(form), (std::vector<std::string>{"Сталь", "Латунь", "", "сталь"}));
 
     {
         ScriptedMessageBoxes boxes;
@@ -131,7 +131,7 @@ TEST(StrParamsForm, TheHundredAndFirstEntryIsRefused)
     form.FormShow();
     ScriptedMessageBoxes boxes;
     boxes.ExpectText("Ошибка", "Количество значений в списке не может превышать 100.");
-    Type(form, "новый");
+    TypeParamText(form, "новый");
     form.btAddClick();
-    EXPECT_EQ(Rows(form).size(), 100u);
+    EXPECT_EQ(ParamRows(form).size(), 100u);
 }

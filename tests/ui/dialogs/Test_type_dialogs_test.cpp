@@ -17,7 +17,7 @@
 
 namespace {
 
-UserTestTypeList ListOf(std::initializer_list<const char*> names, int current = 0)
+UserTestTypeList TypeListOf(std::initializer_list<const char*> names, int current = 0)
 {
     UserTestTypeList list;
     list.BuildBuiltInTypes();
@@ -30,12 +30,12 @@ UserTestTypeList ListOf(std::initializer_list<const char*> names, int current = 
     return list;
 }
 
-std::vector<std::string> Items(const ControlStateStore& controls, const std::string& control)
+std::vector<std::string> ControlItems(const ControlStateStore& controls, const std::string& control)
 {
     return controls.Get(control).Items.Items();
 }
 
-std::vector<std::string> Names(const UserTestTypeList& list)
+std::vector<std::string> TypeNames(const UserTestTypeList& list)
 {
     std::vector<std::string> names;
     for (int i = 0; i < list.Count(); ++i)
@@ -45,7 +45,7 @@ std::vector<std::string> Names(const UserTestTypeList& list)
 
 class TestTypeConfigFormTest : public ::testing::Test {
 protected:
-    TestTypeConfigFormTest() : initial(ListOf({"А", "Б", "В"})) { Open(); }
+    TestTypeConfigFormTest() : initial(TypeListOf({"А", "Б", "В"})) { Open(); }
     void Open()
     {
         form.InitialList = &initial;
@@ -78,14 +78,14 @@ TEST_F(TestTypeConfigFormTest, RenameChecksInOrder)
     const char* const listed = "Заданное новое имя вида испытания уже есть в списке";
     const char* const former = "Заданное новое имя уже есть в исходном списке у другого вида испытания";
     Rename(" А ");  // the own name: nothing
-    EXPECT_EQ(Names(form.List), (std::vector<std::string>{"А", "Б", "В"}));
+    EXPECT_EQ(TypeNames(form.List), (std::vector<std::string>{"А", "Б", "В"}));
     Rename("  ", "Новое имя вида испытания не задано");
     EXPECT_EQ(form.Controls.Focused(), "edNewName");
     Rename("Б", listed);
     Rename("б", listed);  // the sections would be shared
     Rename("Г");
-    EXPECT_EQ(Names(form.List), (std::vector<std::string>{"Г", "Б", "В"}));
-    EXPECT_EQ(Items(form.Controls, "cbTestType")[0], "Г");
+    EXPECT_EQ(TypeNames(form.List), (std::vector<std::string>{"Г", "Б", "В"}));
+    EXPECT_EQ(ControlItems(form.Controls, "cbTestType")[0], "Г");
     // Б may not take А's former name, even though А is now Г.
     Choose(1);
     Rename("А", former);
@@ -95,7 +95,7 @@ TEST_F(TestTypeConfigFormTest, RenameChecksInOrder)
     Choose(0);
     Rename("а");
     Rename("А");
-    EXPECT_EQ(Names(form.List), (std::vector<std::string>{"А", "Б", "В"}));
+    EXPECT_EQ(TypeNames(form.List), (std::vector<std::string>{"А", "Б", "В"}));
 
     form.InitialList = nullptr;
     Rename("Д", "Проверить допустимость положения нового имени в списке невозможно.\r\n"
@@ -110,8 +110,8 @@ TEST_F(TestTypeConfigFormTest, RenameChecksInOrder)
 TEST_F(TestTypeConfigFormTest, EditsFollowTheShownTypeAndFileCombosOfferStoredThenDefault)
 {
     EXPECT_EQ(form.Controls.Text("edBaseTestType"), StandardTestTypeName(8, 0));
-    EXPECT_EQ(Items(form.Controls, "cbTemplateFileName"), (std::vector<std::string>{"", "А.rtf"}));
-    EXPECT_EQ(Items(form.Controls, "cbSeriesTemplateFileName"), (std::vector<std::string>{"", "Серия. А.rtf"}));
+    EXPECT_EQ(ControlItems(form.Controls, "cbTemplateFileName"), (std::vector<std::string>{"", "А.rtf"}));
+    EXPECT_EQ(ControlItems(form.Controls, "cbSeriesTemplateFileName"), (std::vector<std::string>{"", "Серия. А.rtf"}));
     form.Controls.SetTextFromView("cbTemplateFileName", " отчёт.rtf ");
     form.Controls.SetItemIndexFromView("cbCalcParamsAction", 2, "");
     form.ActionComboChange();
@@ -128,25 +128,25 @@ TEST_F(TestTypeConfigFormTest, EditsFollowTheShownTypeAndFileCombosOfferStoredTh
     EXPECT_EQ(form.List.At(1)->TestEndConditionsParamsAction, 0);
     // A rename offers the new name's defaults and keeps the typed texts.
     Choose(0);
-    EXPECT_EQ(Items(form.Controls, "cbTemplateFileName"), (std::vector<std::string>{"отчёт.rtf", "А.rtf"}));
+    EXPECT_EQ(ControlItems(form.Controls, "cbTemplateFileName"), (std::vector<std::string>{"отчёт.rtf", "А.rtf"}));
     Rename("Сталь: 1");
-    EXPECT_EQ(Items(form.Controls, "cbTemplateFileName")[1], "Сталь_ 1.rtf");
+    EXPECT_EQ(ControlItems(form.Controls, "cbTemplateFileName")[1], "Сталь_ 1.rtf");
     EXPECT_EQ(form.Controls.Text("cbTemplateFileName"), "отчёт.rtf");
 }
 
 TEST(TestTypeListForm, MovesAndDeletesKeepASensibleSelection)
 {
     TTestTypeListForm form;
-    form.List = ListOf({"А", "Б", "В"}, 1);
+    form.List = TypeListOf({"А", "Б", "В"}, 1);
     form.FormShow();
     EXPECT_EQ(form.Controls.ItemIndex("lbTestTypeList"), 1);
     form.btUpClick();
-    EXPECT_EQ(Names(form.List), (std::vector<std::string>{"Б", "А", "В"}));
+    EXPECT_EQ(TypeNames(form.List), (std::vector<std::string>{"Б", "А", "В"}));
     EXPECT_EQ(form.List.CurrIndex, 0);
     form.btUpClick();  // already first
     form.btDownClick();
     form.btDownClick();
-    EXPECT_EQ(Names(form.List), (std::vector<std::string>{"А", "В", "Б"}));
+    EXPECT_EQ(TypeNames(form.List), (std::vector<std::string>{"А", "В", "Б"}));
     EXPECT_EQ(form.Controls.ItemIndex("lbTestTypeList"), 2);
     {
         ScriptedMessageBoxes boxes;
@@ -156,7 +156,7 @@ TEST(TestTypeListForm, MovesAndDeletesKeepASensibleSelection)
         EXPECT_EQ(form.List.Count(), 3);
         form.btDeleteClick();
     }
-    EXPECT_EQ(Names(form.List), (std::vector<std::string>{"А", "В"}));
+    EXPECT_EQ(TypeNames(form.List), (std::vector<std::string>{"А", "В"}));
     EXPECT_EQ(form.Controls.ItemIndex("lbTestTypeList"), 1);
     EXPECT_TRUE(form.Controls.Enabled("btUp"));
     {
@@ -178,7 +178,7 @@ TEST(TestTypeListForm, MovesAndDeletesKeepASensibleSelection)
 
 TEST(AddNewTestTypeForm, ChecksAndTheSourceOfTheParameters)
 {
-    UserTestTypeList owner = ListOf({"Растяжение", "Сталь"}, 1);
+    UserTestTypeList owner = TypeListOf({"Растяжение", "Сталь"}, 1);
     TAddNewTestTypeForm form;
     form.OwnerList = &owner;
     form.FormShow();
@@ -197,7 +197,7 @@ TEST(AddNewTestTypeForm, ChecksAndTheSourceOfTheParameters)
     }
     form.Controls.SetTextFromView("edNewTestType", "Сталь 2");
     form.FillFileCombos();
-    EXPECT_EQ(Items(form.Controls, "cbTemplateFileName"), (std::vector<std::string>{"Сталь 2.rtf", "Сталь.rtf"}));
+    EXPECT_EQ(ControlItems(form.Controls, "cbTemplateFileName"), (std::vector<std::string>{"Сталь 2.rtf", "Сталь.rtf"}));
     ASSERT_TRUE(form.btAddClick());
     EXPECT_EQ(form.ParamsSourceIndex, 1);
     EXPECT_EQ(form.NewIndex, 2);

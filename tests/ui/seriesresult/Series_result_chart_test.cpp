@@ -19,16 +19,16 @@ namespace {
 
 constexpr int kCrackedBeam = 38;
 
-struct StoredTest {
+struct ChartStoredTest {
     StartTestConfig start;
     AllSpecimenParams specimen;
     TestResult result;
     std::vector<TestPoint_2> points;
 };
 
-StoredTest Compression(std::vector<TestPoint_2> points, uint32_t period = 100)
+ChartStoredTest Compression(std::vector<TestPoint_2> points, uint32_t period = 100)
 {
-    StoredTest t;
+    ChartStoredTest t;
     t.start.TestTypeId = kCompression;
     t.start.Version = 21;
     t.start.DeviceCountPeriod = period;
@@ -38,7 +38,7 @@ StoredTest Compression(std::vector<TestPoint_2> points, uint32_t period = 100)
     return t;
 }
 
-void WriteTest(const std::string& path, const StoredTest& t)
+void WriteChartTest(const std::string& path, const ChartStoredTest& t)
 {
     TestData data;
     for (const TestPoint_2& p : t.points)
@@ -102,9 +102,9 @@ struct SeriesChartTest : ::testing::Test {
     }
     std::string PathOf(const std::string& name) const { return (dir.Path() / name).string(); }
     // A compression entry for a test file written here.
-    void AddTest(const std::string& name, const StoredTest& test, int specimenNum, bool excluded = false)
+    void AddTest(const std::string& name, const ChartStoredTest& test, int specimenNum, bool excluded = false)
     {
-        WriteTest(PathOf(name), test);
+        WriteChartTest(PathOf(name), test);
         TestResult_2 e = Entry(PathOf(name), specimenNum, 45000.5 + specimenNum, 1000, excluded);
         e.StartConfig.StrainMeasMode = test.start.StrainMeasMode;
         form.WorkingList.AddAsStored(e);
@@ -116,7 +116,7 @@ struct SeriesChartTest : ::testing::Test {
     TSeriesResultForm form;
 };
 
-std::vector<std::string> Items(const TSeriesResultForm& form, const char* control)
+std::vector<std::string> ChartItems(const TSeriesResultForm& form, const char* control)
 {
     return form.Controls.Get(control).Items.Items();
 }
@@ -144,7 +144,7 @@ TEST_F(SeriesChartTest, ViewsFollowTheTestTypeAndTheStrainDataOfIncludedTests)
         e.StartConfig.StrainMeasMode = c.strainMode;
         form.WorkingList.AddAsStored(e);
         form.RefreshChart(true);
-        EXPECT_EQ(Items(form, "cbView"), c.views) << c.testType << " " << c.strainMode;
+        EXPECT_EQ(ChartItems(form, "cbView"), c.views) << c.testType << " " << c.strainMode;
         EXPECT_EQ(form.Controls.ItemIndex("cbView"), 0);
     }
 }
@@ -269,7 +269,7 @@ TEST_F(SeriesChartTest, ACurveEndsAtItsFirstValueThatIsNoNumber)
 
 TEST_F(SeriesChartTest, TheBreakCutsEveryViewAndTheStrainStopOnlyTheDeformationViews)
 {
-    StoredTest test = Compression(Ramp(10));
+    ChartStoredTest test = Compression(Ramp(10));
     test.start.StrainMeasMode = 1;
     const TestPoint_2 breakPoint = test.points[7];
     test.result.SetBreakPoint(&breakPoint);
@@ -335,7 +335,7 @@ TEST_F(SeriesChartTest, TheStrainStopCutsEveryDeformationViewAndNoOther)
 TEST_F(SeriesChartTest, TheTimeAxisFollowsHowFarTheShownCurvesReach)
 {
     // Two hours of recording whose strain stop falls after ten minutes.
-    StoredTest test = Compression({{0, 1, 1, 0}, {6000, 2, 2, 1}, {72000, 3, 3, 2}});
+    ChartStoredTest test = Compression({{0, 1, 1, 0}, {6000, 2, 2, 1}, {72000, 3, 3, 2}});
     test.start.StrainMeasMode = 1;
     const TestPoint_2 stop = test.points[1];
     test.result.SetStrainStopPoint(&stop);
@@ -361,7 +361,7 @@ TEST_F(SeriesChartTest, OrderingBySpecimenNumberRedrawsTheCurvesAndKeepsTheView)
     form.cbViewSelect();
     ASSERT_EQ(form.ChartView, 2);
     form.miOrderBySpecimenNumClick();
-    EXPECT_EQ(Items(form, "lbTestList"),
+    EXPECT_EQ(ChartItems(form, "lbTestList"),
               (std::vector<std::string>{"Исп. 1; Обр. 1; b.dat", "Исп. 2; Обр. 2; a.dat"}));
     ASSERT_EQ(ShownCurves(), 2);
     EXPECT_EQ(form.Chart1.Series(0).Count(), 5u);
@@ -383,14 +383,14 @@ TEST_F(SeriesChartTest, ColoursAndListItemsCountAroundAnExcludedTestAndAnUnreada
     EXPECT_EQ(form.Chart1.Series(0).Color, 0x0000FFu);
     EXPECT_EQ(form.Chart1.Series(1).Color, 0x00FF00u);
     EXPECT_EQ(form.Chart1.Series(2).Color, 0x0000FFu);  // the palette starts again
-    EXPECT_EQ(Items(form, "lbTestList"),
+    EXPECT_EQ(ChartItems(form, "lbTestList"),
               (std::vector<std::string>{"Исп. 1; Обр. 1; a.dat", "Исп. 3; Обр. 0; c.dat", "Исп. 5; Обр. 5; d.dat"}));
     // Including the test shows its curve without reading a file again.
     std::filesystem::remove(PathOf("b.dat"));
     form.WorkingList.SetExcluded(1, false);
     form.RebuildTestCurves();
     ASSERT_EQ(ShownCurves(), 4);
-    EXPECT_EQ(Items(form, "lbTestList")[1], "Исп. 2; Обр. 2; b.dat");
+    EXPECT_EQ(ChartItems(form, "lbTestList")[1], "Исп. 2; Обр. 2; b.dat");
     EXPECT_EQ(form.Chart1.Series(1).Color, 0x00FF00u);
     form.ChartConfig.AllColorsBlack = true;
     form.RebuildTestCurves();
@@ -398,7 +398,7 @@ TEST_F(SeriesChartTest, ColoursAndListItemsCountAroundAnExcludedTestAndAnUnreada
     // The grouped series lists its tests by file name alone.
     form.WorkingParams.TestTypeId = 92;
     form.RebuildTestCurves();
-    EXPECT_EQ(Items(form, "lbTestList")[0], "a.dat");
+    EXPECT_EQ(ChartItems(form, "lbTestList")[0], "a.dat");
 }
 
 TEST_F(SeriesChartTest, AListItemIsItsTextAboveABandOfItsCurvesColour)
@@ -469,7 +469,7 @@ TEST_F(SeriesChartTest, CurveTitlesPerSwitch)
     for (const Case& k : cases)
         form.ChartConfig.*k.flag = true;
     EXPECT_EQ(form.GetCurveTitle(e), all);
-    // Items whose values are missing: the speed always shows, direction 0 leaves an empty item.
+    // ChartItems whose values are missing: the speed always shows, direction 0 leaves an empty item.
     TestResult_2 bare = Entry("t2.dat", 0);
     bare.SpecimenParams.Common.SpecimenDir = 0;
     EXPECT_EQ(form.GetCurveTitle(bare), "t2.dat; ; 5 мм/мин");
@@ -554,7 +554,7 @@ TEST_F(SeriesChartTest, PrintShowsTheEmptyTitleOnlyWhilePrintingAndSaysWhenItFai
 namespace {
 
 const std::string kHead = "Рисунок сводной диаграммы \"s.emf\" был создан ранее.\r\n\r\n";
-const std::string kTail = "Нажмите кнопку \"Отмена\", чтобы не создавать и не открывать рисунок сводной диаграммы.\r\n";
+const std::string kChartPictureTail = "Нажмите кнопку \"Отмена\", чтобы не создавать и не открывать рисунок сводной диаграммы.\r\n";
 const std::string kOpenOld = "Нажмите кнопку \"Нет\", чтобы открыть созданный ранее рисунок сводной диаграммы "
                              "(новый рисунок не создается).\r\n";
 
@@ -590,7 +590,7 @@ TEST_F(SeriesChartTest, PictureQuestionsAndEachAnswer)
         ScriptedMessageBoxes boxes;
         boxes.ExpectText("Внимание",
                          kHead + "Нажмите кнопку \"Да\", чтобы создать новый рисунок сводной диаграммы.\r\n" + kOpenOld
-                             + kTail,
+                             + kChartPictureTail,
                          IDNO);
         form.miPictureClick();
         EXPECT_EQ(opener.opened, std::vector<std::string>{PathOf("s.emf")});
@@ -607,7 +607,7 @@ TEST_F(SeriesChartTest, PictureQuestionsAndEachAnswer)
             .ExpectText("Внимание",
                         kHead + "Нажмите кнопку \"Да\", чтобы создать новый рисунок сводной диаграммы с новым именем "
                                 "\"s (2).emf\".\r\nНажмите кнопку \"Нет\", чтобы создать новый рисунок сводной "
-                                "диаграммы с тем же именем \"s.emf\".\r\n" + kTail,
+                                "диаграммы с тем же именем \"s.emf\".\r\n" + kChartPictureTail,
                         IDYES);
         form.miPictureClick();
         EXPECT_EQ(opener.opened.back(), PathOf("s (2).emf"));
@@ -637,7 +637,7 @@ TEST_F(SeriesChartTest, AllNumberedNamesTakenAsksToReplaceTheLast)
     boxes.Expect("Внимание", IDYES)
         .ExpectText("Внимание",
                     "Рисунок сводной диаграммы \"s (100).emf\" был создан ранее.\r\n\r\nНажмите кнопку \"Да\", чтобы "
-                    "удалить существующий и создать новый рисунок сводной диаграммы.\r\n" + kOpenOld + kTail,
+                    "удалить существующий и создать новый рисунок сводной диаграммы.\r\n" + kOpenOld + kChartPictureTail,
                     IDYES);
     form.miPictureClick();
     EXPECT_EQ(opener.opened, std::vector<std::string>{PathOf("s (100).emf")});

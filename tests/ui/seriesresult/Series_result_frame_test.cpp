@@ -7,9 +7,9 @@ using namespace series_fixture;
 
 namespace {
 
-using T = TSeriesResultForm;
+using FrameForm = TSeriesResultForm;
 
-const char* const kCaptions[] = {"Среднее значение",  "Минимум",           "Максимум",
+const char* const kFrameCaptions[] = {"Среднее значение",  "Минимум",           "Максимум",
                                  "СКО",               "Станд. отклон.",    "Коэф. вариации, %",
                                  "Станд. отклон. СЗ", "Коэф. вариации СЗ, %"};
 
@@ -54,7 +54,7 @@ std::vector<std::string> CaptionsOf(const std::array<bool, 8>& show)
     std::vector<std::string> captions;
     for (int i = 0; i < 8; ++i)
         if (show[static_cast<std::size_t>(i)])
-            captions.push_back(kCaptions[i]);
+            captions.push_back(kFrameCaptions[i]);
     return captions;
 }
 
@@ -125,11 +125,11 @@ TEST_F(FrameTest, SwitchesChangeTheGridButNotTheSeries)
     const auto before = Column(0);
     using Handler = void (TSeriesResultForm::*)();
     const Handler handlers[] = {
-        &T::miResultsGridWithUnitsClick, &T::miSeparateSpDirClick, &T::miFixFirstColClick,
-        &T::miAutoColWidthClick,         &T::miMeanClick,          &T::miMinClick,
-        &T::miMaxClick,                  &T::miSkoClick,           &T::miStDevClick,
-        &T::miCvClick,                   &T::miMeanStDevClick,     &T::miVariationClick,
-        &T::miOrderBySpecimenNumClick,   &T::miReportWithPictureClick};
+        &FrameForm::miResultsGridWithUnitsClick, &FrameForm::miSeparateSpDirClick, &FrameForm::miFixFirstColClick,
+        &FrameForm::miAutoColWidthClick,         &FrameForm::miMeanClick,          &FrameForm::miMinClick,
+        &FrameForm::miMaxClick,                  &FrameForm::miSkoClick,           &FrameForm::miStDevClick,
+        &FrameForm::miCvClick,                   &FrameForm::miMeanStDevClick,     &FrameForm::miVariationClick,
+        &FrameForm::miOrderBySpecimenNumClick,   &FrameForm::miReportWithPictureClick};
     for (Handler handler : handlers) {
         (form.*handler)();
         EXPECT_FALSE(form.Changed);

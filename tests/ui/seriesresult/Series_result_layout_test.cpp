@@ -16,9 +16,9 @@ using namespace series_fixture;
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using CaptionLines = std::vector<std::string>;
 
-const Lines kCaptions = {"Среднее значение",  "Минимум",           "Максимум",
+const CaptionLines kCaptions = {"Среднее значение",  "Минимум",           "Максимум",
                          "СКО",               "Станд. отклон.",    "Коэф. вариации, %",
                          "Станд. отклон. СЗ", "Коэф. вариации СЗ, %"};
 
@@ -31,7 +31,7 @@ TestResult_2 Typed(int type, const std::string& file, int specimenNum, bool excl
 }
 
 // A tension test (calc kind 8) with its maximum force and the strength at it.
-TestResult_2 Tension(int type, const std::string& file, int specimenNum, float force, float stress,
+TestResult_2 TensionEntry(int type, const std::string& file, int specimenNum, float force, float stress,
                      bool excluded = false)
 {
     TestResult_2 e = Typed(type, file, specimenNum, excluded);
@@ -53,33 +53,33 @@ struct LayoutTest : SeriesWindowTest {
         form.CalculateSeries();
         form.RefreshGrid();
     }
-    Lines Column(int col) const
+    CaptionLines Column(int col) const
     {
-        Lines texts;
+        CaptionLines texts;
         for (int row = 0; row < form.sgResults.RowCount(); ++row)
             texts.push_back(form.sgResults.Cell(col, row));
         return texts;
     }
-    static Lines List(const StringList* list)
+    static CaptionLines List(const StringList* list)
     {
-        return list == nullptr ? Lines{} : Lines(list->begin(), list->end());
+        return list == nullptr ? CaptionLines{} : CaptionLines(list->begin(), list->end());
     }
     // List i of the grid (0) or report (1) strings; list i serves slot i + 3.
-    Lines SlotList(int element, int slot) const
+    CaptionLines SlotList(int element, int slot) const
     {
         return List(form.ResultStrings[static_cast<std::size_t>(element)].GetColumn(slot - 3));
     }
 };
 
-Lines Join(Lines a, const Lines& b)
+CaptionLines Join(CaptionLines a, const CaptionLines& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-Lines Repeat(const std::string& text, int n)
+CaptionLines Repeat(const std::string& text, int n)
 {
-    return Lines(static_cast<std::size_t>(n), text);
+    return CaptionLines(static_cast<std::size_t>(n), text);
 }
 
 }  // namespace
@@ -87,22 +87,22 @@ Lines Repeat(const std::string& text, int n)
 TEST_F(LayoutTest, StandardFillingWritesTheTestsTheChosenStatisticsAndTheReportPass)
 {
     form.StatConfig.Show = {true, true, true, false, false, false, false, false};
-    Show(8, {Tension(8, "a.dat", 7, 1200, 400), Tension(8, "b.dat", 8, 900, 300, true),
-             Tension(8, "c.dat", 9, 800, 200)});
+    Show(8, {TensionEntry(8, "a.dat", 7, 1200, 400), TensionEntry(8, "b.dat", 8, 900, 300, true),
+             TensionEntry(8, "c.dat", 9, 800, 200)});
     ASSERT_EQ(form.sgResults.ColCount(), 27);
     ASSERT_EQ(form.sgResults.RowCount(), 1 + 3 + 3);
     // The frame: running number with the captions, specimen number, mark, file name.
-    EXPECT_EQ(Column(0), (Lines{" ", "1", "2", "3", "Среднее значение", "Минимум", "Максимум"}));
-    EXPECT_EQ(Column(1), (Lines{" ", "7", "8", "9", "", "", ""}));
-    EXPECT_EQ(Column(26), (Lines{" ", "a.dat", "b.dat", "c.dat", "", "", ""}));
+    EXPECT_EQ(Column(0), (CaptionLines{" ", "1", "2", "3", "Среднее значение", "Минимум", "Максимум"}));
+    EXPECT_EQ(Column(1), (CaptionLines{" ", "7", "8", "9", "", "", ""}));
+    EXPECT_EQ(Column(26), (CaptionLines{" ", "a.dat", "b.dat", "c.dat", "", "", ""}));
     // Slot 3 (maximum force) in column 3: the excluded test keeps its row, not its statistics.
-    EXPECT_EQ(Column(3), (Lines{" ", "1200,0", "900,0", "800,0", "1000,0", "800,0", "1200,0"}));
-    EXPECT_EQ(Column(4), (Lines{" ", "400", "300", "200", "300", "200", "400"}));
+    EXPECT_EQ(Column(3), (CaptionLines{" ", "1200,0", "900,0", "800,0", "1000,0", "800,0", "1200,0"}));
+    EXPECT_EQ(Column(4), (CaptionLines{" ", "400", "300", "200", "300", "200", "400"}));
     // A slot the tests have no value of: "-" per test, an empty statistics cell.
-    EXPECT_EQ(Column(5), (Lines{" ", "-", "-", "-", " ", " ", " "}));
+    EXPECT_EQ(Column(5), (CaptionLines{" ", "-", "-", "-", " ", " ", " "}));
     // The grid strings keep what the grid shows; the report strings all eight rows.
-    EXPECT_EQ(SlotList(0, 3), (Lines{"", "1200,0", "900,0", "800,0", "1000,0", "800,0", "1200,0"}));
-    const Lines report = SlotList(1, 3);
+    EXPECT_EQ(SlotList(0, 3), (CaptionLines{"", "1200,0", "900,0", "800,0", "1000,0", "800,0", "1200,0"}));
+    const CaptionLines report = SlotList(1, 3);
     ASSERT_EQ(report.size(), 8u);
     EXPECT_EQ(report[0], "1000,0");
     EXPECT_EQ(report[2], "1200,0");
@@ -119,7 +119,7 @@ TEST_F(LayoutTest, StandardFillingWritesTheTestsTheChosenStatisticsAndTheReportP
 TEST_F(LayoutTest, UnitsFollowTheValuesInTheGridWhenSwitchedOn)
 {
     form.ResultsGridWithUnits = true;
-    Show(8, {Tension(8, "a.dat", 1, 1200, 400), Tension(8, "b.dat", 2, 800, 200)});
+    Show(8, {TensionEntry(8, "a.dat", 1, 1200, 400), TensionEntry(8, "b.dat", 2, 800, 200)});
     EXPECT_EQ(Column(3)[1], "1200,0 Н");
     EXPECT_EQ(Column(3)[3], "1000,0 Н");
     EXPECT_EQ(Column(4)[2], "200 МПа");
@@ -129,9 +129,9 @@ TEST_F(LayoutTest, UnitsFollowTheValuesInTheGridWhenSwitchedOn)
 TEST_F(LayoutTest, SwitchedOffStatisticsLeaveTheGridButNotTheReport)
 {
     form.StatConfig.Show.fill(false);
-    Show(8, {Tension(8, "a.dat", 1, 1200, 400), Tension(8, "b.dat", 2, 800, 200)});
+    Show(8, {TensionEntry(8, "a.dat", 1, 1200, 400), TensionEntry(8, "b.dat", 2, 800, 200)});
     EXPECT_EQ(form.sgResults.RowCount(), 3);
-    EXPECT_EQ(Column(0), (Lines{" ", "1", "2"}));
+    EXPECT_EQ(Column(0), (CaptionLines{" ", "1", "2"}));
     EXPECT_EQ(SlotList(1, 3).size(), 8u);
     EXPECT_EQ(SlotList(1, 40).size(), 8u);
 }
@@ -141,14 +141,14 @@ TEST_F(LayoutTest, AnEmptySeriesLeavesOnlyTheRowUnderTheTitles)
     Show(8, {});
     EXPECT_EQ(form.sgResults.RowCount(), 2);
     for (int col = 0; col < form.sgResults.ColCount(); ++col)
-        EXPECT_EQ(Column(col), (Lines{" ", ""})) << col;
+        EXPECT_EQ(Column(col), (CaptionLines{" ", ""})) << col;
     EXPECT_TRUE(SlotList(1, 3).empty());
 }
 
 TEST_F(LayoutTest, APointedSlotWithoutAColumnIsStillFilled)
 {
     // 45 points slot 50 without showing it; 50 reports slots it does not show, and not 37.
-    Show(45, {Tension(45, "a.dat", 1, 1200, 400)});
+    Show(45, {TensionEntry(45, "a.dat", 1, 1200, 400)});
     EXPECT_EQ(SlotList(0, 50).size(), 1u + 1);
     EXPECT_TRUE(SlotList(1, 50).empty());
     Show(50, {Typed(50, "a.dat", 1)});
@@ -165,15 +165,15 @@ TEST_F(LayoutTest, DirectLayoutsCarryTheCaptionsInTheirFirstColumn)
         SCOPED_TRACE(type);
         Show(type, {Typed(type, "a.dat", 4), Typed(type, "b.dat", 6)});
         const int last = form.sgResults.ColCount() - 1;
-        EXPECT_EQ(Column(0), (Lines{" ", "1", "2", "Среднее значение", "Максимум"}));
-        EXPECT_EQ(Column(1), (Lines{" ", "4", "6", " ", " "}));
+        EXPECT_EQ(Column(0), (CaptionLines{" ", "1", "2", "Среднее значение", "Максимум"}));
+        EXPECT_EQ(Column(1), (CaptionLines{" ", "4", "6", " ", " "}));
         const SeriesGridLayout* layout = FindSeriesGridLayout(type, false);
         ASSERT_NE(layout, nullptr);
         if (layout->Frame == GridFrame::Mixed) {
             // The common columns of the mixed frame: the mark and the file name, blank below.
-            EXPECT_EQ(Column(last), (Lines{" ", "a.dat", "b.dat", "", ""}));
+            EXPECT_EQ(Column(last), (CaptionLines{" ", "a.dat", "b.dat", "", ""}));
         } else {
-            EXPECT_EQ(Column(last), (Lines{" ", "a.dat", "b.dat", " ", " "}));
+            EXPECT_EQ(Column(last), (CaptionLines{" ", "a.dat", "b.dat", " ", " "}));
         }
         // Nothing for the report.
         for (const TestResultStrings& strings : form.ResultStrings)
@@ -186,11 +186,11 @@ TEST_F(LayoutTest, DirectFillingWritesTheSlotsStraightIntoTheGrid)
 {
     form.StatConfig.Show = {true, true, false, false, false, false, false, false};
     // 17: slots 3, 6 and 8 of the tension set.
-    Show(17, {Tension(17, "a.dat", 1, 1200, 400), Tension(17, "b.dat", 2, 800, 200)});
+    Show(17, {TensionEntry(17, "a.dat", 1, 1200, 400), TensionEntry(17, "b.dat", 2, 800, 200)});
     ASSERT_EQ(form.sgResults.ColCount(), 6);
-    EXPECT_EQ(Column(2), (Lines{" ", "1200,0", "800,0", "1000,0", "800,0"}));
-    EXPECT_EQ(Column(3), (Lines{" ", "400", "200", "300", "200"}));
-    EXPECT_EQ(Column(4), (Lines{" ", "-", "-", " ", " "}));
+    EXPECT_EQ(Column(2), (CaptionLines{" ", "1200,0", "800,0", "1000,0", "800,0"}));
+    EXPECT_EQ(Column(3), (CaptionLines{" ", "400", "200", "300", "200"}));
+    EXPECT_EQ(Column(4), (CaptionLines{" ", "-", "-", " ", " "}));
     // 41, mixed frame: its common columns are filled too (the speed in column 7).
     TestResult_2 cut = Typed(41, "c.dat", 3);
     cut.SpecimenParams.Common.SpecimenMark = "М-1";
@@ -213,7 +213,7 @@ TEST_F(LayoutTest, BothDirectionVariantsGiveTheSameReportStrings)
             tests[i].Result.PlasticTension.MaxForcePoint.Set(point);
             tests[i].Result.PlasticTension.StrengthAtMax.Set(10.0f * static_cast<float>(i + 1));
         }
-        std::vector<Lines> reports[2];
+        std::vector<CaptionLines> reports[2];
         for (bool separate : {false, true}) {
             form.SeparateSpDir = separate;
             Show(type, tests);
@@ -227,7 +227,7 @@ TEST_F(LayoutTest, BothDirectionVariantsGiveTheSameReportStrings)
         EXPECT_EQ(SlotList(1, 20).size(), 8u);
     }
     form.SeparateSpDir = true;
-    Show(8, {Tension(8, "a.dat", 1, 1200, 400)});
+    Show(8, {TensionEntry(8, "a.dat", 1, 1200, 400)});
     EXPECT_EQ(form.sgResults.ColCount(), 27);
 }
 
@@ -244,12 +244,12 @@ TEST_F(LayoutTest, SplitDirectionsShowEachValueAlongAndAcross)
     form.SeparateSpDir = true;
     Show(0, tests);
     // Column 3 the maximum force along (slot 12), column 4 across (slot 21).
-    EXPECT_EQ(Column(2), (Lines{" ", "Вдоль", "Поперек", ""}));
-    EXPECT_EQ(Column(3), (Lines{" ", "100,0", "-", "100,0"}));
-    EXPECT_EQ(Column(4), (Lines{" ", "-", "200,0", "200,0"}));
+    EXPECT_EQ(Column(2), (CaptionLines{" ", "Вдоль", "Поперек", ""}));
+    EXPECT_EQ(Column(3), (CaptionLines{" ", "100,0", "-", "100,0"}));
+    EXPECT_EQ(Column(4), (CaptionLines{" ", "-", "200,0", "200,0"}));
     form.SeparateSpDir = false;
     Show(0, tests);
-    EXPECT_EQ(Column(3), (Lines{" ", "100,0", "200,0", "150,0"}));
+    EXPECT_EQ(Column(3), (CaptionLines{" ", "100,0", "200,0", "150,0"}));
 }
 
 namespace {
@@ -281,9 +281,9 @@ TEST_F(LayoutTest, PlasticsSizesShowADashForAnotherShape)
     for (const auto& [type, first] : firstSizeColumn) {
         SCOPED_TRACE(type);
         Show(type, {Sized(type, "a.dat", 1, true), Sized(type, "b.dat", 2, false)});
-        EXPECT_EQ(Column(first), (Lines{" ", "2", "-", ""}));
-        EXPECT_EQ(Column(first + 1), (Lines{" ", "10", "-", ""}));
-        EXPECT_EQ(Column(first + 2), (Lines{" ", "50", "50", ""}));
+        EXPECT_EQ(Column(first), (CaptionLines{" ", "2", "-", ""}));
+        EXPECT_EQ(Column(first + 1), (CaptionLines{" ", "10", "-", ""}));
+        EXPECT_EQ(Column(first + 2), (CaptionLines{" ", "50", "50", ""}));
         EXPECT_EQ(Column(first + 3)[1], "20");
         EXPECT_NE(Column(first + 3)[2], "-");
         // The sizes after the test are filled as well, though no column shows them.
@@ -301,9 +301,9 @@ TEST_F(LayoutTest, SpecimenColumnsWithoutStatisticsLeaveTheirStatisticsCellsEmpt
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (columns[c].Source != GridColumnSource::Specimen)
                 continue;
-            const Lines cells = Column(static_cast<int>(c));
+            const CaptionLines cells = Column(static_cast<int>(c));
             EXPECT_EQ(cells[0], " ");
-            EXPECT_EQ(Lines(cells.begin() + 3, cells.end()), Repeat("", 8)) << c;
+            EXPECT_EQ(CaptionLines(cells.begin() + 3, cells.end()), Repeat("", 8)) << c;
         }
     }
 }
@@ -356,9 +356,9 @@ TEST_F(LayoutTest, EveryLayoutFillsEachColumnOnEveryTestRow)
 
 TEST_F(LayoutTest, ADirectLayoutLeavesNoRowsOfTheSeriesBeforeForTheReport)
 {
-    Show(8, {Tension(8, "a.dat", 1, 1200, 400)});
+    Show(8, {TensionEntry(8, "a.dat", 1, 1200, 400)});
     ASSERT_FALSE(SlotList(0, 3).empty());
-    Show(17, {Tension(17, "b.dat", 2, 800, 200)});
+    Show(17, {TensionEntry(17, "b.dat", 2, 800, 200)});
     EXPECT_TRUE(SlotList(0, 3).empty());
     EXPECT_TRUE(SlotList(1, 3).empty());
     EXPECT_EQ(Column(2)[1], "800,0");

@@ -12,7 +12,7 @@ using namespace series_fixture;
 
 namespace {
 
-using T = TSeriesResultForm;
+using WireForm = TSeriesResultForm;
 
 constexpr int kWireType = 92;
 
@@ -118,8 +118,8 @@ TEST_F(WireBundlesTest, BundlesInOrderOfTheirFirstWireEachNumberedFromOneWithIts
     form.SelectRowOfRecord(4);
     EXPECT_EQ(form.sgResultsSelection.Top, 5);
     // The excluded wire's row is drawn grey.
-    EXPECT_EQ(form.CellColorsAt(3, 4).Background, T::clGrey);
-    EXPECT_EQ(form.CellColorsAt(3, 3).Background, T::clWindow);
+    EXPECT_EQ(form.CellColorsAt(3, 4).Background, WireForm::clGrey);
+    EXPECT_EQ(form.CellColorsAt(3, 3).Background, WireForm::clWindow);
 
     // The report gets all eight rows of the whole series (forces 1000, 900, 1100, 1200: mean 1050).
     ASSERT_EQ(form.ResultStrings[1].ColumnCount(), 28);

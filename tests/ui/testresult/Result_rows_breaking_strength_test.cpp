@@ -4,22 +4,22 @@
 
 namespace {
 
-const TestPoint_2 kMax{50, 1234.4f, 3, 1.5f};
+const TestPoint_2 kBreakingMax{50, 1234.4f, 3, 1.5f};
 
 // Every breaking-strength record and specimen block filled: the table shows the test type's.
 ResultGridWindow BreakingWindow(int testType, int scheme)
 {
     ResultGridWindow w(testType);
     TestResult& r = w.form.testResult;
-    r.AdhesiveShear.MaxForcePoint.Set(kMax);
+    r.AdhesiveShear.MaxForcePoint.Set(kBreakingMax);
     r.AdhesiveShear.Strength.Set(12.3456f);
-    r.AdhesiveTension.MaxForcePoint.Set(kMax);
+    r.AdhesiveTension.MaxForcePoint.Set(kBreakingMax);
     r.AdhesiveTension.Strength.Set(12.3456f);
-    r.PlasticShear.MaxForcePoint.Set(kMax);
+    r.PlasticShear.MaxForcePoint.Set(kBreakingMax);
     r.PlasticShear.ShearStress.Set(12.3456f);
-    r.PlasticCut.MaxForcePoint.Set(kMax);
+    r.PlasticCut.MaxForcePoint.Set(kBreakingMax);
     r.PlasticCut.CutStress.Set(12.3456f);
-    r.PlasticBearing.MaxForcePoint.Set(kMax);
+    r.PlasticBearing.MaxForcePoint.Set(kBreakingMax);
     r.PlasticBearing.BearingStress.Set(12.3456f);
     AllSpecimenParams& s = w.form.specimenParams;
     TypeSlot(s.AdhesiveShearParams.OverlapWidth, "25");
@@ -100,7 +100,7 @@ TEST(ResultRowsBreakingStrength, WithoutValuesEveryRowShowsADash)
 TEST(ResultRowsBreakingStrength, AxialShearBendingAndTensionRows)
 {
     ResultGridWindow axial(13);
-    axial.form.testResult.AxialShearGost30732.MaxForcePoint.Set(kMax);
+    axial.form.testResult.AxialShearGost30732.MaxForcePoint.Set(kBreakingMax);
     ExpectResultRows(axial.Fill(), {
         {"Осевая нагрузка при разрушении (максимальная нагрузка)", "1234 Н"},
         {"Прочность на сдвиг в осевом направлении (при максимальной нагрузке)", "-"},
@@ -118,7 +118,7 @@ TEST(ResultRowsBreakingStrength, AxialShearBendingAndTensionRows)
     TypeSlot(tension.form.specimenParams.PlasticTensionParams.RoundShape.Diameter, "5");
     TensionResult& r = tension.form.testResult.Tension;
     r.MaxPointValid = true;
-    r.MaxPoint = kMax;
+    r.MaxPoint = kBreakingMax;
     r.StressAtMax.Set(62.87f);
     r.RelElongAtMax.Set(0.12345f);
     ExpectResultRows(tension.Fill(), {

@@ -4,7 +4,7 @@
 
 namespace {
 
-ResultGridWindow Window(int id)
+ResultGridWindow GranulesWindow(int id)
 {
     ResultGridWindow w(id);
     w.form.pointRound.SetForceRange(50000);
@@ -15,7 +15,7 @@ ResultGridWindow Window(int id)
 
 TEST(ResultRowsGranulesFibres, Granules)
 {
-    ResultGridWindow w = Window(73);
+    ResultGridWindow w = GranulesWindow(73);
     PlasticCompressionSpecimenStrParams& s = w.form.specimenParams.PlasticCompressionParams;
     s.SpecimenShape = 1;
     TypeSlot(s.RoundShape.Diameter, "4");
@@ -32,8 +32,8 @@ TEST(ResultRowsGranulesFibres, Granules)
 
 TEST(ResultRowsGranulesFibres, Fibres)
 {
-    ResultGridWindow w74 = Window(74);
-    ResultGridWindow w75 = Window(75);
+    ResultGridWindow w74 = GranulesWindow(74);
+    ResultGridWindow w75 = GranulesWindow(75);
     for (ResultGridWindow* w : {&w74, &w75}) {
         TypeSlot(w->form.specimenParams.FiberTensionParams.LinDensity, "0,5");
         TypeSlot(w->form.specimenParams.FiberTensionParams.L0, "10");
@@ -76,7 +76,7 @@ TEST(ResultRowsGranulesFibres, Fibres)
 
 TEST(ResultRowsGranulesFibres, PaperByGost13525)
 {
-    ResultGridWindow w = Window(80);
+    ResultGridWindow w = GranulesWindow(80);
     Iso1924SpecimenStrParams& s = w.form.specimenParams.Iso1924Params;
     TypeSlot(s.Width, "15");
     TypeSlot(s.Thickness, "0,1");

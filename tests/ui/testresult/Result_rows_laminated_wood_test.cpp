@@ -5,7 +5,7 @@
 namespace {
 
 // A laminated wood bending window (id 86, or 90 with the same rows) with a full record.
-ResultGridWindow Window(int id)
+ResultGridWindow LaminatedWoodWindow(int id)
 {
     ResultGridWindow w(id);
     w.form.pointRound.SetForceRange(50000);
@@ -60,14 +60,14 @@ ResultGridRows Expected()
 TEST(ResultRowsLaminatedWood, FullRecordOfGost9625AndEn310)
 {
     for (int id : {86, 90}) {
-        ResultGridWindow w = Window(id);
+        ResultGridWindow w = LaminatedWoodWindow(id);
         ExpectResultRows(w.Fill(), Expected());
     }
 }
 
 TEST(ResultRowsLaminatedWood, CaptionsFallBackToTheLettersAndDeflectionsToDashes)
 {
-    ResultGridWindow w = Window(86);
+    ResultGridWindow w = LaminatedWoodWindow(86);
     w.form.specimenParams.Common.SpecimenDir = 5;
     w.form.specimenParams.Common.SpecimenPos = -1;
     w.form.testResult.LaminatedWoodBendingGost9625.CalcStrParams.k1.Valid = false;

@@ -8,14 +8,14 @@
 
 namespace {
 
-struct IdRows {
+struct LimitIdRows {
     int id;
     std::size_t rows;
 };
 
 // The row count of each table of a test without values: no cross-section shape, no adhesion
 // method and one loading stage.
-const IdRows kRowCounts[] = {
+const LimitIdRows kLimitRowCounts[] = {
     {23, 6},  {24, 1},  {25, 2},  {26, 1},  {27, 3},  {30, 2},  {31, 3},  {32, 2},  {35, 7},  {36, 10},
     {37, 12}, {29, 12}, {34, 4},  {38, 11}, {41, 6},  {55, 21}, {56, 21}, {57, 14}, {58, 1},  {59, 6},
     {60, 6},  {61, 6},  {62, 6},  {63, 11}, {64, 7},  {76, 6},  {77, 5},  {78, 4},  {79, 5},  {71, 13},
@@ -29,7 +29,7 @@ const IdRows kRowCounts[] = {
 
 TEST(ResultRowsLimits, RowCountsOfTheRemainingTestTypes)
 {
-    for (const IdRows& c : kRowCounts) {
+    for (const LimitIdRows& c : kLimitRowCounts) {
         ResultGridWindow w(c.id);
         const ResultGridRows rows = w.Fill();
         EXPECT_EQ(rows.size(), c.rows) << c.id;
@@ -41,7 +41,7 @@ TEST(ResultRowsLimits, RowCountsOfTheRemainingTestTypes)
 
 TEST(ResultRowsLimits, TheRemainingTestTypesHaveFillersAndNinetyThreeSharesEightyFive)
 {
-    for (const IdRows& c : kRowCounts)
+    for (const LimitIdRows& c : kLimitRowCounts)
         EXPECT_NE(TFTestResult::ResultRowsFillerOf(c.id), nullptr) << c.id;
     for (int id = 65; id <= 70; ++id)
         EXPECT_EQ(TFTestResult::ResultRowsFillerOf(id), nullptr) << id;
@@ -74,7 +74,7 @@ TEST(ResultRowsLimits, ValuesThatAreNoNumberShowADash)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const TestPoint_2 p{50, inf, nan, nan};
-    for (const IdRows& c : kRowCounts) {
+    for (const LimitIdRows& c : kLimitRowCounts) {
         ResultGridWindow w(c.id);
         TestResult& r = w.form.testResult;
         r.SetBreakPoint(&p);

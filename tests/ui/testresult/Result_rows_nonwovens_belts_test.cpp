@@ -6,7 +6,7 @@ namespace {
 
 struct NonwovensBeltsTest : testing::Test {
     // A window of the type whose forces take no decimals (a 50 kN force range).
-    static ResultGridWindow Window(int id)
+    static ResultGridWindow NonwovensWindow(int id)
     {
         ResultGridWindow w(id);
         w.form.pointRound.SetForceRange(50000);
@@ -23,7 +23,7 @@ TestPoint_2 Point(uint32_t tick, float force, float strain)
 
 TEST_F(NonwovensBeltsTest, Nonwovens)
 {
-    ResultGridWindow w23 = Window(23);
+    ResultGridWindow w23 = NonwovensWindow(23);
     TensionGostR53226Result& r23 = w23.form.testResult.TensionGostR53226;
     r23.MaxForcePoint.Set(Point(10, 1234.4f, 3));
     r23.BreakLoadPerWidth.Set(0.5f);
@@ -41,13 +41,13 @@ TEST_F(NonwovensBeltsTest, Nonwovens)
         {"Удельная разрывная нагрузка Pуд", "12,35 Н·м/г"},
     });
 
-    ResultGridWindow w24 = Window(24);
+    ResultGridWindow w24 = NonwovensWindow(24);
     w24.form.testResult.Compression.MaxPointValid = true;
     w24.form.testResult.Compression.MaxPoint = Point(5, 500, 1);
     ExpectResultRows(w24.Fill(), {{"Прочность при продавливании", "500 Н"}});
 
-    ResultGridWindow w25 = Window(25);
-    ResultGridWindow w32 = Window(32);
+    ResultGridWindow w25 = NonwovensWindow(25);
+    ResultGridWindow w32 = NonwovensWindow(32);
     for (ResultGridWindow* w : {&w25, &w32}) {
         w->form.testResult.DelaminationGostR53226.MeanForce.Set(12.4f);
         w->form.testResult.DelaminationGostR53226.MeanForcePerWidth.Set(1.23456f);
@@ -56,10 +56,10 @@ TEST_F(NonwovensBeltsTest, Nonwovens)
     ExpectResultRows(w32.Fill(),
                      {{"Средняя сила расслоения", "12 Н"}, {"Прочность связи при расслоении", "1,23 Н/мм"}});
 
-    ResultGridWindow w26 = Window(26);
+    ResultGridWindow w26 = NonwovensWindow(26);
     ExpectResultRows(w26.Fill(), {{"Прочность при раздирании (раздирающая нагрузка)", "-"}});
 
-    ResultGridWindow w27 = Window(27);
+    ResultGridWindow w27 = NonwovensWindow(27);
     FiberFixingGostR53226Result& r27 = w27.form.testResult.FiberFixingGostR53226;
     r27.MaxForcePoint.Set(Point(3, 55.4f, 0));
     r27.BundleFixingStrength.Set(1.234f);
@@ -72,7 +72,7 @@ TEST_F(NonwovensBeltsTest, Nonwovens)
 
 TEST_F(NonwovensBeltsTest, Belts)
 {
-    ResultGridWindow w30 = Window(30);
+    ResultGridWindow w30 = NonwovensWindow(30);
     w30.form.testResult.Tension.MaxPointValid = true;
     w30.form.testResult.Tension.MaxPoint = Point(7, 2000, 1);
     w30.form.testResult.Tension.ForcePerWidthAtMax.Set(40.5f);
@@ -81,7 +81,7 @@ TEST_F(NonwovensBeltsTest, Belts)
         {"Прочность при разрыве ширины прокладки", "40,5 Н/мм"},
     });
 
-    ResultGridWindow w31 = Window(31);
+    ResultGridWindow w31 = NonwovensWindow(31);
     w31.form.testResult.Force10Pct.ForcePoint.Set(Point(30, 1000, 5.25f));
     w31.form.testResult.Force10Pct.ElongAtForce.Set(2.5f);
     ExpectResultRows(w31.Fill(), {
@@ -103,7 +103,7 @@ TEST_F(NonwovensBeltsTest, StrainRowsFollowTheMeasurementAndTheStrainStop)
     const Case cases[] = {{2, 0, true}, {0, 0, false}, {1, 40, true}, {2, 40, true}, {2, 39, false}};
     for (const Case& c : cases) {
         for (int id : {23, 31}) {
-            ResultGridWindow w = Window(id);
+            ResultGridWindow w = NonwovensWindow(id);
             w.form.startConfig.StrainMeasMode = c.strainMode;
             const TestPoint_2 p = Point(40, 100, 2);
             w.form.testResult.SetBreakPoint(&p);

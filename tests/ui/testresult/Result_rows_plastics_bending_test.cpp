@@ -6,7 +6,7 @@ namespace {
 
 const char* const kWithHorizontal = "Изгибающее напряжение с учетом горизонтальной составляющей изгибающего момента";
 
-ResultGridWindow BendingWindow(int scheme)
+ResultGridWindow SchemeBendingWindow(int scheme)
 {
     ResultGridWindow w(2);
     PlasticBendingSpecimenStrParams& s = w.form.specimenParams.PlasticBendingParams;
@@ -76,7 +76,7 @@ TEST(ResultRowsPlasticsBending, ModulusRowOfTheSchemeOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scheme);
-        ResultGridWindow w = BendingWindow(c.scheme);
+        ResultGridWindow w = SchemeBendingWindow(c.scheme);
         ResultGridRows expected = RowsBeforeTheScheme();
         expected.emplace_back("Схема испытания для определения модуля упругости при изгибе", c.name);
         if (c.modulus != nullptr)
@@ -95,8 +95,8 @@ TEST(ResultRowsPlasticsBending, ModulusRowOfTheSchemeOnly)
 
 TEST(ResultRowsPlasticsBending, NoRowDependsOnTheStrainMeasurement)
 {
-    ResultGridWindow measured = BendingWindow(1);
-    ResultGridWindow unmeasured = BendingWindow(1);
+    ResultGridWindow measured = SchemeBendingWindow(1);
+    ResultGridWindow unmeasured = SchemeBendingWindow(1);
     unmeasured.form.startConfig.StrainMeasMode = 0;
     TestPoint_2 stop{5, 10, 0.1f, 0.05f};
     unmeasured.form.testResult.SetStrainStopPoint(&stop);

@@ -5,7 +5,7 @@
 namespace {
 
 // A window whose calc kind 0 record has a maximum force of 5000 N and a strength there.
-ResultGridWindow Window(int id)
+ResultGridWindow RoofingWindow(int id)
 {
     ResultGridWindow w(id);
     w.form.pointRound.SetForceRange(50000);
@@ -18,7 +18,7 @@ ResultGridWindow Window(int id)
 
 TEST(ResultRowsRoofingAdhesives, GluedJointsOfRoofing)
 {
-    ResultGridWindow w101 = Window(101);
+    ResultGridWindow w101 = RoofingWindow(101);
     TypeSlot(w101.form.specimenParams.WidthParams.Width, "50");
     PeelResistanceGost32315_1Result& r = w101.form.testResult.PeelResistanceGost32315_1;
     r.MaxForcePoint.Set(TestPoint_2{9, 300, 1, 1});
@@ -30,7 +30,7 @@ TEST(ResultRowsRoofingAdhesives, GluedJointsOfRoofing)
         {"Среднее значение сопротивления раздиру клеевого соединения", "250 Н"},
     });
 
-    ResultGridWindow w102 = Window(102);
+    ResultGridWindow w102 = RoofingWindow(102);
     TypeSlot(w102.form.specimenParams.ShearResistanceGost32316_1Params.Width, "25");
     TypeSlot(w102.form.specimenParams.ShearResistanceGost32316_1Params.GlueWidth, "12,5");
     ExpectResultRows(w102.Fill(), {
@@ -43,7 +43,7 @@ TEST(ResultRowsRoofingAdhesives, GluedJointsOfRoofing)
 
 TEST(ResultRowsRoofingAdhesives, MasticTensionWithAndWithoutBreak)
 {
-    ResultGridWindow w = Window(103);
+    ResultGridWindow w = RoofingWindow(103);
     WtlSpecimenStrParams& s = w.form.specimenParams.WtlParams;
     TypeSlot(s.Width, "10");
     TypeSlot(s.Thickness, "2");
@@ -80,7 +80,7 @@ TEST(ResultRowsRoofingAdhesives, MasticTensionWithAndWithoutBreak)
 TEST(ResultRowsRoofingAdhesives, AdhesionToBaseSizeRowsByMethod)
 {
     for (int method : {0, 1, -1, 2}) {
-        ResultGridWindow w = Window(104);
+        ResultGridWindow w = RoofingWindow(104);
         AdhesionToBaseGost26589SpecimenStrParams& s = w.form.specimenParams.AdhesionToBaseGost26589Params;
         s.Method = method;
         TypeSlot(s.Diameter, "20");
@@ -114,7 +114,7 @@ TEST(ResultRowsRoofingAdhesives, BondedAreasAndPeelZones)
     };
     for (const AreaCase& c : {AreaCase{105, "Максимальное усилие отрыва Pпр", "Прочность сцепления между слоями Rпр"},
                               AreaCase{110, "Максимальное усилие отрыва P", "Клеящая способность мастики σ"}}) {
-        ResultGridWindow w = Window(c.id);
+        ResultGridWindow w = RoofingWindow(c.id);
         TypeSlot(w.form.specimenParams.AdhesionAreaParams.Width, "50");
         TypeSlot(w.form.specimenParams.AdhesionAreaParams.Length, "50");
         ExpectResultRows(w.Fill(), {
@@ -134,7 +134,7 @@ TEST(ResultRowsRoofingAdhesives, BondedAreasAndPeelZones)
     };
     for (const PeelCase& c : {PeelCase{107, "Прочность связи герметика с металлом при отслаивании F", "500 Н/м"},
                               PeelCase{111, "Антиадгезионное усилие отслаивания A", "5 Н/см"}}) {
-        ResultGridWindow w = Window(c.id);
+        ResultGridWindow w = RoofingWindow(c.id);
         TypeSlot(w.form.specimenParams.WidthParams.Width, "20");
         PeelResistanceGost32315_1Result& r = w.form.testResult.PeelResistanceGost32315_1;
         r.ZoneMeanForce.Set(10);
@@ -151,7 +151,7 @@ TEST(ResultRowsRoofingAdhesives, BondedAreasAndPeelZones)
         });
     }
 
-    ResultGridWindow w106 = Window(106);
+    ResultGridWindow w106 = RoofingWindow(106);
     TypeSlot(w106.form.specimenParams.WidthParams.Width, "20");
     w106.form.testResult.Tension.MaxPointValid = true;
     w106.form.testResult.Tension.MaxPoint.Force = 24.6f;
@@ -166,7 +166,7 @@ TEST(ResultRowsRoofingAdhesives, BondedAreasAndPeelZones)
 
 TEST(ResultRowsRoofingAdhesives, MetalBondPolymerSealantAndAdhesiveShear)
 {
-    ResultGridWindow w108 = Window(108);
+    ResultGridWindow w108 = RoofingWindow(108);
     TypeSlot(w108.form.specimenParams.DiameterParams.Diameter, "20");
     w108.form.testResult.PlasticTension.StrengthAtMax.Set(0.1234f);
     ExpectResultRows(w108.Fill(), {
@@ -177,7 +177,7 @@ TEST(ResultRowsRoofingAdhesives, MetalBondPolymerSealantAndAdhesiveShear)
         {"Прочность связи мастики с металлом при отрыве σ", "0,123 МПа"},
     });
 
-    ResultGridWindow w109 = Window(109);
+    ResultGridWindow w109 = RoofingWindow(109);
     LwhSpecimenStrParams& lwh = w109.form.specimenParams.LwhParams;
     TypeSlot(lwh.Length, "50");
     TypeSlot(lwh.Width, "12");
@@ -201,7 +201,7 @@ TEST(ResultRowsRoofingAdhesives, MetalBondPolymerSealantAndAdhesiveShear)
     rows109[8].second = "-";
     ExpectResultRows(w109.Fill(), rows109);
 
-    ResultGridWindow w112 = Window(112);
+    ResultGridWindow w112 = RoofingWindow(112);
     TypeSlot(w112.form.specimenParams.LenParams.Length, "3");
     w112.form.testResult.PlasticTension.ElongAtMax.Set(183.3f);
     w112.form.startConfig.StrainMeasMode = 0;
@@ -212,7 +212,7 @@ TEST(ResultRowsRoofingAdhesives, MetalBondPolymerSealantAndAdhesiveShear)
         {"Относительное удлинение герметика в момент разрыва ε", "183 %"},
     });
 
-    ResultGridWindow w114 = Window(114);
+    ResultGridWindow w114 = RoofingWindow(114);
     TypeSlot(w114.form.specimenParams.AdhesivesShearIso10123Params.Diameter, "10");
     TypeSlot(w114.form.specimenParams.AdhesivesShearIso10123Params.Height, "5");
     w114.form.testResult.PlasticTension.StrengthAtMax.Set(31.83f);
@@ -228,7 +228,7 @@ TEST(ResultRowsRoofingAdhesives, MetalBondPolymerSealantAndAdhesiveShear)
 
 TEST(ResultRowsRoofingAdhesives, ParticleBoardSlopeKeepsNewtonsPerMillimetre)
 {
-    ResultGridWindow w = Window(113);
+    ResultGridWindow w = RoofingWindow(113);
     w.form.specimenParams.Common.SpecimenDir = 0;
     w.form.specimenParams.Common.SpecimenPos = 2;
     BendingSpecimenStrParams& s = w.form.specimenParams.BendingParams;

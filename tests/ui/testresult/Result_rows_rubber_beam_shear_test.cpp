@@ -4,7 +4,7 @@
 
 namespace {
 
-ResultGridWindow Window(int id)
+ResultGridWindow RubberWindow(int id)
 {
     ResultGridWindow w(id);
     w.form.pointRound.SetForceRange(50000);
@@ -15,7 +15,7 @@ ResultGridWindow Window(int id)
 
 TEST(ResultRowsRubberBeamShear, RubberTension)
 {
-    ResultGridWindow w = Window(29);
+    ResultGridWindow w = RubberWindow(29);
     PlasticTensionSpecimenStrParams& s = w.form.specimenParams.PlasticTensionParams;
     TypeSlot(s.L0, "25");
     s.SpecimenShape = 0;
@@ -48,7 +48,7 @@ TEST(ResultRowsRubberBeamShear, RubberTension)
 
 TEST(ResultRowsRubberBeamShear, LabelPeelShowsTheWidthAsTyped)
 {
-    ResultGridWindow w = Window(34);
+    ResultGridWindow w = RubberWindow(34);
     TypeSlot(w.form.specimenParams.WidthParams.Width, "25.0");
     w.form.testResult.Finat10.MaxForcePoint.Set(TestPoint_2{4, 12.34f, 1, 1});
     w.form.testResult.Finat10.ReleaseForcePerWidth.Set(0.123f);
@@ -73,7 +73,7 @@ TEST(ResultRowsRubberBeamShear, CrackedBeamCaptionsFollowTheEnvironment)
     };
     const Case cases[] = {{0, " (KQc)", " (σc)"}, {1, " (KQscc)", " (σscc)"}, {-1, "", ""}, {2, "", ""}};
     for (const Case& c : cases) {
-        ResultGridWindow w = Window(38);
+        ResultGridWindow w = RubberWindow(38);
         w.form.specimenParams.Common.Environment = c.environment;
         NerithBendingResult& r = w.form.testResult.NerithBending;
         r.MaxPointValid = true;
@@ -110,7 +110,7 @@ TEST(ResultRowsRubberBeamShear, MetalShearSchemeOnlyWhenUsable)
     };
     const Case cases[] = {{6, "78,54 мм²", "Одинарный срез"}, {7, "157,08 мм²", "Двойной срез"}, {3, "-", " "}};
     for (const Case& c : cases) {
-        ResultGridWindow w = Window(41);
+        ResultGridWindow w = RubberWindow(41);
         MetalsCutOst1_90148SpecimenStrParams& s = w.form.specimenParams.MetalsCutOst1_90148Params;
         s.TestScheme = c.scheme;
         TypeSlot(s.Diameter, "10");

@@ -5,7 +5,7 @@
 namespace {
 
 // A separation record of 17 peaks, 9 of them in the interval.
-ResultGridWindow Window(int id)
+ResultGridWindow SeparationWindow(int id)
 {
     ResultGridWindow w(id);
     w.form.pointRound.SetForceRange(50000);
@@ -53,7 +53,7 @@ ResultGridRows SeparationRows(const std::vector<std::string>& c, const std::stri
 
 TEST(ResultRowsRubberSeparation, SeparationMeanBeforeMinimumAndMaximum)
 {
-    ResultGridWindow w = Window(55);
+    ResultGridWindow w = SeparationWindow(55);
     ExpectResultRows(w.Fill(), SeparationRows(
         {
             "Ширина образца",
@@ -79,7 +79,7 @@ TEST(ResultRowsRubberSeparation, SeparationMeanBeforeMinimumAndMaximum)
 
 TEST(ResultRowsRubberSeparation, TearShowsTheThickness)
 {
-    ResultGridWindow w = Window(56);
+    ResultGridWindow w = SeparationWindow(56);
     ExpectResultRows(w.Fill(), SeparationRows(
         {
             "Толщина образца",
@@ -105,7 +105,7 @@ TEST(ResultRowsRubberSeparation, TearShowsTheThickness)
 
 TEST(ResultRowsRubberSeparation, PeelShowsFourteenRows)
 {
-    ResultGridWindow w = Window(57);
+    ResultGridWindow w = SeparationWindow(57);
     w.form.specimenParams.WidthParams.Width.Valid = false;
     w.form.testResult.RubberSeparationGost6768.PeakCount.Set(0);
     ExpectResultRows(w.Fill(), {

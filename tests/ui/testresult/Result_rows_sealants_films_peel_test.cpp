@@ -6,7 +6,7 @@
 
 namespace {
 
-ResultGridWindow Window(int id)
+ResultGridWindow SealantsWindow(int id)
 {
     ResultGridWindow w(id);
     w.form.pointRound.SetForceRange(50000);
@@ -32,7 +32,7 @@ void LwhOf(LwhSpecimenStrParams& s)
 
 TEST(ResultRowsSealants, TensionByGost21751)
 {
-    ResultGridWindow w = Window(71);
+    ResultGridWindow w = SealantsWindow(71);
     PlasticTensionSpecimenStrParams& s = w.form.specimenParams.PlasticTensionParams;
     RectangleOf(s, 0);
     TypeSlot(s.L0, "50");
@@ -74,7 +74,7 @@ TEST(ResultRowsSealants, TensionByGost21751)
 
 TEST(ResultRowsSealants, TensionAndLoadHolding)
 {
-    ResultGridWindow w83 = Window(83);
+    ResultGridWindow w83 = SealantsWindow(83);
     LwhOf(w83.form.specimenParams.LwhParams);
     w83.form.testResult.Tension.MaxPointValid = true;
     w83.form.testResult.Tension.MaxPoint.Force = 90;
@@ -90,7 +90,7 @@ TEST(ResultRowsSealants, TensionAndLoadHolding)
         {"Относительная деформация при разрыве (при макс. усилии) ε", "151 %"},
     });
 
-    ResultGridWindow w84 = Window(84);
+    ResultGridWindow w84 = SealantsWindow(84);
     LwhOf(w84.form.specimenParams.LwhParams);
     CreepTensionResult& r = w84.form.testResult.CreepTension;
     r.BreakRelStrain.Set(45.6f);
@@ -123,7 +123,7 @@ TEST(ResultRowsSealants, HoldDurationIsCutToWholeSecondsWithinBounds)
                           {-0.5f, "-"},       {inf, "-"}, {std::numeric_limits<float>::quiet_NaN(), "-"},
                           {1e30f, "1193046ч 28м 15с"}};
     for (const Case& c : cases) {
-        ResultGridWindow w = Window(84);
+        ResultGridWindow w = SealantsWindow(84);
         w.form.testResult.CreepTension.HoldDuration.Set(c.seconds);
         w.form.FillResultGrid();
         EXPECT_EQ(w.form.sgTestResult.Cell(1, 8), c.text) << c.seconds;
@@ -134,8 +134,8 @@ TEST(ResultRowsFilms, SizeRowsOnlyForTheRectangleAndCaptionsByTheWayOfDeterminat
 {
     for (int shape : {0, 1, -1}) {
         for (bool byLk : {false, true}) {
-            ResultGridWindow w81 = Window(81);
-            ResultGridWindow w82 = Window(82);
+            ResultGridWindow w81 = SealantsWindow(81);
+            ResultGridWindow w82 = SealantsWindow(82);
             for (ResultGridWindow* w : {&w81, &w82}) {
                 PlasticTensionSpecimenStrParams& s = w->form.specimenParams.PlasticTensionParams;
                 RectangleOf(s, shape);
@@ -195,7 +195,7 @@ TEST(ResultRowsFilms, SizeRowsOnlyForTheRectangleAndCaptionsByTheWayOfDeterminat
 
 TEST(ResultRowsPeel, SealantPeel)
 {
-    ResultGridWindow w = Window(72);
+    ResultGridWindow w = SealantsWindow(72);
     TypeSlot(w.form.specimenParams.WidthParams.Width, "50");
     RubberSeparationGost6768Result& r = w.form.testResult.RubberSeparationGost6768;
     r.PeakCount.Set(0);
@@ -224,7 +224,7 @@ TEST(ResultRowsPeel, TapeAndFinatDifferOnlyByUnits)
         const char* perWidth;
     };
     for (const Case& c : {Case{85, "0,457 Н/мм"}, Case{93, "457 Н/м"}}) {
-        ResultGridWindow w = Window(c.id);
+        ResultGridWindow w = SealantsWindow(c.id);
         TypeSlot(w.form.specimenParams.WidthParams.Width, "25");
         RubberSeparationGost6768Result& r = w.form.testResult.RubberSeparationGost6768;
         r.ZoneMeanForce.Set(11.4f);

@@ -5,7 +5,7 @@
 namespace {
 
 // A window whose calc kind 0 record has a maximum force of 5000 N and a strength there.
-ResultGridWindow Window(int id)
+ResultGridWindow StrengthWindow(int id)
 {
     ResultGridWindow w(id);
     w.form.pointRound.SetForceRange(50000);
@@ -18,13 +18,13 @@ ResultGridWindow Window(int id)
 
 TEST(ResultRowsSimpleStrength, FlaxFibreShowsOneRow)
 {
-    ResultGridWindow w = Window(58);
+    ResultGridWindow w = StrengthWindow(58);
     ExpectResultRows(w.Fill(), {{"Разрывная нагрузка Pmax", "5000 Н"}});
 }
 
 TEST(ResultRowsSimpleStrength, TimberGlueAndWood)
 {
-    ResultGridWindow w59 = Window(59);
+    ResultGridWindow w59 = StrengthWindow(59);
     TypeSlot(w59.form.specimenParams.PlasticCutParams.Width, "20,0");
     TypeSlot(w59.form.specimenParams.PlasticCutParams.Thickness, "5");
     ExpectResultRows(w59.Fill(), {
@@ -37,7 +37,7 @@ TEST(ResultRowsSimpleStrength, TimberGlueAndWood)
     });
 
     for (int id : {60, 61}) {
-        ResultGridWindow w = Window(id);
+        ResultGridWindow w = StrengthWindow(id);
         TypeSlot(w.form.specimenParams.WoodShearParams.Width, "20");
         TypeSlot(w.form.specimenParams.WoodShearParams.Len, "30");
         ExpectResultRows(w.Fill(), {
@@ -51,7 +51,7 @@ TEST(ResultRowsSimpleStrength, TimberGlueAndWood)
         });
     }
 
-    ResultGridWindow w62 = Window(62);
+    ResultGridWindow w62 = StrengthWindow(62);
     TypeSlot(w62.form.specimenParams.PlasticBendingParams.Width, "40");
     w62.form.specimenParams.PlasticBendingParams.Thickness.Text = "4";  // typed, but its flag is off
     TypeSlot(w62.form.specimenParams.PlasticBendingParams.Distance, "100");
@@ -65,7 +65,7 @@ TEST(ResultRowsSimpleStrength, TimberGlueAndWood)
         {"Предел прочности при изгибе σ", "-"},
     });
 
-    ResultGridWindow w64 = Window(64);
+    ResultGridWindow w64 = StrengthWindow(64);
     TypeSlot(w64.form.specimenParams.En205Params.Width, "25");
     TypeSlot(w64.form.specimenParams.En205Params.Len, "12,5");
     w64.form.testResult.PlasticTension.StrengthAtMax.Set(12.34f);
@@ -82,7 +82,7 @@ TEST(ResultRowsSimpleStrength, TimberGlueAndWood)
 
 TEST(ResultRowsSimpleStrength, TensionWithAndWithoutStrainAndBreak)
 {
-    ResultGridWindow w = Window(63);
+    ResultGridWindow w = StrengthWindow(63);
     PlasticTensionSpecimenStrParams& s = w.form.specimenParams.PlasticTensionParams;
     s.SpecimenShape = 0;
     TypeSlot(s.RectShape.Thickness, "2");
@@ -121,7 +121,7 @@ TEST(ResultRowsSimpleStrength, TensionWithAndWithoutStrainAndBreak)
 
 TEST(ResultRowsSimpleStrength, TensionForcesFollowTheChosenUnit)
 {
-    ResultGridWindow w = Window(63);
+    ResultGridWindow w = StrengthWindow(63);
     UnitsConfig units;
     units.ForceUnit = 3;  // кН
     w.form.resultUnits.ApplyUnits(units);
@@ -132,7 +132,7 @@ TEST(ResultRowsSimpleStrength, TensionForcesFollowTheChosenUnit)
 
 TEST(ResultRowsParticleBoards, AllFour)
 {
-    ResultGridWindow w76 = Window(76);
+    ResultGridWindow w76 = StrengthWindow(76);
     TypeSlot(w76.form.specimenParams.WidthLengthParams.Width, "50");
     TypeSlot(w76.form.specimenParams.WidthLengthParams.Length, "50");
     ExpectResultRows(w76.Fill(), {
@@ -145,8 +145,8 @@ TEST(ResultRowsParticleBoards, AllFour)
     });
 
     // A nail test whose block names a screw has no nail resistance; the screw test likewise.
-    ResultGridWindow w77 = Window(77);
-    ResultGridWindow w78 = Window(78);
+    ResultGridWindow w77 = StrengthWindow(77);
+    ResultGridWindow w78 = StrengthWindow(78);
     for (ResultGridWindow* w : {&w77, &w78}) {
         NailWithdrawalGost10637SpecimenStrParams& s = w->form.specimenParams.NailWithdrawalGost10637Params;
         TypeSlot(s.NailDiameter, "2,5");
@@ -170,7 +170,7 @@ TEST(ResultRowsParticleBoards, AllFour)
         {"Удельное сопротивление выдергиванию шурупов qш", "12,5 Н/мм"},
     });
 
-    ResultGridWindow w79 = Window(79);
+    ResultGridWindow w79 = StrengthWindow(79);
     TypeSlot(w79.form.specimenParams.DiameterParams.Diameter, "50");
     ExpectResultRows(w79.Fill(), {
         {"Диаметр испытательной головки d", "50 мм"},

@@ -7,7 +7,7 @@
 namespace {
 
 // A window whose calc kind 0 record has a maximum force of 5000 N and a strength there.
-ResultGridWindow Window(int id)
+ResultGridWindow WoodWindow(int id)
 {
     ResultGridWindow w(id);
     w.form.pointRound.SetForceRange(50000);
@@ -35,7 +35,7 @@ TEST(ResultRowsWoodMetalsSprings, WoodShearAndVeneer)
          "Максимальная разрушающая нагрузка Pmax", "Предел прочности на сдвиг fv"},
     };
     for (const Case& c : cases) {
-        ResultGridWindow w = Window(c.id);
+        ResultGridWindow w = WoodWindow(c.id);
         LaminatedWoodShearSpecimenStrParams& s = w.form.specimenParams.LaminatedWoodShearParams;
         TypeSlot(s.Width, "10,50");
         TypeSlot(s.Length, "25");
@@ -51,7 +51,7 @@ TEST(ResultRowsWoodMetalsSprings, WoodShearAndVeneer)
             {c.strength, "12,35 МПа"},
         });
     }
-    ResultGridWindow w = Window(88);
+    ResultGridWindow w = WoodWindow(88);
     w.form.specimenParams.Common.SpecimenDir = -1;
     TypeSlot(w.form.specimenParams.WtParams.Width, "20");
     TypeSlot(w.form.specimenParams.WtParams.Thickness, "1,5");
@@ -68,7 +68,7 @@ TEST(ResultRowsWoodMetalsSprings, WoodShearAndVeneer)
 TEST(ResultRowsWoodMetalsSprings, RoofingAndRollMaterials)
 {
     for (int id : {98, 100}) {
-        ResultGridWindow w = Window(id);
+        ResultGridWindow w = WoodWindow(id);
         w.form.specimenParams.Common.SpecimenDir = 0;
         TypeSlot(w.form.specimenParams.WlParams.Width, "50");
         TypeSlot(w.form.specimenParams.WlParams.Length, "200");
@@ -82,7 +82,7 @@ TEST(ResultRowsWoodMetalsSprings, RoofingAndRollMaterials)
             {"Относительное удлинение при максимальной силе растяжения ε", "35,5 %"},
         });
     }
-    ResultGridWindow w = Window(99);
+    ResultGridWindow w = WoodWindow(99);
     TypeSlot(w.form.specimenParams.WidthParams.Width, "100");
     ExpectResultRows(w.Fill(), {
         {"Направление вырубки образца", "Поперек"},
@@ -94,7 +94,7 @@ TEST(ResultRowsWoodMetalsSprings, RoofingAndRollMaterials)
 
 TEST(ResultRowsWoodMetalsSprings, WireAndFibreboard)
 {
-    ResultGridWindow w92 = Window(92);
+    ResultGridWindow w92 = WoodWindow(92);
     TypeSlot(w92.form.specimenParams.DiameterParams.Diameter, "1,2");
     w92.form.testResult.PlasticTension.StrengthAtMax.Set(1765.4f);
     ExpectResultRows(w92.Fill(), {
@@ -105,7 +105,7 @@ TEST(ResultRowsWoodMetalsSprings, WireAndFibreboard)
         {"Временное сопротивление разрыву σв", "1770 Н/мм²"},
     });
 
-    ResultGridWindow w89 = Window(89);
+    ResultGridWindow w89 = WoodWindow(89);
     w89.form.specimenParams.Common.SpecimenPos = 1;
     BendingSpecimenStrParams& s = w89.form.specimenParams.BendingParams;
     TypeSlot(s.Width, "50");
@@ -134,7 +134,7 @@ TEST(ResultRowsWoodMetalsSprings, WireAndFibreboard)
 TEST(ResultRowsWoodMetalsSprings, WeldMetalDiameterRowOnlyForTheCircle)
 {
     for (int shape : {1, 0}) {
-        ResultGridWindow w = Window(94);
+        ResultGridWindow w = WoodWindow(94);
         PlasticTensionSpecimenStrParams& s = w.form.specimenParams.PlasticTensionParams;
         s.SpecimenShape = shape;
         TypeSlot(s.RoundShape.Diameter, "10");
@@ -171,7 +171,7 @@ TEST(ResultRowsWoodMetalsSprings, WeldMetalDiameterRowOnlyForTheCircle)
 TEST(ResultRowsWoodMetalsSprings, MetalsCompressionOffsetCaption)
 {
     for (bool offsetKnown : {true, false}) {
-        ResultGridWindow w = Window(95);
+        ResultGridWindow w = WoodWindow(95);
         PlasticCompressionSpecimenStrParams& s = w.form.specimenParams.PlasticCompressionParams;
         s.SpecimenShape = 1;
         TypeSlot(s.RoundShape.Diameter, "10");
@@ -221,10 +221,10 @@ ResultGridWindow SpringWindow(int id, Record& (*recordOf)(TestResult&))
 }
 
 SpringsGost16118Result& Compr(TestResult& r) { return r.SpringsGost16118; }
-SpringsTensionGost16118Result& Tension(TestResult& r) { return r.SpringsTensionGost16118; }
+SpringsTensionGost16118Result& SpringsTensionOf(TestResult& r) { return r.SpringsTensionGost16118; }
 
 ResultGridWindow ComprWindow() { return SpringWindow(97, Compr); }
-ResultGridWindow TensionWindow() { return SpringWindow(96, Tension); }
+ResultGridWindow SpringsTensionWindow() { return SpringWindow(96, SpringsTensionOf); }
 
 }  // namespace
 
@@ -255,7 +255,7 @@ TEST(ResultRowsWoodMetalsSprings, SpringStagesByTheirCount)
         int rows;
     };
     for (const Case& c : {Case{-1, 9}, Case{0, 9}, Case{1, 9}, Case{3, 17}, Case{4, 21}, Case{5, 25}, Case{9, 25}}) {
-        for (ResultGridWindow (*make)() : {ComprWindow, TensionWindow}) {
+        for (ResultGridWindow (*make)() : {ComprWindow, SpringsTensionWindow}) {
             ResultGridWindow s = make();
             s.form.testResult.SpringsGost16118.TestParams.NumOfStages.Value = c.stages;
             s.form.testResult.SpringsTensionGost16118.TestParams.NumOfStages.Value = c.stages;
@@ -282,7 +282,7 @@ TEST(ResultRowsWoodMetalsSprings, SpringFreeHeightBySource)
         {1, true, "Высота пружины в свободном состоянии H0 (задана в параметрах образца)", "50 мм"},
     };
     for (const Case& c : cases) {
-        ResultGridWindow w = TensionWindow();
+        ResultGridWindow w = SpringsTensionWindow();
         SpringsTensionGost16118Result& r = w.form.testResult.SpringsTensionGost16118;
         r.TestParams.SpringHeightMeas = c.meas;
         if (c.measured)
@@ -319,7 +319,7 @@ TEST(ResultRowsWoodMetalsSprings, SpringPreloadByMode)
         {97, 5, 0, "Предварительное обжатие", "-"},
     };
     for (const Case& c : cases) {
-        ResultGridWindow w = c.id == 96 ? TensionWindow() : ComprWindow();
+        ResultGridWindow w = c.id == 96 ? SpringsTensionWindow() : ComprWindow();
         SpringsGost16118TestStrParamsBase& tension = w.form.testResult.SpringsTensionGost16118.TestParams;
         SpringsGost16118TestStrParamsBase& p = c.id == 96 ? tension : w.form.testResult.SpringsGost16118.TestParams;
         w.form.testResult.SpringsTensionGost16118.TestParams.SpringTensionPreload = c.mode;

@@ -21,7 +21,7 @@
 namespace {
 
 const char* const kQuestionHead = "Вы действительно хотите продолжить испытание, сохраненное в файле\r\n";
-const char* const kCloseQuestion =
+const char* const kContinueCloseQuestion =
     "Параметры образца и диаграммы сохранены.\r\nВы хотите закрыть окно \"Диаграмма испытания\"?";
 
 // A compression test (id 9) of specimen 7 in series 3 with 20 points, loaded into the window.
@@ -103,7 +103,7 @@ TEST_F(ContinueCommandTest, AFailedSaveKeepsTheRequestUntilTheOperatorsSave)
     form.Controls.SetTextFromView("edSeriesNum", "3");
     {
         ScriptedMessageBoxes boxes;
-        boxes.ExpectText("Внимание", kCloseQuestion, IDYES);
+        boxes.ExpectText("Внимание", kContinueCloseQuestion, IDYES);
         form.SaveClick();
     }
     EXPECT_FALSE(form.continueAfterClose);

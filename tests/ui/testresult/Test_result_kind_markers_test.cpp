@@ -49,7 +49,7 @@ void CrackedBeam(MarkerWindow& w, int elongDet)
     r.TensionParams.ElongDet = elongDet;
 }
 
-void Separation(MarkerWindow& w)
+void SeparationMarkers(MarkerWindow& w)
 {
     RubberSeparationGost6768Result& r = w.form.testResult.RubberSeparationGost6768;
     RubberSeparationGost6768CalcStrParams p;
@@ -70,7 +70,7 @@ void Springs(SpringsGost16118ResultBase& r)
 }
 
 // Three evenly spaced points of the zone from 25 % to 75 % of the 50 mm travel.
-void Peel(MarkerWindow& w)
+void PeelMarkers(MarkerWindow& w)
 {
     PeelResistanceGost32315_1Result& r = w.form.testResult.PeelResistanceGost32315_1;
     PeelResistanceGost32315_1CalcStrParams p;
@@ -99,7 +99,7 @@ void PlasticCut(MarkerWindow& w) { w.form.testResult.PlasticCut.MaxForcePoint.Se
 
 // Elastic line y = 2x, modulus line y = x fitted on points 10..20, yield points at 20 and 18, the
 // proof point at 25; no gauge length, so no offset line.
-void Tension(MarkerWindow& w)
+void TensionMarkers(MarkerWindow& w)
 {
     TensionResult& r = w.form.testResult.Tension;
     MaxAt30(r);
@@ -113,7 +113,7 @@ void Tension(MarkerWindow& w)
 // Plastics with the modulus as a chord: only one of its two points was found.
 void PlasticsChordHalfFound(MarkerWindow& w)
 {
-    Tension(w);
+    TensionMarkers(w);
     TensionResult& r = w.form.testResult.Tension;
     r.Gost11262CalcParams.ModuleGost9550 = true;
     r.Gost9550Point1.Set(Wide(10));
@@ -183,12 +183,12 @@ TEST(TestResultKindMarkers, PerKindAndView)
         {20, 12, beam(0), nullptr, ""},  // no beam sizes: view 12 places nothing
         {20, 0, beam(0), nullptr, ""},
         // Rubber separation: everything on the displacement curve, peaks and valleys alternating.
-        {30, 0, Separation, Zigzag, separation},
-        {30, 2, Separation, Zigzag, separation},
-        {30, 3, Separation, Zigzag, separation},
-        {30, 1, Separation, Zigzag, maxAndBreak},
-        {30, 4, Separation, Zigzag, breakOnly},
-        {30, 9, Separation, Zigzag, ""},
+        {30, 0, SeparationMarkers, Zigzag, separation},
+        {30, 2, SeparationMarkers, Zigzag, separation},
+        {30, 3, SeparationMarkers, Zigzag, separation},
+        {30, 1, SeparationMarkers, Zigzag, maxAndBreak},
+        {30, 4, SeparationMarkers, Zigzag, breakOnly},
+        {30, 9, SeparationMarkers, Zigzag, ""},
         // Springs: the start of the stages and the control points reached.
         {37, 0, spring, nullptr, springs},
         {37, 3, spring, nullptr, "circle black=4 circle navy=5 dot black=8 dot navy=10"},
@@ -196,12 +196,12 @@ TEST(TestResultKindMarkers, PerKindAndView)
         {37, 6, spring, nullptr, breakOnly},
         {40, 1, springTension, nullptr, springs},
         {40, 5, springTension, nullptr, "circle black=1 circle navy=5 dot black=2 dot navy=10"},
-        // Peel: interval ends with vertical drops, the zone's points as circles.
-        {38, 0, Peel, nullptr, peel},
-        {38, 1, Peel, nullptr, peel},
-        {38, 3, Peel, nullptr, "circle black=4 circle fuchsia=2 circle red=3 dot black=8 dot fuchsia=2"},
-        {38, 5, Peel, nullptr, breakOnly},
-        {38, 8, Peel, nullptr, ""},  // no gauge length, no area: view 8 places nothing
+        // PeelMarkers: interval ends with vertical drops, the zone's points as circles.
+        {38, 0, PeelMarkers, nullptr, peel},
+        {38, 1, PeelMarkers, nullptr, peel},
+        {38, 3, PeelMarkers, nullptr, "circle black=4 circle fuchsia=2 circle red=3 dot black=8 dot fuchsia=2"},
+        {38, 5, PeelMarkers, nullptr, breakOnly},
+        {38, 8, PeelMarkers, nullptr, ""},  // no gauge length, no area: view 8 places nothing
         // Particle boards: interval ends with both drops, the fit's points, its line where strain is.
         {39, 0, ParticleBoards, nullptr, boards},
         {39, 2, ParticleBoards, nullptr, boards},
@@ -219,14 +219,14 @@ TEST(TestResultKindMarkers, PerKindAndView)
         {6, 1, PlasticCut, nullptr, maxAndBreak},
         {6, 3, PlasticCut, nullptr, "circle black=4 dot black=8"},
         {6, 5, PlasticCut, nullptr, ""},
-        // Tension: yield points with the horizontal drop; on the deformation curve the maximum and
+        // TensionMarkers: yield points with the horizontal drop; on the deformation curve the maximum and
         // the break read their elongation with a vertical drop and a second circle.
-        {8, 0, Tension, nullptr, "circle black=2 circle navy=2 circle purple=1 dot black=4 dot navy=2 dot purple=1"},
-        {8, 1, Tension, nullptr,
+        {8, 0, TensionMarkers, nullptr, "circle black=2 circle navy=2 circle purple=1 dot black=4 dot navy=2 dot purple=1"},
+        {8, 1, TensionMarkers, nullptr,
          "circle black=4 circle maroon=2 circle navy=2 circle purple=1 dot black=4 dot maroon=2 dot navy=2 "
          "dot purple=1 line fuchsia=1 line maroon=1"},
-        {8, 4, Tension, nullptr, breakOnly},
-        {8, 7, Tension, nullptr, ""},  // no gauge length
+        {8, 4, TensionMarkers, nullptr, breakOnly},
+        {8, 7, TensionMarkers, nullptr, ""},  // no gauge length
         {-17, 1, PlasticsChordHalfFound, nullptr,
          "circle black=4 circle navy=4 circle purple=1 dot black=4 dot navy=4 dot purple=1 line fuchsia=1 "
          "line maroon=1"},
@@ -298,7 +298,7 @@ TEST(TestResultKindMarkers, CrackedBeamParallelLineDownToZeroForce)
 TEST(TestResultKindMarkers, PeakAndValleyTriangles)
 {
     MarkerWindow w(MarkerTestTypeOf(30), 0, Zigzag);
-    Separation(w);
+    SeparationMarkers(w);
     w.form.markers[TFTestResult::ShowMaxForceList] = true;
     w.form.markers[TFTestResult::ShowMinForceList] = true;
     int peaks = 0;
@@ -342,7 +342,7 @@ TEST(TestResultKindMarkers, ThePointsBoxMarksEveryCurvesPoints)
 TEST(TestResultKindMarkers, TensionElongationAlongTheElasticLineInView3)
 {
     MarkerWindow w(MarkerTestTypeOf(8, 11), 3);
-    Tension(w);
+    TensionMarkers(w);
     w.form.testResult.Tension.TensionParams.ElongDet = 2;
     w.form.markers[TFTestResult::ShowMaxForce] = true;
     bool vertical = false;

@@ -21,7 +21,7 @@ struct RecordedTest {
 };
 
 // A version-21 test data file with points at ticks 1..n and force 100 x tick.
-void WriteTest(const std::string& path, const RecordedTest& t)
+void WriteLoadTest(const std::string& path, const RecordedTest& t)
 {
     AllSpecimenParams specimen;
     specimen.Common.SpecimenNum.Valid = true;
@@ -84,7 +84,7 @@ TEST(TestResultLoad, ALoadTakesTheFileAndCutsAfterTheBreak)
 {
     TempDir dir;
     const std::string path = dir.File("t.dat");
-    WriteTest(path, {9, true, 6, 10, 3});
+    WriteLoadTest(path, {9, true, 6, 10, 3});
     TestData live;
     TFTestResult form;
     form.shownData = &live;
@@ -113,7 +113,7 @@ TEST(TestResultLoad, KeepShownReadsOnlyThePointsAgain)
 {
     TempDir dir;
     const std::string path = dir.File("t.dat");
-    WriteTest(path, {9, true, 6, 10, 3});
+    WriteLoadTest(path, {9, true, 6, 10, 3});
     TFTestResult form;
     ASSERT_TRUE(form.LoadDataFile(path, false));
     EXPECT_EQ(form.pointRound.ForceDecimals(1), 0);  // the range is the file's force sensor nominal, 50 kN
@@ -134,7 +134,7 @@ TEST(TestResultLoad, KeepShownLeavesTheTextsTypedOnThePagesAlone)
 {
     TempDir dir;
     const std::string path = dir.File("t.dat");
-    WriteTest(path, {9, true, 6, 10, 3});
+    WriteLoadTest(path, {9, true, 6, 10, 3});
     TFTestResult form;
     ASSERT_TRUE(form.LoadDataFile(path, false));
     EXPECT_EQ(form.Controls.Text("edNumPoints"), "6");
@@ -155,7 +155,7 @@ TEST(TestResultLoad, AFileThatMayNotBeWrittenIsStillShown)
         GTEST_SKIP() << "root may write any file";
     TempDir dir;
     const std::string path = dir.File("ro.dat");
-    WriteTest(path, {});
+    WriteLoadTest(path, {});
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     TFTestResult form;
     EXPECT_TRUE(form.LoadDataFile(path, false));
@@ -166,7 +166,7 @@ TEST(TestResultLoad, AnEmptyPointAreaLoadsWithNoPoints)
 {
     TempDir dir;
     const std::string path = dir.File("empty.dat");
-    WriteTest(path, {9, false, 0, 0, 1});
+    WriteLoadTest(path, {9, false, 0, 0, 1});
     TFTestResult form;
     ASSERT_TRUE(form.LoadDataFile(path, false));
     EXPECT_EQ(form.ownData.GetPointCount(), 0);
@@ -245,7 +245,7 @@ TEST(TestResultCalculate, ALoadedTestIsRecalculatedAfterItsFileWasDeleted)
 {
     TempDir dir;
     const std::string path = dir.File("gone.dat");
-    WriteTest(path, {9, false, 0, 10, 3});
+    WriteLoadTest(path, {9, false, 0, 10, 3});
     TFTestResult form;
     ASSERT_TRUE(form.LoadDataFile(path, false));
     // A stored value of another kind's record shows the recalculation ran.
@@ -272,7 +272,7 @@ TEST(TestResultLoad, OnlyRubberSeparationPeelAndParticleBoardsAreRecalculatedAtL
     for (const Case& c : cases) {
         TempDir dir;
         const std::string path = dir.File("k.dat");
-        WriteTest(path, {c.testType, false, 0, 10, 1});  // stored with the last point index 0
+        WriteLoadTest(path, {c.testType, false, 0, 10, 1});  // stored with the last point index 0
         TFTestResult form;
         ScriptedMessageBoxes none;
         ASSERT_TRUE(form.LoadDataFile(path, false)) << c.testType;

@@ -14,7 +14,7 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kFuchsia = 0xFF00FF;
 constexpr uint32_t kNavy = 0x800000;
 
-int TypeOf(int calcKind, int paramsKind = -1) { return MarkerTestTypeOf(calcKind, paramsKind); }
+int MarkersTypeOf(int calcKind, int paramsKind = -1) { return MarkerTestTypeOf(calcKind, paramsKind); }
 
 TestPoint_2 P(uint32_t i) { return TestPoint_2{i, 1.0f * i, 1.0f * i, 1.0f * i}; }
 
@@ -27,7 +27,7 @@ TEST(TestResultMarkers, BreakInEveryViewMaximumForceInForceViewsOnly)
         int circles;
     };
     const Case cases[] = {{0, 2}, {1, 2}, {2, 2}, {4, 1}, {5, 1}, {6, 1}};
-    const int basic = TypeOf(0);
+    const int basic = MarkersTypeOf(0);
     ASSERT_GE(basic, 0);
     for (const Case& c : cases) {
         MarkerWindow w(basic, c.view);
@@ -49,7 +49,7 @@ TEST(TestResultMarkers, ABreakAfterTheStrainStopStaysOnTheDisplacementCurve)
     };
     const Case cases[] = {{3, 1}, {1, 0}, {0, 1}};
     for (const Case& c : cases) {
-        MarkerWindow w(TypeOf(0), c.view);
+        MarkerWindow w(MarkersTypeOf(0), c.view);
         w.form.testResult.SetStrainStopPoint(&w.data.GetPoints()[19]);
         w.form.testResult.SetBreakPoint(&w.data.GetPoints()[39]);
         w.form.markers[TFTestResult::ShowBreakingPoint] = true;
@@ -67,7 +67,7 @@ TEST(TestResultMarkers, ElongationDropByMethod)
     };
     const Case cases[] = {{2, false, 0, 0}, {2, true, 1, 1}, {0, false, 1, 1}, {1, true, 1, 1}};
     for (const Case& c : cases) {
-        MarkerWindow w(TypeOf(8, 11), 1);
+        MarkerWindow w(MarkersTypeOf(8, 11), 1);
         w.Paint();
         w.form.Chart1->Canvas.Clear();
         TangentLine tangent;
@@ -97,7 +97,7 @@ TEST(TestResultMarkers, ElongationDropByMethod)
 
 TEST(TestResultMarkers, ElasticWindowEndsOnlyWhileAPointIsSelected)
 {
-    MarkerWindow w(TypeOf(8, 11), 1);
+    MarkerWindow w(MarkersTypeOf(8, 11), 1);
     TangentLine& t = w.form.testResult.Tension.Tangent;
     t.Set(1, 0);
     t.FirstIndex = 5;
@@ -114,7 +114,7 @@ TEST(TestResultMarkers, ElasticWindowEndsOnlyWhileAPointIsSelected)
 TEST(TestResultMarkers, RelativeStrainViewsWithoutGaugeLengthDrawNothing)
 {
     for (int view : {7, 8}) {
-        MarkerWindow w(TypeOf(8, 11), view);
+        MarkerWindow w(MarkersTypeOf(8, 11), view);
         w.form.testResult.Tension.Tangent.Set(1, 0);
         w.form.testResult.Tension.MaxPointValid = true;
         w.form.testResult.Tension.MaxPoint = P(30);
@@ -148,7 +148,7 @@ TEST(TestResultMarkers, ConversionPerView)
         {8, 0, true, "50", "2", true, 2, static_cast<float>(1 / (3.14159265358979 * 4 / 4))},
         {8, 0, true, "50", "", false, 1, 1},
     };
-    const int tension = TypeOf(0);
+    const int tension = MarkersTypeOf(0);
     ASSERT_EQ(TestTypeToSpecimenParamsKind(tension), 0);
     for (const Case& c : cases) {
         MarkerWindow w(tension, c.view);
@@ -174,7 +174,7 @@ TEST(TestResultMarkers, PointValueInputsOfThePlainElongationTypes)
     EXPECT_EQ(params.ElongationMode, 0);
     EXPECT_FALSE(params.Tangent.Valid);
 
-    const int tension = TypeOf(8, 11);
+    const int tension = MarkersTypeOf(8, 11);
     MarkerWindow w(tension, 9);
     w.form.testResult.Tension.TensionParams.ElongDet = 2;
     w.form.testResult.Tension.Tangent.Set(3, 1);
@@ -195,7 +195,7 @@ TEST(TestResultMarkers, OffsetLineShiftedByTheGaugeLengthShare)
     // The line in deformation views, the proof point (horizontal drop and circle) in force views.
     const Case cases[] = {{1, 2, 1}, {0, 1, 1}, {4, 0, 0}};
     for (const Case& c : cases) {
-        MarkerWindow w(TypeOf(0), c.view);
+        MarkerWindow w(MarkersTypeOf(0), c.view);
         TypeSlot(w.form.specimenParams.PlasticTensionParams.L0, "100");
         w.form.markers[TFTestResult::ShowOffsetYieldLimit] = true;
         w.Paint();
@@ -231,7 +231,7 @@ TEST(TestResultMarkers, LaminatedWoodModulusPointsOnTheDeformationCurve)
     };
     const Case cases[] = {{1, 2}, {3, 2}, {0, 0}, {4, 0}};
     for (const Case& c : cases) {
-        MarkerWindow w(TypeOf(36), c.view);
+        MarkerWindow w(MarkersTypeOf(36), c.view);
         LaminatedWoodBendingGost9625Result& r = w.form.testResult.LaminatedWoodBendingGost9625;
         TestPoint_4 p;
         p.Assign(P(10));

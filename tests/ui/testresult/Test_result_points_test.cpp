@@ -7,7 +7,7 @@
 
 namespace {
 
-int TypeOf(int calcKind)
+int PointsTypeOf(int calcKind)
 {
     for (int id = 0; id < 115; ++id)
         if (TestTypeToCalcKind(id) == calcKind)
@@ -48,7 +48,7 @@ TEST(TestResultPoints, BottomAxisValueToPointIndexPerView)
     };
     const Case cases[] = {{0, 3.0, 2}, {0, 3.5, 2}, {1, 7.2, 6}, {7, 50, -1}, {15, 1, -1}};
     for (const Case& c : cases) {
-        PointsWindow w(TypeOf(0));
+        PointsWindow w(PointsTypeOf(0));
         w.form.chartView = c.view;
         EXPECT_EQ(w.form.ChartXToPointIndex(c.x), c.index) << c.view << " " << c.x;
     }
@@ -63,14 +63,14 @@ TEST(TestResultPoints, ManualYieldPointsByKind)
     boxes.Expect("Ошибка").Expect("Ошибка");
     const TestPoint_2 upper{30, 300, 3, 3};
     const TestPoint_2 lower{40, 250, 4, 4};
-    PointsWindow tension(TypeOf(8));
+    PointsWindow tension(PointsTypeOf(8));
     tension.form.SetManualYieldPoints(true, upper, false, true, lower, false);
     const TensionResult& t = tension.form.testResult.Tension;
     EXPECT_TRUE(t.PhysYieldPoint.Valid);
     EXPECT_EQ(t.PhysYieldPoint.Point, lower);
     EXPECT_FALSE(t.PhysYieldPoint.Auto);
 
-    PointsWindow compr(TypeOf(25));
+    PointsWindow compr(PointsTypeOf(25));
     compr.form.SetManualYieldPoints(true, upper, false, true, lower, false);
     const PlasticComprGost4651Result& c = compr.form.testResult.PlasticComprGost4651;
     EXPECT_TRUE(c.YieldPoint.Valid);
@@ -81,7 +81,7 @@ TEST(TestResultPoints, AManualRegionStartOnly)
 {
     ScriptedMessageBoxes boxes;
     boxes.Expect("Ошибка");
-    PointsWindow w(TypeOf(8));
+    PointsWindow w(PointsTypeOf(8));
     TangentLine region;
     region.FirstIndex = 2;
     w.form.SetManualElasticRegion(region);
@@ -90,7 +90,7 @@ TEST(TestResultPoints, AManualRegionStartOnly)
     EXPECT_EQ(kept.FirstIndex, 2);
     EXPECT_EQ(kept.LastIndex, -1);
     EXPECT_FALSE(kept.Automatic);
-    PointsWindow other(TypeOf(0));
+    PointsWindow other(PointsTypeOf(0));
     EXPECT_FALSE(other.form.GetManualElasticRegion(kept));
 }
 
@@ -98,7 +98,7 @@ TEST(TestResultPoints, ABreakChosenForATestInMemoryCutsAndRecalculates)
 {
     ScriptedMessageBoxes boxes;
     boxes.Expect("Ошибка");
-    PointsWindow w(TypeOf(0));
+    PointsWindow w(PointsTypeOf(0));
     const TestPoint_2 brk = w.data.GetPoints()[5];
     w.form.SetBreakPoint(true, brk);
     EXPECT_TRUE(w.form.testResult.BreakPointSet);
@@ -109,7 +109,7 @@ TEST(TestResultPoints, ABreakChosenForATestInMemoryCutsAndRecalculates)
 
 TEST(TestResultPoints, AfterBreakSwitchWithoutABreakOnlyChecks)
 {
-    PointsWindow w(TypeOf(0));
+    PointsWindow w(PointsTypeOf(0));
     w.form.miAfterBreakingPointsClick();
     EXPECT_TRUE(w.form.Controls.Checked("miAfterBreakingPoints"));
     EXPECT_EQ(w.data.GetPointCount(), 10);
@@ -174,7 +174,7 @@ private:
 
 TEST(TestResultPoints, TheListOpensWithTheTestAndTheMiddlePointThenComesForward)
 {
-    PointsWindow w(TypeOf(8));
+    PointsWindow w(PointsTypeOf(8));
     PointListView view(w.form);
     w.form.View = &view;
     w.form.chartView = 0;
@@ -218,7 +218,7 @@ TEST(TestResultPoints, AnotherViewMovesTheOpenListToTheMiddleOfItsBottomAxis)
     // P(t) spans 0..10 s: 5 s is the fifth point. P(l) spans 0..10 mm: 5 mm is the fifth point.
     const Case cases[] = {{2, true, {3, 4}}, {1, true, {3, 4}}, {2, false, {3}}};
     for (const Case& c : cases) {
-        PointsWindow w(TypeOf(8));
+        PointsWindow w(PointsTypeOf(8));
         PointListView view(w.form);
         w.form.View = &view;
         w.form.chartView = 0;
@@ -244,7 +244,7 @@ TEST(TestResultPoints, YieldSlotsOfTheListPerKind)
     };
     const Case cases[] = {{8, true, true}, {25, true, false}, {0, false, false}};
     for (const Case& c : cases) {
-        PointsWindow w(TypeOf(c.kind));
+        PointsWindow w(PointsTypeOf(c.kind));
         PointListView view(w.form);
         w.form.View = &view;
         const TestPoint_2 p = w.data.GetPoints()[4];
@@ -263,7 +263,7 @@ TEST(TestResultPoints, YieldSlotsOfTheListPerKind)
 // A choice in the list recalculates, and the list follows while it is shown, not while hidden.
 TEST(TestResultPoints, TheListFollowsACutOnlyWhileShown)
 {
-    PointsWindow w(TypeOf(0));
+    PointsWindow w(PointsTypeOf(0));
     PointListView view(w.form);
     w.form.View = &view;
     w.form.btTestChartPointsClick();
@@ -282,7 +282,7 @@ TEST(TestResultPoints, TheListFollowsACutOnlyWhileShown)
 
 TEST(TestResultPoints, ADoubleClickOpensTheListAtThePoint)
 {
-    PointsWindow w(TypeOf(0));
+    PointsWindow w(PointsTypeOf(0));
     PointListView view(w.form);
     w.form.View = &view;
     w.form.chartView = 1;

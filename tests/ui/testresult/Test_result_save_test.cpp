@@ -18,12 +18,12 @@
 
 namespace {
 
-const char* const kCloseQuestion =
+const char* const kSaveCloseQuestion =
     "Параметры образца и диаграммы сохранены.\r\nВы хотите закрыть окно \"Диаграмма испытания\"?";
 const char* const kSeriesPrefix = "Не удалось обновить результаты в серии испытаний.\r\n";
 
 // A compression test (id 9) of the version with 50 points, series 3, specimen 7.
-void WriteTest(const std::string& path, int version, int seriesNum = 3)
+void WriteVersionedTest(const std::string& path, int version, int seriesNum = 3)
 {
     StoredTest test = CompressionTest(50, version, seriesNum);
     test.Result.Compression.Strength.Set(12);
@@ -66,7 +66,7 @@ TEST(TestResultSave, CurrentVersionRewritesOnlyTheHeaderAndClosesOnYes)
 {
     TempDir dir;
     const std::string path = dir.File("a.dat");
-    WriteTest(path, 21);
+    WriteVersionedTest(path, 21);
     const auto sizeBefore = std::filesystem::file_size(path);
     const auto pointsBefore = StoredPoints(path);
     SaveWindow w(path);
@@ -75,7 +75,7 @@ TEST(TestResultSave, CurrentVersionRewritesOnlyTheHeaderAndClosesOnYes)
     w.form.savedHook = [&hooked] { ++hooked; };
     {
         ScriptedMessageBoxes boxes;
-        boxes.ExpectText("Внимание", kCloseQuestion, IDYES);
+        boxes.ExpectText("Внимание", kSaveCloseQuestion, IDYES);
         w.form.SaveClick();
     }
     EXPECT_EQ(w.view.closedWith, mrOk);
@@ -92,14 +92,14 @@ TEST(TestResultSave, AGrowingHeaderMovesThePointsAndNoKeepsTheWindowOpen)
 {
     TempDir dir;
     const std::string path = dir.File("old.dat");
-    WriteTest(path, 5);
+    WriteVersionedTest(path, 5);
     const auto sizeBefore = std::filesystem::file_size(path);
     const auto pointsBefore = StoredPoints(path);
     SaveWindow w(path);
     w.form.startConfig.Version = 21;  // written in the current layout: 4096 instead of 1024
     {
         ScriptedMessageBoxes boxes;
-        boxes.ExpectText("Внимание", kCloseQuestion, IDNO);
+        boxes.ExpectText("Внимание", kSaveCloseQuestion, IDNO);
         w.form.SaveClick();
     }
     EXPECT_EQ(w.view.closedWith, mrNone);
@@ -122,7 +122,7 @@ TEST(TestResultSave, MovedPointsEndTheFileAfterTheLastWholePoint)
     for (const Case& c : cases) {
         TempDir dir;
         const std::string path = dir.File("tail.dat");
-        WriteTest(path, c.version);
+        WriteVersionedTest(path, c.version);
         std::string bytes = ReadFileBytes(path);
         const auto whole = static_cast<int64_t>(bytes.size());
         bytes += std::string(5, '\x7f');  // an incomplete point record behind the last whole one
@@ -140,11 +140,11 @@ TEST(TestResultSave, AnOldFileKeepsVersionFiveAndItsPoints)
 {
     TempDir dir;
     const std::string path = dir.File("v5.dat");
-    WriteTest(path, 4);
+    WriteVersionedTest(path, 4);
     const auto sizeBefore = std::filesystem::file_size(path);
     SaveWindow w(path);
     ScriptedMessageBoxes boxes;
-    boxes.ExpectText("Внимание", kCloseQuestion, IDNO);
+    boxes.ExpectText("Внимание", kSaveCloseQuestion, IDNO);
     w.form.SaveClick();
     EXPECT_EQ(static_cast<uint8_t>(ReadFileBytes(path)[16]), 5);
     EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
@@ -155,7 +155,7 @@ TEST(TestResultSave, FileFaultsStopWithTheirTextsAndLeaveTheFile)
 {
     TempDir dir;
     const std::string path = dir.File("bad.dat");
-    WriteTest(path, 21);
+    WriteVersionedTest(path, 21);
     SaveWindow w(path);
     std::string bytes = ReadFileBytes(path);
     bytes[0] = 'X';  // foreign signature
@@ -185,7 +185,7 @@ TEST(TestResultSave, ABadFieldStopsBeforeTheFileAndTheHookRunsForTheTestInMemory
 {
     TempDir dir;
     const std::string path = dir.File("m.dat");
-    WriteTest(path, 21);
+    WriteVersionedTest(path, 21);
     SaveWindow w(path);
     TestData live = w.form.ownData;
     w.form.inMemoryTest = true;
@@ -210,7 +210,7 @@ TEST(TestResultSeries, TheNameAndTheQuietCases)
 {
     TempDir dir;
     const std::string path = dir.File("s.dat");
-    WriteTest(path, 21);
+    WriteVersionedTest(path, 21);
     SaveWindow w(path);
     EXPECT_EQ(w.form.GetSeriesFileName(), dir.File("серия 3. " + w.form.startConfig.GetTestName() + ".ser"));
     w.form.startConfig.Name = "a/b:c";
@@ -230,7 +230,7 @@ TEST(TestResultSeries, TheEntryIsReplacedKeepingItsExclusionAndDuplicates)
 {
     TempDir dir;
     const std::string path = dir.File("s.dat");
-    WriteTest(path, 21);
+    WriteVersionedTest(path, 21);
     SaveWindow w(path);
     const std::string series = w.form.GetSeriesFileName();
     WriteSeries(series, {EntryOf(dir.File("first.dat")), EntryOf(path, true), EntryOf(path), EntryOf(dir.File("z.dat"))});
@@ -249,7 +249,7 @@ TEST(TestResultSeries, ADamagedEntryRefusesTheUpdateAndLeavesTheFile)
 {
     TempDir dir;
     const std::string path = dir.File("s.dat");
-    WriteTest(path, 21);
+    WriteVersionedTest(path, 21);
     SaveWindow w(path);
     const std::string series = w.form.GetSeriesFileName();
     WriteSeries(series, {EntryOf(path), EntryOf(dir.File("z.dat"))});
@@ -267,8 +267,8 @@ TEST(TestResultSeries, MovedDataFilesAreRelocatedAndHeaderFaultsNamed)
 {
     TempDir dir;
     const std::string path = dir.File("s.dat");
-    WriteTest(path, 21);
-    WriteTest(dir.File("moved.dat"), 21);
+    WriteVersionedTest(path, 21);
+    WriteVersionedTest(dir.File("moved.dat"), 21);
     SaveWindow w(path);
     const std::string series = w.form.GetSeriesFileName();
     WriteSeries(series, {EntryOf("D:\\Old\\moved.dat"), EntryOf(path)});
@@ -286,13 +286,13 @@ TEST(TestResultSeries, AChangedSeriesNumberAlsoUpdatesTheSeriesTheTestWasIn)
 {
     TempDir dir;
     const std::string path = dir.File("s.dat");
-    WriteTest(path, 21, 3);
+    WriteVersionedTest(path, 21, 3);
     SaveWindow w(path);
     const std::string oldSeries = w.form.GetSeriesFileName();
     WriteSeries(oldSeries, {EntryOf(path)});
     w.form.Controls.SetTextFromView("edSeriesNum", "4");
     ScriptedMessageBoxes boxes;
-    boxes.ExpectText("Внимание", kCloseQuestion, IDNO);
+    boxes.ExpectText("Внимание", kSaveCloseQuestion, IDNO);
     w.form.SaveClick();
     const auto entries = StoredSeriesEntries(oldSeries);
     ASSERT_EQ(entries.size(), 1u);
@@ -304,7 +304,7 @@ TEST(TestResultSeries, AFailedSeriesUpdateStillCountsAsASaveAndFollowsTheHook)
 {
     TempDir dir;
     const std::string path = dir.File("s.dat");
-    WriteTest(path, 21);
+    WriteVersionedTest(path, 21);
     SaveWindow w(path);
     TestData live = w.form.ownData;
     w.form.inMemoryTest = true;
@@ -314,7 +314,7 @@ TEST(TestResultSeries, AFailedSeriesUpdateStillCountsAsASaveAndFollowsTheHook)
     ScriptedMessageBoxes boxes;
     std::size_t boxesAtHook = 99;
     w.form.savedHook = [&] { boxesAtHook = boxes.Shown().size(); };
-    boxes.ExpectTextContaining("Ошибка", kSeriesPrefix).ExpectText("Внимание", kCloseQuestion, IDYES);
+    boxes.ExpectTextContaining("Ошибка", kSeriesPrefix).ExpectText("Внимание", kSaveCloseQuestion, IDYES);
     w.form.SaveClick();
     EXPECT_EQ(boxesAtHook, 0u);  // the main window has the saved values before the series is touched
     EXPECT_EQ(w.view.closedWith, mrOk);

@@ -69,7 +69,7 @@ std::vector<TestPoint_2> Recorded()
 }
 
 // The compression test of the recorded points as a file of the version, read every 100 ms.
-StoredTest RecordedTest(int version)
+StoredTest RecordedServiceTest(int version)
 {
     StoredTest test = CompressionTest(0, version);
     test.Config.SavePeriod = 100;
@@ -80,9 +80,9 @@ StoredTest RecordedTest(int version)
     return test;
 }
 
-void WriteTest(const std::string& path, bool withBreak, int version = 21)
+void WriteServiceTest(const std::string& path, bool withBreak, int version = 21)
 {
-    StoredTest test = RecordedTest(version);
+    StoredTest test = RecordedServiceTest(version);
     if (withBreak) {
         TestPoint_2 p = Recorded()[kBreakTick - 1];
         test.Result.SetBreakPoint(&p);
@@ -110,7 +110,7 @@ std::vector<std::string> FilesIn(const TempDir& dir)
     return names;
 }
 
-std::vector<TestPoint_2> Shown(const TFTestResult& form)
+std::vector<TestPoint_2> ShownPoints(const TFTestResult& form)
 {
     const TestPointList& points = form.shownData->GetPoints();
     return std::vector<TestPoint_2>(points.begin(), points.end());
@@ -143,7 +143,7 @@ void ExpectIdentityRewrite(const std::string& path, std::size_t headerSize, int 
     ASSERT_EQ(after.size(), headerSize + 50u * 16u);
     EXPECT_EQ(static_cast<int>(after[16]), version);
     EXPECT_EQ(after.substr(headerSize), PointBytes(Recorded()));
-    EXPECT_EQ(Shown(w.form), Recorded());
+    EXPECT_EQ(ShownPoints(w.form), Recorded());
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ TEST(TestResultDataFileInfo, ReadsTheFileWithoutChangingItAndNamesItOnFailure)
     TempDir dir;
     const std::string path = dir.File("a.dat");
     const std::string damaged = dir.File("damaged.dat");
-    WriteTest(path, false);
+    WriteServiceTest(path, false);
     WriteFileBytes(damaged, std::string(3000, 'x'));
     const std::string before = ReadFileBytes(path);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
@@ -225,7 +225,7 @@ TEST(TestResultCorrectDatFile, EveryPointOfTheFileIsCorrectedAndTheOldFileKept)
     // The window holds the points up to the break only; the file's later points are corrected too.
     TempDir dir;
     const std::string path = dir.File("a.dat");
-    WriteTest(path, true);
+    WriteServiceTest(path, true);
     const std::string before = ReadFileBytes(path);
     LoadedWindow w(path, false);
     ASSERT_EQ(w.form.shownData->GetPointCount(), static_cast<int>(kBreakTick));
@@ -252,14 +252,14 @@ TEST(TestResultCorrectDatFile, EveryPointOfTheFileIsCorrectedAndTheOldFileKept)
     EXPECT_EQ(ReadFileBytes(path + ".bak"), before);
     EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"a.dat", "a.dat.bak"}));
     // The window shows what the file holds, up to the break.
-    EXPECT_EQ(Shown(w.form), std::vector<TestPoint_2>(expected.begin(), expected.begin() + kBreakTick));
+    EXPECT_EQ(ShownPoints(w.form), std::vector<TestPoint_2>(expected.begin(), expected.begin() + kBreakTick));
 }
 
 TEST(TestResultCorrectDatFile, IdentityFactorsRewriteAnOldFileWithItsPointsUnchanged)
 {
     TempDir dir;
     const std::string path = dir.File("old.dat");
-    WriteTest(path, false, 5);
+    WriteServiceTest(path, false, 5);
     ExpectIdentityRewrite(path, 1024, 5);
 }
 
@@ -267,7 +267,7 @@ TEST(TestResultCorrectDatFile, CancelNoAndAFailedWriteLeaveTheFileAsItWas)
 {
     TempDir dir;
     const std::string path = dir.File("a.dat");
-    WriteTest(path, false);
+    WriteServiceTest(path, false);
     const std::string before = ReadFileBytes(path);
     const std::vector<TestPoint_2> recorded = Recorded();
     LoadedWindow w(path, true);
@@ -281,7 +281,7 @@ TEST(TestResultCorrectDatFile, CancelNoAndAFailedWriteLeaveTheFileAsItWas)
         w.form.miDebugCorrectDatFileClick();
     }
     EXPECT_EQ(ReadFileBytes(path), before);
-    EXPECT_EQ(Shown(w.form), recorded);
+    EXPECT_EQ(ShownPoints(w.form), recorded);
 
     {
         ScriptedMessageBoxes boxes;
@@ -313,7 +313,7 @@ TEST(TestResultCorrectDatFile, TheTestHeldInMemoryIsTheMainWindowsOwn)
 {
     TempDir dir;
     const std::string path = dir.File("a.dat");
-    WriteTest(path, false);
+    WriteServiceTest(path, false);
     TestData mainPoints;
     for (const TestPoint_2& p : Recorded())
         mainPoints.AddPoint(p);
@@ -345,7 +345,7 @@ TEST(TestResultCutDatFile, TheFileEndsAtTheBreakWhateverTheWindowHeld)
     for (bool afterBreak : {true, false}) {
         TempDir dir;
         const std::string path = dir.File("a.dat");
-        WriteTest(path, true);
+        WriteServiceTest(path, true);
         const std::string before = ReadFileBytes(path);
         LoadedWindow w(path, afterBreak);
         {
@@ -360,7 +360,7 @@ TEST(TestResultCutDatFile, TheFileEndsAtTheBreakWhateverTheWindowHeld)
         ASSERT_EQ(after.size(), 4096u + kBreakTick * 16u);
         EXPECT_EQ(after.substr(4096), PointBytes(kept));
         EXPECT_EQ(ReadFileBytes(path + ".bak"), before);
-        EXPECT_EQ(Shown(w.form), kept);
+        EXPECT_EQ(ShownPoints(w.form), kept);
     }
 }
 
@@ -368,7 +368,7 @@ TEST(TestResultCutDatFile, NoOrNoBreakPointChangesNothing)
 {
     TempDir dir;
     const std::string path = dir.File("a.dat");
-    WriteTest(path, false);
+    WriteServiceTest(path, false);
     const std::string before = ReadFileBytes(path);
     LoadedWindow w(path, true);
     {
@@ -380,7 +380,7 @@ TEST(TestResultCutDatFile, NoOrNoBreakPointChangesNothing)
         w.form.miDebugCutDatFileClick();
     }
     EXPECT_EQ(ReadFileBytes(path), before);
-    EXPECT_EQ(Shown(w.form), Recorded());
+    EXPECT_EQ(ShownPoints(w.form), Recorded());
     EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"a.dat"});
 }
 
@@ -388,7 +388,7 @@ TEST(TestResultCutDatFile, AFileThatCannotBeReadIsNamedAndLeftAlone)
 {
     TempDir dir;
     const std::string path = dir.File("a.dat");
-    WriteTest(path, true);
+    WriteServiceTest(path, true);
     LoadedWindow w(path, true);
     WriteFileBytes(path, "broken");
     {
@@ -466,7 +466,7 @@ TEST(TestResultCorrectDatFile, AFileThatMayNotBeWrittenIsOnlyReported)
         GTEST_SKIP() << "root may write any file";
     TempDir dir;
     const std::string path = dir.File("a.dat");
-    WriteTest(path, true);
+    WriteServiceTest(path, true);
     const std::string before = ReadFileBytes(path);
     LoadedWindow w(path, true);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
@@ -483,7 +483,7 @@ TEST(TestResultCorrectDatFile, AFileThatMayNotBeWrittenIsOnlyReported)
         w.form.miDataFileInfoClick();  // only reads
     }
     EXPECT_EQ(ReadFileBytes(path), before);
-    EXPECT_EQ(Shown(w.form), Recorded());
+    EXPECT_EQ(ShownPoints(w.form), Recorded());
 }
 
 TEST(TestResultCorrectDatFile, FactorsGivingValuesNoFloatHoldsAreRefused)
@@ -500,7 +500,7 @@ TEST(TestResultCorrectDatFile, FactorsGivingValuesNoFloatHoldsAreRefused)
     for (const auto& c : cases) {
         TempDir dir;
         const std::string path = dir.File("a.dat");
-        WriteTest(path, false);
+        WriteServiceTest(path, false);
         const std::string before = ReadFileBytes(path);
         LoadedWindow w(path, true);
         w.view.factors = c.factors;
@@ -520,9 +520,9 @@ TEST(TestResultCorrectDatFile, FactorsGivingValuesNoFloatHoldsAreRefused)
         if (c.refused) {
             EXPECT_EQ(ReadFileBytes(path), before) << c.factors[0];
             EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"a.dat"});
-            EXPECT_EQ(Shown(w.form), Recorded());
+            EXPECT_EQ(ShownPoints(w.form), Recorded());
         } else {
-            for (const TestPoint_2& p : Shown(w.form)) {
+            for (const TestPoint_2& p : ShownPoints(w.form)) {
                 EXPECT_TRUE(std::isfinite(p.Force)) << c.factors[0];
             }
             EXPECT_EQ(ReadFileBytes(path).size(), 4096u + 50u * 16u);
@@ -563,7 +563,7 @@ TEST(TestResultCorrectDatFile, AMiddleVersionFileBecomesVersion21WithItsPointsAt
     TempDir dir;
     const std::string path = dir.File("v13.dat");
     {
-        const StoredTest test = RecordedTest(13);
+        const StoredTest test = RecordedServiceTest(13);
         TestDataFile file;
         ASSERT_TRUE(file.Create(path));
         file.Version = 13;
