@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -135,7 +136,10 @@ void TestChartPointsWindow::Refresh()
     // The title rows are the header; a column is as wide as its title or its widest value.
     for (int row = 0; row < std::min(2, model_.rowCount()); ++row)
         dgPoints_->setRowHidden(row, true);
-    int width = 35;
+    // Beside the columns: the window's margins, the grid's frame and its vertical scroll bar.
+    const QMargins margins = layout()->contentsMargins();
+    int width = margins.left() + margins.right() + 2 * dgPoints_->frameWidth() +
+                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dgPoints_);
     for (int col = 0; col < model_.columnCount(); ++col) {
         dgPoints_->resizeColumnToContents(col);
         dgPoints_->setColumnWidth(col, std::max(dgPoints_->columnWidth(col), col == 0 ? kTimeColumnWidth : kColumnWidth));

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "Offscreen_app.h"
@@ -113,4 +114,18 @@ TEST_F(ChartPointsWindowTest, TitlesStayInPlaceAndAreWhole)
             continue;
         EXPECT_GT(group->width(), group->fontMetrics().horizontalAdvance(group->title())) << name;
     }
+}
+
+// With more points than the grid shows, every column stays in view beside the vertical scroll bar:
+// the window is wide enough that the points never scroll sideways.
+TEST_F(ChartPointsWindowTest, ColumnsFitBesideTheScrollBar)
+{
+    for (uint32_t i = 20; i < 400; ++i)
+        data.AddPoint({i * 10, 5.0f * i, 0.1f * i, 0.01f * i});
+    window.Refresh();
+    QCoreApplication::processEvents();
+    auto* grid = window.findChild<QTableView*>("dgPoints");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
 }
