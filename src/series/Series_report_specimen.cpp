@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "foundation/Const.h"
@@ -93,27 +95,13 @@ const SpecimenReportKind kSpecimenRowKinds[] = {
     {39, {{"d", 0}, {"h", 1}, {"Area", 2}, {"S", 2}}},
 };
 
-// The values every included test shares, by kind; kind 1 writes the initial height four times.
-const SpecimenReportKind kSpecimenCommonKinds[] = {
-    {1,
-     {{"h", 0}, {"H", 0}, {"h0", 0}, {"H0", 0}, {"F", 2}, {"Area", 2}, {"d", 3}, {"a", 4}, {"b", 5}, {"axb", 6},
-      {"pid", 7}, {"pia", 8}, {"rido", 9}, {"ridi", 10}, {"seF", 11}}},
-    {9, {{"b", 0}, {"h", 1}, {"Lv", 2}, {"l", 2}, {"Area", 3}}},
-    {25, {{"d", 0}, {"Area", 1}}},
-    {26, {{"b", 0}, {"l", 1}, {"Area", 2}}},
-    {27, {{"k", 0}, {"d", 1}, {"nl", 2}, {"wsl", 3}, {"l", 4}}},
-    {29, {{"b", 0}, {"h", 1}, {"Lv", 2}, {"l1", 2}, {"l", 2}, {"N", 3}, {"nh", 4}, {"K", 5}, {"Area", 6}}},
-    {30, {{"b", 0}, {"l", 1}, {"N", 2}, {"Area", 3}}},
-    {31, {{"b", 0}, {"t", 1}, {"s", 1}, {"h", 1}, {"Area", 2}}},
-    {32, {{"H0", 0}, {"d", 1}}},
-    {33, {{"b", 0}, {"w", 1}}},
-    {34, {{"m", 0}, {"d", 1}, {"b", 2}, {"l", 3}, {"Area", 4}, {"S", 4}}},
-    {35, {{"b", 0}, {"l", 1}, {"Area", 2}, {"S", 2}}},
-    {36, {{"b", 0}, {"l", 1}}},
-    {37, {{"b", 0}, {"h", 1}, {"l", 2}, {"Area", 3}, {"S", 3}}},
-    {38, {{"l", 0}}},
-    {39, {{"d", 0}, {"h", 1}, {"Area", 2}, {"S", 2}}},
+// The values every included test shares: kind 1 writes the initial height four times; the kinds
+// listed after it share the keys of their rows.
+const SpecimenReportKeys kReportCommonPlasticCompressionKeys = {
+    {"h", 0},   {"H", 0},   {"h0", 0},  {"H0", 0},  {"F", 2},    {"Area", 2}, {"d", 3},   {"a", 4},
+    {"b", 5},   {"axb", 6}, {"pid", 7}, {"pia", 8}, {"rido", 9}, {"ridi", 10}, {"seF", 11},
 };
+const int kSpecimenCommonRowKinds[] = {9, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
 
 // The measured sizes whose statistics are written: no areas, counts, fasteners or methods.
 const SpecimenReportKind kSpecimenStatisticsKinds[] = {
@@ -277,8 +265,13 @@ void SeriesReportData::WriteReportRowPlasticBendingParamsStrings(std::string& ta
 
 void SeriesReportData::WriteReportCommonSpecimen(const SpecimenParamsStrings& source, std::string& text) const
 {
-    const SpecimenReportKeys* keys =
-        SpecimenReportKeysOf(kSpecimenCommonKinds, TestTypeToSpecimenParamsKind(Source.Params.TestTypeId));
+    const int kind = TestTypeToSpecimenParamsKind(Source.Params.TestTypeId);
+    const SpecimenReportKeys* keys = nullptr;
+    if (kind == 1)
+        keys = &kReportCommonPlasticCompressionKeys;
+    else if (std::find(std::begin(kSpecimenCommonRowKinds), std::end(kSpecimenCommonRowKinds), kind) !=
+             std::end(kSpecimenCommonRowKinds))
+        keys = SpecimenReportKeysOf(kSpecimenRowKinds, kind);
     if (keys == nullptr)
         return;
     for (const SpecimenReportKey& key : *keys)
