@@ -6,7 +6,6 @@
 // iteration (untimed), so that the points go into fresh memory like the malloc + fread reference.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Process_counters.h"
 #include "kinds/Test_result_calc.h"
 #include "main/Test_recorder.h"
 #include "measure/Point_node_pool.h"
@@ -83,13 +83,6 @@ const std::string& TensionFile(int64_t n)
     if (!file.Create(path) || !file.WriteHeader(specimen, config, result) || !file.WriteAllPoints(data))
         std::abort();
     return files[n] = path;
-}
-
-long MinorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
 }
 
 // The per-point time and the page faults counted, per iteration.
@@ -216,17 +209,6 @@ void BM_OpenReadCold(benchmark::State& state)
         state.ResumeTiming();
     }
     PerPointFaults(state, faults);
-}
-
-// A line of /proc/self/status in bytes ("VmHWM", "VmRSS"); 0 when it is not there.
-double StatusBytes(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0)
-            return std::atof(line.c_str() + key.size() + 1) * 1024;
-    return 0;
 }
 
 // The growth of the process's peak resident size per point while a test is opened, read and

@@ -7,7 +7,6 @@
 // of the timed part per iteration. Compare the "per_point" counters (ns) of each search with the
 // plain pass of the same kind and length: the automatic search aims at most five times it.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "Process_counters.h"
 #include "measure/Test_data.h"
 #include "results/curve/Max_angle_min_sko_tangent_calc.h"
 #include "results/curve/Max_angle_tangent_calc.h"
@@ -38,13 +38,6 @@ const TestData& KneeCurve(int64_t n)
         c.AddPoint(TestPoint_2{static_cast<uint32_t>(i), clean + noise.Next(20.0f), x, x});
     }
     return c;
-}
-
-long MinorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
 }
 
 // Writes more memory than the caches hold, so that the next pass reads from main memory.

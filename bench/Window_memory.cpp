@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Process_counters.h"
 #include "main/Main_form.h"
 #include "main/Recording_main_view.h"
 #include "measure/Test_data.h"
@@ -15,17 +16,6 @@
 #include "support/Temp_dir.h"
 
 namespace {
-
-// A line of /proc/self/status in bytes ("VmHWM", "VmRSS"); 0 when it is not there.
-double StatusBytes(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0)
-            return std::atof(line.c_str() + key.size() + 1) * 1024;
-    return 0;
-}
 
 void BM_WindowMemoryPerPoint(benchmark::State& state)
 {
