@@ -7,7 +7,9 @@
 // memory. A node given back is kept for the next list that grows, so that a test opened after
 // another (or the same one opened again) reuses memory already touched instead of faulting in
 // fresh pages; nodes are carved from a block only as they are first taken. Shared by every
-// thread.
+// thread; each thread takes and gives back nodes in batches, so that a list of millions of points
+// visits the shared lists once per batch and not once per node. A thread holds at most two
+// batches apart, until it ends or calls ReleaseUnused.
 class PointNodePool {
 public:
     static constexpr std::size_t kNodeBytes = 512;
@@ -23,6 +25,16 @@ public:
 
 private:
     class Lock;
+    struct ThreadNodes;
+    static constexpr std::size_t kBatch = 64;
+
+    struct ThreadEnd;
+    static ThreadNodes& Local();
+    // Under the lock: the thread's given nodes and the ones it took and did not use go to the
+    // shared lists.
+    void Return(ThreadNodes& local);
+    // Under the lock: the thread's nodes returned, and a batch taken.
+    void Refill(ThreadNodes& local);
 
     std::atomic_flag busy_;
     // Nodes given back, taken again from the first on in the order they came: a list freed from

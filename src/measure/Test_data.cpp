@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -132,7 +134,61 @@ bool TestData::WalkVisitsEveryPoint(uint32_t viewPeriod) const
 void TestData::ClearPoints()
 {
     Points.clear();
+    forceBlocks_.Clear();
     RecountSteps();
+}
+
+void TestData::SummarizeForcesFrom(std::size_t n)
+{
+    forceBlocks_.Truncate(n);
+    const std::size_t from = forceBlocks_.Count();
+    ForEachStoredRun(Points.begin() + static_cast<std::ptrdiff_t>(from), Points.size() - from,
+                     [this](const TestPoint_2* p, std::size_t m) { forceBlocks_.Add(p, m); });
+}
+
+int TestData::HighestForceIndex(std::size_t end, bool lastOfEqual) const
+{
+    end = std::min(end, Points.size());
+    if (end == 0)
+        return -1;
+    // No force is above one that is no number, nor not below it.
+    if (Points[0].Force != Points[0].Force)
+        return 0;
+    constexpr std::size_t block = ForceBlockMaxima::kBlock;
+    const std::size_t blocks = (end + block - 1) / block;
+    // The highest force of block b, that of the last one over its points below end only.
+    const auto highestOf = [&](std::size_t b) {
+        if ((b + 1) * block <= end || end == forceBlocks_.Count())
+            return forceBlocks_.Block(b);
+        float high = -std::numeric_limits<float>::infinity();
+        for (auto it = Points.begin() + static_cast<std::ptrdiff_t>(b * block); it != Points.begin() + static_cast<std::ptrdiff_t>(end); ++it)
+            high = it->Force > high ? it->Force : high;
+        return high;
+    };
+    float highest = Points[0].Force;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const float high = highestOf(b);
+        highest = high > highest ? high : highest;
+    }
+    // The kept point is the first of the highest force, or the last; only a block of minus
+    // infinities and forces that are no number can hold none of a highest force of minus infinity.
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const std::size_t b = lastOfEqual ? blocks - 1 - k : k;
+        if (!(highestOf(b) == highest))
+            continue;
+        const std::size_t first = b * block;
+        const std::size_t last = std::min(end, first + block);
+        if (lastOfEqual) {
+            for (std::size_t i = last; i-- > first;)
+                if (Points[i].Force == highest)
+                    return static_cast<int>(i);
+        } else {
+            for (std::size_t i = first; i < last; ++i)
+                if (Points[i].Force == highest)
+                    return static_cast<int>(i);
+        }
+    }
+    return 0;
 }
 
 void TestData::RecountSteps()
@@ -141,6 +197,56 @@ void TestData::RecountSteps()
     ticksRise_ = true;
     for (size_t i = 1; i < Points.size(); ++i)
         NoteStep(Points[i - 1].Tick, Points[i].Tick);
+}
+
+void TestData::AddPoints(const TestPoint_2* points, std::size_t count)
+{
+    if (count == 0)
+        return;
+    uint32_t minStep = minTickStep_;
+    bool rise = ticksRise_;
+    if (!Points.empty()) {
+        const uint32_t before = Points.back().Tick;
+        minStep = std::min(minStep, points[0].Tick - before);
+        rise &= points[0].Tick > before;
+    }
+    // A file of millions of points passes here: the steps of four points at a time side by side,
+    // their ticks picked out of the whole points by shuffles, without a branch.
+    static_assert(sizeof(TestPoint_2) == 4 * sizeof(uint32_t) && offsetof(TestPoint_2, Tick) == 0);
+    using Ticks = uint32_t __attribute__((vector_size(16)));
+    using Masks = int32_t __attribute__((vector_size(16)));
+    const auto load = [](const TestPoint_2* point) {
+        Ticks v;
+        std::memcpy(&v, point, sizeof v);
+        return v;
+    };
+    Ticks before = Ticks{} + points[0].Tick;
+    Ticks minSteps = Ticks{} + minStep;
+    Masks rising = Masks{} - 1;
+    std::size_t k = 1;
+    for (; k + 4 <= count; k += 4) {
+        const Ticks ab = __builtin_shufflevector(load(points + k), load(points + k + 1), 0, 4, 0, 4);
+        const Ticks cd = __builtin_shufflevector(load(points + k + 2), load(points + k + 3), 0, 4, 0, 4);
+        const Ticks ticks = __builtin_shufflevector(ab, cd, 0, 1, 4, 5);
+        const Ticks previous = __builtin_shufflevector(before, ticks, 3, 4, 5, 6);
+        const Ticks steps = ticks - previous;
+        minSteps = steps < minSteps ? steps : minSteps;
+        rising &= ticks > previous;
+        before = ticks;
+    }
+    for (int lane = 0; lane < 4; ++lane) {
+        minStep = std::min(minStep, minSteps[lane]);
+        rise &= rising[lane] != 0;
+    }
+    for (; k < count; ++k) {
+        const uint32_t a = points[k - 1].Tick, b = points[k].Tick;
+        minStep = std::min(minStep, b - a);
+        rise &= b > a;
+    }
+    minTickStep_ = minStep;
+    ticksRise_ = rise;
+    Points.insert(Points.end(), points, points + count);
+    forceBlocks_.Add(points, count);
 }
 
 void TestData::AppendPoints(const TestData& other)
@@ -167,6 +273,7 @@ void TestData::RemovePointsAfterTick(uint32_t tick)
 {
     while (!Points.empty() && Points.back().Tick > tick)
         Points.pop_back();
+    SummarizeForcesFrom(Points.size());
     if (Points.size() < 2)
         RecountSteps();
 }
@@ -180,6 +287,7 @@ void TestData::RemoveDuplicatePoints()
         if (!it->SameValues(*kept))
             *++kept = *it;
     Points.erase(kept + 1, Points.end());
+    SummarizeForcesFrom(0);
     RecountSteps();
 }
 
@@ -770,10 +878,8 @@ TestPoint_2 TestData::FindMaxForcePoint() const
 
 TestPoint_2 TestData::FindMaxForcePointIndex(int& index) const
 {
-    TestPoint_2 max;
-    index = -1;
-    FindMaxForcePointInList(Points, max, &index);
-    return max;
+    index = HighestForceIndex(Points.size(), false);
+    return index < 0 ? TestPoint_2() : Points[static_cast<std::size_t>(index)];
 }
 
 bool TestData::FindMaxForcePointInList(const TestPointList& list, TestPoint_2& out, int* index)

@@ -10,6 +10,7 @@
 #include "link/Readings.h"
 #include "link/Test_point_calc_val_params.h"
 #include "link/Test_point.h"
+#include "measure/Force_block_maxima.h"
 #include "measure/Test_data_point_iterator.h"
 #include "measure/Test_data_point_range_iterator.h"
 #include "foundation/Test_point_2.h"
@@ -63,36 +64,10 @@ public:
         if (!Points.empty())
             NoteStep(Points.back().Tick, point.Tick);
         Points.push_back(point);
+        forceBlocks_.Add(point);
     }
-    // count points appended as a file is read, point i the one decode(i) gives, each written once
-    // straight into the list.
-    template <class Decode>
-    void AddDecodedPoints(std::size_t count, const Decode& decode)
-    {
-        if (count == 0)
-            return;
-        // The steps from the decoded ticks, while the records are still in the cache, in locals
-        // and without a branch: a file of millions of points passes here.
-        const bool first = Points.empty();
-        const uint32_t before = first ? 0 : Points.back().Tick;
-        Points.insert(Points.end(), DecodedPoints<Decode>{&decode, 0},
-                      DecodedPoints<Decode>{&decode, static_cast<std::ptrdiff_t>(count)});
-        uint32_t minStep = minTickStep_;
-        bool rise = ticksRise_;
-        if (!first) {
-            const uint32_t tick = decode(0).Tick;
-            minStep = std::min(minStep, tick - before);
-            rise &= tick > before;
-        }
-        // Each step from two decoded ticks, so that no step waits for the one before it.
-        for (std::size_t k = 1; k < count; ++k) {
-            const uint32_t a = decode(k - 1).Tick, b = decode(k).Tick;
-            minStep = std::min(minStep, b - a);
-            rise &= b > a;
-        }
-        minTickStep_ = minStep;
-        ticksRise_ = rise;
-    }
+    // The count points stored one after another from points appended, as a file is read.
+    void AddPoints(const TestPoint_2* points, std::size_t count);
     void AppendPoints(const TestData& other);
     int GetPointCount() const { return static_cast<int>(Points.size()); }
     bool GetPoint(int index, TestPoint_2& out) const;
@@ -105,6 +80,7 @@ public:
     void SwapPoints(TestData& other)
     {
         Points.swap(other.Points);
+        forceBlocks_.Swap(other.forceBlocks_);
         std::swap(minTickStep_, other.minTickStep_);
         std::swap(ticksRise_, other.ticksRise_);
     }
@@ -114,6 +90,7 @@ public:
     {
         for (TestPoint_2& p : Points)
             change(p.Force, p.Position, p.Strain);
+        SummarizeForcesFrom(0);
     }
     // Erases each point whose three values equal those of the last kept point.
     void RemoveDuplicatePoints();
@@ -184,6 +161,11 @@ public:
                              const uint32_t* endTick) const;
     float GetMaxPosition(uint32_t viewPeriod) const;
 
+    // The index of the point of highest force among the first end points (at most the count): the
+    // first point, then each one whose force is above the kept one's (or not below it,
+    // lastOfEqual); -1 when end is 0. Only the blocks of points that can hold it are read.
+    int HighestForceIndex(std::size_t end, bool lastOfEqual) const;
+
     // Whole-list lookups; ties keep the first point.
     TestPoint_2 FindMinForcePoint() const;
     TestPoint_2 FindMaxForcePoint() const;
@@ -205,45 +187,6 @@ public:
     void SetStrainCounter(TestPoint& sample, int counter, int direction, int32_t delta) const;
 
 private:
-    // The points decode(0), decode(1), ... as a range, so that the list builds each in place.
-    template <class Decode>
-    struct DecodedPoints {
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = TestPoint_2;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const TestPoint_2*;
-        using reference = TestPoint_2;
-
-        const Decode* decode;
-        std::ptrdiff_t index;
-
-        TestPoint_2 operator*() const { return (*decode)(static_cast<std::size_t>(index)); }
-        DecodedPoints& operator++()
-        {
-            ++index;
-            return *this;
-        }
-        DecodedPoints operator++(int)
-        {
-            DecodedPoints before = *this;
-            ++index;
-            return before;
-        }
-        DecodedPoints& operator--()
-        {
-            --index;
-            return *this;
-        }
-        DecodedPoints& operator+=(difference_type n)
-        {
-            index += n;
-            return *this;
-        }
-        DecodedPoints operator+(difference_type n) const { return {decode, index + n}; }
-        difference_type operator-(const DecodedPoints& other) const { return index - other.index; }
-        bool operator==(const DecodedPoints& other) const { return index == other.index; }
-    };
-
     void NoteStep(uint32_t fromTick, uint32_t toTick)
     {
         const uint32_t step = toTick - fromTick;
@@ -253,6 +196,8 @@ private:
             ticksRise_ = false;
     }
     void RecountSteps();
+    // The force blocks taken again from the block of point n on.
+    void SummarizeForcesFrom(std::size_t n);
     // For rising ticks: narrows [from, to) to the points from the start point's tick up to the end
     // tick (each optional); false when the end tick lies before the start.
     bool TickRange(const TestPoint_2* start, const uint32_t* endTick, TestPointList::const_iterator& from,
@@ -275,4 +220,5 @@ private:
     // whether each tick is above the one before. Removing points may leave them too cautious.
     uint32_t minTickStep_ = UINT32_MAX;
     bool ticksRise_ = true;
+    ForceBlockMaxima forceBlocks_;  // of every point
 };

@@ -39,7 +39,7 @@ TEST(MaxPointRescan, HighestForcePointFollowsTheRulePointByPoint)
     std::mt19937 rng(61);
     int cases = 0;
     for (const auto& pool : values)
-        for (int count : {1, 31, 32, 33, 100, 1000})
+        for (int count : {1, 31, 32, 33, 100, 1000, 4095, 4096, 4097, 9000})
             for (bool rising : {true, false}) {
                 TestData curve;
                 uint32_t tick = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 #include "measure/Test_data.h"
 
@@ -53,4 +54,20 @@ TEST(PointNodePool, NodesAreReusedAndOnlyUnusedBlocksGoBack)
     FillPool(again, kMany);
     EXPECT_TRUE(HoldsPoolPoints(again, kMany));
     EXPECT_TRUE(HoldsPoolPoints(*held, 1000));
+}
+
+// A thread takes and gives back nodes in batches; what it holds comes back when it ends, so that a
+// list built on one thread and freed on another leaves no block in use.
+TEST(PointNodePool, AThreadsNodesComeBackWhenItEnds)
+{
+    PointNodePool& pool = PointNodePool::Instance();
+    pool.ReleaseUnused();
+    constexpr uint32_t kMany = 1'000'000;
+    auto data = std::make_unique<TestData>();
+    std::thread([&data] { FillPool(*data, kMany); }).join();
+    EXPECT_TRUE(HoldsPoolPoints(*data, kMany));
+    EXPECT_EQ(pool.ReleaseUnused(), 0u);
+    std::thread([&data] { data.reset(); }).join();
+    EXPECT_GE(pool.ReleaseUnused(), std::size_t{kMany} * sizeof(TestPoint_2));
+    EXPECT_EQ(pool.ReleaseUnused(), 0u);
 }

@@ -1,6 +1,10 @@
 #include "measure/Test_data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -223,6 +227,86 @@ TEST(TestData, ForceExtremesKeepTheFirstOnTies)
     EXPECT_EQ(Curve({P(0, 0, 5)}).GetMaxPosition(100), 0);  // the first point is not compared
 }
 
+// The highest force over the first points of a list, the first of equal ones or the last, is the
+// rule point by point whatever changed the list: forces drawn from a few values so that equal
+// maxima fall in several blocks of the list, with forces that are no number and infinities.
+TEST(TestData, HighestForceIndexFollowsTheRulePointByPointThroughEveryChange)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const auto oneByOne = [](const TestData& d, std::size_t end, bool lastOfEqual) {
+        int best = -1;
+        for (std::size_t i = 0; i < end && i < d.GetPoints().size(); ++i) {
+            const float f = d.GetPoints()[i].Force;
+            if (best < 0 || (lastOfEqual ? f >= d.GetPoints()[best].Force : f > d.GetPoints()[best].Force))
+                best = static_cast<int>(i);
+        }
+        return best;
+    };
+    const auto check = [&](const TestData& d, const std::string& what) {
+        const std::size_t n = d.GetPoints().size();
+        for (std::size_t end : {std::size_t{0}, std::size_t{1}, n / 3, std::size_t{4095}, std::size_t{4096},
+                                std::size_t{4097}, n - n / 5, n, n + 7})
+            for (bool lastOfEqual : {false, true})
+                ASSERT_EQ(d.HighestForceIndex(end, lastOfEqual), oneByOne(d, end, lastOfEqual))
+                    << what << " end " << end << " last " << lastOfEqual;
+    };
+    // The highest forces are rare, so that most blocks of the list hold none of them.
+    struct Pool {
+        std::vector<float> rare, common;
+        float first;
+    };
+    const Pool pools[] = {
+        {{7}, {1, 2, 3}, 1},          {{5}, {-1, nan, 2}, -1},        {{-inf}, {nan}, -inf},
+        {{0.0f, -0.0f}, {-3, -1}, -3}, {{inf}, {2, nan}, 2},           {{9}, {1, 2}, nan},
+    };
+    std::mt19937 rng(4096);
+    const auto draw = [&rng](const Pool& pool, std::size_t count) {
+        std::vector<TestPoint_2> points(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& from = rng() % 2500 == 0 ? pool.rare : pool.common;
+            points[i] = P(static_cast<uint32_t>(i), i == 0 ? pool.first : from[rng() % from.size()]);
+        }
+        return points;
+    };
+    for (std::size_t k = 0; k < std::size(pools); ++k) {
+        const std::vector<TestPoint_2> points = draw(pools[k], 10000), others = draw(pools[k], 10000);
+        const std::string what = "pool " + std::to_string(k);
+        TestData one;  // point by point
+        for (const TestPoint_2& p : points)
+            one.AddPoint(p);
+        check(one, what + " added one by one");
+        TestData parts;  // as a file is read, in parts that do not end where the blocks do
+        for (std::size_t at = 0; at < points.size(); at += 3000)
+            parts.AddPoints(points.data() + at, std::min<std::size_t>(3000, points.size() - at));
+        check(parts, what + " added in parts");
+        TestData copy = parts;
+        check(copy, what + " copied");
+        for (uint32_t cut : {9998u, 8192u, 8191u, 4100u, 4095u, 0u}) {
+            copy.RemovePointsAfterTick(cut);
+            check(copy, what + " cut after " + std::to_string(cut));
+            copy.AddPoints(others.data() + cut + 1, points.size() - cut - 1);
+            check(copy, what + " cut and others added after " + std::to_string(cut));
+        }
+        TestData swapped;
+        swapped.SwapPoints(copy);
+        check(swapped, what + " swapped");
+        check(copy, what + " swapped away");
+        swapped.RemoveDuplicatePoints();
+        check(swapped, what + " without duplicates");
+        swapped.ChangeValues([](float& force, float&, float&) { force = 2 * force; });
+        check(swapped, what + " doubled");
+        swapped.ClearPoints();
+        check(swapped, what + " cleared");
+    }
+    // Points removed before the highest force move it into an earlier block.
+    TestData moved;
+    for (uint32_t i = 0; i < 10000; ++i)
+        moved.AddPoint(P(i, i == 5000 ? 9.0f : static_cast<float>(i / 2 % 3)));
+    moved.RemoveDuplicatePoints();
+    check(moved, "duplicates removed before the highest force");
+}
+
 TEST(TestData, RemovingPoints)
 {
     TestData d = Curve({P(0, 1, 1, 1), P(1, 1, 1, 1), P(2, 1, 1, 1), P(3, 2, 1, 1), P(4, 1, 1, 1)});
@@ -351,8 +435,18 @@ TEST(TestData, ABlockOfPointsKnowsTheStepsThatPointsAddedOneByOneKnow)
     std::vector<uint32_t> many(100);  // a block over several of the list's nodes, begun inside one
     for (uint32_t i = 0; i < many.size(); ++i)
         many[i] = 3 * i;
+    // The same over the side-by-side steps: a tick that falls, one repeated, and a rise of more
+    // than half the tick range (a step of every size compares unsigned).
+    std::vector<uint32_t> falls = many, repeats = many, leaps = many;
+    falls[50] = falls[49] - 1;
+    repeats[37] = repeats[36];
+    for (std::size_t i = 60; i < leaps.size(); ++i)
+        leaps[i] += 3'000'000'000u;
     const Case cases[] = {
         {many, 7},
+        {falls, 0},
+        {repeats, 3},
+        {leaps, 1},
         {{0, 1, 2, 3}, 0},  // a block into an empty list
         {{0, 2, 4, 7}, 2},  // the first step of the block is from the list's last point
         {{0, 3, 3, 6}, 1},  // a repeated tick
@@ -372,7 +466,7 @@ TEST(TestData, ABlockOfPointsKnowsTheStepsThatPointsAddedOneByOneKnow)
             else
                 rest.push_back(P(c.ticks[i], 1.0f * i));
         }
-        block.AddDecodedPoints(rest.size(), [&rest](std::size_t i) { return rest[i]; });
+        block.AddPoints(rest.data(), rest.size());
         ASSERT_EQ(block.GetPointCount(), one.GetPointCount());
         for (int i = 0; i < one.GetPointCount(); ++i)
             EXPECT_TRUE(block.GetPoints()[i] == one.GetPoints()[i]) << i;

@@ -582,20 +582,10 @@ bool TestDataFile::ForEachStoredBlock(const std::function<bool(const TestPoint_2
 bool TestDataFile::ReadPoints(TestData& data)
 {
     data.ClearPoints();
-    int64_t count = 0;
-    if (!SeekToPointRecords(count))
-        return false;
-    // Each block's records decoded straight into the list.
-    std::vector<uint8_t> bytes(kPointBlock * kPointRecordSize);
-    while (count > 0) {
-        const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(count, kPointBlock));
-        if (!Read(bytes.data(), n * kPointRecordSize))
-            return false;
-        const uint8_t* records = bytes.data();
-        data.AddDecodedPoints(n, [records](std::size_t i) { return DecodePoint(records + i * kPointRecordSize); });
-        count -= static_cast<int64_t>(n);
-    }
-    return true;
+    return ForEachStoredBlock([&data](const TestPoint_2* points, std::size_t count) {
+        data.AddPoints(points, count);
+        return true;
+    });
 }
 
 bool TestDataFile::ContainsPoint(const TestPoint_2& point)
