@@ -66,6 +66,7 @@ void DataFile::Attach(const DataFile& other)
 
 void DataFile::Close()
 {
+    readingAhead_ = false;
     if (ownsHandle_)
         CloseFileHandle(handle_);
     handle_ = kNoFileHandle;
@@ -83,6 +84,11 @@ bool DataFile::Seek(int64_t position)
         memoryPosition_ = position;
         return true;
     }
+    if (readingAhead_ && position >= aheadStart_ && position - aheadStart_ <= static_cast<int64_t>(ahead_.size())) {
+        aheadAt_ = static_cast<std::size_t>(position - aheadStart_);
+        return true;
+    }
+    readingAhead_ = false;
     return IsOpen() && SeekFileHandle(handle_, position);
 }
 
@@ -92,6 +98,7 @@ bool DataFile::SeekEnd()
         memoryPosition_ = static_cast<int64_t>(memory_.size());
         return true;
     }
+    readingAhead_ = false;
     return IsOpen() && SeekFileHandleEnd(handle_);
 }
 
@@ -99,6 +106,10 @@ bool DataFile::Tell(int64_t& position) const
 {
     if (inMemory_) {
         position = memoryPosition_;
+        return true;
+    }
+    if (readingAhead_) {
+        position = aheadStart_ + static_cast<int64_t>(aheadAt_);
         return true;
     }
     return IsOpen() && TellFileHandle(handle_, position);
@@ -117,7 +128,7 @@ bool DataFile::SetEnd()
 {
     if (inMemory_)
         return MemoryResize(memoryPosition_);
-    return IsOpen() && TruncateFileHandle(handle_);
+    return IsOpen() && EndReadAhead() && TruncateFileHandle(handle_);
 }
 
 bool DataFile::Remaining(int64_t& bytes) const
@@ -137,7 +148,7 @@ bool DataFile::Write(const void* buffer, std::size_t n)
     if (n == 0)
         return true;
     if (!inMemory_)
-        return WriteFileHandle(handle_, buffer, n);
+        return EndReadAhead() && WriteFileHandle(handle_, buffer, n);
     const int64_t end = memoryPosition_ + static_cast<int64_t>(n);
     if (end > static_cast<int64_t>(memory_.size()) && !MemoryResize(end))
         return false;
@@ -153,7 +164,7 @@ bool DataFile::WriteAt(int64_t position, const void* buffer, std::size_t n)
 
 bool DataFile::WriteWholeAt(int64_t position, const void* buffer, std::size_t n)
 {
-    if (!IsOpen() || buffer == nullptr || inMemory_)
+    if (!IsOpen() || buffer == nullptr || inMemory_ || !EndReadAhead())
         return false;
     return n == 0 || WriteFileHandleAt(handle_, position, buffer, n);
 }
@@ -176,8 +187,49 @@ bool DataFile::Read(void* buffer, std::size_t n)
         memoryPosition_ += static_cast<int64_t>(n);
         return true;
     }
+    if (readingAhead_) {
+        if (n <= ahead_.size() - aheadAt_) {
+            std::copy_n(ahead_.begin() + static_cast<std::ptrdiff_t>(aheadAt_), n, static_cast<char*>(buffer));
+            aheadAt_ += n;
+            return true;
+        }
+        if (!EndReadAhead())
+            return false;
+    }
     std::size_t got = 0;
     return ReadFileHandle(handle_, buffer, n, got) && got == n;
+}
+
+bool DataFile::ReadAhead(int64_t position, std::size_t n)
+{
+    if (inMemory_)
+        return Seek(position);
+    readingAhead_ = false;
+    if (!IsOpen() || !SeekFileHandle(handle_, position))
+        return false;
+    try {
+        ahead_.resize(n);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    std::size_t got = 0;
+    if (!ReadFileHandle(handle_, ahead_.data(), n, got)) {
+        SeekFileHandle(handle_, position);
+        return false;
+    }
+    ahead_.resize(got);
+    aheadStart_ = position;
+    aheadAt_ = 0;
+    readingAhead_ = true;
+    return true;
+}
+
+bool DataFile::EndReadAhead()
+{
+    if (!readingAhead_)
+        return true;
+    readingAhead_ = false;
+    return SeekFileHandle(handle_, aheadStart_ + static_cast<int64_t>(aheadAt_));
 }
 
 bool DataFile::ReadAt(int64_t position, void* buffer, std::size_t n)

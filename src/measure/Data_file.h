@@ -52,6 +52,10 @@ public:
     bool SyncData();
     // True only when exactly n bytes were read.
     bool Read(void* buffer, std::size_t n);
+    // Reads the bytes from position on, up to n (fewer at the end of the file), at once: the reads
+    // and seeks that follow inside them are served from memory, until any other operation. For a
+    // header of many small fields, which would otherwise cost a call to the system each.
+    bool ReadAhead(int64_t position, std::size_t n);
     bool ReadAt(int64_t position, void* buffer, std::size_t n);
     // n copies of the byte; a negative n fails.
     bool WriteFill(uint8_t value, int64_t n);
@@ -93,6 +97,8 @@ private:
     bool MemoryResize(int64_t size);
     // A buffer of at least size bytes, grown by doubling from 258; null above 65537 or when memory fails.
     char* ReserveScratch(std::size_t size);
+    // Ends the bytes read ahead, the file's position set to where the reads in them had come.
+    bool EndReadAhead();
 
     FileHandle handle_ = kNoFileHandle;
     std::vector<char> scratch_;
@@ -100,6 +106,10 @@ private:
     bool inMemory_ = false;
     std::string memory_;
     int64_t memoryPosition_ = 0;
+    std::vector<char> ahead_;  // the bytes read ahead, from aheadStart_ on
+    int64_t aheadStart_ = 0;
+    std::size_t aheadAt_ = 0;  // the position in them
+    bool readingAhead_ = false;
 };
 
 // Reads a 32-bit integer into an int; false on a short read, the int unchanged.

@@ -285,6 +285,69 @@ TEST_F(DataFileTest, PositioningAndTruncation)
     }
 }
 
+// Bytes read ahead serve the reads and seeks inside them; whatever else follows finds the file at
+// the position the reads had come to: a read past them, a seek outside them, a write, a cut.
+TEST_F(DataFileTest, BytesReadAheadLeaveTheFileWhereTheReadsCame)
+{
+    const std::string ten = Bytes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const auto readAhead = [&](DataFile& file, bool inMemory) {
+        if (inMemory) {
+            file.CreateInMemory();
+            EXPECT_TRUE(file.Write(ten.data(), ten.size()));
+        } else {
+            WriteFileBytes(path, ten);
+            EXPECT_TRUE(file.Open(path, true, true));
+        }
+        EXPECT_TRUE(file.ReadAhead(2, 4));  // bytes 2 .. 5
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(DataFile&)> then;
+        const char* bytes;  // the file afterwards
+    };
+    char got[6] = {};
+    int64_t position = -1;
+    const Case cases[] = {
+        {"read inside, then past the end of them",
+         [&](DataFile& f) {
+             return f.Read(got, 1) && got[0] == 2 && f.Read(got, 4) && got[0] == 3 && got[3] == 6 && f.Tell(position) &&
+                    position == 7 && f.Read(got, 3) && got[0] == 7 && got[2] == 9 && !f.Read(got, 1);
+         },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"seek inside and back",
+         [&](DataFile& f) {
+             return f.Seek(5) && f.Read(got, 1) && got[0] == 5 && f.Seek(2) && f.Read(got, 2) && got[1] == 3 &&
+                    f.Seek(6) && f.Tell(position) && position == 6 && f.Read(got, 1) && got[0] == 6;
+         },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"seek outside", [&](DataFile& f) { return f.Seek(8) && f.Read(got, 2) && got[0] == 8 && f.Seek(0) && f.Read(got, 1) && got[0] == 0; },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"write after a read", [&](DataFile& f) { return f.Read(got, 2) && f.Write("\xAA", 1) && f.Read(got, 1) && got[0] == 5; },
+         "00 01 02 03 AA 05 06 07 08 09"},
+        {"cut after a read", [&](DataFile& f) { return f.Read(got, 3) && f.SetEnd(); }, "00 01 02 03 04"},
+    };
+    for (const bool inMemory : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inMemory ? " in memory" : " on disk"));
+            DataFile file;
+            readAhead(file, inMemory);
+            EXPECT_TRUE(c.then(file));
+            const std::string bytes = inMemory ? file.MemoryBytes() : std::string();
+            file.Close();
+            EXPECT_EQ(HexBytes(inMemory ? bytes : ReadFileBytes(path)), c.bytes);
+        }
+    // Fewer bytes than asked at the end of the file; none at all past it.
+    DataFile file;
+    OpenWith(file, ten);
+    ASSERT_TRUE(file.ReadAhead(8, 100));
+    EXPECT_TRUE(file.Read(got, 2));
+    EXPECT_EQ(got[1], 9);
+    EXPECT_FALSE(file.Read(got, 1));
+    ASSERT_TRUE(file.ReadAhead(20, 4));
+    EXPECT_FALSE(file.Read(got, 1));
+    EXPECT_FALSE(file.ReadAhead(-1, 4));
+}
+
 TEST_F(DataFileTest, WholeWriteAtAPositionKeepsTheFilePosition)
 {
     DataFile file;

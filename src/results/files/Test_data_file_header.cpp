@@ -75,8 +75,10 @@ bool TestDataFile::ReadHeader(AllSpecimenParams& specimen, StartTestConfig& conf
     SpecimenLength = 0;
     TextsLength = 0;
     ResultsLength = 0;
+    // The header of every version at once, its fields then read from memory.
     char signature[sizeof kSignature] = {};
-    if (!ReadAt(0, signature, sizeof signature) || !std::equal(signature, signature + sizeof signature, kSignature))
+    if (!ReadAhead(0, static_cast<std::size_t>(HeaderSize(kMaxVersion))) || !ReadAt(0, signature, sizeof signature) ||
+        !std::equal(signature, signature + sizeof signature, kSignature))
         return false;
     config.Reset();
     uint8_t version = 0;
