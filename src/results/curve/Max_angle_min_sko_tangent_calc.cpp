@@ -122,7 +122,7 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
         const std::size_t position = static_cast<std::size_t>(first / stride);
         while (starts_.size() <= position)
             starts_.push_back(sums_.Before(static_cast<int>(starts_.size()) * stride));
-        if (!sums_.Solve(sums_.Before(first + size) - starts_[position], size, fit))
+        if (!sums_.SolveFrom(starts_[position], first, size, fit))
             continue;
         TangentLine fitted(fit.K, fit.B);
         fitted.FirstIndex = first;
