@@ -304,7 +304,8 @@ RunningFitSums::Group RunningSumsShortGroup(const WalkedPoints& points, bool use
     int count = 0;
     points.ForEachRun(first, n, [&](const TestPoint_2* p, int m) {
         for (int k = 0; k < m; ++k)
-            at[count++] = p + k;
+            at[count + k] = p + k;
+        count += m;
     });
     while (count % 4 != 0)
         at[count++] = &p0;  // adds zeros
@@ -396,7 +397,7 @@ RunningFitSums::Sums RunningFitSums::Between(int first, int last, Sums s) const
     return s;
 }
 
-[[gnu::flatten]] RunningFitSums::Sums RunningFitSums::Before(int index) const
+[[gnu::flatten]] [[gnu::flatten]] RunningFitSums::Sums RunningFitSums::Before(int index) const
 {
     const std::size_t size = grid_.size();
     std::size_t lower = static_cast<std::size_t>(index / spacing_);
