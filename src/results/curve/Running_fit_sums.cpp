@@ -397,7 +397,7 @@ RunningFitSums::Sums RunningFitSums::Between(int first, int last, Sums s) const
     return s;
 }
 
-[[gnu::flatten]] [[gnu::flatten]] RunningFitSums::Sums RunningFitSums::Before(int index) const
+[[gnu::flatten]] RunningFitSums::Sums RunningFitSums::Before(int index) const
 {
     const std::size_t size = grid_.size();
     std::size_t lower = static_cast<std::size_t>(index / spacing_);
