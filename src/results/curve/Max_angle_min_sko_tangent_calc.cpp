@@ -1,6 +1,9 @@
 #include "results/curve/Max_angle_min_sko_tangent_calc.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "measure/Test_data.h"
@@ -15,11 +18,17 @@ constexpr double kMinRise = 0.02;
 // Below this many single-precision steps of its forces a window's scatter is rated point by point.
 constexpr long double kStraight = 16;
 
-// One step of single precision at the size of v.
+// One step of single precision at the size of v. Rated for every window: a normal float's
+// exponent is read from its bits and the power of two built as a double's, without calls.
 double FloatStep(long double v)
 {
     const float f = static_cast<float>(v);
-    return f > 0 && std::isfinite(f) ? std::ldexp(1.0, std::ilogb(f) - 23) : 0;
+    if (!(f > 0 && std::isfinite(f)))
+        return 0;
+    const int exponent = f >= std::numeric_limits<float>::min()
+                             ? static_cast<int>(std::bit_cast<uint32_t>(f) >> 23) - 127
+                             : std::ilogb(f);
+    return std::bit_cast<double>(static_cast<uint64_t>(exponent - 23 + 1023) << 52);
 }
 
 // Root mean square of (line(x) - force) over a window, each residual and the sum in single
@@ -111,18 +120,18 @@ bool MaxAngleMinSkoTangentCalc::Trial(const WalkedPoints& points, bool useStrain
     long double takenSsr = 0, takenError = 0;
     ratings_.clear();
     const MaxAngleTangentCalc fitter(MaxAngleTangentCalcParams{size});
+    RunningFitSums::Fit fit;
     for (int centre = half; centre <= n + half - size; centre += stride) {
         const int first = centre - half;
         const float rise = WalkedPoints::X(points[first + size - 1], useStrain) - WalkedPoints::X(points[first], useStrain);
         if (!(rise >= kMinRise))
             continue;
-        RunningFitSums::Fit fit;
         // The sums before each window position do not depend on the window size: kept for the
         // later trials.
         const std::size_t position = static_cast<std::size_t>(first / stride);
         while (starts_.size() <= position)
             starts_.push_back(sums_.Before(static_cast<int>(starts_.size()) * stride));
-        if (!sums_.Solve(sums_.Before(first + size) - starts_[position], size, fit))
+        if (!sums_.SolveFrom(starts_[position], first, size, fit))
             continue;
         TangentLine fitted(fit.K, fit.B);
         fitted.FirstIndex = first;

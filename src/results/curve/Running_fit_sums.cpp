@@ -256,6 +256,66 @@ template <bool UseStrain>
     pass.Finish();
 }
 
+// The group of the points first .. first + n - 1 summed again one point at a time, leaving out
+// those that are no number.
+RunningFitSums::Group RunningSumsFiniteGroup(const WalkedPoints& points, bool useStrain, int first, int n)
+{
+    RunningFitSums::Group g;
+    points.ForEach(first, n, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain), p.Force); });
+    return g;
+}
+
+// The sums of points at[0 .. count-1] (count a multiple of four) about (ox, oy) in four lanes,
+// point i in lane i mod 4, as the pass sums them; built for AVX2 and for other processors alike.
+template <bool UseStrain>
+[[gnu::target_clones("avx2", "default")]] void RunningSumsShortLanes(const TestPoint_2* const* at, int count, float ox,
+                                                                    float oy, RunningFitSums::Group& g)
+{
+    RunningSumsLanesD sumX{}, sumY{}, sumXx{}, sumXy{}, sumYy{};
+    const auto x = [](const TestPoint_2* p) { return UseStrain ? p->Strain : p->Position; };
+    for (int i = 0; i < count; i += 4) {
+        const RunningSumsLanesF xs = {x(at[i]), x(at[i + 1]), x(at[i + 2]), x(at[i + 3])};
+        const RunningSumsLanesF ys = {at[i]->Force, at[i + 1]->Force, at[i + 2]->Force, at[i + 3]->Force};
+        const RunningSumsLanesD dx = __builtin_convertvector(xs, RunningSumsLanesD) - static_cast<double>(ox);
+        const RunningSumsLanesD dy = __builtin_convertvector(ys, RunningSumsLanesD) - static_cast<double>(oy);
+        sumX += dx;
+        sumY += dy;
+        sumXx += dx * dx;
+        sumXy += dx * dy;
+        sumYy += dy * dy;
+    }
+    g.X = RunningSumsPass<UseStrain>::Total(sumX);
+    g.Y = RunningSumsPass<UseStrain>::Total(sumY);
+    g.Xx = RunningSumsPass<UseStrain>::Total(sumXx);
+    g.Xy = RunningSumsPass<UseStrain>::Total(sumXy);
+    g.Yy = RunningSumsPass<UseStrain>::Total(sumYy);
+}
+
+// The group of a few points (n at most kGroup) without the batch machinery of the pass: the same
+// lanes, products and order of additions, so the same sums to the last bit.
+RunningFitSums::Group RunningSumsShortGroup(const WalkedPoints& points, bool useStrain, int first, int n)
+{
+    const TestPoint_2& p0 = points[first];
+    RunningFitSums::Group g;
+    g.Ox = WalkedPoints::X(p0, useStrain);
+    g.Oy = p0.Force;
+    g.Count = n;
+    const TestPoint_2* at[RunningFitSums::kGroup + 3];
+    int count = 0;
+    points.ForEachRun(first, n, [&](const TestPoint_2* p, int m) {
+        for (int k = 0; k < m; ++k)
+            at[count + k] = p + k;
+        count += m;
+    });
+    while (count % 4 != 0)
+        at[count++] = &p0;  // adds zeros
+    if (useStrain)
+        RunningSumsShortLanes<true>(at, count, p0.Strain, p0.Force, g);
+    else
+        RunningSumsShortLanes<false>(at, count, p0.Position, p0.Force, g);
+    return g.IsFinite() ? g : RunningSumsFiniteGroup(points, useStrain, first, n);
+}
+
 }  // namespace
 
 void RunningFitSums::SumGroups(int first, int n, Group* groups, float& highest, int& maxIndex) const
@@ -269,12 +329,8 @@ void RunningFitSums::SumGroups(int first, int n, Group* groups, float& highest, 
         SumRuns<false>(runs, count, first, groups, highest, maxIndex);
     // A group with a point that is no number is summed again, leaving such points out.
     for (int done = 0; done < n; done += kGroup, ++groups) {
-        if (groups->IsFinite())
-            continue;
-        const int m = n - done < kGroup ? n - done : kGroup;
-        Group g;
-        points_->ForEach(first + done, m, [&](const TestPoint_2& p) { g.Add(WalkedPoints::X(p, useStrain_), p.Force); });
-        *groups = g;
+        if (!groups->IsFinite())
+            *groups = RunningSumsFiniteGroup(*points_, useStrain_, first + done, n - done < kGroup ? n - done : kGroup);
     }
 }
 
@@ -324,16 +380,13 @@ int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
 
 RunningFitSums::Sums RunningFitSums::Between(int first, int last, Sums s) const
 {
-    float highest = 0;
-    int maxIndex = -1;
     if (last - first <= kGroup) {  // the stretch to the nearest grid entry at the finest spacing
-        Group g;
-        if (first < last) {
-            SumGroups(first, last - first, &g, highest, maxIndex);
-            Carry(s, g);
-        }
+        if (first < last)
+            Carry(s, RunningSumsShortGroup(*points_, useStrain_, first, last - first));
         return s;
     }
+    float highest = 0;
+    int maxIndex = -1;
     Group groups[kBatch / kGroup];
     for (int batch = first; batch < last; batch += kBatch) {
         const int inBatch = last - batch < kBatch ? last - batch : kBatch;
@@ -344,7 +397,7 @@ RunningFitSums::Sums RunningFitSums::Between(int first, int last, Sums s) const
     return s;
 }
 
-RunningFitSums::Sums RunningFitSums::Before(int index) const
+[[gnu::flatten]] RunningFitSums::Sums RunningFitSums::Before(int index) const
 {
     const std::size_t size = grid_.size();
     std::size_t lower = static_cast<std::size_t>(index / spacing_);
@@ -393,4 +446,9 @@ bool RunningFitSums::Solve(const Sums& s, int n, Fit& out) const
     out.Ssr = (residual > 0 ? residual : 0) + dk * dk * sxx + count * atMean * atMean;
     out.SsrError = 2 * (errYy + k * k * errXx);
     return true;
+}
+
+[[gnu::flatten]] bool RunningFitSums::SolveFrom(const Sums& start, int first, int n, Fit& out) const
+{
+    return Solve(Before(first + n) - start, n, out);
 }

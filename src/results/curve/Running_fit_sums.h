@@ -53,6 +53,8 @@ public:
     // False when a point of the window was left out, or its x do not differ beyond rounding, or
     // the line leaves the float range.
     bool Solve(const Sums& s, int n, Fit& out) const;
+    // Solve of the window of n points from first, given the sums before first.
+    bool SolveFrom(const Sums& start, int first, int n, Fit& out) const;
 
     struct Group;  // sums of one group of points in double, about its first point
     static constexpr int kGroup = 64;
