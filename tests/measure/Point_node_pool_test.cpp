@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "measure/Test_data.h"
 
@@ -69,5 +71,58 @@ TEST(PointNodePool, AThreadsNodesComeBackWhenItEnds)
     EXPECT_EQ(pool.ReleaseUnused(), 0u);
     std::thread([&data] { data.reset(); }).join();
     EXPECT_GE(pool.ReleaseUnused(), std::size_t{kMany} * sizeof(TestPoint_2));
+    EXPECT_EQ(pool.ReleaseUnused(), 0u);
+}
+
+// Threads that build, check and free lists at once, some freeing lists another thread built, while
+// another thread gives unused blocks back to the system: no node serves two lists, no list loses a
+// point, and once the threads have ended every node they used is free again.
+TEST(PointNodePool, ThreadsBuildingAndFreeingAtOnceShareNoNode)
+{
+    PointNodePool& pool = PointNodePool::Instance();
+    pool.ReleaseUnused();
+    constexpr int kThreads = 4;
+    constexpr uint32_t kPoints = 200'000;
+    // Each thread's points differ from every other thread's, so that a node shared shows.
+    const auto point = [](int thread, uint32_t i) {
+        return TestPoint_2{i, static_cast<float>(thread), 0.5f * i, -0.25f * i};
+    };
+    const auto holds = [&](const TestData& data, int thread) {
+        if (data.GetPointCount() != static_cast<int>(kPoints))
+            return false;
+        for (uint32_t i = 0; i < kPoints; ++i)
+            if (!(data.GetPoints()[i] == point(thread, i)))
+                return false;
+        return true;
+    };
+    std::vector<std::unique_ptr<TestData>> handedOver(kThreads);
+    std::atomic<int> faults{0}, done{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 6; ++round) {
+                TestData own;
+                for (uint32_t i = 0; i < kPoints; ++i)
+                    own.AddPoint(point(t, i));
+                if (!holds(own, t))
+                    ++faults;
+                if (round == 2)
+                    handedOver[static_cast<std::size_t>(t)] = std::make_unique<TestData>(own);
+            }
+            ++done;
+        });
+    std::thread releasing([&] {
+        while (done < kThreads)
+            pool.ReleaseUnused();
+    });
+    for (std::thread& t : threads)
+        t.join();
+    releasing.join();
+    EXPECT_EQ(faults, 0);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_TRUE(holds(*handedOver[static_cast<std::size_t>(t)], t)) << t;
+    // Freed on threads other than the ones that built them.
+    std::thread([&] { handedOver.clear(); }).join();
+    EXPECT_GE(pool.ReleaseUnused(), std::size_t{kThreads} * kPoints * sizeof(TestPoint_2));
     EXPECT_EQ(pool.ReleaseUnused(), 0u);
 }

@@ -475,3 +475,38 @@ TEST(TestData, ABlockOfPointsKnowsTheStepsThatPointsAddedOneByOneKnow)
             EXPECT_EQ(block.WalkVisitsEveryPoint(view), one.WalkVisitsEveryPoint(view)) << c.single << " " << view;
     }
 }
+
+// A block of points steps four at a time: one odd step (a tick that falls, one repeated, a step
+// smaller than the others) at each place of a block of each length, after a list of a few points
+// or none, is known as if the points had come one by one.
+TEST(TestData, AnOddStepAnywhereInABlockIsKnown)
+{
+    enum class Odd { Falls, Repeats, Shorter };
+    for (const Odd odd : {Odd::Falls, Odd::Repeats, Odd::Shorter})
+        for (const std::size_t single : {0u, 1u, 6u})
+            for (std::size_t length = 1; length <= 14; ++length)
+                for (std::size_t at = 0; at < single + length; ++at) {
+                    std::vector<uint32_t> ticks(single + length);
+                    for (std::size_t i = 0; i < ticks.size(); ++i)
+                        ticks[i] = 100 + 3 * static_cast<uint32_t>(i);
+                    if (at > 0)
+                        ticks[at] = odd == Odd::Falls ? ticks[at - 1] - 1 : odd == Odd::Repeats ? ticks[at - 1] : ticks[at - 1] + 1;
+                    TestData one, block;
+                    for (TestData* d : {&one, &block})
+                        d->MeasurePeriod = d->RecordPeriod = 10;
+                    std::vector<TestPoint_2> rest;
+                    for (std::size_t i = 0; i < ticks.size(); ++i) {
+                        one.AddPoint(P(ticks[i], 1));
+                        if (i < single)
+                            block.AddPoint(P(ticks[i], 1));
+                        else
+                            rest.push_back(P(ticks[i], 1));
+                    }
+                    block.AddPoints(rest.data(), rest.size());
+                    const std::string where = std::to_string(static_cast<int>(odd)) + " after " + std::to_string(single) +
+                                              " length " + std::to_string(length) + " at " + std::to_string(at);
+                    ASSERT_EQ(block.TicksRise(), one.TicksRise()) << where;
+                    for (uint32_t view : {10u, 20u, 30u, 40u})
+                        ASSERT_EQ(block.WalkVisitsEveryPoint(view), one.WalkVisitsEveryPoint(view)) << where << " view " << view;
+                }
+}
