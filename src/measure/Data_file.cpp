@@ -88,8 +88,11 @@ bool DataFile::Seek(int64_t position)
         aheadAt_ = static_cast<std::size_t>(position - aheadStart_);
         return true;
     }
+    // A seek that fails leaves the position where it was, inside the bytes read ahead or not.
+    if (!IsOpen() || !SeekFileHandle(handle_, position))
+        return false;
     readingAhead_ = false;
-    return IsOpen() && SeekFileHandle(handle_, position);
+    return true;
 }
 
 bool DataFile::SeekEnd()

@@ -348,6 +348,62 @@ TEST_F(DataFileTest, BytesReadAheadLeaveTheFileWhereTheReadsCame)
     EXPECT_FALSE(file.ReadAhead(-1, 4));
 }
 
+// The operations on a file on disk that the table above leaves out, each after two bytes read from
+// bytes read ahead (so at position 4): a seek that fails leaves the position where it was, and
+// every other finds the file, and shows its bytes, as if nothing had been read ahead.
+TEST_F(DataFileTest, EveryOperationAfterBytesReadAheadFindsTheFileAtItsPosition)
+{
+    const std::string ten = Bytes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    char got[4] = {};
+    int64_t position = -1, left = -1;
+    struct Case {
+        const char* name;
+        std::function<bool(DataFile&)> then;
+        const char* bytes;  // the file afterwards
+    };
+    const Case cases[] = {
+        {"a seek before the start fails",
+         [&](DataFile& f) { return !f.Seek(-1) && f.Tell(position) && position == 4 && f.Read(got, 1) && got[0] == 4; },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"a failed seek, then a read past the bytes read ahead",
+         [&](DataFile& f) { return !f.Seek(-5) && f.Read(got, 4) && got[0] == 4 && got[3] == 7; },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"the bytes left", [&](DataFile& f) { return f.Remaining(left) && left == 6; }, "00 01 02 03 04 05 06 07 08 09"},
+        {"a whole write at a position inside them, then a seek back into them",
+         [&](DataFile& f) {
+             return f.WriteWholeAt(3, "\xAA\xBB", 2) && f.Tell(position) && position == 4 && f.Read(got, 1) &&
+                    got[0] == '\xBB' && f.Seek(3) && f.Read(got, 2) && got[0] == '\xAA' && got[1] == '\xBB';
+         },
+         "00 01 02 AA BB 05 06 07 08 09"},
+        {"a fill", [&](DataFile& f) { return f.WriteFill(0xEE, 3) && f.Tell(position) && position == 7; },
+         "00 01 02 03 EE EE EE 07 08 09"},
+        {"a seek to the end and a write there",
+         [&](DataFile& f) { return f.SeekEnd() && f.Tell(position) && position == 10 && f.Write("\x0A", 1); },
+         "00 01 02 03 04 05 06 07 08 09 0A"},
+        {"a write, then a seek back into them",
+         [&](DataFile& f) { return f.Write("\xCC", 1) && f.Seek(4) && f.Read(got, 1) && got[0] == '\xCC'; },
+         "00 01 02 03 CC 05 06 07 08 09"},
+        {"closed and opened again",
+         [&](DataFile& f) {
+             f.Close();
+             return !f.Read(got, 1) && f.Open(path, true, true) && f.Tell(position) && position == 0 &&
+                    f.Read(got, 1) && got[0] == 0;
+         },
+         "00 01 02 03 04 05 06 07 08 09"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFile file;
+        WriteFileBytes(path, ten);
+        ASSERT_TRUE(file.Open(path, true, true));
+        ASSERT_TRUE(file.ReadAhead(2, 4));
+        ASSERT_TRUE(file.Read(got, 2));
+        EXPECT_TRUE(c.then(file));
+        file.Close();
+        EXPECT_EQ(HexBytes(ReadFileBytes(path)), c.bytes);
+    }
+}
+
 TEST_F(DataFileTest, WholeWriteAtAPositionKeepsTheFilePosition)
 {
     DataFile file;
