@@ -14,6 +14,23 @@ class ForceBlockMaxima {
 public:
     static constexpr std::size_t kBlock = 4096;
 
+    ForceBlockMaxima() = default;
+    ForceBlockMaxima(const ForceBlockMaxima&) = default;
+    ForceBlockMaxima& operator=(const ForceBlockMaxima&) = default;
+    // The one moved from sums up no point, as the point list moved from holds none.
+    ForceBlockMaxima(ForceBlockMaxima&& other) noexcept : maxima_(std::move(other.maxima_)), count_(std::exchange(other.count_, 0))
+    {
+    }
+    ForceBlockMaxima& operator=(ForceBlockMaxima&& other) noexcept
+    {
+        if (this != &other) {
+            maxima_.swap(other.maxima_);
+            other.maxima_.clear();
+            count_ = std::exchange(other.count_, 0);
+        }
+        return *this;
+    }
+
     void Clear()
     {
         maxima_.clear();

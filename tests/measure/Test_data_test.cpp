@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -305,6 +306,32 @@ TEST(TestData, HighestForceIndexFollowsTheRulePointByPointThroughEveryChange)
         moved.AddPoint(P(i, i == 5000 ? 9.0f : static_cast<float>(i / 2 % 3)));
     moved.RemoveDuplicatePoints();
     check(moved, "duplicates removed before the highest force");
+}
+
+// A record whose points were moved to another is empty, and points added to it again, one by one
+// or as a block, are summed up from the first, also after a list that ended inside a block.
+TEST(TestData, ARecordMovedFromTakesPointsAgainFromTheFirst)
+{
+    for (const uint32_t count : {5u, 4096u, 5000u})
+        for (const bool assign : {false, true}) {
+            const std::string what = std::to_string(count) + (assign ? " assigned" : " constructed");
+            TestData from;
+            for (uint32_t i = 0; i < count; ++i)
+                from.AddPoint(P(i, i == count / 2 ? 50.0f : 1.0f));
+            std::optional<TestData> to;
+            if (assign)
+                to.emplace() = std::move(from);
+            else
+                to.emplace(std::move(from));
+            EXPECT_EQ(to->HighestForceIndex(count, false), static_cast<int>(count / 2)) << what;
+            ASSERT_EQ(from.GetPointCount(), 0) << what;
+            from.AddPoint(P(0, 3));
+            const TestPoint_2 block[] = {P(1, 7), P(2, 7), P(3, 2)};
+            from.AddPoints(block, 3);
+            EXPECT_EQ(from.HighestForceIndex(4, false), 1) << what;
+            EXPECT_EQ(from.HighestForceIndex(4, true), 2) << what;
+            EXPECT_EQ(from.FindMaxForcePoint().Tick, 1u) << what;
+        }
 }
 
 TEST(TestData, RemovingPoints)
