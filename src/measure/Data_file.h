@@ -53,8 +53,9 @@ public:
     // True only when exactly n bytes were read.
     bool Read(void* buffer, std::size_t n);
     // Reads the bytes from position on, up to n (fewer at the end of the file), at once: the reads
-    // and seeks that follow inside them are served from memory, until any other operation. For a
-    // header of many small fields, which would otherwise cost a call to the system each.
+    // and seeks that follow inside them are served from memory, until a read or seek beyond them, a
+    // write or a cut. For a header of many small fields, which would otherwise cost a call to the
+    // system each. Bytes changed meanwhile through another handle are not seen.
     bool ReadAhead(int64_t position, std::size_t n);
     bool ReadAt(int64_t position, void* buffer, std::size_t n);
     // n copies of the byte; a negative n fails.
