@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -124,5 +125,22 @@ TEST(PointNodePool, ThreadsBuildingAndFreeingAtOnceShareNoNode)
     // Freed on threads other than the ones that built them.
     std::thread([&] { handedOver.clear(); }).join();
     EXPECT_GE(pool.ReleaseUnused(), std::size_t{kThreads} * kPoints * sizeof(TestPoint_2));
+    EXPECT_EQ(pool.ReleaseUnused(), 0u);
+}
+
+// A list freed by a thread after the pool has taken back that thread's nodes (a list of the thread
+// made before its first point, freed last as the thread ends, as static lists are at exit) still
+// gives every node back.
+TEST(PointNodePool, AListFreedAfterItsThreadsEndGivesItsNodesBack)
+{
+    PointNodePool& pool = PointNodePool::Instance();
+    pool.ReleaseUnused();
+    constexpr uint32_t kMany = 1'000'000;
+    std::thread([] {
+        thread_local std::optional<TestData> early;
+        early.emplace();
+        FillPool(*early, kMany);
+    }).join();
+    EXPECT_GE(pool.ReleaseUnused(), std::size_t{kMany} * sizeof(TestPoint_2));
     EXPECT_EQ(pool.ReleaseUnused(), 0u);
 }
