@@ -207,9 +207,9 @@ bool DataFile::ReadAhead(int64_t position, std::size_t n)
 {
     if (inMemory_)
         return Seek(position);
-    readingAhead_ = false;
     if (!IsOpen() || !SeekFileHandle(handle_, position))
         return false;
+    readingAhead_ = false;
     try {
         ahead_.resize(n);
     } catch (const std::bad_alloc&) {

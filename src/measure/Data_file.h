@@ -55,7 +55,9 @@ public:
     // Reads the bytes from position on, up to n (fewer at the end of the file), at once: the reads
     // and seeks that follow inside them are served from memory, until a read or seek beyond them, a
     // write or a cut. For a header of many small fields, which would otherwise cost a call to the
-    // system each. Bytes changed meanwhile through another handle are not seen.
+    // system each. Bytes changed meanwhile through another handle are not seen. False when the
+    // position is refused (the file stays where it was) or the bytes cannot be read (it is then at
+    // position).
     bool ReadAhead(int64_t position, std::size_t n);
     bool ReadAt(int64_t position, void* buffer, std::size_t n);
     // n copies of the byte; a negative n fails.

@@ -349,8 +349,8 @@ TEST_F(DataFileTest, BytesReadAheadLeaveTheFileWhereTheReadsCame)
 }
 
 // The operations on a file on disk that the table above leaves out, each after two bytes read from
-// bytes read ahead (so at position 4): a seek that fails leaves the position where it was, and
-// every other finds the file, and shows its bytes, as if nothing had been read ahead.
+// bytes read ahead (so at position 4): a seek or a read ahead that fails leaves the position where
+// it was, and every other finds the file, and shows its bytes, as if nothing had been read ahead.
 TEST_F(DataFileTest, EveryOperationAfterBytesReadAheadFindsTheFileAtItsPosition)
 {
     const std::string ten = Bytes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -367,6 +367,11 @@ TEST_F(DataFileTest, EveryOperationAfterBytesReadAheadFindsTheFileAtItsPosition)
          "00 01 02 03 04 05 06 07 08 09"},
         {"a failed seek, then a read past the bytes read ahead",
          [&](DataFile& f) { return !f.Seek(-5) && f.Read(got, 4) && got[0] == 4 && got[3] == 7; },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"reading ahead from before the start fails",
+         [&](DataFile& f) {
+             return !f.ReadAhead(-1, 4) && f.Tell(position) && position == 4 && f.Read(got, 2) && got[0] == 4 && got[1] == 5;
+         },
          "00 01 02 03 04 05 06 07 08 09"},
         {"the bytes left", [&](DataFile& f) { return f.Remaining(left) && left == 6; }, "00 01 02 03 04 05 06 07 08 09"},
         {"a whole write at a position inside them, then a seek back into them",
