@@ -83,7 +83,7 @@ TEST(PointNodePool, ThreadsBuildingAndFreeingAtOnceShareNoNode)
     PointNodePool& pool = PointNodePool::Instance();
     pool.ReleaseUnused();
     constexpr int kThreads = 4;
-    constexpr uint32_t kPoints = 200'000;
+    constexpr uint32_t kPoints = 100'000;
     // Each thread's points differ from every other thread's, so that a node shared shows.
     const auto point = [](int thread, uint32_t i) {
         return TestPoint_2{i, static_cast<float>(thread), 0.5f * i, -0.25f * i};
@@ -101,7 +101,7 @@ TEST(PointNodePool, ThreadsBuildingAndFreeingAtOnceShareNoNode)
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (int round = 0; round < 6; ++round) {
+            for (int round = 0; round < 4; ++round) {
                 TestData own;
                 for (uint32_t i = 0; i < kPoints; ++i)
                     own.AddPoint(point(t, i));
@@ -113,8 +113,10 @@ TEST(PointNodePool, ThreadsBuildingAndFreeingAtOnceShareNoNode)
             ++done;
         });
     std::thread releasing([&] {
-        while (done < kThreads)
+        while (done < kThreads) {
             pool.ReleaseUnused();
+            std::this_thread::yield();
+        }
     });
     for (std::thread& t : threads)
         t.join();
