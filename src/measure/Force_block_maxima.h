@@ -18,7 +18,8 @@ public:
     ForceBlockMaxima(const ForceBlockMaxima&) = default;
     ForceBlockMaxima& operator=(const ForceBlockMaxima&) = default;
     // The one moved from sums up no point, as the point list moved from holds none.
-    ForceBlockMaxima(ForceBlockMaxima&& other) noexcept : maxima_(std::move(other.maxima_)), count_(std::exchange(other.count_, 0))
+    ForceBlockMaxima(ForceBlockMaxima&& other) noexcept
+        : maxima_(std::move(other.maxima_)), count_(std::exchange(other.count_, 0))
     {
     }
     ForceBlockMaxima& operator=(ForceBlockMaxima&& other) noexcept

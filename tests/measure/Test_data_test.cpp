@@ -516,8 +516,9 @@ TEST(TestData, AnOddStepAnywhereInABlockIsKnown)
                     std::vector<uint32_t> ticks(single + length);
                     for (std::size_t i = 0; i < ticks.size(); ++i)
                         ticks[i] = 100 + 3 * static_cast<uint32_t>(i);
+                    const uint32_t step = odd == Odd::Falls ? UINT32_MAX : odd == Odd::Repeats ? 0 : 1;
                     if (at > 0)
-                        ticks[at] = odd == Odd::Falls ? ticks[at - 1] - 1 : odd == Odd::Repeats ? ticks[at - 1] : ticks[at - 1] + 1;
+                        ticks[at] = ticks[at - 1] + step;
                     TestData one, block;
                     for (TestData* d : {&one, &block})
                         d->MeasurePeriod = d->RecordPeriod = 10;
@@ -534,6 +535,7 @@ TEST(TestData, AnOddStepAnywhereInABlockIsKnown)
                                               " length " + std::to_string(length) + " at " + std::to_string(at);
                     ASSERT_EQ(block.TicksRise(), one.TicksRise()) << where;
                     for (uint32_t view : {10u, 20u, 30u, 40u})
-                        ASSERT_EQ(block.WalkVisitsEveryPoint(view), one.WalkVisitsEveryPoint(view)) << where << " view " << view;
+                        ASSERT_EQ(block.WalkVisitsEveryPoint(view), one.WalkVisitsEveryPoint(view))
+                            << where << " view " << view;
                 }
 }
