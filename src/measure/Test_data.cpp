@@ -156,12 +156,16 @@ int TestData::HighestForceIndex(std::size_t end, bool lastOfEqual) const
         return 0;
     constexpr std::size_t block = ForceBlockMaxima::kBlock;
     const std::size_t blocks = (end + block - 1) / block;
+    // Memory that ran out between adding a point and summing it up leaves the two apart: then
+    // every block is read.
+    const bool summed = forceBlocks_.Count() == Points.size();
     // The highest force of block b, that of the last one over its points below end only.
     const auto highestOf = [&](std::size_t b) {
-        if ((b + 1) * block <= end || end == forceBlocks_.Count())
+        if (summed && ((b + 1) * block <= end || end == Points.size()))
             return forceBlocks_.Block(b);
         float high = -std::numeric_limits<float>::infinity();
-        for (auto it = Points.begin() + static_cast<std::ptrdiff_t>(b * block); it != Points.begin() + static_cast<std::ptrdiff_t>(end); ++it)
+        const auto last = Points.begin() + static_cast<std::ptrdiff_t>(std::min(end, (b + 1) * block));
+        for (auto it = Points.begin() + static_cast<std::ptrdiff_t>(b * block); it != last; ++it)
             high = it->Force > high ? it->Force : high;
         return high;
     };
