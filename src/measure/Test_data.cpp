@@ -207,13 +207,8 @@ void TestData::AddPoints(const TestPoint_2* points, std::size_t count)
 {
     if (count == 0)
         return;
-    uint32_t minStep = minTickStep_;
-    bool rise = ticksRise_;
-    if (!Points.empty()) {
-        const uint32_t before = Points.back().Tick;
-        minStep = std::min(minStep, points[0].Tick - before);
-        rise &= points[0].Tick > before;
-    }
+    if (!Points.empty())
+        NoteStep(Points.back().Tick, points[0].Tick);
     // A file of millions of points passes here: the steps of four points at a time side by side,
     // their ticks picked out of the whole points by shuffles, without a branch.
     static_assert(sizeof(TestPoint_2) == 4 * sizeof(uint32_t) && offsetof(TestPoint_2, Tick) == 0);
@@ -225,7 +220,7 @@ void TestData::AddPoints(const TestPoint_2* points, std::size_t count)
         return v;
     };
     Ticks before = Ticks{} + points[0].Tick;
-    Ticks minSteps = Ticks{} + minStep;
+    Ticks minSteps = Ticks{} + minTickStep_;
     Masks rising = Masks{} - 1;
     std::size_t k = 1;
     for (; k + 4 <= count; k += 4) {
@@ -239,16 +234,11 @@ void TestData::AddPoints(const TestPoint_2* points, std::size_t count)
         before = ticks;
     }
     for (int lane = 0; lane < 4; ++lane) {
-        minStep = std::min(minStep, minSteps[lane]);
-        rise &= rising[lane] != 0;
+        minTickStep_ = std::min(minTickStep_, minSteps[lane]);
+        ticksRise_ = ticksRise_ && rising[lane] != 0;
     }
-    for (; k < count; ++k) {
-        const uint32_t a = points[k - 1].Tick, b = points[k].Tick;
-        minStep = std::min(minStep, b - a);
-        rise &= b > a;
-    }
-    minTickStep_ = minStep;
-    ticksRise_ = rise;
+    for (; k < count; ++k)
+        NoteStep(points[k - 1].Tick, points[k].Tick);
     Points.insert(Points.end(), points, points + count);
     forceBlocks_.Add(points, count);
 }

@@ -130,17 +130,6 @@ std::string StoredBytes(const std::string& path, const AllSpecimenParams& specim
     }
     return ReadFileBytes(path);
 }
-
-// The first point of highest force: where the kinds end their search.
-uint32_t MaxTick(const TestData& curve)
-{
-    TestPoint_2 best = curve.GetPoints().front();
-    for (const TestPoint_2& p : curve.GetPoints())
-        if (p.Force > best.Force)
-            best = p;
-    return best.Tick;
-}
-
 }  // namespace
 
 TEST(AutomaticSearchResults, EveryStoredValueAsWithTheDirectSearchsWindow)
@@ -168,7 +157,7 @@ TEST(AutomaticSearchResults, EveryStoredValueAsWithTheDirectSearchsWindow)
     int withLine = 0;  // the cases must reach stored values computed from a line
     for (const auto& [name, curve] : curves) {
         const TestPoint_2 brk = *curve.GetLastPoint();
-        const uint32_t maxTick = MaxTick(curve);
+        const uint32_t maxTick = curve.FindMaxForcePoint().Tick;  // where the kinds end their search
         std::map<std::string, ReferenceSearchOutcome> references;  // by the search settings
         for (const SearchSetting& setting : settings)
             for (const SearchKind& kind : kSearchKinds) {

@@ -134,17 +134,6 @@ ModulusCalcParams SearchParams(float skoToMax, float tangentDec, int32_t interva
     p.IntervalNum = intervals;
     return p;
 }
-
-// The first point of highest force: where the tension and plastics kinds end their search.
-TestPoint_2 MaxPoint(const TestData& curve)
-{
-    TestPoint_2 best = curve.GetPoints().front();
-    for (const TestPoint_2& p : curve.GetPoints())
-        if (p.Force > best.Force)
-            best = p;
-    return best;
-}
-
 }  // namespace
 
 // The tension and plastics kinds search on the strain up to their maximum point with their
@@ -183,7 +172,7 @@ TEST(CurveAnalysesEquivalence, AutomaticSearchKeepsItsChoiceOnTheKindsCurves)
         for (const ModulusCalcParams& params : settings) {
             const std::string what = name + " " + std::to_string(params.SkoToMax) + "/" +
                                      std::to_string(params.TangentDec) + "/" + std::to_string(params.IntervalNum);
-            const TestPoint_2 end = MaxPoint(curve);
+            const TestPoint_2 end = curve.FindMaxForcePoint();  // where the kinds end their search
             withLine += ExpectSameSearch(curve, params, true, what + " up to the maximum", &end);
             withLine += ExpectSameSearch(curve, params, false, what + " on the crosshead");
         }
