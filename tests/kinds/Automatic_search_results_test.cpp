@@ -130,6 +130,7 @@ std::string StoredBytes(const std::string& path, const AllSpecimenParams& specim
     }
     return ReadFileBytes(path);
 }
+
 }  // namespace
 
 TEST(AutomaticSearchResults, EveryStoredValueAsWithTheDirectSearchsWindow)

@@ -134,6 +134,7 @@ ModulusCalcParams SearchParams(float skoToMax, float tangentDec, int32_t interva
     p.IntervalNum = intervals;
     return p;
 }
+
 }  // namespace
 
 // The tension and plastics kinds search on the strain up to their maximum point with their
