@@ -139,8 +139,7 @@ bool MaxAngleTangentCalc::FitWindow(const WalkedPoints& points, bool useStrain, 
     if (n < 2 || first < 0 || first > points.Count() - n)
         return false;
     FitSums sums;
-    for (int i = first; i < first + n; ++i)
-        sums.Add(WalkedPoints::X(points[i], useStrain), points[i].Force);
+    points.ForEach(first, n, [&](const TestPoint_2& p) { sums.Add(WalkedPoints::X(p, useStrain), p.Force); });
     return SolveWindow(sums, first, n, out);
 }
 

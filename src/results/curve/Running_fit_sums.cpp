@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "results/curve/Walked_points.h"
 
@@ -93,9 +94,9 @@ using RunningSumsPairF = float __attribute__((vector_size(32)));  // two points 
 
 // The pass over the points of consecutive groups, four points at a time: the sums of each group
 // about its first point in four lanes, point i of the group in lane i mod 4 whatever runs the
-// points are stored in, and the first point of the highest force in each lane. The lanes are added
-// up in a fixed order at the end of each group.
-template <bool UseStrain>
+// points are stored in, and, when asked, the first point of the highest force in each lane. The
+// lanes are added up in a fixed order at the end of each group.
+template <bool UseStrain, bool FindsHighest>
 struct RunningSumsPass {
     RunningFitSums::Group* Out;  // the next group to fill
     int InGroup = 0;             // points of the current group taken
@@ -120,11 +121,13 @@ struct RunningSumsPass {
     [[gnu::always_inline]] void Add(const RunningSumsLanesD& xs, const RunningSumsLanesD& ys,
                                     const RunningSumsLanesD& forces, int n)
     {
-        const RunningSumsLanesL at = RunningSumsLanesL{0, 1, 2, 3} + At;
-        const RunningSumsLanesL above = forces > High;
-        High = above ? forces : High;
-        HighAt = above ? at : HighAt;
-        At += n;
+        if constexpr (FindsHighest) {
+            const RunningSumsLanesL at = RunningSumsLanesL{0, 1, 2, 3} + At;
+            const RunningSumsLanesL above = forces > High;
+            High = above ? forces : High;
+            HighAt = above ? at : HighAt;
+            At += n;
+        }
         const RunningSumsLanesD dx = xs - Ox;
         const RunningSumsLanesD dy = ys - Oy;
         SumX += dx;
@@ -226,6 +229,8 @@ struct RunningSumsPass {
     {
         if (InGroup > 0)
             EndGroup();
+        if constexpr (!FindsHighest)
+            return;
         // The first of the lanes' highest forces that is above the kept one.
         for (int lane = 0; lane < 4; ++lane) {
             if (HighAt[lane] < 0)
@@ -246,11 +251,11 @@ struct RunningSumsRun {
 
 // Built twice: for processors with AVX2, whose registers hold the four lanes of every sum, and
 // for the others; both do the same arithmetic. The pass is inlined whole into each build.
-template <bool UseStrain>
+template <bool UseStrain, bool FindsHighest>
 [[gnu::target_clones("avx2", "default")]] void SumRuns(const RunningSumsRun* runs, int count, int first,
                                                        RunningFitSums::Group* groups, float& highest, int& maxIndex)
 {
-    RunningSumsPass<UseStrain> pass(groups, highest, maxIndex, first);
+    RunningSumsPass<UseStrain, FindsHighest> pass(groups, highest, maxIndex, first);
     for (int i = 0; i < count; ++i)
         pass.Run(runs[i].Points, runs[i].Count);
     pass.Finish();
@@ -284,11 +289,11 @@ template <bool UseStrain>
         sumXy += dx * dy;
         sumYy += dy * dy;
     }
-    g.X = RunningSumsPass<UseStrain>::Total(sumX);
-    g.Y = RunningSumsPass<UseStrain>::Total(sumY);
-    g.Xx = RunningSumsPass<UseStrain>::Total(sumXx);
-    g.Xy = RunningSumsPass<UseStrain>::Total(sumXy);
-    g.Yy = RunningSumsPass<UseStrain>::Total(sumYy);
+    g.X = RunningSumsPass<UseStrain, false>::Total(sumX);
+    g.Y = RunningSumsPass<UseStrain, false>::Total(sumY);
+    g.Xx = RunningSumsPass<UseStrain, false>::Total(sumXx);
+    g.Xy = RunningSumsPass<UseStrain, false>::Total(sumXy);
+    g.Yy = RunningSumsPass<UseStrain, false>::Total(sumYy);
 }
 
 // The group of a few points (n at most kGroup) without the batch machinery of the pass: the same
@@ -318,15 +323,21 @@ RunningFitSums::Group RunningSumsShortGroup(const WalkedPoints& points, bool use
 
 }  // namespace
 
-void RunningFitSums::SumGroups(int first, int n, Group* groups, float& highest, int& maxIndex) const
+void RunningFitSums::SumGroups(int first, int n, Group* groups, float* highest, int* maxIndex) const
 {
     RunningSumsRun runs[kBatch];  // at most one run per point
     int count = 0;
     points_->ForEachRun(first, n, [&](const TestPoint_2* p, int m) { runs[count++] = {p, m}; });
-    if (useStrain_)
-        SumRuns<true>(runs, count, first, groups, highest, maxIndex);
+    float noHighest = 0;
+    int noIndex = -1;
+    if (highest == nullptr && useStrain_)
+        SumRuns<true, false>(runs, count, first, groups, noHighest, noIndex);
+    else if (highest == nullptr)
+        SumRuns<false, false>(runs, count, first, groups, noHighest, noIndex);
+    else if (useStrain_)
+        SumRuns<true, true>(runs, count, first, groups, *highest, *maxIndex);
     else
-        SumRuns<false>(runs, count, first, groups, highest, maxIndex);
+        SumRuns<false, true>(runs, count, first, groups, *highest, *maxIndex);
     // A group with a point that is no number is summed again, leaving such points out.
     for (int done = 0; done < n; done += kGroup, ++groups) {
         if (!groups->IsFinite())
@@ -347,12 +358,14 @@ int RunningFitSums::Take(const WalkedPoints& points, bool useStrain, int count)
     hasOrigin_ = false;
     Sums running;
     grid_.push_back(running);
-    int maxIndex = count > 0 ? 0 : -1;
+    // Where the walk visits every point the curve knows its highest force from its blocks.
+    const std::optional<int> known = points.HighestForceIndex(count);
+    int maxIndex = known ? *known : count > 0 ? 0 : -1;
     float highest = count > 0 ? points[0].Force : 0;
     Group groups[kBatch / kGroup];
     for (int batch = 0; batch < count; batch += kBatch) {
         const int inBatch = count - batch < kBatch ? count - batch : kBatch;
-        SumGroups(batch, inBatch, groups, highest, maxIndex);
+        SumGroups(batch, inBatch, groups, known ? nullptr : &highest, &maxIndex);
         for (int done = 0; done < inBatch; done += kGroup) {
             const Group& g = groups[done / kGroup];
             if (!hasOrigin_ && g.Count > 0) {
@@ -385,12 +398,10 @@ RunningFitSums::Sums RunningFitSums::Between(int first, int last, Sums s) const
             Carry(s, RunningSumsShortGroup(*points_, useStrain_, first, last - first));
         return s;
     }
-    float highest = 0;
-    int maxIndex = -1;
     Group groups[kBatch / kGroup];
     for (int batch = first; batch < last; batch += kBatch) {
         const int inBatch = last - batch < kBatch ? last - batch : kBatch;
-        SumGroups(batch, inBatch, groups, highest, maxIndex);
+        SumGroups(batch, inBatch, groups, nullptr, nullptr);
         for (int done = 0; done < inBatch; done += kGroup)
             Carry(s, groups[done / kGroup]);
     }

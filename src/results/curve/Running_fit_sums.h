@@ -43,8 +43,9 @@ public:
     // Leaves the grid's memory to the next search on this thread.
     ~RunningFitSums();
 
-    // Takes the sums of the walked points from index 0 up to count, and in the same pass finds
-    // the point of highest force: its index (the first of equal maxima), -1 when count is 0.
+    // Takes the sums of the walked points from index 0 up to count, and finds the point of highest
+    // force: its index (the first of equal maxima), -1 when count is 0. Where the walk skips points
+    // it is found in the same pass.
     int Take(const WalkedPoints& points, bool useStrain, int count);
 
     // Sums of the points before index (up to count of Take); those of a window are the difference
@@ -63,9 +64,9 @@ private:
     static constexpr int kBatch = 16 * kGroup;  // points summed in one call
 
     // The groups of the points first .. first + n - 1 (n at most kBatch), kGroup points each but
-    // the last, into groups; the first point of a higher force than highest goes into it and
-    // maxIndex.
-    void SumGroups(int first, int n, Group* groups, float& highest, int& maxIndex) const;
+    // the last, into groups; unless highest is null, the first point of a higher force than
+    // highest goes into it and maxIndex.
+    void SumGroups(int first, int n, Group* groups, float* highest, int* maxIndex) const;
     // The sums from carried on over the points first .. last - 1, about the origin.
     Sums Between(int first, int last, Sums from) const;
     void Carry(Sums& into, const Group& g) const;

@@ -10,7 +10,7 @@ uint32_t WalkedPoints::ViewPeriod(const TestData& curve)
     return curve.MeasurePeriod > 0 ? static_cast<uint32_t>(curve.MeasurePeriod) : 0;
 }
 
-WalkedPoints::WalkedPoints(const TestData& curve, const uint32_t* endTick) : points_(curve.GetPoints())
+WalkedPoints::WalkedPoints(const TestData& curve, const uint32_t* endTick) : curve_(curve), points_(curve.GetPoints())
 {
     const uint32_t view = ViewPeriod(curve);
     everyPoint_ = curve.WalkVisitsEveryPoint(view);
@@ -28,4 +28,11 @@ WalkedPoints::WalkedPoints(const TestData& curve, const uint32_t* endTick) : poi
     for (const TestPoint_2* p = walk.First(); p != nullptr; p = walk.Next())
         rawIndex_.push_back(static_cast<uint32_t>(walk.RawIndex()));
     count_ = static_cast<int>(rawIndex_.size());
+}
+
+std::optional<int> WalkedPoints::HighestForceIndex(int count) const
+{
+    if (!everyPoint_)
+        return std::nullopt;
+    return curve_.HighestForceIndex(static_cast<std::size_t>(std::max(count, 0)), false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "foundation/Test_point_2.h"
@@ -47,11 +48,16 @@ public:
         for (int i = first; i < first + count; ++i)
             visit(&points_[rawIndex_[static_cast<std::size_t>(i)]], 1);
     }
+    // Where the walk visits every point, the index of the first point of the highest force among
+    // the first count, as the curve finds it from the highest force of each of its blocks; none
+    // otherwise.
+    std::optional<int> HighestForceIndex(int count) const;
     static float X(const TestPoint_2& p, bool useStrain) { return useStrain ? p.Strain : p.Position; }
     // The view period of that walk, for the lookups of TestData that walk it the same way.
     static uint32_t ViewPeriod(const TestData& curve);
 
 private:
+    const TestData& curve_;
     const TestPointList& points_;
     bool everyPoint_ = false;
     int count_ = 0;

@@ -168,3 +168,45 @@ TEST(RunningFitSums, WindowOfEqualDeformationsHasNoLine)
         EXPECT_FALSE(sums.Solve(sums.Before(first + 500) - sums.Before(first), 500, fit)) << first;
     EXPECT_TRUE(sums.Solve(sums.Before(29500) - sums.Before(29000), 500, fit));
 }
+
+// The point of highest force comes from the curve's blocks where the walk takes every point and
+// from the pass over the sums where it skips some: either way the first of equal maxima, point 0
+// when its force is no number, forces that are no number passed over, and only the points up to
+// the count asked for.
+TEST(RunningFitSums, HighestPointIsTheFirstOfEqualMaxima)
+{
+    struct Case {
+        const char* What;
+        int Highest1, Highest2;  // two points of the same highest force
+        int NoNumber;            // a point whose force is no number, -1 for none
+        int Count;               // points summed, -1 for all
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c : {Case{"maxima in two blocks", 5003, 90001, 7000, -1},
+                          Case{"maxima in one lane", 12, 16, -1, -1},
+                          Case{"first point no number", 40000, 60000, 0, -1},
+                          Case{"the second maximum past the count", 70000, 80000, -1, 75000},
+                          Case{"both maxima past the count", 70000, 80000, 3, 50000}}) {
+        std::vector<CurvePoint> points;
+        for (int i = 0; i < 100000; ++i)
+            points.push_back({i * 1e-4f, 100.0f + (i % 1000) * 0.5f});
+        points[static_cast<std::size_t>(c.Highest1)].Force = 9000;
+        points[static_cast<std::size_t>(c.Highest2)].Force = 9000;
+        if (c.NoNumber >= 0)
+            points[static_cast<std::size_t>(c.NoNumber)].Force = nan;
+        for (const bool everyPoint : {true, false}) {
+            TestData curve = MakeCurve(points);
+            curve.MeasurePeriod = 100;
+            curve.RecordPeriod = everyPoint ? 100 : 300;  // the walk takes every third point
+            const WalkedPoints walked(curve, nullptr);
+            ASSERT_EQ(walked.HighestForceIndex(walked.Count()).has_value(), everyPoint);
+            const int count = c.Count < 0 ? walked.Count() : c.Count / (everyPoint ? 1 : 3);
+            int expected = 0;
+            for (int i = 1; i < count; ++i)
+                if (walked[i].Force > walked[expected].Force)
+                    expected = i;
+            RunningFitSums sums;
+            EXPECT_EQ(sums.Take(walked, true, count), expected) << c.What << (everyPoint ? "" : ", every third point");
+        }
+    }
+}
