@@ -91,6 +91,22 @@ inline TensionCurveBuilder MetalsCurve()
     return b;
 }
 inline constexpr uint32_t kMetalsMaxTick = 235;
+
+// The metals curve without its fracture drop, noise of 1 N on the elastic rise.
+inline TensionCurveBuilder NoisyMetalsCurve()
+{
+    TensionCurveBuilder b;
+    b.To(0.1, 0, 10).Noisy(1, 3).To(0.5, 4000, 100).Quiet().To(1.0, 4000, 25).To(6.0, 6000, 100).To(8.0, 5000, 40);
+    return b;
+}
+
+// A plastics curve: a steep rise, a gentler one to its maximum, a plateau, a fall and the break.
+inline TensionCurveBuilder PlasticsCurve()
+{
+    TensionCurveBuilder b;
+    b.To(0.2, 200, 8).To(1.0, 600, 10).To(1.5, 600, 5).To(2.0, 400, 10).To(2.05, 0, 2);
+    return b;
+}
 inline constexpr uint32_t kMetalsBreakTick = 275;
 
 // A rectangular tension specimen (or the sizes after the test) with the sizes as typed texts, parsed.

@@ -663,9 +663,7 @@ TEST_F(TensionCalcTest, YieldPointsFromTheStoredRecord)
 // values: the automatic tangent on a curve with scatter, the plastic method and the work to the break.
 TEST_F(TensionCalcTest, LiveAndRecalculatedFromTheDataFileAgree)
 {
-    TensionCurveBuilder noisy;
-    noisy.To(0.1, 0, 10).Noisy(1, 3).To(0.5, 4000, 100).Quiet().To(1.0, 4000, 25).To(6.0, 6000, 100);
-    noisy.To(8.0, 5000, 40);
+    const TensionCurveBuilder noisy = NoisyMetalsCurve();
     const TestPoint_2 end = noisy.Point(noisy.LastTick());
     CalcParams params;
     params.TensionCalcParams = TensionParams(2, 1);

@@ -309,9 +309,7 @@ TEST_F(PlasticComprGost4651CalcTest, TheOperatorsYieldPointsAreEvaluated)
 // and modulus are kept and the values rest on them.
 TEST_F(PlasticComprGost4651CalcTest, LiveAndRecalculatedFromTheDataFileAgree)
 {
-    TensionCurveBuilder noisy;
-    noisy.To(0.1, 0, 10).Noisy(1, 3).To(0.5, 4000, 100).Quiet().To(1.0, 4000, 25).To(6.0, 6000, 100);
-    noisy.To(8.0, 5000, 40);
+    const TensionCurveBuilder noisy = NoisyMetalsCurve();
     const TestPoint_2 end = noisy.Point(noisy.LastTick());
     CalcParams params;
     params.PlasticComprCalcParams = Compr4651Settings(2, "0,1");

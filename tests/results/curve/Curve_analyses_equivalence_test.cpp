@@ -144,12 +144,8 @@ TEST(CurveAnalysesEquivalence, AutomaticSearchKeepsItsChoiceOnTheKindsCurves)
 {
     std::vector<std::pair<std::string, TestData>> curves;
     curves.emplace_back("metals", MetalsCurve().Data());
-    TensionCurveBuilder noisy;
-    noisy.To(0.1, 0, 10).Noisy(1, 3).To(0.5, 4000, 100).Quiet().To(1.0, 4000, 25).To(6.0, 6000, 100).To(8.0, 5000, 40);
-    curves.emplace_back("noisy metals", noisy.Data());
-    TensionCurveBuilder plastics;
-    plastics.To(0.2, 200, 8).To(1.0, 600, 10).To(1.5, 600, 5).To(2.0, 400, 10).To(2.05, 0, 2);
-    curves.emplace_back("plastics", plastics.Data());
+    curves.emplace_back("noisy metals", NoisyMetalsCurve().Data());
+    curves.emplace_back("plastics", PlasticsCurve().Data());
     TensionCurveBuilder offset;
     offset.To(0, 500, 1).To(0.4, 4500, 40);
     curves.emplace_back("line below zero deformation", offset.Data());

@@ -182,11 +182,12 @@ TEST(RunningFitSums, HighestPointIsTheFirstOfEqualMaxima)
         int Count;               // points summed, -1 for all
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const Case& c : {Case{"maxima in two blocks", 5003, 90001, 7000, -1},
-                          Case{"maxima in one lane", 12, 16, -1, -1},
-                          Case{"first point no number", 40000, 60000, 0, -1},
-                          Case{"the second maximum past the count", 70000, 80000, -1, 75000},
-                          Case{"both maxima past the count", 70000, 80000, 3, 50000}}) {
+    // Every point named is a multiple of three, so that the walk of every third point takes it too.
+    for (const Case& c : {Case{"maxima in two blocks", 5001, 90000, 7002, -1},
+                          Case{"maxima in one lane", 12, 24, -1, -1},
+                          Case{"first point no number", 40002, 60000, 0, -1},
+                          Case{"the second maximum past the count", 70002, 80001, -1, 75000},
+                          Case{"both maxima past the count", 70002, 80001, 3, 50000}}) {
         std::vector<CurvePoint> points;
         for (int i = 0; i < 100000; ++i)
             points.push_back({i * 1e-4f, 100.0f + (i % 1000) * 0.5f});
