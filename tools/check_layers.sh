@@ -8,36 +8,38 @@ LAYERS="platform foundation link measure+drive results kinds work main report se
 #        check_layers.sh --self-test     (checks the check on a small fixture tree)
 set -euo pipefail
 
-rank_of() {  # prints the rank of a layer, or nothing when it is not a layer
-    local i=0 group layer
-    for group in $LAYERS; do
-        for layer in ${group//+/ }; do
-            [ "$layer" = "$1" ] && { echo "$i"; return; }
-        done
-        i=$((i + 1))
-    done
-}
-
-check_tree() {
-    local root=$1 bad=0 file layer inc target lr tr
-    while IFS= read -r -d '' file; do
-        layer=${file#"$root"/}; layer=${layer%%/*}
-        lr=$(rank_of "$layer")
-        if [ -z "$lr" ]; then
-            echo "$file: folder '$layer' is not a layer" >&2; bad=1; continue
-        fi
-        while IFS= read -r inc; do
-            target=${inc%%/*}
-            [ "$target" = "$inc" ] && continue          # an include without a folder
-            tr=$(rank_of "$target")
-            [ -z "$tr" ] && continue                   # not one of ours (a library header)
-            if [ "$target" != "$layer" ] && [ "$tr" -ge "$lr" ]; then
-                echo "$file: includes \"$inc\" from layer '$target', which is not below '$layer'" >&2
-                bad=1
-            fi
-        done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-    done < <(find "$root" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
-    return $bad
+check_tree() {  # one awk process reads the list of files and every file once
+    local root=${1%/}
+    find "$root" -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort \
+        | awk -v root="$root" -v layers="$LAYERS" '
+        BEGIN {
+            ngroups = split(layers, groups, " ")
+            for (g = 1; g <= ngroups; ++g) {
+                n = split(groups[g], members, "+")
+                for (m = 1; m <= n; ++m) rank[members[m]] = g
+            }
+            incRe = "^[ \t]*#[ \t]*include[ \t]*\""
+        }
+        {
+            file = $0
+            layer = substr(file, length(root) + 2); sub(/\/.*/, "", layer)
+            if (!(layer in rank)) {
+                print file ": folder '\''" layer "'\'' is not a layer" > "/dev/stderr"; bad = 1; next
+            }
+            while ((getline line < file) > 0) {
+                if (line !~ incRe) continue
+                inc = line; sub(incRe, "", inc); sub(/".*/, "", inc)
+                target = inc
+                if (!sub(/\/.*/, "", target)) continue        # an include without a folder
+                if (!(target in rank)) continue               # not one of ours (a library header)
+                if (target != layer && rank[target] >= rank[layer]) {
+                    print file ": includes \"" inc "\" from layer '\''" target "'\'', which is not below '\''" layer "'\''" > "/dev/stderr"
+                    bad = 1
+                }
+            }
+            close(file)
+        }
+        END { exit bad }'
 }
 
 self_test() {

@@ -2,12 +2,12 @@
 # Installs what the build needs (Debian 12, as root), configures, builds and runs every test,
 # the window's wiring tests on Qt's offscreen platform. JOBS sets how many compile and test jobs
 # run at once (all cores when unset). It builds Release (-O2, no debug information) and leaves the
-# benchmarks out: the tests need neither, and both cost much compile and link time.
+# benchmarks out: the tests need neither, and both cost much compile and link time. The layer check
+# runs once, among the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install_packages.sh
-tools/check_layers.sh
 
 build=${BUILD_DIR:-build}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}

@@ -53,7 +53,7 @@ struct SeriesGridLayout {
     // Slots filled for the grid, shown or not (a shown slot is always pointed).
     std::vector<int> PointedSlots;
     // Slots of the report pass when they differ from PointedSlots; empty when they are the same.
-    std::vector<int> ReportSlots;
+    std::vector<int> ReportSlots{};
     GridPlasticsStep Plastics = GridPlasticsStep::None;
     // Specimen subsets whose statistics go to the report: 0, 2 (the two directions) or 8.
     int SubsetCount = 0;

@@ -499,8 +499,9 @@ TEST(TestDataWalkEquivalence, WorkAreaFromItsStartTickMatchesTheWalkFromTheFirst
                             float area = -1;
                             const bool valid = d.AreaBetweenTicks(a, b, strain, area);
                             EXPECT_EQ(valid, a == b || !plain.IsEmpty()) << a << " " << b;
-                            if (valid && a != b)
+                            if (valid && a != b) {
                                 EXPECT_EQ(std::memcmp(&area, &y, sizeof y), 0) << a << " " << b;
+                            }
                         }
                         ++compared;
                     }

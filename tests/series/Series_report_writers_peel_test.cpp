@@ -292,7 +292,8 @@ TEST(SeriesReportPeelWriter, SelectsTheThreePeelTestTypes)
     for (int id = -1; id <= 115; ++id) {
         const bool peel = id == 101 || id == 107 || id == 111;
         EXPECT_EQ(PeelReportWriter(id) != nullptr, peel) << id;
-        if (peel)
+        if (peel) {
             EXPECT_EQ(&SeriesReportData::WriterOf(id), PeelReportWriter(id)) << id;
+        }
     }
 }

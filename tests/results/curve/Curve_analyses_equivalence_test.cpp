@@ -91,8 +91,9 @@ int ExpectSameSearch(const TestData& curve, const ModulusCalcParams& params, boo
         EXPECT_TRUE(SameWindow(got[i].Line, e.Line, x)) << what << " candidate " << i;
         const double residualSteps = 100 * std::ldexp(1.0, -21);  // % of the maximum force
         EXPECT_NEAR(got[i].Sko, e.Sko, e.Sko * 1e-4 + residualSteps) << what << " candidate " << i;
-        if (e.Sko > 1000 * residualSteps)
+        if (e.Sko > 1000 * residualSteps) {
             EXPECT_NEAR(got[i].DisplayFit, e.DisplayFit, e.DisplayFit * 2e-3) << what << " candidate " << i;
+        }
     }
     return expected.Found;
 }

@@ -114,8 +114,9 @@ TEST_P(RunningFitSumsTest, EveryWindowAgreesWithADirectFit)
             const long double rms = std::sqrt(fit.Ssr / size);
             const long double rmsError = std::sqrt(fit.SsrError / size);
             EXPECT_LE(std::fabs(rms - direct.Rms), FloatStep(direct.Rms) + rmsError) << what;
-            if (c.Noise >= 1)
+            if (c.Noise >= 1) {
                 EXPECT_LT(fit.SsrError, fit.Ssr * 1e-5L) << what;
+            }
             ++windows;
         }
     }
