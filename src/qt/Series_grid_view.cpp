@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/Text_grid.h"
 #include "qt/Painter_cell_canvas.h"
@@ -73,6 +74,12 @@ SeriesGridView::SeriesGridView(TSeriesResultForm& logic, QWidget* parent) : QTab
 {
     setObjectName("sgResults");
     model_ = new TextGridModel(logic.sgResults, this);
+    // The titles are painted apart from the cells; the header data holds them for screen readers.
+    model_->SetColumnTitles([&logic](int col) {
+        if (!logic.BuildColumnTitles(false) || col >= logic.ColumnTitles->Count())
+            return std::string();
+        return (*logic.ColumnTitles)[col];
+    });
     setModel(model_);
     setHorizontalHeader(new SeriesGridHeader(logic, this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -276,6 +277,48 @@ TEST(SeriesResultWindowTest, ViewItemsSwitchAndTheFirstColumnStaysInPlace)
     EXPECT_FALSE(logic.AutoColWidth);
     EXPECT_TRUE(logic.ReportWithPicture);
     EXPECT_FALSE(logic.Changed);
+    window.close();
+}
+
+TEST(SeriesResultWindowTest, TheColumnTitlesAreTheGridsHeaderDataForScreenReaders)
+{
+    OffscreenApp();
+    TempDir dir;
+    const std::string path = dir.File("s.ser");
+    WriteSeries(path, {Entry("a.dat", 1, 45001), Entry("b.dat", 2, 45002)});
+    TSeriesResultForm logic;
+    SeriesResultWindow window(logic, nullptr);
+    ScriptedMessageBoxes boxes;
+    logic.OpenSeriesAndSelect(path, "", true);
+    auto* grid = window.findChild<QTableView*>("sgResults");
+    ASSERT_NE(grid, nullptr);
+    const QAbstractItemModel& model = *grid->model();
+    ASSERT_NE(logic.ColumnTitles, nullptr);
+    ASSERT_EQ(model.columnCount(), logic.ColumnTitles->Count());
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "Максимальное\nусилие Pmax, Н");
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::AccessibleTextRole).toString(), "Максимальное усилие Pmax, Н");
+    for (int col = 0; col < model.columnCount(); ++col) {
+        const QString read = model.headerData(col, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+        EXPECT_EQ(read, QString::fromStdString((*logic.ColumnTitles)[col]).replace("\r\n", " ")) << col;
+        EXPECT_FALSE(read.trimmed().isEmpty()) << col;
+    }
+
+    // What a screen reader asks the grid for.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    QStringList headers;
+    for (int i = 0; i < table->childCount(); ++i)
+        if (QAccessibleInterface* child = table->child(i); child != nullptr && child->role() == QAccessible::ColumnHeader)
+            headers << child->text(QAccessible::Name);
+    EXPECT_TRUE(headers.contains("Максимальное усилие Pmax, Н")) << headers.join(" | ").toStdString();
+    EXPECT_FALSE(headers.contains(" "));
+
+    // Other units give other titles, and the header data follows them.
+    UnitsConfig units;
+    units.ForceUnit = 4;
+    logic.WindowUnits.ApplyUnits(units);
+    logic.RefreshGrid();
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::AccessibleTextRole).toString(), "Максимальное усилие Pmax, кгс");
     window.close();
 }
 
