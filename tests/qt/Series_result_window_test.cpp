@@ -369,6 +369,18 @@ TEST(SeriesResultWindowTest, AClickOnATestsNumberSelectsItsRowForTheKeysAndTheCo
     QTest::keyClick(grid, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_TRUE(selected(2, 3));
 
+    // Shift with a click, and a drag, take the numbers' range as they do the cells'.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, GridCellCentre(*grid, 0, 1));
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::ShiftModifier, GridCellCentre(*frozen, 2, 0));
+    EXPECT_TRUE(selected(1, 3));
+    clickNumber(1);
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::ShiftModifier, GridCellCentre(*frozen, 2, 0));
+    EXPECT_TRUE(selected(2, 3));
+    QTest::mousePress(frozen->viewport(), Qt::LeftButton, {}, GridCellCentre(*frozen, 0, 0));
+    SendMouseMove(*frozen->viewport(), GridCellCentre(*frozen, 1, 0), Qt::LeftButton);
+    QTest::mouseRelease(frozen->viewport(), Qt::LeftButton, {}, GridCellCentre(*frozen, 1, 0));
+    EXPECT_TRUE(selected(1, 2));
+
     // Opening a test and deleting one take the row whose number was clicked.
     clickNumber(2);
     window.findChild<QAction*>("tbDiagram")->trigger();
