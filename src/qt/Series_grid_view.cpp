@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/Text_grid.h"
 #include "qt/Painter_cell_canvas.h"
@@ -73,6 +74,12 @@ SeriesGridView::SeriesGridView(TSeriesResultForm& logic, QWidget* parent) : QTab
 {
     setObjectName("sgResults");
     model_ = new TextGridModel(logic.sgResults, this);
+    // The titles are painted apart from the cells; the header data holds them for screen readers.
+    model_->SetColumnTitles([&logic](int col) {
+        if (!logic.BuildColumnTitles(false) || col >= logic.ColumnTitles->Count())
+            return std::string();
+        return (*logic.ColumnTitles)[col];
+    });
     setModel(model_);
     setHorizontalHeader(new SeriesGridHeader(logic, this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -188,14 +195,15 @@ void SeriesGridView::Refresh()
     for (int row = grid.FixedRows; row < grid.RowCount(); ++row)
         setRowHeight(row - grid.FixedRows, grid.RowHeight(row));
     horizontalHeader()->setFixedHeight(grid.FixedRows > 0 ? grid.RowHeight(0) : 0);
-    ShowSelection();
+    ShowSelection(true);
     applying_ = false;
     UpdateFrozenColumn();
     viewport()->update();
     horizontalHeader()->viewport()->update();
 }
 
-void SeriesGridView::ShowSelection()
+// The current cell becomes the selection's first one, also where a range held with Shift starts.
+void SeriesGridView::ShowSelection(bool scroll)
 {
     const TSeriesResultForm::GridRect& s = logic_.sgResultsSelection;
     const int fixed = logic_.sgResults.FixedRows;
@@ -203,14 +211,18 @@ void SeriesGridView::ShowSelection()
     const QModelIndex bottomRight = model_->index(s.Bottom - fixed, s.Right);
     QItemSelectionModel* selection = selectionModel();
     const bool wasApplying = applying_;
+    const bool wasAutoScroll = hasAutoScroll();
     applying_ = true;
+    setAutoScroll(scroll);
     if (topLeft.isValid() && bottomRight.isValid()) {
-        selection->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
+        setCurrentIndex(topLeft);
         selection->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
-        scrollTo(topLeft);
+        if (scroll)
+            scrollTo(topLeft);
     } else {
         selection->clearSelection();
     }
+    setAutoScroll(wasAutoScroll);
     applying_ = wasApplying;
 }
 
@@ -234,9 +246,10 @@ void SeriesGridView::TakeSelection()
     rect.Top += fixed;
     rect.Bottom += fixed;
     logic_.SetSelectionFromView(rect);
-    // The fixed column takes no selection: the view shows what the logic kept.
+    // The fixed column takes no selection: the view shows the cells the logic chose beside it, where
+    // the operator had scrolled to.
     const TSeriesResultForm::GridRect& kept = logic_.sgResultsSelection;
     if (kept.Left != rect.Left || kept.Top != rect.Top || kept.Right != rect.Right || kept.Bottom != rect.Bottom)
-        ShowSelection();
+        ShowSelection(false);
     viewport()->update();
 }

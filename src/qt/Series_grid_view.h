@@ -24,7 +24,8 @@ private:
     void BuildFrozenColumn();
     void UpdateFrozenColumn();
     void PlaceFrozenColumn();
-    void ShowSelection();
+    // The logic's selection; scroll brings its first cell into view.
+    void ShowSelection(bool scroll);
     void TakeSelection();
 
     TSeriesResultForm& logic_;

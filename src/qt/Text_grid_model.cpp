@@ -1,5 +1,8 @@
 #include "qt/Text_grid_model.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <algorithm>
 
 #include "foundation/Text_grid.h"
@@ -24,11 +27,25 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const
 
 QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || section < 0 || section >= grid_.ColCount())
         return QVariant();
-    if (orientation == Qt::Horizontal)
-        return grid_.FixedRows > 0 ? QString::fromStdString(grid_.Cell(section, 0)) : QString();
-    return QVariant();
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return QVariant();
+    // A title keeps its lines on screen; read aloud it is one line, and a blank says nothing.
+    QStringList lines = QString::fromStdString(ColumnTitle(section)).split(QRegularExpression("\r\n|\n|\r"));
+    if (role == Qt::DisplayRole)
+        return lines.join(QChar('\n'));
+    for (QString& line : lines)
+        line = line.simplified();
+    lines.removeAll(QString());
+    return lines.join(QChar(' '));
+}
+
+std::string TextGridModel::ColumnTitle(int section) const
+{
+    if (titles_)
+        return titles_(section);
+    return grid_.FixedRows > 0 ? grid_.Cell(section, 0) : std::string();
 }
 
 void TextGridModel::Reload()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -33,8 +35,10 @@
 #include "results/files/Test_data_file.h"
 #include "results/statistics/Test_result_list.h"
 #include "support/Scripted_message_boxes.h"
+#include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
 #include "ui/seriesresult/Series_result_form.h"
+#include "ui/testresult/Test_result_form.h"
 
 namespace {
 
@@ -131,12 +135,14 @@ TEST(SeriesResultWindowTest, ShowsTheSeriesItsSelectedRowAndTheDescription)
     ClickThroughWindow(*grid->viewport(), GridCellCentre(*grid, 2, 1));
     EXPECT_EQ(logic.sgResultsSelection.Top, 3);
     EXPECT_EQ(logic.sgResultsSelection.Left, 1);
-    // A click on the fixed column (a view of its own left of the cells) selects nothing.
+    // A click on the fixed column (a view of its own left of the cells) selects that row beside it.
     auto* frozen = window.findChild<QTableView*>("sgResultsFixedCol");
     ASSERT_NE(frozen, nullptr);
     ClickThroughWindow(*frozen->viewport(), GridCellCentre(*frozen, 1, 0));
-    EXPECT_EQ(logic.sgResultsSelection.Top, 3);
-    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(2, 1)));
+    EXPECT_EQ(logic.sgResultsSelection.Top, 2);
+    EXPECT_EQ(logic.sgResultsSelection.Left, 1);
+    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 1)));
+    EXPECT_FALSE(grid->selectionModel()->isSelected(grid->model()->index(2, 1)));
 
     auto* pages = window.findChild<QTabWidget*>("pcResults");
     EXPECT_TRUE(pages->isTabEnabled(pages->indexOf(window.findChild<QWidget*>("tsChart"))));
@@ -276,6 +282,159 @@ TEST(SeriesResultWindowTest, ViewItemsSwitchAndTheFirstColumnStaysInPlace)
     EXPECT_FALSE(logic.AutoColWidth);
     EXPECT_TRUE(logic.ReportWithPicture);
     EXPECT_FALSE(logic.Changed);
+    window.close();
+}
+
+TEST(SeriesResultWindowTest, AClickOnATestsNumberSelectsItsRowForTheKeysAndTheCommands)
+{
+    OffscreenApp();
+    TempDir dir;
+    std::vector<TestResult_2> entries;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string file = dir.File("t" + std::to_string(i) + ".dat");
+        StoredTest test = CompressionTest(40);
+        MakeCompressionSpecimen(test.Specimen, i, 1);
+        WriteStoredTest(file, test);
+        entries.push_back(Entry(file, i, 45000 + i));
+    }
+    const std::string path = dir.File("s.ser");
+    WriteSeries(path, entries);
+    TSeriesResultForm logic;
+    TFTestResult result;
+    logic.FTestResult = &result;
+    SeriesResultWindow window(logic, nullptr);
+    window.resize(700, 600);
+    ScriptedMessageBoxes boxes;
+    logic.OpenSeriesAndSelect(path, "", true);
+    window.activateWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return QApplication::activeWindow() == &window; }, 5));
+    auto* grid = window.findChild<QTableView*>("sgResults");
+    auto* frozen = window.findChild<QTableView*>("sgResultsFixedCol");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(frozen, nullptr);
+    ASSERT_TRUE(frozen->isVisible());
+    const auto clickNumber = [&](int row) {
+        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, GridCellCentre(*frozen, row, 0));
+    };
+    const auto selected = [&](int top, int bottom) {
+        const TSeriesResultForm::GridRect& s = logic.sgResultsSelection;
+        return s.Top == top && s.Bottom == bottom && s.Left == 1 && s.Right == 1;
+    };
+    const auto excluded = [&] {
+        std::vector<bool> flags;
+        for (int i = 0; i < logic.WorkingList.GetCount(); ++i)
+            flags.push_back(logic.WorkingList.Get(i)->Excluded);
+        return flags;
+    };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, GridCellCentre(*grid, 0, 1));
+    ASSERT_TRUE(selected(1, 1));
+
+    // The keys go on from the clicked number: Shift+Up from test 3's number takes tests 2 and 3,
+    // not a range from the cell clicked before.
+    clickNumber(2);
+    EXPECT_TRUE(selected(3, 3));
+    QTest::keyClick(grid, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_TRUE(selected(2, 3));
+    window.findChild<QPushButton*>("btExcludeResults")->click();
+    EXPECT_EQ(excluded(), (std::vector<bool>{false, true, true}));
+
+    // Test 3's number, with the cells scrolled to their right end: the row is selected beside the
+    // number, the cells stay where the operator scrolled them, and the grid takes the keys.
+    auto* include = window.findChild<QPushButton*>("btIncludeResults");
+    include->setFocus();
+    ASSERT_TRUE(include->hasFocus());
+    const int scrolled = grid->horizontalScrollBar()->maximum();
+    ASSERT_GT(scrolled, 0);
+    grid->horizontalScrollBar()->setValue(scrolled);
+    clickNumber(2);
+    EXPECT_TRUE(selected(3, 3));
+    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(2, 1)));
+    EXPECT_FALSE(grid->selectionModel()->isSelected(grid->model()->index(1, 1)));
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), scrolled);
+    EXPECT_TRUE(grid->hasFocus());
+    // The row shows selected in the cells in view.
+    const int last = grid->model()->columnCount() - 1;
+    const QImage shot = grid->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(GridCellCentre(*grid, 2, last) + QPoint(0, 6)), grid->palette().color(QPalette::Highlight));
+    EXPECT_EQ(shot.pixelColor(GridCellCentre(*grid, 0, last) + QPoint(0, 6)), grid->palette().color(QPalette::Base));
+    include->click();
+    EXPECT_EQ(excluded(), (std::vector<bool>{false, true, false}));
+
+    // One selection for both parts: the arrows move it from a clicked number, the numbers follow.
+    clickNumber(0);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_TRUE(selected(2, 2));
+    EXPECT_EQ(frozen->currentIndex().row(), 1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_TRUE(selected(2, 3));
+
+    // Shift with a click, and a drag, take the numbers' range as they do the cells'.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, GridCellCentre(*grid, 0, 1));
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::ShiftModifier, GridCellCentre(*frozen, 2, 0));
+    EXPECT_TRUE(selected(1, 3));
+    clickNumber(1);
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::ShiftModifier, GridCellCentre(*frozen, 2, 0));
+    EXPECT_TRUE(selected(2, 3));
+    QTest::mousePress(frozen->viewport(), Qt::LeftButton, {}, GridCellCentre(*frozen, 0, 0));
+    SendMouseMove(*frozen->viewport(), GridCellCentre(*frozen, 1, 0), Qt::LeftButton);
+    QTest::mouseRelease(frozen->viewport(), Qt::LeftButton, {}, GridCellCentre(*frozen, 1, 0));
+    EXPECT_TRUE(selected(1, 2));
+
+    // Opening a test and deleting one take the row whose number was clicked.
+    clickNumber(2);
+    window.findChild<QAction*>("tbDiagram")->trigger();
+    EXPECT_EQ(result.seriesRecordIndex, 2);
+    EXPECT_EQ(result.dataFileName, dir.File("t3.dat"));
+    clickNumber(0);
+    boxes.ExpectText("Внимание", "Вы действительно хотите удалить из серии испытание №1?", IDYES);
+    window.findChild<QPushButton*>("btDeleteResults")->click();
+    ASSERT_EQ(logic.WorkingList.GetCount(), 2);
+    EXPECT_EQ(logic.WorkingList.Get(0)->FileName, dir.File("t2.dat"));
+    EXPECT_EQ(logic.WorkingList.Get(1)->FileName, dir.File("t3.dat"));
+    boxes.ExpectTextContaining("Внимание", "Сохранить изменения", IDNO);
+    window.close();
+}
+
+TEST(SeriesResultWindowTest, TheColumnTitlesAreTheGridsHeaderDataForScreenReaders)
+{
+    OffscreenApp();
+    TempDir dir;
+    const std::string path = dir.File("s.ser");
+    WriteSeries(path, {Entry("a.dat", 1, 45001), Entry("b.dat", 2, 45002)});
+    TSeriesResultForm logic;
+    SeriesResultWindow window(logic, nullptr);
+    ScriptedMessageBoxes boxes;
+    logic.OpenSeriesAndSelect(path, "", true);
+    auto* grid = window.findChild<QTableView*>("sgResults");
+    ASSERT_NE(grid, nullptr);
+    const QAbstractItemModel& model = *grid->model();
+    ASSERT_NE(logic.ColumnTitles, nullptr);
+    ASSERT_EQ(model.columnCount(), logic.ColumnTitles->Count());
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "Максимальное\nусилие Pmax, Н");
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::AccessibleTextRole).toString(), "Максимальное усилие Pmax, Н");
+    for (int col = 0; col < model.columnCount(); ++col) {
+        const QString read = model.headerData(col, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+        EXPECT_EQ(read, QString::fromStdString((*logic.ColumnTitles)[col]).replace("\r\n", " ")) << col;
+        EXPECT_FALSE(read.trimmed().isEmpty()) << col;
+    }
+
+    // What a screen reader asks the grid for.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    QStringList headers;
+    for (int i = 0; i < table->childCount(); ++i)
+        if (QAccessibleInterface* child = table->child(i); child != nullptr && child->role() == QAccessible::ColumnHeader)
+            headers << child->text(QAccessible::Name);
+    EXPECT_TRUE(headers.contains("Максимальное усилие Pmax, Н")) << headers.join(" | ").toStdString();
+    EXPECT_FALSE(headers.contains(" "));
+
+    // Other units give other titles, and the header data follows them.
+    UnitsConfig units;
+    units.ForceUnit = 4;
+    logic.WindowUnits.ApplyUnits(units);
+    logic.RefreshGrid();
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::AccessibleTextRole).toString(), "Максимальное усилие Pmax, кгс");
     window.close();
 }
 

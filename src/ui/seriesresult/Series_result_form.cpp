@@ -331,13 +331,18 @@ void TSeriesResultForm::SetCurrentCell(int col, int row)
         View->RepaintGrid();
 }
 
-// A selection only inside the fixed column selects nothing; one reaching beyond it starts beside it.
+// A selection reaching beyond the fixed column starts beside it. One only inside the fixed column
+// (a click on a test's number) selects its rows in the column the selection stood in.
 void TSeriesResultForm::SetSelectionFromView(const GridRect& selection)
 {
-    if (selection.Right < sgResultsFixedCols)
-        return;
+    const int col = std::max(std::min(sgResultsSelection.Left, sgResults.ColCount() - 1), sgResultsFixedCols);
     sgResultsSelection = selection;
-    sgResultsSelection.Left = std::max(selection.Left, sgResultsFixedCols);
+    if (selection.Right < sgResultsFixedCols) {
+        sgResultsSelection.Left = col;
+        sgResultsSelection.Right = col;
+    } else {
+        sgResultsSelection.Left = std::max(selection.Left, sgResultsFixedCols);
+    }
 }
 
 std::string TSeriesResultForm::GetTestCountText() const

@@ -134,13 +134,36 @@ TEST_F(GridTest, TheCurrentCellIsNeverInTheFixedColumn)
     EXPECT_EQ(form.sgResultsSelection.Left, 1);
     EXPECT_EQ(form.sgResultsSelection.Right, 1);
     EXPECT_EQ(form.CellColorsAt(1, 2).Background, T::clHotLight);
-    // A selection made only in the fixed column selects nothing; one reaching beyond it starts
-    // beside it.
-    form.SetSelectionFromView({0, 3, 0, 3});
-    EXPECT_EQ(form.sgResultsSelection.Top, 2);
+    // A selection reaching beyond the fixed column starts beside it.
     form.SetSelectionFromView({0, 3, 1, 3});
     EXPECT_EQ(form.sgResultsSelection.Left, 1);
     EXPECT_EQ(form.sgResultsSelection.Top, 3);
+    // One made only in the fixed column (a click on a test's number) selects those rows in the
+    // column the selection stood in, and the commands act on them.
+    const struct {
+        T::GridRect before;
+        T::GridRect fromView;
+        T::GridRect after;
+    } cases[] = {
+        {{1, 3, 1, 3}, {0, 2, 0, 2}, {1, 2, 1, 2}},
+        {{1, 1, 1, 1}, {0, 2, 0, 3}, {1, 2, 1, 3}},
+        {{3, 1, 5, 2}, {0, 3, 0, 3}, {3, 3, 3, 3}},
+        {{40, 1, 40, 1}, {0, 2, 0, 2}, {form.sgResults.ColCount() - 1, 2, form.sgResults.ColCount() - 1, 2}},
+    };
+    for (const auto& c : cases) {
+        form.sgResultsSelection = c.before;
+        form.SetSelectionFromView(c.fromView);
+        const T::GridRect& s = form.sgResultsSelection;
+        EXPECT_EQ(s.Left, c.after.Left) << c.before.Left << " " << c.fromView.Top;
+        EXPECT_EQ(s.Top, c.after.Top) << c.before.Left << " " << c.fromView.Top;
+        EXPECT_EQ(s.Right, c.after.Right) << c.before.Left << " " << c.fromView.Top;
+        EXPECT_EQ(s.Bottom, c.after.Bottom) << c.before.Left << " " << c.fromView.Top;
+    }
+    form.SetSelectionFromView({0, 2, 0, 2});
+    form.miExcludeResultsClick();
+    EXPECT_FALSE(form.WorkingList.Get(0)->Excluded);
+    EXPECT_TRUE(form.WorkingList.Get(1)->Excluded);
+    EXPECT_FALSE(form.WorkingList.Get(2)->Excluded);
     // Without the fixed column the first column takes the selection again.
     form.FixFirstCol = false;
     form.RefreshGrid();
