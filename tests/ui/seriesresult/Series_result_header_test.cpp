@@ -69,6 +69,28 @@ TEST_F(HeaderTest, AProductionDateTypedReadsTheSameAfterEverySaveAndOpening)
     }
 }
 
+TEST_F(HeaderTest, AProductionDateBefore1900OfAnAddedTestFillsItsBoxAndIsSaved)
+{
+    StoredTest test = CompressionTest(3, 21, 7);
+    test.Config.ModelIndex = 1;
+    test.Config.WorkSpeed = 5;
+    test.Specimen.Common.ProdDate.Text = "01.01.1800";
+    test.Specimen.Parse();
+    ASSERT_TRUE(test.Specimen.Common.ProdDate.Valid);
+    const std::string dat = dir.File("a.dat");
+    WriteStoredTest(dat, test);
+    form.miNewClick();
+    dialogs.AnswerFiles({dat});
+    form.miAddResultsClick();
+    EXPECT_EQ(form.Controls.Text("cbProdDate"), "01.01.1800");
+    dialogs.Answer(path);
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(form.SaveSeries(false));
+    Open();
+    EXPECT_EQ(form.Controls.Text("cbProdDate"), "01.01.1800");
+    EXPECT_FALSE(form.IsModified());
+}
+
 TEST_F(HeaderTest, AProductionDateThatIsNoDayIsRefusedAndNotSaved)
 {
     WriteSeries(path, Header(), {Entry("a.dat")});
