@@ -1,5 +1,7 @@
 #include "foundation/Day_month_year.h"
 
+#include <cmath>
+
 #include "foundation/Int_val_list.h"
 #include "foundation/Num_converter.h"
 #include "foundation/Trim_blanks.h"
@@ -81,4 +83,15 @@ bool ParseDateText(const std::string& text, TDateTime& value)
     parts.day = date.day;
     value = EncodeDateTime(parts);
     return true;
+}
+
+std::string FormatDateText(TDateTime value)
+{
+    if (!std::isfinite(value))
+        return std::string();
+    const DateTimeParts parts = DecodeDateTime(value);
+    if (parts.year < 1 || parts.year > 9999)
+        return std::string();
+    return IntToZeroPaddedText(parts.day, 2) + "." + IntToZeroPaddedText(parts.month, 2) + "."
+           + IntToZeroPaddedText(parts.year, 4);
 }

@@ -35,6 +35,9 @@ public:
 // A date typed as "dd.mm.yyyy" (blanks around it ignored) as a date-time day count; false, value
 // unchanged, when it is no date or its year lies outside 1..9999 (no day count exists there).
 bool ParseDateText(const std::string& text, TDateTime& value);
+// The text ParseDateText reads back as the same day: "dd.mm.yyyy" of any day count, before
+// 30.12.1899 too; "" for a value that is no such day (not a number, a year outside 1..9999).
+std::string FormatDateText(TDateTime value);
 
 // The Russian name of month 1..12 in the nominative, lower case ("январь"); "?" otherwise.
 std::string MonthName(int month);

@@ -52,6 +52,13 @@ bool AskWarningYesNo(const MsgBoxOwner& owner, const std::string& text)
            == IDYES;
 }
 
+bool AskWarningYesNoDefaultNo(const MsgBoxOwner& owner, const std::string& text)
+{
+    return ShowMessageBox(owner.Handle(), kWarningCaption, text, MsgBoxIcon::Warning,
+                          MsgBoxButtons::YesNoDefaultNo)
+           == IDYES;
+}
+
 int AskWarningYesNoCancel(const MsgBoxOwner& owner, const char* text)
 {
     return text ? AskWarningYesNoCancel(owner, std::string(text)) : IDCANCEL;

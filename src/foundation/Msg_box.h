@@ -26,6 +26,8 @@ void ShowWarningBox(const MsgBoxOwner& owner, const std::string& text);
 // Caption "Внимание", warning icon, Yes and No: true only for Yes; false without a box for a null text.
 bool AskWarningYesNo(const MsgBoxOwner& owner, const char* text);
 bool AskWarningYesNo(const MsgBoxOwner& owner, const std::string& text);
+// The same with No the default button: for a question whose Yes loses something.
+bool AskWarningYesNoDefaultNo(const MsgBoxOwner& owner, const std::string& text);
 
 // Caption "Внимание", warning icon, Yes, No and Cancel: IDYES, IDNO or IDCANCEL (closing the box
 // gives IDCANCEL); IDCANCEL without a box for a null text.

@@ -16,6 +16,8 @@ public:
         case MsgBoxButtons::YesNo:
         case MsgBoxButtons::YesNoCancel:
             return IDYES;
+        case MsgBoxButtons::YesNoDefaultNo:
+            return IDNO;
         case MsgBoxButtons::Ok:
         case MsgBoxButtons::OkCancel:
             break;

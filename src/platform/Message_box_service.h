@@ -11,8 +11,8 @@ enum MsgBoxResult : int {
 
 enum class MsgBoxIcon { None, Error, Warning, Information, Question };
 
-// The first button of each set is the default one.
-enum class MsgBoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// The first button of each set is the default one, but for YesNoDefaultNo: Yes and No, No the default.
+enum class MsgBoxButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 
 // Shows a modal message box and returns the pressed button (IDCANCEL also when the box is closed).
 // The program installs a dialog; tests install a scripted answerer.

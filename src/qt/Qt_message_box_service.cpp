@@ -49,6 +49,10 @@ int QtMessageBoxService::Show(const void*, const std::string& caption, const std
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         first = QMessageBox::Yes;
         break;
+    case MsgBoxButtons::YesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        first = QMessageBox::No;
+        break;
     }
     box.setDefaultButton(first);
     // The main window may answer the box for the operator (discrete inputs).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(DayMonthYear, ParseReportsTheFirstInvalidPart)
 {
     struct Case {
@@ -77,4 +79,33 @@ TEST(DayMonthYear, MonthNamesAndRepeatChar)
     EXPECT_EQ(RepeatChar('-', 3), "---");
     EXPECT_EQ(RepeatChar('-', 0), "");
     EXPECT_EQ(RepeatChar('-', -2), "");
+}
+
+TEST(DateText, EveryDayParsedFormatsBackToItsText)
+{
+    for (const char* text : {"01.01.0001", "01.01.1800", "29.12.1899", "30.12.1899", "31.12.1899", "01.01.1900",
+                             "29.02.2000", "15.03.2023", "31.12.9999"}) {
+        TDateTime value = 12345;
+        ASSERT_TRUE(ParseDateText(text, value)) << text;
+        EXPECT_EQ(FormatDateText(value), text);
+    }
+    // Before 30.12.1899 the day counts are negative; a time of day does not move the day.
+    EXPECT_EQ(FormatDateText(-36522), "01.01.1800");
+    EXPECT_EQ(FormatDateText(-1.75), "29.12.1899");
+    EXPECT_EQ(FormatDateText(0.5), "30.12.1899");
+}
+
+TEST(DateText, AValueThatIsNoDayHasNoText)
+{
+    TDateTime first = 0;
+    TDateTime last = 0;
+    ASSERT_TRUE(ParseDateText("01.01.0001", first));
+    ASSERT_TRUE(ParseDateText("31.12.9999", last));
+    for (const double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, first - 1, last + 1, 1e300, -1e300})
+        EXPECT_EQ(FormatDateText(value), "") << value;
+    for (const char* text : {"01.01.0000", "01.01.10000", "29.02.1900", "32.01.2024", "1.1", ""}) {
+        TDateTime value = 7;
+        EXPECT_FALSE(ParseDateText(text, value)) << text;
+        EXPECT_EQ(value, 7);
+    }
 }

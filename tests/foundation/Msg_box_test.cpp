@@ -56,3 +56,22 @@ TEST(MsgBox, QuestionsReturnThePressedButton)
     EXPECT_EQ(boxes.Shown()[2].buttons, MsgBoxButtons::YesNoCancel);
     EXPECT_EQ(boxes.Shown()[2].icon, MsgBoxIcon::Warning);
 }
+
+TEST(MsgBox, AQuestionWithNoTheDefaultIsTrueOnlyForYes)
+{
+    ScriptedMessageBoxes boxes;
+    const MsgBoxOwner none;
+    boxes.ExpectText("Внимание", "q", IDYES).Expect("Внимание", IDNO).Expect("Внимание", IDCANCEL);
+    EXPECT_TRUE(AskWarningYesNoDefaultNo(none, "q"));
+    EXPECT_FALSE(AskWarningYesNoDefaultNo(none, "q"));
+    EXPECT_FALSE(AskWarningYesNoDefaultNo(none, "q"));
+    EXPECT_EQ(boxes.Shown()[0].buttons, MsgBoxButtons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.Shown()[0].icon, MsgBoxIcon::Warning);
+}
+
+TEST(MsgBox, WithoutAWindowSystemTheDefaultButtonAnswers)
+{
+    // No service installed: the box goes to stderr.
+    EXPECT_TRUE(AskWarningYesNo(MsgBoxOwner(), "q"));
+    EXPECT_FALSE(AskWarningYesNoDefaultNo(MsgBoxOwner(), "q"));
+}

@@ -51,3 +51,14 @@ TEST(QtMessageBoxServiceTest, TheFirstButtonIsTheDefaultAndAClosedBoxIsCancel)
               IDYES);
     EXPECT_EQ(ShowAndAct(MsgBoxButtons::OkCancel, [](QMessageBox& box) { box.reject(); }), IDCANCEL);
 }
+
+TEST(QtMessageBoxServiceTest, AQuestionWhoseYesLosesSomethingHasNoTheDefault)
+{
+    EXPECT_EQ(ShowAndAct(MsgBoxButtons::YesNoDefaultNo,
+                         [](QMessageBox& box) {
+                             EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
+                             EXPECT_NE(box.button(QMessageBox::Yes), nullptr);
+                             box.button(QMessageBox::No)->click();
+                         }),
+              IDNO);
+}

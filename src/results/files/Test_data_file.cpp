@@ -431,7 +431,7 @@ bool TestDataFile::ReadStartConfig(StartTestConfig& c)
     int32_t deviceCountPeriod = 100;
     float real = 0;
     bool ok = ReadCodeByte(c.TestTypeId, false) && (v < 2 || ReadCodeByte(c.ModelIndex, true))
-              && (v < 3 || ReadCodeByte(c.Configuration, false)) && ReadF32AsExtended(*this, c.WorkSpeed)
+              && (v < 3 || ReadCodeByte(c.Configuration, true)) && ReadF32AsExtended(*this, c.WorkSpeed)
               && ReadI32(savePeriod, true) && ReadShortString(c.SpeedRangeName, kSensorNameWidth)
               && ReadShortString(c.ForceSensorName, kSensorNameWidth)
               && ReadF32AsExtended(*this, c.ForceSensorNominal) && ReadCodeByte(c.StrainMeasMode, true)
@@ -469,7 +469,7 @@ bool TestDataFile::ReadStartConfig2(StartTestConfig_2& c, int seriesVersion)
     int32_t deviceCountPeriod = static_cast<int32_t>(c.DeviceCountPeriod);
     float gauge = 0;
     bool ok = ReadCodeByte(c.TestTypeId, false) && ReadCodeByte(c.ModelIndex, true)
-              && ReadCodeByte(c.Configuration, false);
+              && ReadCodeByte(c.Configuration, true);
     if (seriesVersion <= 1) {
         ok = ok && ReadI32(savePeriod, true) && ReadF32AsExtended(*this, c.ForceSensorNominal)
              && ReadCodeByte(c.StrainMeasMode, true) && ReadF32AsExtended(*this, c.StrainSensorNominal);

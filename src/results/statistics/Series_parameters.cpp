@@ -1,5 +1,6 @@
 #include "results/statistics/Series_parameters.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "foundation/Const.h"
@@ -22,14 +23,21 @@ bool IsBlank(const std::string& text)
     return TrimBlanks(text).empty();
 }
 
-// The fields that describe the series, with the flags and texts (not the values) of the typed ones.
+// The fields that describe the series but the test date, with the flags and texts (not the values)
+// of the typed ones.
 auto Description(const SeriesParameters& p)
 {
-    return std::tie(p.SeriesNum, p.Configuration, p.TestTypeId, p.ModelIndex, p.Name, p.Operator, p.Date,
-                    p.ProductName, p.Material, p.Temperature.Valid, p.Temperature.Text, p.WorkSpeed.Valid,
-                    p.WorkSpeed.Text, p.ProdDate.Valid, p.ProdDate.Text, p.Comment, p.Environment, p.MachineNum,
-                    p.MaterialMark, p.EnvDescr, p.Client, p.OrderNum, p.SpecimenTypeDescr, p.TestName, p.NormDoc,
-                    p.Conclusion, p.SpecimenDir, p.SpecimenPos);
+    return std::tie(p.SeriesNum, p.Configuration, p.TestTypeId, p.ModelIndex, p.Name, p.Operator, p.ProductName,
+                    p.Material, p.Temperature.Valid, p.Temperature.Text, p.WorkSpeed.Valid, p.WorkSpeed.Text,
+                    p.ProdDate.Valid, p.ProdDate.Text, p.Comment, p.Environment, p.MachineNum, p.MaterialMark,
+                    p.EnvDescr, p.Client, p.OrderNum, p.SpecimenTypeDescr, p.TestName, p.NormDoc, p.Conclusion,
+                    p.SpecimenDir, p.SpecimenPos);
+}
+
+// A date that is not a number is the same as another such date: a header never differs from itself.
+bool SameDate(TDateTime a, TDateTime b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 }  // namespace
@@ -84,7 +92,24 @@ void SeriesParameters::Format()
     Temperature.Text = ValueText(Temperature, 5, 2);
     WorkSpeed.Text = ValueText(WorkSpeed, 6, 2);
     GrDist.Text = ValueText(GrDist, 7, 3);
-    ProdDate.Text = ProdDate.Valid ? DateToText(ProdDate.Value) : std::string();
+    ProdDate.Text = ProdDate.Valid ? FormatDateText(ProdDate.Value) : std::string();
+}
+
+void SeriesParameters::ClearUnshowable()
+{
+    if (SeriesNum < 1)
+        SeriesNum = 0;
+    if (!std::isfinite(Date))
+        Date = 0;
+    // A typed value whose text does not read back as a value would be lost at the next save.
+    SeriesParameters typed = *this;
+    typed.Parse();
+    if (Temperature.Valid && !typed.Temperature.Valid)
+        Temperature = ExtendedParam();
+    if (WorkSpeed.Valid && !typed.WorkSpeed.Valid)
+        WorkSpeed = ExtendedParam();
+    if (ProdDate.Valid && !typed.ProdDate.Valid)
+        ProdDate = DateParam();
 }
 
 int SeriesParameters::Validate() const
@@ -120,7 +145,7 @@ std::string SeriesParameters::ValidateMessage(int code)
 
 bool SeriesParameters::IsEqual(const SeriesParameters& other) const
 {
-    return Description(*this) == Description(other);
+    return Description(*this) == Description(other) && SameDate(Date, other.Date);
 }
 
 std::string SeriesParameters::GetTestName() const

@@ -23,6 +23,10 @@ public:
     bool Parse();
     // Texts rebuilt from the values; an invalid value gives an empty text.
     void Format();
+    // Values read from a file that the description cannot show and read back become not set: a
+    // series number below 1, a test date that is not a number, a typed value whose text does not
+    // parse back (a production date that is not a number or lies outside the years 1..9999).
+    void ClearUnshowable();
     // 0, or the first bad field: 1 series number, 2 temperature, 3 work speed (a given speed must
     // exceed 0), 4 production date. Blank texts of 2..4 pass.
     int Validate() const;

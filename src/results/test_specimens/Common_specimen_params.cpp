@@ -21,7 +21,7 @@ void CommonSpecimenParams::Format()
     Temperature.Text = Temperature.Valid
                            ? CNumConverter().FormatValueWithUnit(Temperature.Value, MakeNumFormat(3, 5, 2), nullptr, false)
                            : std::string();
-    ProdDate.Text = ProdDate.Valid ? DateToText(ProdDate.Value) : std::string();
+    ProdDate.Text = ProdDate.Valid ? FormatDateText(ProdDate.Value) : std::string();
 }
 
 int CommonSpecimenParams::Validate() const

@@ -61,6 +61,8 @@ bool TSeriesResultForm::OpenSeriesFile(const std::string& fileName)
 
     SeriesFileVersion = header.Version;
     WorkingParams = header.Params;
+    // What the description cannot show opens as not set, so the series opens unchanged.
+    WorkingParams.ClearUnshowable();
     WorkingList = list;
     WorkingStatistics = header.Statistics;
     CalculateSeries();

@@ -211,22 +211,33 @@ bool TSeriesResultForm::WriteSeriesFile(const std::string& fileName)
 bool TSeriesResultForm::WriteOverOpenFile(const std::string& fileName)
 {
     bool merged = false;
+    bool unreadable = false;
     if (ReadFileStamp(fileName) != SeriesFileStamp) {
         SeriesResultsFileHeader header;
         TestResultList fileEntries;
         const SeriesFileReport report = ReadSeriesFile(fileName, header, fileEntries);
         const bool damaged = report.Problem == SeriesFileReport::Error::DamagedEntry;
-        // A file gone or unreadable as a whole has nothing to give: the series is written anew.
         if (report.Ok() || damaged) {
             // The file's names as the opening took them: a test found beside the series is the same test.
             fileEntries.RelocateMissingFiles(CFileName(fileName).GetPath());
             MergeFileEntries(fileEntries);
             merged = true;
+        } else {
+            // A file gone has nothing to give and the series is written anew; one that is there but
+            // unreadable as a whole may hold what a later program version wrote.
+            unreadable = CFileName(fileName).FileExists();
         }
         if (damaged)
             SeriesFileDamaged = true;
     }
-    if (SeriesFileDamaged
+    if (unreadable
+        && !AskWarningYesNoDefaultNo(msgOwner, "Файл серии испытаний " + QuoteTextDouble(fileName)
+                                                   + " был изменен после открытия и не читается.\r\n"
+                                                     "При сохранении он будет заменен, и его содержимое будет потеряно.\r\n"
+                                                     "Сохранить серию в этот файл?"))
+        return false;
+    // Consent to replace the whole file covers the records a damage at the opening left out.
+    if (SeriesFileDamaged && !unreadable
         && !AskWarningYesNo(msgOwner, "Файл серии испытаний " + QuoteTextDouble(fileName)
                                           + " поврежден: часть его записей не читается.\r\n"
                                             "Эти записи будут потеряны при сохранении.\r\n"

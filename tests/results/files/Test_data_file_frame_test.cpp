@@ -164,7 +164,7 @@ TEST_F(TestDataFileFrameTest, SelectorByte255ReadsAsNone)
     EXPECT_EQ(read.StrainSensorType, -1);
     EXPECT_EQ(read.Zone, -1);
     EXPECT_EQ(read.EndReason, -1);
-    EXPECT_EQ(read.Configuration, 255);  // a configuration number, not a selector with a none
+    EXPECT_EQ(read.Configuration, -1);  // no configuration, as the series file reads the same byte
 }
 
 TEST_F(TestDataFileFrameTest, StartBlockCutShortFails)

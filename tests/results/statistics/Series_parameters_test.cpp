@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/Const.h"
 #include "measure/Start_test_config_2.h"
 
@@ -151,4 +153,60 @@ TEST(SeriesParameters, AssignFromTheFirstTest)
     EXPECT_EQ(p.Conclusion, "годен");
     EXPECT_EQ(p.SpecimenDir, 2);
     EXPECT_EQ(p.ProdDate.Text, "1.2.2023");
+}
+
+TEST(SeriesParameters, FormatShowsEveryProductionDateParseTakes)
+{
+    SeriesParameters p;
+    p.ProdDate = {true, "", -36522};
+    p.Format();
+    EXPECT_EQ(p.ProdDate.Text, "01.01.1800");
+    p.ProdDate = {true, "", 0};
+    p.Format();
+    EXPECT_EQ(p.ProdDate.Text, "30.12.1899");
+    p.ProdDate = {true, "", std::nan("")};
+    p.Format();
+    EXPECT_EQ(p.ProdDate.Text, "");
+}
+
+TEST(SeriesParameters, AHeaderWhoseDateIsNotANumberEqualsItself)
+{
+    SeriesParameters a = TypedSeries(3, "", "", "");
+    a.Date = std::nan("");
+    const SeriesParameters b = a;
+    EXPECT_TRUE(a.IsEqual(b));
+    a.Date = 45000;
+    EXPECT_FALSE(a.IsEqual(b));
+    EXPECT_FALSE(b.IsEqual(a));
+}
+
+TEST(SeriesParameters, ClearUnshowableLeavesNotSetWhatTheDescriptionCannotShowBack)
+{
+    SeriesParameters p = TypedSeries(-2, "", "", "");
+    p.Date = std::nan("");
+    p.Temperature = {true, "тепло", 20};
+    p.WorkSpeed = {true, "", 5};
+    p.ProdDate = {true, "", 3.0e6};
+    p.GrDist = {true, "", 50};  // no box shows it
+    p.ClearUnshowable();
+    EXPECT_EQ(p.SeriesNum, 0);
+    EXPECT_EQ(p.Date, 0);
+    EXPECT_FALSE(p.Temperature.Valid);
+    EXPECT_EQ(p.Temperature.Text, "");
+    EXPECT_EQ(p.Temperature.Value, 0);
+    EXPECT_FALSE(p.WorkSpeed.Valid);
+    EXPECT_FALSE(p.ProdDate.Valid);
+    EXPECT_EQ(p.ProdDate.Value, 0);
+    EXPECT_TRUE(p.GrDist.Valid);
+
+    // Values the boxes show and read back stay as they are, the values' last bits too.
+    SeriesParameters shown = TypedSeries(4, "20,5", "10", "01.01.1800");
+    shown.Temperature.Value = 20.4999999L;
+    shown.Date = -5.25;
+    const SeriesParameters before = shown;
+    shown.ClearUnshowable();
+    EXPECT_TRUE(shown.IsEqual(before));
+    EXPECT_EQ(shown.Temperature.Value, before.Temperature.Value);
+    EXPECT_EQ(shown.ProdDate.Value, before.ProdDate.Value);
+    EXPECT_EQ(shown.Date, -5.25);
 }

@@ -94,6 +94,16 @@ TEST(CommonSpecimenParams, FormatRewritesTheTypedFields)
     EXPECT_EQ(p.ProdDate.Text, "");
 }
 
+TEST(CommonSpecimenParams, AProductionDateBefore1900IsFormattedAsTyped)
+{
+    for (const char* typed : {"01.01.1800", "29.12.1899", "30.12.1899"}) {
+        CommonSpecimenParams p = TypedCommon("1", "1", "", typed);
+        ASSERT_TRUE(p.ProdDate.Valid) << typed;
+        p.Format();
+        EXPECT_EQ(p.ProdDate.Text, typed);
+    }
+}
+
 TEST(CommonSpecimenParams, ResetAndLoadOfAnEmptySection)
 {
     CommonSpecimenParams p = TypedCommon("7", "2", "20", "01.02.2018");
