@@ -71,12 +71,6 @@ struct LayoutTest : SeriesWindowTest {
     }
 };
 
-CaptionLines Join(CaptionLines a, const CaptionLines& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 CaptionLines Repeat(const std::string& text, int n)
 {
     return CaptionLines(static_cast<std::size_t>(n), text);
