@@ -163,9 +163,11 @@ TEST(SeriesGridLayout, ShownSlotsArePointedAndEverySlotHasItsList)
         SCOPED_TRACE("id " + std::to_string(r->TestTypeId));
         const std::set<int> pointed(r->PointedSlots.begin(), r->PointedSlots.end());
         EXPECT_EQ(pointed.size(), r->PointedSlots.size());
-        for (const GridColumn& c : GridColumnsOf(*r))
-            if (c.Source == GridColumnSource::Slot)
+        for (const GridColumn& c : GridColumnsOf(*r)) {
+            if (c.Source == GridColumnSource::Slot) {
                 EXPECT_EQ(pointed.count(c.Index), 1u) << "slot " << c.Index;
+            }
+        }
         if (r->Filling == GridFilling::Direct)
             continue;
         // The subsets point the layout's slots, the report pass its report slots: the two agree
