@@ -99,8 +99,11 @@ void SeriesParameters::ClearUnshowable()
 {
     if (SeriesNum < 1)
         SeriesNum = 0;
-    if (!std::isfinite(Date))
+    // The test date's box shows only dates after 30.12.1899; any other value would read as not set.
+    if (!(Date > 0) || !std::isfinite(Date))
         Date = 0;
+    // The operator's box gives its text back without the blanks around it.
+    Operator = TrimBlanks(Operator);
     // A typed value whose text does not read back as a value would be lost at the next save.
     SeriesParameters typed = *this;
     typed.Parse();

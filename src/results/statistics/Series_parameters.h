@@ -24,15 +24,17 @@ public:
     // Texts rebuilt from the values; an invalid value gives an empty text.
     void Format();
     // Values read from a file that the description cannot show and read back become not set: a
-    // series number below 1, a test date that is not a number, a typed value whose text does not
-    // parse back (a production date that is not a number or lies outside the years 1..9999).
+    // series number below 1, a test date that is not a number or not after 30.12.1899, a typed value
+    // whose text does not parse back (a production date that is not a number or lies outside the
+    // years 1..9999). The operator loses the blanks around it, as its box reads it back.
     void ClearUnshowable();
     // 0, or the first bad field: 1 series number, 2 temperature, 3 work speed (a given speed must
     // exceed 0), 4 production date. Blank texts of 2..4 pass.
     int Validate() const;
     static std::string ValidateMessage(int code);
     // The description agrees: everything but the gauge distance, SpecimenMark and the values of the
-    // typed fields (their flags and texts do count). Texts compare exactly.
+    // typed fields (their flags and texts do count). Texts compare exactly; two test dates that are
+    // not numbers agree.
     bool IsEqual(const SeriesParameters& other) const;
     // The user test type's name, or the standard name of the test type when it has none.
     std::string GetTestName() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/Const.h"
 #include "measure/Start_test_config_2.h"
@@ -184,6 +185,7 @@ TEST(SeriesParameters, ClearUnshowableLeavesNotSetWhatTheDescriptionCannotShowBa
 {
     SeriesParameters p = TypedSeries(-2, "", "", "");
     p.Date = std::nan("");
+    p.Operator = " Петров ";
     p.Temperature = {true, "тепло", 20};
     p.WorkSpeed = {true, "", 5};
     p.ProdDate = {true, "", 3.0e6};
@@ -191,6 +193,7 @@ TEST(SeriesParameters, ClearUnshowableLeavesNotSetWhatTheDescriptionCannotShowBa
     p.ClearUnshowable();
     EXPECT_EQ(p.SeriesNum, 0);
     EXPECT_EQ(p.Date, 0);
+    EXPECT_EQ(p.Operator, "Петров");
     EXPECT_FALSE(p.Temperature.Valid);
     EXPECT_EQ(p.Temperature.Text, "");
     EXPECT_EQ(p.Temperature.Value, 0);
@@ -202,11 +205,19 @@ TEST(SeriesParameters, ClearUnshowableLeavesNotSetWhatTheDescriptionCannotShowBa
     // Values the boxes show and read back stay as they are, the values' last bits too.
     SeriesParameters shown = TypedSeries(4, "20,5", "10", "01.01.1800");
     shown.Temperature.Value = 20.4999999L;
-    shown.Date = -5.25;
+    shown.Date = 45000.25;
     const SeriesParameters before = shown;
     shown.ClearUnshowable();
     EXPECT_TRUE(shown.IsEqual(before));
     EXPECT_EQ(shown.Temperature.Value, before.Temperature.Value);
     EXPECT_EQ(shown.ProdDate.Value, before.ProdDate.Value);
-    EXPECT_EQ(shown.Date, -5.25);
+    EXPECT_EQ(shown.Date, 45000.25);
+
+    // A test date the box cannot show (on or before 30.12.1899) opens as not set.
+    for (double date : {-5.25, -0.5, std::numeric_limits<double>::infinity()}) {
+        SeriesParameters early = TypedSeries(4, "", "", "");
+        early.Date = date;
+        early.ClearUnshowable();
+        EXPECT_EQ(early.Date, 0) << date;
+    }
 }
