@@ -23,7 +23,7 @@ TempDir& Folder()
 // The disk's own time is not the merge's: syncs answer at once here.
 class NoDiskWait : public IDiskSync {
 public:
-    bool Sync(int, DiskSyncKind) override { return true; }
+    int Sync(int, DiskSyncKind) override { return 0; }
 };
 
 // Ten keys of block 0, each with a short value.

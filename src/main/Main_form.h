@@ -95,6 +95,7 @@ class IMainView;
 class ISimulatorPanel;
 class ITestResultWindow;
 class WorkThread;
+struct FolderSyncFault;
 struct TestResult_2;
 
 // Indexes of the settings areas that the window raises when it changed a setting the work thread
@@ -532,6 +533,9 @@ public:
     void FlushPendingPoint();
     void CalcTestResults();
     void FinishTestFiles();
+    // A folder that did not reach the disk at the end of a test: one line in the diagnostics list
+    // per folder; the files in it are written all the same.
+    void NoteUnsyncedFolder(const FolderSyncFault& fault);
     bool SaveSeriesResultsFile(const std::string& fileName);
     bool AppendSeriesResultsFile(const std::string& fileName);
     void FillSeriesResultRecord(TestResult_2& entry) const;
@@ -561,6 +565,8 @@ public:
     TraverseContextMain TraverseContext{this};
     CNumConverter NumConverter;
     bool SettingsUnlocked = false;
+    // The folders named by NoteUnsyncedFolder at this end of a test.
+    std::vector<std::string> UnsyncedFolders;
     // The configuration file last chosen for a load in this run.
     std::string LastLoadedConfig;
 

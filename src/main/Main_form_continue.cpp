@@ -291,5 +291,6 @@ bool TFMainKestrovaleMorvane::UpdateContinuedSeriesEntry(const std::string& seri
     const SeriesFileReport report = RewriteSeriesFile(seriesFileName, list, false);
     if (!report.Ok())
         ShowErrorBox(BoxOwner, report.Message());
+    NoteUnsyncedFolder(report.FolderFault);
     return true;
 }

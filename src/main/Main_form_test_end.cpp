@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cerrno>
+
 #include "foundation/Const.h"
 #include "foundation/File_name.h"
 #include "foundation/Num_converter.h"
@@ -19,6 +22,26 @@ const char* const WriteFailedTail =
 const char* const HeaderFailedTail =
     ".\r\nРезультаты испытания не записаны в файл; испытание не добавлено в файл серии.";
 const char* const PointsKeptTail = "\r\nЗаписанные точки сохранены.";
+
+// Why a folder did not reach the disk, for the diagnostics list.
+std::string DiskErrorText(int error)
+{
+    switch (error) {
+    case EIO:
+        return "ошибка ввода-вывода";
+    case ENOSPC:
+        return "на диске нет места";
+    case EDQUOT:
+        return "превышена квота диска";
+    case EACCES:
+    case EPERM:
+        return "нет доступа к папке";
+    case ENOENT:
+        return "папка не найдена";
+    default:
+        return "код ошибки " + std::to_string(error);
+    }
+}
 
 bool IsFaultEnd(int reason)
 {
@@ -170,10 +193,14 @@ void TFMainKestrovaleMorvane::MergeSpringsValues(const SpringsGost16118ResultBas
 
 void TFMainKestrovaleMorvane::FinishTestFiles()
 {
-    // The header write reaches the disk; so must the file's entry and the folders made for it on
-    // the way from the program folder, or a power cut may still take the test away.
-    const bool headerWritten = Recorder.RewriteHeader(AllSpecimenParams, StartTestConfig, TestResult)
-                               && SyncFolders(TestFileName, TestFolderLevels(ProgramFolder, TestFileName));
+    UnsyncedFolders.clear();
+    // With the header on the disk the file is complete. Its entry and the folders made for it on
+    // the way from the program folder are synced too, lest a power cut take the test away; a
+    // folder that does not reach the disk is noted, and the test still joins its series.
+    const bool headerWritten = Recorder.RewriteHeader(AllSpecimenParams, StartTestConfig, TestResult);
+    if (headerWritten)
+        for (const FolderSyncFault& fault : SyncFolders(TestFileName, TestFolderLevels(ProgramFolder, TestFileName)))
+            NoteUnsyncedFolder(fault);
     const int written = Recorder.WrittenCount;
     const bool writeFailed = Recorder.WriteFailed;
     Recorder.End();
@@ -209,6 +236,15 @@ void TFMainKestrovaleMorvane::FinishTestFiles()
         SaveSeriesResultsFile(series);
 }
 
+void TFMainKestrovaleMorvane::NoteUnsyncedFolder(const FolderSyncFault& fault)
+{
+    if (fault.Error == 0
+        || std::find(UnsyncedFolders.begin(), UnsyncedFolders.end(), fault.Folder) != UnsyncedFolders.end())
+        return;
+    UnsyncedFolders.push_back(fault.Folder);
+    AddDiagLine("Папка " + QuoteTextDouble(fault.Folder) + " не записана на диск: " + DiskErrorText(fault.Error));
+}
+
 void TFMainKestrovaleMorvane::FillSeriesResultRecord(TestResult_2& entry) const
 {
     entry = SeriesEntryOfTest(TestFileName, StartTestConfig, AllSpecimenParams, TestResult);
@@ -229,6 +265,7 @@ bool TFMainKestrovaleMorvane::SaveSeriesResultsFile(const std::string& fileName)
     const SeriesFileReport report = CreateSeriesFile(fileName, params, list);
     if (!report.Ok())
         ShowErrorBox(BoxOwner, report.Message());
+    NoteUnsyncedFolder(report.FolderFault);
     return report.Ok();
 }
 
@@ -245,5 +282,6 @@ bool TFMainKestrovaleMorvane::AppendSeriesResultsFile(const std::string& fileNam
     const SeriesFileReport report = AppendToSeriesFile(fileName, list);
     if (!report.Ok())
         ShowErrorBox(BoxOwner, report.Message());
+    NoteUnsyncedFolder(report.FolderFault);
     return report.Ok();
 }

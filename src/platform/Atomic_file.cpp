@@ -64,6 +64,13 @@ void RemoveLeftovers(const std::string& path)
             unlink(it->path().c_str());
 }
 
+// The answers of a file system that does not sync folders at all (some network and shared
+// folders): the entry is as safe as that file system makes it.
+bool CannotSyncFolder(int error)
+{
+    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == EROFS;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes)
@@ -93,34 +100,40 @@ std::string CreateFileBeside(const std::string& path)
     return temp;
 }
 
-bool ReplaceFile(const std::string& temp, const std::string& path)
+bool ReplaceFile(const std::string& temp, const std::string& path, FolderSyncFault* folderFault)
 {
     const int fd = open(temp.c_str(), O_RDWR);
     if (fd < 0)
         return false;
     TakePermissions(fd, path);
-    const bool synced = SyncToDisk(fd, DiskSyncKind::File);
+    const bool synced = SyncToDisk(fd, DiskSyncKind::File) == 0;
     if (close(fd) != 0 || !synced || std::rename(temp.c_str(), path.c_str()) != 0)
         return false;
-    // The new file is in place; only its folder's entry reaching the disk makes it survive a power cut.
-    return SyncFolders(path, 1);
+    // The new file is in place; its folder's entry reaching the disk makes it survive a power cut,
+    // but the file is written whether or not that sync succeeds.
+    const std::vector<FolderSyncFault> faults = SyncFolders(path, 1);
+    if (folderFault != nullptr)
+        *folderFault = faults.empty() ? FolderSyncFault() : faults.front();
+    return true;
 }
 
-bool SyncFolders(const std::string& path, int levels)
+std::vector<FolderSyncFault> SyncFolders(const std::string& path, int levels)
 {
-    bool synced = true;
+    std::vector<FolderSyncFault> faults;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     for (int level = 0; level < levels; ++level) {
-        const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0 || !SyncToDisk(fd, DiskSyncKind::Folder))
-            synced = false;
+        const std::string name = folder.empty() ? std::string(".") : folder.string();
+        const int fd = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int error = fd < 0 ? errno : SyncToDisk(fd, DiskSyncKind::Folder);
+        if (error != 0 && !CannotSyncFolder(error))
+            faults.push_back({name, error});
         if (fd >= 0)
             close(fd);
         if (folder.empty() || folder == folder.root_path())
             break;
         folder = folder.parent_path();
     }
-    return synced;
+    return faults;
 }
 
 bool RemoveFile(const std::string& path)

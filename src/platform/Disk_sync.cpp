@@ -8,13 +8,13 @@ namespace {
 
 class OsDiskSync : public IDiskSync {
 public:
-    bool Sync(int fd, DiskSyncKind kind) override
+    int Sync(int fd, DiskSyncKind kind) override
     {
         int rc;
         do {
             rc = kind == DiskSyncKind::Data ? fdatasync(fd) : fsync(fd);
         } while (rc != 0 && errno == EINTR);
-        return rc == 0;
+        return rc == 0 ? 0 : errno;
     }
 };
 
@@ -33,7 +33,7 @@ void SetDiskSync(IDiskSync* sync)
     currentSync.store(sync ? sync : &osSync);
 }
 
-bool SyncToDisk(int fd, DiskSyncKind kind)
+int SyncToDisk(int fd, DiskSyncKind kind)
 {
     return currentSync.load()->Sync(fd, kind);
 }

@@ -9,13 +9,15 @@ enum class DiskSyncKind { File, Data, Folder };
 class IDiskSync {
 public:
     virtual ~IDiskSync() = default;
-    // True when what the open descriptor fd holds, as kind says, has reached the disk.
-    virtual bool Sync(int fd, DiskSyncKind kind) = 0;
+    // 0 when what the open descriptor fd holds, as kind says, has reached the disk; otherwise the
+    // system's error number (EIO from a failing disk, EINVAL from a file system that cannot sync
+    // folders, ...).
+    virtual int Sync(int fd, DiskSyncKind kind) = 0;
 };
 
 // The operating system's syncs (fsync, fdatasync).
 IDiskSync& OperatingSystemDiskSync();
 // Installs the syncs every caller goes through; nullptr restores the operating system's.
 void SetDiskSync(IDiskSync* sync);
-// Syncs through the installed service.
-bool SyncToDisk(int fd, DiskSyncKind kind);
+// Syncs through the installed service: 0, or the error number.
+int SyncToDisk(int fd, DiskSyncKind kind);

@@ -132,7 +132,7 @@ bool WriteFileHandleAt(FileHandle handle, int64_t position, const void* data, st
 
 bool SyncFileHandleData(FileHandle handle)
 {
-    return SyncToDisk(handle, DiskSyncKind::Data);
+    return SyncToDisk(handle, DiskSyncKind::Data) == 0;
 }
 
 bool ReadFileHandle(FileHandle handle, void* data, std::size_t n, std::size_t& got)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "Main_form_fixture.h"
 #include "foundation/Ini_file.h"
+#include "support/Recording_disk_sync.h"
 #include "support/Scripted_message_boxes.h"
 
 namespace {
@@ -265,6 +267,26 @@ TEST_F(MainFormTest, SaveConfigOrWarnNamesTheBackupCommandWhenTheFileCannotBeWri
                      "Чтобы создать резервную копию файла конфигурации с текущими настройками программы, \r\n"
                      "выберите в меню \"Файл\" пункт \"Сохранить настройки как...\".");
     EXPECT_FALSE(Form().SaveConfigOrWarn());
+}
+
+TEST_F(MainFormTest, AFolderSyncFailingAfterTheRenameStillSavesTheConfiguration)
+{
+    ASSERT_TRUE(Form().LoadConfig());
+    // A file system that cannot sync folders, and a failing disk.
+    for (const int error : {EINVAL, EIO}) {
+        SCOPED_TRACE(error);
+        const std::string name = "Машина " + std::to_string(error);
+        Form().ReportParams.MachName = name;
+        RecordingDiskSync disk;
+        disk.FailFolderSyncs(error);
+        ScriptedMessageBoxes boxes;
+        EXPECT_TRUE(Form().SaveConfigOrWarn());
+        const std::vector<RecordingDiskSync::Synced> syncs = disk.Syncs();
+        const RecordingDiskSync::Synced folder{
+            DiskSyncKind::Folder, RecordingDiskSync::SystemPath(std::filesystem::path(ConfigPath()).parent_path().string())};
+        EXPECT_NE(std::find(syncs.begin(), syncs.end(), folder), syncs.end());
+        EXPECT_EQ(IniFile(ConfigPath()).ReadString("ReportParams", "MachName", ""), name);
+    }
 }
 
 TEST_F(MainFormTest, ClosingIsRefusedWhileAnythingRuns)

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Stepped_run_fixture.h"
+#include "results/files/Series_file_flows.h"
+#include "results/files/Series_results_file_header.h"
 #include "results/files/Test_data_file.h"
+#include "results/records/Test_result_2.h"
+#include "results/statistics/Test_result_list.h"
 #include "support/File_size_limit.h"
 #include "support/Recording_disk_sync.h"
 
@@ -201,24 +206,85 @@ TEST_F(TestEndSyncTest, TheEndSyncsTheHeaderAndTheFoldersOfTheNewFile)
     EXPECT_EQ(std::vector<RecordingDiskSync::Synced>(syncs.begin(), syncs.begin() + 4), expected);
 }
 
-TEST_F(TestEndSyncTest, AnyFailingSyncOfTheEndIsReportedAndAddsNoSeriesEntry)
+TEST_F(TestEndSyncTest, AHeaderThatDoesNotReachTheDiskIsReportedAndAddsNoSeriesEntry)
 {
-    for (int failing = 0; failing < 4; ++failing) {
-        SCOPED_TRACE(failing);
+    for (const int error : {EIO, EINVAL}) {
+        SCOPED_TRACE(error);
         EndedTest();
         TFMainKestrovaleMorvane& f = Form();
         boxes.ExpectText("Ошибка", "Ошибка при записи в файл диаграммы испытания\r\n\"" + f.TestFileName +
                                        "\".\r\nРезультаты испытания не записаны в файл; испытание не добавлено в файл серии.");
         {
             RecordingDiskSync disk;
-            disk.FailAt(failing);
+            disk.FailAt(0, error);
             f.FinishTestFiles();
-            // A header that did not reach the disk ends it; every folder is tried all the same.
-            const std::vector<RecordingDiskSync::Synced> expected = EndSyncs();
-            EXPECT_EQ(disk.Syncs(), failing == 0 ? decltype(expected){expected.front()} : expected);
+            // The folders of a file that is not complete are not synced.
+            EXPECT_EQ(disk.Syncs(), std::vector<RecordingDiskSync::Synced>{EndSyncs().front()});
         }
         EXPECT_EQ(boxes.Pending(), 0);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
             EXPECT_NE(entry.path().extension(), ".ser");
+    }
+}
+
+TEST_F(TestEndSyncTest, AFolderThatDoesNotReachTheDiskLeavesTheTestInItsSeriesWithoutABox)
+{
+    const std::string data = (dir.Path() / "Data").string();
+    const std::string year = (dir.Path() / "Data" / "2026").string();
+    const std::string top = dir.Path().string();
+    struct Case {
+        int failing;  // the sync that fails (3 the program folder's, 5 the series file's folder); -1 every folder sync
+        int error;
+        std::vector<std::string> named;  // the folders the diagnostics list names, in order
+    };
+    const std::vector<Case> cases = {
+        {1, EIO, {year}},  {2, EIO, {data}}, {3, EIO, {top}},       {5, EIO, {year}},
+        {-1, EIO, {year, data, top}},        // the series file's folder is named once
+        {1, EINVAL, {}},   {3, EINVAL, {}},  {5, EINVAL, {}},       {-1, EINVAL, {}},
+        {-1, EOPNOTSUPP, {}},                {-1, EROFS, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.failing << " " << c.error);
+        std::filesystem::remove_all(dir.Path() / "Data");
+        view.DiagLines.clear();
+        EndedTest();
+        TFMainKestrovaleMorvane& f = Form();
+        std::vector<RecordingDiskSync::Synced> syncs;
+        {
+            RecordingDiskSync disk;
+            if (c.failing < 0)
+                disk.FailFolderSyncs(c.error);
+            else
+                disk.FailAt(c.failing, c.error);
+            f.FinishTestFiles();
+            syncs = disk.Syncs();
+        }
+        EXPECT_TRUE(boxes.Shown().empty());
+        // Every sync is made all the same: the test's, then the new series file's and its folder's.
+        std::vector<RecordingDiskSync::Synced> expected = EndSyncs();
+        ASSERT_EQ(syncs.size(), expected.size() + 2);
+        EXPECT_EQ(std::vector<RecordingDiskSync::Synced>(syncs.begin(), syncs.begin() + 4), expected);
+        EXPECT_EQ(syncs[4].Kind, DiskSyncKind::File);
+        EXPECT_EQ(syncs[5], expected[1]);
+        std::vector<std::string> named;
+        for (const std::string& line : view.DiagLines)
+            if (line.rfind("Папка ", 0) == 0)
+                named.push_back(line);
+        std::vector<std::string> lines;
+        for (const std::string& folder : c.named)
+            lines.push_back("Папка \"" + folder + "\" не записана на диск: ошибка ввода-вывода");
+        EXPECT_EQ(named, lines);
+        // The test is in its series.
+        std::vector<std::filesystem::path> series;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+            if (entry.path().extension() == ".ser")
+                series.push_back(entry.path());
+        ASSERT_EQ(series.size(), 1u);
+        EXPECT_EQ(series[0].parent_path().string(), year);
+        SeriesResultsFileHeader header;
+        TestResultList list;
+        ASSERT_TRUE(ReadSeriesFile(series[0].string(), header, list).Ok());
+        ASSERT_EQ(list.GetCount(), 1);
+        EXPECT_EQ(list.Get(0)->FileName, f.TestFileName);
     }
 }

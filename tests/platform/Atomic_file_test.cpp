@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -94,47 +95,82 @@ TEST(AtomicFile, ReplaceSyncsTheFileBesideBeforeTheRenameAndItsFolderAfterIt)
     EXPECT_EQ(seen, (std::vector<std::string>{"old", "new"}));
 }
 
-TEST(AtomicFile, AFailingSyncFailsTheReplace)
+TEST(AtomicFile, OnlyTheFilesOwnSyncFailsTheReplaceAFolderSyncAfterTheRenameDoesNot)
 {
     struct Case {
-        int failing;     // number of the sync that fails
-        bool oldKept;    // a failing file sync comes before the rename
+        int failing;      // number of the sync that fails: 0 the file's, 1 its folder's after the rename
+        int error;        // what the system answers
+        bool replaced;    // the new file is in place and the answer is true
+        int folderError;  // what the caller learns of the folder
     };
-    for (const Case c : {Case{0, true}, Case{1, false}}) {
+    const Case cases[] = {
+        {0, EIO, false, 0},     {0, EINVAL, false, 0},  // the file's data must reach the disk
+        {1, EIO, true, EIO},    {1, ENOSPC, true, ENOSPC},
+        {1, EINVAL, true, 0},   {1, ENOTSUP, true, 0},  // a file system that cannot sync folders
+        {1, EOPNOTSUPP, true, 0}, {1, EROFS, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.failing << " " << c.error);
         TempDir dir;
         const std::string path = dir.File("s.ser");
         WriteFileBytes(path, "old");
         RecordingDiskSync disk;
-        disk.FailAt(c.failing);
-        EXPECT_FALSE(WriteFileAtomically(path, "new")) << c.failing;
-        EXPECT_EQ(ReadFileBytes(path), c.oldKept ? "old" : "new") << c.failing;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << c.failing;
+        disk.FailAt(c.failing, c.error);
+        EXPECT_EQ(WriteFileAtomically(path, "new"), c.replaced);
+        EXPECT_EQ(ReadFileBytes(path), c.replaced ? "new" : "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+        EXPECT_EQ(disk.Syncs().size(), c.replaced ? 2u : 1u);
 
         const std::string temp = CreateFileBeside(path);
         WriteFileBytes(temp, "newer");
         disk.Clear();
-        EXPECT_FALSE(ReplaceFile(temp, path)) << c.failing;
-        EXPECT_EQ(ReadFileBytes(path), c.oldKept ? "old" : "newer") << c.failing;
-        EXPECT_EQ(std::filesystem::exists(temp), c.oldKept) << c.failing;
+        FolderSyncFault fault{"x", -1};
+        EXPECT_EQ(ReplaceFile(temp, path, &fault), c.replaced);
+        EXPECT_EQ(ReadFileBytes(path), c.replaced ? "newer" : "old");
+        EXPECT_EQ(std::filesystem::exists(temp), !c.replaced);
+        if (c.replaced) {
+            EXPECT_EQ(fault.Error, c.folderError);
+            EXPECT_EQ(fault.Folder, c.folderError != 0 ? dir.Path().string() : std::string());
+        }
     }
 }
 
-TEST(AtomicFile, SyncFoldersSyncsEveryLevelAndAnswersWhetherAllReachedTheDisk)
+TEST(AtomicFile, SyncFoldersSyncsEveryLevelAndNamesTheFoldersThatDidNotReachTheDisk)
 {
     TempDir dir;
     std::filesystem::create_directories(dir.Path() / "a" / "b");
     const std::string path = (dir.Path() / "a" / "b" / "t.dat").string();
     const std::vector<std::filesystem::path> folders = {dir.Path() / "a" / "b", dir.Path() / "a", dir.Path()};
-    for (int failing = -1; failing < 3; ++failing) {
+    for (const int error : {EIO, EINVAL})
+        for (int failing = -1; failing < 3; ++failing) {
+            SCOPED_TRACE(testing::Message() << failing << " " << error);
+            RecordingDiskSync disk;
+            disk.FailAt(failing, error);
+            const std::vector<FolderSyncFault> faults = SyncFolders(path, 3);
+            // A file system that cannot sync folders is no fault.
+            if (failing >= 0 && error == EIO) {
+                ASSERT_EQ(faults.size(), 1u);
+                EXPECT_EQ(faults[0].Folder, folders[static_cast<std::size_t>(failing)].string());
+                EXPECT_EQ(faults[0].Error, EIO);
+            } else {
+                EXPECT_TRUE(faults.empty());
+            }
+            const std::vector<RecordingDiskSync::Synced> syncs = disk.Syncs();
+            ASSERT_EQ(syncs.size(), folders.size());
+            for (std::size_t i = 0; i < folders.size(); ++i)
+                EXPECT_EQ(syncs[i], (RecordingDiskSync::Synced{DiskSyncKind::Folder,
+                                                             RecordingDiskSync::SystemPath(folders[i])}));
+        }
+    {
+        // Every folder failing: each is named.
         RecordingDiskSync disk;
-        disk.FailAt(failing);
-        EXPECT_EQ(SyncFolders(path, 3), failing < 0) << failing;
-        const std::vector<RecordingDiskSync::Synced> syncs = disk.Syncs();
-        ASSERT_EQ(syncs.size(), folders.size()) << failing;
-        for (std::size_t i = 0; i < folders.size(); ++i)
-            EXPECT_EQ(syncs[i], (RecordingDiskSync::Synced{DiskSyncKind::Folder,
-                                                         RecordingDiskSync::SystemPath(folders[i])}));
+        disk.FailFolderSyncs(EIO);
+        EXPECT_EQ(SyncFolders(path, 3).size(), 3u);
     }
     // A folder that cannot be opened has not reached the disk either.
-    EXPECT_FALSE(SyncFolders((dir.Path() / "missing" / "t.dat").string(), 1));
+    const std::string missing = (dir.Path() / "missing").string();
+    const std::vector<FolderSyncFault> faults = SyncFolders(missing + "/t.dat", 1);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].Folder, missing);
+    EXPECT_EQ(faults[0].Error, ENOENT);
 }

@@ -1,6 +1,5 @@
 #include "support/Recording_disk_sync.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <unistd.h>
 
@@ -14,24 +13,25 @@ RecordingDiskSync::~RecordingDiskSync()
     SetDiskSync(nullptr);
 }
 
-bool RecordingDiskSync::Sync(int fd, DiskSyncKind kind)
+int RecordingDiskSync::Sync(int fd, DiskSyncKind kind)
 {
     char target[4096];
     const std::string link = "/proc/self/fd/" + std::to_string(fd);
     const ssize_t n = readlink(link.c_str(), target, sizeof target);
     const RecordingDiskSync::Synced sync{kind, n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string()};
-    bool fail = false;
+    int error = 0;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        fail = static_cast<int>(syncs_.size()) == failAt_;
+        if (static_cast<int>(syncs_.size()) == failAt_)
+            error = failAtError_;
+        else if (kind == DiskSyncKind::Folder)
+            error = folderError_;
         syncs_.push_back(sync);
     }
     if (OnSync)
         OnSync(sync);
-    if (fail) {
-        errno = EIO;
-        return false;
-    }
+    if (error != 0)
+        return error;
     return OperatingSystemDiskSync().Sync(fd, kind);
 }
 
@@ -47,10 +47,17 @@ void RecordingDiskSync::Clear()
     syncs_.clear();
 }
 
-void RecordingDiskSync::FailAt(int number)
+void RecordingDiskSync::FailAt(int number, int error)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     failAt_ = number;
+    failAtError_ = error;
+}
+
+void RecordingDiskSync::FailFolderSyncs(int error)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    folderError_ = error;
 }
 
 std::string RecordingDiskSync::SystemPath(const std::string& path)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 #include <functional>
 #include <mutex>
 #include <ostream>
@@ -8,8 +9,9 @@
 #include "platform/Disk_sync.h"
 
 // While alive, every sync of the process passes here: it is noted with the path of what was
-// synced, a check may look at the files at that moment, and the sync chosen fails as on a failing
-// disk; the others reach the operating system.
+// synced, a check may look at the files at that moment, and the syncs chosen fail with the error
+// asked for (a failing disk answers EIO, a file system that cannot sync folders EINVAL); the others
+// reach the operating system.
 class RecordingDiskSync : public IDiskSync {
 public:
     struct Synced {
@@ -29,13 +31,15 @@ public:
     RecordingDiskSync(const RecordingDiskSync&) = delete;
     RecordingDiskSync& operator=(const RecordingDiskSync&) = delete;
 
-    bool Sync(int fd, DiskSyncKind kind) override;
+    int Sync(int fd, DiskSyncKind kind) override;
 
     // The syncs so far, in order.
     std::vector<Synced> Syncs() const;
     void Clear();
-    // The sync of this number (0 the first after the last Clear) fails; -1: none.
-    void FailAt(int number);
+    // The sync of this number (0 the first after the last Clear) fails with error; -1: none.
+    void FailAt(int number, int error = EIO);
+    // Every folder sync from now on fails with error; 0: none.
+    void FailFolderSyncs(int error);
     // Called at each sync before it is done.
     std::function<void(const Synced&)> OnSync;
 
@@ -46,4 +50,6 @@ private:
     mutable std::mutex mutex_;
     std::vector<Synced> syncs_;
     int failAt_ = -1;
+    int failAtError_ = 0;
+    int folderError_ = 0;
 };

@@ -41,11 +41,14 @@ SeriesFileReport WriteBeside(const std::string& path, Writer write)
         RemoveFile(temp);
         return Report(path, Error::Write);
     }
-    if (!ReplaceFile(temp, path)) {
+    FolderSyncFault folderFault;
+    if (!ReplaceFile(temp, path, &folderFault)) {
         RemoveFile(temp);
         return Report(path, Error::Replace);
     }
-    return Report(path, Error::None);
+    SeriesFileReport report = Report(path, Error::None);
+    report.FolderFault = folderFault;
+    return report;
 }
 
 // Opens the file and reads its header and every entry; the report names what went wrong.

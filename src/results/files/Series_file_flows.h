@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/Atomic_file.h"
+
 class SeriesParameters;
 struct SeriesResultsFileHeader;
 class TestResultList;
@@ -13,6 +15,8 @@ struct SeriesFileReport {
     std::string FileName;
     // The entry (from 1) that could not be read.
     int DamagedEntry = 0;
+    // A written file whose folder entry did not reach the disk: no failure, the file is in place.
+    FolderSyncFault FolderFault;
 
     bool Ok() const { return Problem == Error::None; }
     // The Russian text naming the file; empty when all went well.

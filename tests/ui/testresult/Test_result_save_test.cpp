@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "results/files/Series_file_flows.h"
@@ -10,6 +12,7 @@
 #include "results/statistics/Test_result_list.h"
 #include "support/Closing_result_view.h"
 #include "support/File_bytes.h"
+#include "support/Recording_disk_sync.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
@@ -179,6 +182,41 @@ TEST(TestResultSave, FileFaultsStopWithTheirTextsAndLeaveTheFile)
     w.form.SaveTest(false);
     EXPECT_EQ(w.view.closedWith, mrNone);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(TestResultSave, AFolderSyncFailingAfterTheRenameStillSaves)
+{
+    // A file system that cannot sync folders, and a failing disk.
+    for (const int error : {EINVAL, EIO}) {
+        SCOPED_TRACE(error);
+        TempDir dir;
+        const std::string path = dir.File("a.dat");
+        WriteVersionedTest(path, 5);
+        SaveWindow w(path);
+        w.form.startConfig.Version = 21;
+        w.form.Controls.SetTextFromView("cbConclusion", "Соответствует");
+        RecordingDiskSync disk;
+        disk.FailFolderSyncs(error);
+        {
+            ScriptedMessageBoxes boxes;
+            boxes.ExpectText("Внимание", kSaveCloseQuestion, IDNO);
+            w.form.SaveClick();
+        }
+        const std::vector<RecordingDiskSync::Synced> syncs = disk.Syncs();
+        EXPECT_NE(std::find(syncs.begin(), syncs.end(),
+                            RecordingDiskSync::Synced{DiskSyncKind::Folder,
+                                                      RecordingDiskSync::SystemPath(dir.Path().string())}),
+                  syncs.end());
+        EXPECT_EQ(w.view.closedWith, mrNone);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+        // The window holds the file as saved: the new layout and its size.
+        EXPECT_EQ(static_cast<int>(w.form.startConfig.Version), 21);
+        EXPECT_EQ(w.form.fileSize, static_cast<int64_t>(std::filesystem::file_size(path)));
+        TFTestResult again;
+        ASSERT_TRUE(again.LoadDataFile(path, false));
+        EXPECT_EQ(again.specimenParams.Common.Conclusion, "Соответствует");
+        EXPECT_EQ(StoredPoints(path).size(), 50u);
+    }
 }
 
 TEST(TestResultSave, ABadFieldStopsBeforeTheFileAndTheHookRunsForTheTestInMemory)

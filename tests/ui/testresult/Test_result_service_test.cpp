@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "support/File_bytes.h"
 #include "support/File_size_limit.h"
 #include "support/Le_bytes.h"
+#include "support/Recording_disk_sync.h"
 #include "support/Scripted_message_boxes.h"
 #include "support/Stored_test_files.h"
 #include "support/Temp_dir.h"
@@ -289,6 +291,46 @@ TEST(TestResultCorrectDatFile, CancelNoAndAFailedWriteLeaveTheFileAsItWas)
         const FileSizeLimit limit(4200);  // the header fits, the points do not
         w.form.miDebugCorrectDatFileClick();
     }
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"a.dat"});
+}
+
+TEST(TestResultCorrectDatFile, TheNewPointsReachTheDiskBeforeTheBackupIsMadeAndEachRenameSyncsItsFolder)
+{
+    TempDir dir;
+    const std::string path = dir.File("a.dat");
+    WriteServiceTest(path, false);
+    const std::string before = ReadFileBytes(path);
+    LoadedWindow w(path, true);
+    w.view.factors = {"2", "0", "1", "1"};
+    const std::string folder = RecordingDiskSync::SystemPath(dir.Path().string());
+    const auto beside = [&](const RecordingDiskSync::Synced& sync, DiskSyncKind kind, const std::string& name) {
+        return sync.Kind == kind && sync.Path.rfind(folder + "/" + name + ".~tmp", 0) == 0;
+    };
+    {
+        RecordingDiskSync disk;
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Внимание", IDYES).ExpectText("Внимание", "Исправлен файл " + Q(path));
+        w.form.miDebugCorrectDatFileClick();
+        const std::vector<RecordingDiskSync::Synced> syncs = disk.Syncs();
+        // The header's write and the points each reach the disk, then the backup and the new file
+        // are renamed into place.
+        ASSERT_EQ(syncs.size(), 6u) << testing::PrintToString(syncs);
+        EXPECT_TRUE(beside(syncs[0], DiskSyncKind::Data, "a.dat")) << syncs[0].Path;
+        EXPECT_EQ(syncs[1], syncs[0]);
+        EXPECT_TRUE(beside(syncs[2], DiskSyncKind::File, "a.dat.bak")) << syncs[2].Path;
+        EXPECT_EQ(syncs[3], (RecordingDiskSync::Synced{DiskSyncKind::Folder, folder}));
+        EXPECT_EQ(syncs[4], (RecordingDiskSync::Synced{DiskSyncKind::File, syncs[0].Path}));
+        EXPECT_EQ(syncs[5], (RecordingDiskSync::Synced{DiskSyncKind::Folder, folder}));
+    }
+    // Points that do not reach the disk leave the file and make no backup.
+    WriteFileBytes(path, before);
+    std::filesystem::remove(path + ".bak");
+    RecordingDiskSync disk;
+    disk.FailAt(1, EIO);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Внимание", IDYES).ExpectText("Ошибка", "Ошибка при записи данных в файл " + Q(path) + ".");
+    w.form.miDebugCorrectDatFileClick();
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"a.dat"});
 }
