@@ -142,3 +142,44 @@ D1=2
 S1=100
 INI
 fi
+
+# The summary chart of the series window draws each test's curve in its own colour, with a legend
+# below the chart naming its file: the palette of "По умолчанию" in its settings.
+if ! grep -q "^\[SeriesResultChartColorsList\]" "$folder/kestrovale.ini"; then
+  cat >> "$folder/kestrovale.ini" <<'INI'
+
+[SeriesResultChartConfig]
+AllColorsBlack=0
+Name=1
+ChartNamePosition=4
+
+[SeriesResultChartColorsList]
+Count=16
+0=0
+1=255
+2=65280
+3=16711680
+4=16776960
+5=16711935
+6=65535
+7=128
+8=32768
+9=8388608
+10=8421376
+11=8388736
+12=32896
+13=8421504
+14=4210752
+15=12632256
+INI
+fi
+
+# The example report templates of the tension test type, for the test and for its series, plain
+# and with the pictures; a template the lab has edited stays as it is.
+templates="$(cd "$(dirname "$0")/.." && pwd)/templates"
+mkdir -p "$folder/Template/с рисунками испытаний"
+for file in "Растяжение.rtf" "Серия. Растяжение.rtf"; do
+  for sub in "" "с рисунками испытаний/"; do
+    [ -e "$folder/Template/$sub$file" ] || cp "$templates/$sub$file" "$folder/Template/$sub$file"
+  done
+done

@@ -23,6 +23,7 @@
 
 #include "foundation/Msg_box.h"
 #include "qt/Chart_preview_dialog.h"
+#include "qt/Printer_icon.h"
 #include "qt/Series_grid_view.h"
 #include "qt/Units_of_measurement_dialog.h"
 #include "ui/seriesresult/Series_result_form.h"
@@ -119,6 +120,9 @@ const MenuItem kConfigMenu[] = {
     {"miSeriesResultChartConfig", "Настройка сводной диаграммы...", &TSeriesResultForm::miSeriesResultChartConfigClick, false},
 };
 
+// The style has no printer among its icons: this stands for the one of our own.
+constexpr QStyle::StandardPixmap kPrinterIcon = QStyle::SP_CustomBase;
+
 struct ToolButton {
     const char* name;  // nullptr: a separator
     const char* hint;
@@ -145,7 +149,7 @@ const ToolButton kToolButtons[] = {
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"tbPrintPreview", "Предварительный просмотр печати сводной диаграммы", QStyle::SP_FileDialogInfoView,
      &TSeriesResultForm::miPrintPreviewClick},
-    {"tbPrint", "Печать сводной диаграммы", QStyle::SP_DriveFDIcon, &TSeriesResultForm::miPrintClick},
+    {"tbPrint", "Печать сводной диаграммы", kPrinterIcon, &TSeriesResultForm::miPrintClick},
     {"tbPicture", "Создать рисунок сводной диаграммы", QStyle::SP_DesktopIcon, &TSeriesResultForm::miPictureClick},
     {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
     {"tbOpenGroupForSeries", "Открыть группу испытаний для серии", QStyle::SP_DirIcon, nullptr},
@@ -264,7 +268,8 @@ void SeriesResultWindow::BuildToolBar()
             separator = bar->addSeparator();
             continue;
         }
-        QAction* action = bar->addAction(style()->standardIcon(button.icon), QString());
+        const QIcon icon = button.icon == kPrinterIcon ? PrinterIcon() : style()->standardIcon(button.icon);
+        QAction* action = bar->addAction(icon, QString());
         action->setObjectName(button.name);
         action->setToolTip(QString::fromUtf8(button.hint));
         const Handler handler = button.handler;

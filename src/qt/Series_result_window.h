@@ -100,6 +100,7 @@ private:
     SeriesGridView* grid_ = nullptr;
     ChartWidget* chart_ = nullptr;
     QListWidget* testList_ = nullptr;
+    QWidget* testPanel_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<ChartPreviewDialog> preview_;
 };

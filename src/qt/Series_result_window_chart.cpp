@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -7,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -23,6 +27,46 @@
 
 namespace {
 
+// The side panel of the page: its least width, and the most it takes for long entries of the list.
+constexpr int kTestPanelWidth = 260;
+constexpr int kTestPanelMaxWidth = 420;
+// Room an entry of the list takes beside its text: the text's margin and the band's run past it.
+constexpr int kTestItemExtra = 26;
+
+// An entry of the list within width: its file name, after the last "; ", is what tells the tests
+// apart, so the text before it gives way first.
+QString ElidedTestEntry(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const qsizetype cut = text.lastIndexOf(QStringLiteral("; "));
+    const QString name = cut < 0 ? text : text.mid(cut + 2);
+    const int nameWidth = metrics.horizontalAdvance(name);
+    if (cut < 0 || nameWidth >= width)
+        return metrics.elidedText(name, Qt::ElideMiddle, width);
+    return metrics.elidedText(text.left(cut + 2), Qt::ElideRight, width - nameWidth) + name;
+}
+
+// The canvas of an entry that fits each text into the room left of it.
+class ElidingCanvas final : public ICellCanvas {
+public:
+    ElidingCanvas(ICellCanvas& canvas, const QFont& font) : canvas_(canvas), metrics_(font) {}
+
+    int TextWidth(const std::string& text) const override { return canvas_.TextWidth(text); }
+    int TextHeight(const std::string& text) const override { return canvas_.TextHeight(text); }
+    void TextRect(const PixelRect& clip, int x, int y, const std::string& text) override
+    {
+        const QString fitted = ElidedTestEntry(metrics_, QString::fromStdString(text), clip.Right - x);
+        canvas_.TextRect(clip, x, y, fitted.toStdString());
+    }
+    void FillRect(const PixelRect& rect, uint32_t color) override { canvas_.FillRect(rect, color); }
+    void SetFontColor(uint32_t color) override { canvas_.SetFontColor(color); }
+
+private:
+    ICellCanvas& canvas_;
+    QFontMetrics metrics_;
+};
+
 // An item of "Испытания:" as the logic draws it: its text and the band of its curve's colour.
 class TestListDelegate final : public QStyledItemDelegate {
 public:
@@ -36,14 +80,15 @@ public:
         painter->setFont(option.font);
         PainterCellCanvas canvas(*painter, option.palette,
                                  option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        logic_.lbTestListDrawItem(canvas, index.row(), ToPixelRect(option.rect));
+        ElidingCanvas fitting(canvas, option.font);
+        logic_.lbTestListDrawItem(fitting, index.row(), ToPixelRect(option.rect));
         painter->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // The entry is fitted into the list's width, which the panel widens for it.
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        // The band runs 18 pixels past the item's text.
-        size.setWidth(size.width() + 24);
+        size.setWidth(0);
         size.setHeight(TSeriesResultForm::lbTestListItemHeight);
         return size;
     }
@@ -68,7 +113,7 @@ QWidget* SeriesResultWindow::BuildChartPage()
     testList_ = new QListWidget;
     testList_->setObjectName("lbTestList");
     testList_->setItemDelegate(new TestListDelegate(logic_, testList_));
-    testList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    testList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     side->addWidget(testList_, 1);
     auto* config = new QPushButton(QStringLiteral("Настройка..."));
     config->setObjectName("btSeriesResultChartConfig");
@@ -76,10 +121,10 @@ QWidget* SeriesResultWindow::BuildChartPage()
     QObject::connect(config, &QPushButton::clicked, this,
                      [this] { Run([this] { logic_.btSeriesResultChartConfigClick(); }); });
     side->addWidget(config);
-    auto* panel = new QWidget;
-    panel->setLayout(side);
-    panel->setFixedWidth(260);
-    layout->addWidget(panel);
+    testPanel_ = new QWidget;
+    testPanel_->setLayout(side);
+    testPanel_->setFixedWidth(kTestPanelWidth);
+    layout->addWidget(testPanel_);
     chart_ = new ChartWidget(logic_.Chart1);
     chart_->setObjectName("Chart1");
     layout->addWidget(chart_, 1);
@@ -96,8 +141,19 @@ void SeriesResultWindow::ShowTestList()
         return;
     testList_->clear();
     const StringList& items = store_.Get("lbTestList").Items;
-    for (int i = 0; i < items.Count(); ++i)
-        testList_->addItem(QString::fromStdString(items[i]));
+    const QFontMetrics metrics(testList_->font());
+    int widest = 0;
+    for (int i = 0; i < items.Count(); ++i) {
+        const QString text = QString::fromStdString(items[i]);
+        testList_->addItem(text);
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    // The panel takes the room the widest entry needs, up to a limit past which the entries give
+    // way before their file names; the chart has the rest.
+    const QMargins margins = testPanel_->layout()->contentsMargins();
+    const int needed = widest + kTestItemExtra + 2 * testList_->frameWidth() +
+                       testList_->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    testPanel_->setFixedWidth(std::clamp(needed, kTestPanelWidth, kTestPanelMaxWidth));
     testList_->viewport()->update();
 }
 
