@@ -92,15 +92,16 @@ TEST(WorkThreadLinkTest, TestRunsFromStartToItsEndConditionOverTheLine)
     EXPECT_FALSE(Contains(window.DiagLines(), "Регистрация диаграммы"));
     feeder.SetForce(20);
     ASSERT_TRUE(WaitFor(window, [&] { return window.CommandWord() == 9; }));
-    EXPECT_TRUE(Contains(window.DiagLines(), "Предварительная нагрузка"));
-    EXPECT_TRUE(Contains(window.DiagLines(), "Регистрация диаграммы"));
+    // The thread's lines may reach the window a poll after its state does.
+    EXPECT_TRUE(WaitFor(window, [&] { return Contains(window.DiagLines(), "Предварительная нагрузка"); }));
+    EXPECT_TRUE(WaitFor(window, [&] { return Contains(window.DiagLines(), "Регистрация диаграммы"); }));
     ASSERT_TRUE(WaitFor(window, [&] { return window.points.size() >= 5; }));
 
     feeder.SetForce(150);
     ASSERT_TRUE(WaitFor(window, [&] { return window.CommandWord() == 10; }));
     EXPECT_EQ(window.EndReason(), 3);
-    EXPECT_TRUE(Contains(window.DiagLines(), "Достигнуто заданное значение силы"));
-    EXPECT_TRUE(Received(window, MainThreadMsgTestEnded));
+    EXPECT_TRUE(WaitFor(window, [&] { return Contains(window.DiagLines(), "Достигнуто заданное значение силы"); }));
+    EXPECT_TRUE(WaitFor(window, [&] { return Received(window, MainThreadMsgTestEnded); }));
 
     // The points arrive in order, from the start of recording to the end.
     ASSERT_GE(window.points.size(), 6u);
