@@ -66,7 +66,7 @@ void RemoveLeftovers(const std::string& path)
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes)
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, FolderSync folder)
 {
     const std::string temp = CreateFileBeside(path);
     if (temp.empty())
@@ -75,7 +75,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes)
     bool ok = fd >= 0 && WriteAll(fd, bytes);
     if (fd >= 0)
         ok = (close(fd) == 0) && ok;
-    if (!ok || !ReplaceFile(temp, path)) {
+    if (!ok || !ReplaceFile(temp, path, folder)) {
         unlink(temp.c_str());
         return false;
     }
@@ -93,7 +93,7 @@ std::string CreateFileBeside(const std::string& path)
     return temp;
 }
 
-bool ReplaceFile(const std::string& temp, const std::string& path)
+bool ReplaceFile(const std::string& temp, const std::string& path, FolderSync folder)
 {
     const int fd = open(temp.c_str(), O_RDWR);
     if (fd < 0)
@@ -103,7 +103,7 @@ bool ReplaceFile(const std::string& temp, const std::string& path)
     if (close(fd) != 0 || !synced || std::rename(temp.c_str(), path.c_str()) != 0)
         return false;
     // The new file is in place; only its folder's entry reaching the disk makes it survive a power cut.
-    return SyncFolders(path, 1);
+    return folder == FolderSync::Later || SyncFolders(path, 1);
 }
 
 bool SyncFolders(const std::string& path, int levels)
