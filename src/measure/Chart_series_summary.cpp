@@ -13,6 +13,8 @@ namespace {
 constexpr unsigned BucketBits = 5;  // 32 points to a bucket
 constexpr std::size_t BucketSize = std::size_t{1} << BucketBits;
 constexpr unsigned PrefetchLevels = 3;
+// Up to this many points to a pixel column on average, a curve is walked point by point.
+constexpr double PointsPerColumnWalked = 4;
 
 }  // namespace
 
@@ -190,6 +192,33 @@ struct ChartSeriesSummary::Walk {
         RunYLow = RunYHigh = point.Y;
         SafeStale = true;
     }
+
+    // The points read into Bucket, of a curve walked point by point: their pixels are found
+    // first, each apart from the others so that the mappings overlap, then joined into runs.
+    void AddEachPoint(std::size_t count)
+    {
+        int columns[BucketSize];
+        int rows[BucketSize];
+        bool pixelled[BucketSize];
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool column = Columns.Pixel(Bucket[i].X, columns[i]);
+            const bool row = Rows.Pixel(Bucket[i].Y, rows[i]);
+            pixelled[i] = column && row;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!pixelled[i]) {
+                if (Open())
+                    Runs.push_back({true});
+            } else if (InOpenRun(columns[i])) {
+                Run& run = Runs.back();
+                run.Low = std::min(run.Low, rows[i]);
+                run.High = std::max(run.High, rows[i]);
+                run.Last = rows[i];
+            } else {
+                Runs.push_back({false, columns[i], rows[i], rows[i], rows[i], rows[i]});
+            }
+        }
+    }
 };
 
 ChartSeriesSummary::Node ChartSeriesSummary::Node::Empty()
@@ -316,6 +345,17 @@ void ChartSeriesSummary::Runs(const ChartSeries& series, const ChartAxis& horizA
     if (levels_.empty())
         return;
     Walk walk{series, horizAxis, vertAxis, ChartPixelMap(horizAxis), ChartPixelMap(vertAxis), runs, {}};
+    // A curve of a few points to a column is mapped point by point: cheaper than a descent to
+    // each column's edges, and its runs are those of a line through every point by definition.
+    const double columns = std::fabs(static_cast<double>(horizAxis.EndPos()) - horizAxis.StartPos()) + 1;
+    if (static_cast<double>(count_) <= PointsPerColumnWalked * columns) {
+        for (std::size_t first = 0; first < count_; first += BucketSize) {
+            const std::size_t count = std::min(BucketSize, count_ - first);
+            series.GetPoints(first, count, walk.Bucket);
+            walk.AddEachPoint(count);
+        }
+        return;
+    }
     Visit(levels_.size() - 1, 0, walk, nullptr, 0, 0);
     walk.Settle();
 }

@@ -73,7 +73,7 @@ bool CannotSyncFolder(int error)
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes)
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, FolderSync folder)
 {
     const std::string temp = CreateFileBeside(path);
     if (temp.empty())
@@ -82,7 +82,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes)
     bool ok = fd >= 0 && WriteAll(fd, bytes);
     if (fd >= 0)
         ok = (close(fd) == 0) && ok;
-    if (!ok || !ReplaceFile(temp, path)) {
+    if (!ok || !ReplaceFile(temp, path, folder)) {
         unlink(temp.c_str());
         return false;
     }
@@ -100,7 +100,7 @@ std::string CreateFileBeside(const std::string& path)
     return temp;
 }
 
-bool ReplaceFile(const std::string& temp, const std::string& path, FolderSyncFault* folderFault)
+bool ReplaceFile(const std::string& temp, const std::string& path, FolderSync folder, FolderSyncFault* folderFault)
 {
     const int fd = open(temp.c_str(), O_RDWR);
     if (fd < 0)
@@ -111,6 +111,8 @@ bool ReplaceFile(const std::string& temp, const std::string& path, FolderSyncFau
         return false;
     // The new file is in place; its folder's entry reaching the disk makes it survive a power cut,
     // but the file is written whether or not that sync succeeds.
+    if (folder == FolderSync::Later)
+        return true;
     const std::vector<FolderSyncFault> faults = SyncFolders(path, 1);
     if (folderFault != nullptr)
         *folderFault = faults.empty() ? FolderSyncFault() : faults.front();

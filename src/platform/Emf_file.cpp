@@ -93,15 +93,18 @@ std::string EmfBytes(const RgbImage& image)
     Put32(out, 3780);
     Put32(out, 0);
     Put32(out, 0);
+    // The rows in place, their padding left zero.
+    const std::size_t bits = out.size();
+    out.resize(bits + bitsSize);
     for (int32_t y = h - 1; y >= 0; --y) {
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (int32_t x = 0; x < w; ++x) {
-            const uint32_t p = image.Pixels[row + static_cast<std::size_t>(x)];
-            out += static_cast<char>(p & 0xFF);
-            out += static_cast<char>((p >> 8) & 0xFF);
-            out += static_cast<char>((p >> 16) & 0xFF);
+        const uint32_t* from = image.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        char* to = out.data() + bits + static_cast<std::size_t>(h - 1 - y) * rowSize;
+        for (int32_t x = 0; x < w; ++x, to += 3) {
+            const uint32_t p = from[x];
+            to[0] = static_cast<char>(p & 0xFF);
+            to[1] = static_cast<char>((p >> 8) & 0xFF);
+            to[2] = static_cast<char>((p >> 16) & 0xFF);
         }
-        out.append(rowSize - static_cast<uint32_t>(w) * 3, '\0');
     }
     // EMR_EOF
     Put32(out, 14);
@@ -112,8 +115,8 @@ std::string EmfBytes(const RgbImage& image)
     return out;
 }
 
-bool WriteEmfFile(const std::string& path, const RgbImage& image)
+bool WriteEmfFile(const std::string& path, const RgbImage& image, FolderSync folder)
 {
     const std::string bytes = EmfBytes(image);
-    return !bytes.empty() && WriteFileAtomically(path, bytes);
+    return !bytes.empty() && WriteFileAtomically(path, bytes, folder);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Atomic_file.h"
+
 // A picture as pixels 0x00RRGGBB, rows from the top.
 struct RgbImage {
     int Width = 0;
@@ -15,4 +17,4 @@ struct RgbImage {
 // pixels or whose pixel count does not match its size.
 std::string EmfBytes(const RgbImage& image);
 // Writes the metafile so that the file is complete or untouched; false on failure.
-bool WriteEmfFile(const std::string& path, const RgbImage& image);
+bool WriteEmfFile(const std::string& path, const RgbImage& image, FolderSync folder = FolderSync::Now);

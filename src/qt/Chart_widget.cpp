@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "measure/Chart.h"
+#include "qt/Chart_curve_painter.h"
 #include "qt/Chart_legend_painter.h"
+#include "qt/Painter_pixels.h"
 
 namespace {
 
@@ -104,37 +106,70 @@ void ForEachLabel(const ChartAxis& axis, int pixels, Place place)
     }
 }
 
-void DrawAxes(Chart& chart, QPainter& painter, const QRect& plot)
+void DrawAxes(Chart& chart, QPainter& painter, const PainterPixels& pixels, const QRect& plot)
 {
     const QFontMetrics metrics = painter.fontMetrics();
-    const QPen gridPen(QColor(225, 225, 225), 1, Qt::DotLine);
-    const QPen axisPen(Qt::black);
+    // The grid lines first, then the ticks, each kind in one call, then the labels: nothing of one
+    // kind is drawn over another's pixels but the frame's, which comes after them all.
+    std::vector<QLine> grid;
+    std::vector<QLine> ticks;
+    struct Label {
+        QPoint At;
+        QString Text;
+    };
+    std::vector<Label> labels;
     ForEachLabel(chart.BottomAxis, plot.width(), [&](double v, double step) {
         int x = 0;
         if (!chart.BottomAxis.CalcPosValue(v, x))
             return;
-        painter.setPen(gridPen);
-        painter.drawLine(x, plot.top(), x, plot.bottom());
-        painter.setPen(axisPen);
-        painter.drawLine(x, plot.bottom(), x, plot.bottom() + TickLength);
-        const QString text = LabelText(chart, chart.BottomAxis, v, step);
-        painter.drawText(x - metrics.horizontalAdvance(text) / 2, plot.bottom() + TickLength + metrics.ascent() + 2,
-                         text);
+        grid.emplace_back(x, plot.top(), x, plot.bottom());
+        ticks.emplace_back(x, plot.bottom(), x, plot.bottom() + TickLength);
+        QString text = LabelText(chart, chart.BottomAxis, v, step);
+        const QPoint at(x - metrics.horizontalAdvance(text) / 2, plot.bottom() + TickLength + metrics.ascent() + 2);
+        labels.push_back({at, std::move(text)});
     });
     ForEachLabel(chart.LeftAxis, plot.height(), [&](double v, double step) {
         int y = 0;
         if (!chart.LeftAxis.CalcPosValue(v, y))
             return;
-        painter.setPen(gridPen);
-        painter.drawLine(plot.left(), y, plot.right(), y);
-        painter.setPen(axisPen);
-        painter.drawLine(plot.left() - TickLength, y, plot.left(), y);
-        const QString text = LabelText(chart, chart.LeftAxis, v, step);
-        painter.drawText(plot.left() - TickLength - 3 - metrics.horizontalAdvance(text),
-                         y + metrics.ascent() / 2 - 1, text);
+        grid.emplace_back(plot.left(), y, plot.right(), y);
+        ticks.emplace_back(plot.left() - TickLength, y, plot.left(), y);
+        QString text = LabelText(chart, chart.LeftAxis, v, step);
+        const QPoint at(plot.left() - TickLength - 3 - metrics.horizontalAdvance(text), y + metrics.ascent() / 2 - 1);
+        labels.push_back({at, std::move(text)});
     });
-    painter.setPen(axisPen);
-    painter.drawRect(plot);
+    const QColor gridColor(225, 225, 225);
+    painter.setPen(Qt::black);
+    if (pixels.Writable()) {
+        PainterPixels lines = pixels;
+        lines.SetColor(gridColor.rgb());
+        for (const QLine& line : grid) {
+            if (line.x1() == line.x2())
+                lines.Column(line.x1(), line.y1(), line.y2(), true);
+            else
+                lines.Row(line.y1(), line.x1(), line.x2(), true);
+        }
+        lines.SetColor(QColor(Qt::black).rgb());
+        for (const QLine& line : ticks) {
+            if (line.x1() == line.x2())
+                lines.Column(line.x1(), line.y1(), line.y2());
+            else
+                lines.Row(line.y1(), line.x1(), line.x2());
+        }
+        // The frame of a rectangle drawn with a one-pixel pen: its right and bottom one pixel out.
+        lines.Row(plot.top(), plot.left(), plot.right() + 1);
+        lines.Row(plot.bottom() + 1, plot.left(), plot.right() + 1);
+        lines.Column(plot.left(), plot.top(), plot.bottom() + 1);
+        lines.Column(plot.right() + 1, plot.top(), plot.bottom() + 1);
+    } else {
+        painter.setPen(QPen(gridColor, 1, Qt::DotLine));
+        painter.drawLines(grid.data(), static_cast<int>(grid.size()));
+        painter.setPen(QPen(Qt::black));
+        painter.drawLines(ticks.data(), static_cast<int>(ticks.size()));
+        painter.drawRect(plot);
+    }
+    for (const Label& label : labels)
+        painter.drawText(label.At, label.Text);
     const QString bottomTitle = QString::fromStdString(chart.BottomAxis.Title);
     painter.drawText(plot.center().x() - metrics.horizontalAdvance(bottomTitle) / 2,
                      plot.bottom() + TickLength + 2 * metrics.height() + 4, bottomTitle);
@@ -145,27 +180,6 @@ void DrawAxes(Chart& chart, QPainter& painter, const QRect& plot)
     painter.rotate(-90);
     painter.drawText(0, 0, leftTitle);
     painter.restore();
-}
-
-// Each run of points in one pixel column is one vertical line from its lowest to its highest
-// pixel, joined to the runs before and after.
-void DrawSeries(const ChartSeries& series, const std::vector<ChartSeriesSummary::Run>& runs, QPainter& painter)
-{
-    painter.setPen(QPen(ModelColor(series.Color), 1));
-    const ChartSeriesSummary::Run* previous = nullptr;
-    for (const ChartSeriesSummary::Run& run : runs) {
-        if (run.Break) {
-            previous = nullptr;
-            continue;
-        }
-        if (previous)
-            painter.drawLine(previous->Column, previous->Last, run.Column, run.First);
-        if (run.Low != run.High)
-            painter.drawLine(run.Column, run.Low, run.Column, run.High);
-        else
-            painter.drawPoint(run.Column, run.Low);
-        previous = &run;
-    }
 }
 
 // A square of the series' point size (3 x 3 pixels unless it says otherwise) at each point of a
@@ -255,12 +269,15 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
     }
     QRect legend;
     const QRect plot = LayOutChart(chart, metrics, size, &legend);
-    DrawAxes(chart, painter, plot);
+    // Taken before the painter is clipped to the plot.
+    const PainterPixels pixels(painter);
+    DrawAxes(chart, painter, pixels, plot);
     painter.save();
     painter.setClipRect(plot);
+    ChartCurvePainter curves(painter, pixels, plot);
     for (int i = 0; i < chart.SeriesCount(); ++i) {
         chart.Series(i).Runs(kept);
-        DrawSeries(chart.Series(i), kept, painter);
+        curves.Draw(chart.Series(i).Color, kept);
         if (chart.Series(i).ShowPoints)
             DrawPointMarkers(chart.Series(i), painter);
     }

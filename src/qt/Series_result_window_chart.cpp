@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -15,10 +14,10 @@
 #include <QVBoxLayout>
 
 #include "measure/Chart.h"
+#include "qt/Chart_picture.h"
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
 #include "qt/Painter_cell_canvas.h"
-#include "qt/Rgb_image_of.h"
 #include "qt/Series_result_chart_config_dialog.h"
 #include "qt/Series_result_window.h"
 #include "ui/seriesresult/Series_result_form.h"
@@ -187,13 +186,7 @@ bool SeriesResultWindow::RenderChartPicture(RgbImage& image, int width, int heig
     const QSize size = width > 0 && height > 0 ? QSize(width, height)
                        : chart_ != nullptr && !chart_->size().isEmpty() ? chart_->size()
                                                                         : QSize(800, 600);
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setFont(chart_ != nullptr ? chart_->font() : font());
-    ChartWidget::Paint(logic_.Chart1, painter, picture.size());
-    painter.end();
-    return RgbImageOf(picture, image);
+    return ::RenderChartPicture(logic_.Chart1, chart_ != nullptr ? chart_->font() : font(), size, image);
 }
 
 bool SeriesResultWindow::ShowChartConfig(TSeriesResultChartConfigForm& form)

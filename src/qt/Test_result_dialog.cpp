@@ -7,9 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QImage>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,9 +23,9 @@
 
 #include "foundation/Msg_box.h"
 #include "measure/Chart.h"
+#include "qt/Chart_picture.h"
 #include "qt/Chart_preview_dialog.h"
 #include "qt/Chart_widget.h"
-#include "qt/Rgb_image_of.h"
 #include "qt/Select_analyzer_dialog.h"
 #include "qt/Test_chart_points_window.h"
 #include "results/test_specimens/Dim_sheet_table.h"
@@ -249,12 +247,8 @@ bool TestResultDialog::RenderReportPicture(RgbImage& image)
 {
     if (logic_.shownData == nullptr || logic_.shownData->GetPointCount() == 0)
         return false;
-    QImage picture(TestReportData::ReportPictureWidth, TestReportData::ReportPictureHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    ChartWidget::Paint(*logic_.Chart1, painter, picture.size());
-    painter.end();
-    return RgbImageOf(picture, image);
+    return RenderChartPicture(*logic_.Chart1, QFont(),
+                              QSize(TestReportData::ReportPictureWidth, TestReportData::ReportPictureHeight), image);
 }
 
 QWidget* TestResultDialog::BuildTestParamsPage()

@@ -125,7 +125,7 @@ TEST(AtomicFile, OnlyTheFilesOwnSyncFailsTheReplaceAFolderSyncAfterTheRenameDoes
         WriteFileBytes(temp, "newer");
         disk.Clear();
         FolderSyncFault fault{"x", -1};
-        EXPECT_EQ(ReplaceFile(temp, path, &fault), c.replaced);
+        EXPECT_EQ(ReplaceFile(temp, path, FolderSync::Now, &fault), c.replaced);
         EXPECT_EQ(ReadFileBytes(path), c.replaced ? "newer" : "old");
         EXPECT_EQ(std::filesystem::exists(temp), !c.replaced);
         if (c.replaced) {

@@ -523,3 +523,126 @@ TEST(ChartWidgetMouseTest, ADoubleClickGivesTheValuesUnderTheMouse)
     EXPECT_EQ(m.zooms + m.undos, 0);
     EXPECT_TRUE(m.chart.BottomAxis.Automatic);
 }
+
+namespace {
+
+// A series of tension tests: a steep rise, hardening and a fall with a little noise, each curve a
+// little stronger than the one before, in a colour of its own.
+void FillSummaryChart(Chart& chart, int curves, int points)
+{
+    for (int k = 0; k < curves; ++k) {
+        ChartSeries& series = chart.AddSeries();
+        series.Color = static_cast<uint32_t>((k * 0x3F1A27) & 0xFFFFFF);
+        for (int i = 0; i < points; ++i) {
+            const double x = 20.0 * i / (points - 1);
+            const double f = x < 2 ? 3000 * x : x < 17 ? 6000 + 2000 * (1 - std::exp(-(x - 2) / 3)) : 8000 - 1500 * (x - 17);
+            series.AddXY(x, (1 + 0.01 * k) * f + 20 * std::sin(0.37 * i + k));
+        }
+    }
+}
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+}  // namespace
+
+// The summary chart as the window draws it, its grid, ticks, frame and curves written straight
+// into the image, beside the same chart drawn the old way: the grid, ticks and frame as lines
+// through the painter (a painter clipped beforehand is never written into) and every curve segment
+// by segment with QPainter::drawLine through every point. No pixel may differ: the writes follow
+// the painter's own rules for these lines. Whole curves, and a zoom that cuts them on every side.
+TEST(ChartWidgetTest, TheSummaryChartIsTheSamePictureAsLineByLine)
+{
+    OffscreenApp();
+    struct Range {
+        double XFrom, XTo, YFrom, YTo;
+    };
+    for (const Range& range : {Range{-0.5, 21, -200, 9000}, Range{1.5, 3.2, 4000, 7100}}) {
+        Chart chart;
+        chart.BottomAxis.Title = "Деформация, мм";
+        chart.LeftAxis.Title = "Усилие, Н";
+        FillSummaryChart(chart, 30, 1000);
+        FillSummaryChart(chart, 2, 100000);
+        chart.BottomAxis.SetMinMax(range.XFrom, range.XTo);
+        chart.LeftAxis.SetMinMax(range.YFrom, range.YTo);
+        QImage painted(900, 500, QImage::Format_RGB32);
+        {
+            QPainter painter(&painted);
+            ChartWidget::Paint(chart, painter, painted.size());
+        }
+
+        Chart bare;
+        bare.BottomAxis.Title = chart.BottomAxis.Title;
+        bare.LeftAxis.Title = chart.LeftAxis.Title;
+        bare.BottomAxis.SetMinMax(range.XFrom, range.XTo);
+        bare.LeftAxis.SetMinMax(range.YFrom, range.YTo);
+        QImage expected(900, 500, QImage::Format_RGB32);
+        QPainter painter(&expected);
+        painter.setClipRect(expected.rect());
+        ChartWidget::Paint(bare, painter, expected.size());
+        const Chart::Rect& r = chart.PlotRect();
+        painter.setClipRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)));
+        for (int k = 0; k < chart.SeriesCount(); ++k) {
+            const ChartSeries& series = chart.Series(k);
+            painter.setPen(QPen(QColor(static_cast<int>(series.Color & 0xFF), static_cast<int>((series.Color >> 8) & 0xFF),
+                                       static_cast<int>((series.Color >> 16) & 0xFF)),
+                                1));
+            const ChartSeriesSummary::Run* previous = nullptr;
+            for (const ChartSeriesSummary::Run& run : ChartRunsPerPoint(series)) {
+                if (run.Break) {
+                    previous = nullptr;
+                    continue;
+                }
+                if (previous)
+                    painter.drawLine(previous->Column, previous->Last, run.Column, run.First);
+                if (run.Low != run.High)
+                    painter.drawLine(run.Column, run.Low, run.Column, run.High);
+                else
+                    painter.drawPoint(run.Column, run.Low);
+                previous = &run;
+            }
+        }
+        painter.end();
+        EXPECT_EQ(DifferingPixels(painted, expected), 0) << "x " << range.XFrom << ".." << range.XTo;
+    }
+}
+
+// A chart painted into a larger picture at an offset, as a window paints a widget inside it, and
+// a part of it painted again, as a window repaints a damaged part: the same pixels as the chart
+// painted alone, none outside the part.
+TEST(ChartWidgetTest, AChartPaintedAtAnOffsetOrInPartIsTheSamePicture)
+{
+    OffscreenApp();
+    Chart chart;
+    FillSummaryChart(chart, 5, 3000);
+    ChartWidget widget(chart);
+    widget.resize(600, 400);
+    QImage alone(600, 400, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&alone);
+        ChartWidget::Paint(chart, painter, alone.size());
+    }
+    QImage inside(700, 500, QImage::Format_ARGB32_Premultiplied);
+    inside.fill(Qt::blue);
+    widget.render(&inside, QPoint(37, 23));
+    EXPECT_EQ(DifferingPixels(inside.copy(37, 23, 600, 400), alone), 0);
+
+    QImage part(600, 400, QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::blue);
+    const QRect damaged(150, 90, 200, 120);
+    // The part's corner goes where it stands in the widget.
+    widget.render(&part, damaged.topLeft(), QRegion(damaged));
+    QImage expected(600, 400, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::blue);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(damaged.topLeft(), alone.copy(damaged));
+    }
+    EXPECT_EQ(DifferingPixels(part, expected), 0);
+}

@@ -42,7 +42,7 @@ SeriesFileReport WriteBeside(const std::string& path, Writer write)
         return Report(path, Error::Write);
     }
     FolderSyncFault folderFault;
-    if (!ReplaceFile(temp, path, &folderFault)) {
+    if (!ReplaceFile(temp, path, FolderSync::Now, &folderFault)) {
         RemoveFile(temp);
         return Report(path, Error::Replace);
     }

@@ -19,6 +19,7 @@
 #include "results/statistics/Plastic_bending_specimen_params_strings.h"
 #include "results/statistics/Plastic_compression_specimen_params_strings.h"
 #include "results/statistics/Plastic_tension_specimen_params_strings.h"
+#include "platform/Atomic_file.h"
 #include "platform/File_dialog_service.h"
 #include "platform/File_stamp.h"
 #include "report/Repo_rtf_interface.h"
@@ -295,7 +296,8 @@ public:
     void miPrintPreviewClick() { PrintChart(true); }
     void miPrintClick() { PrintChart(false); }
     void miPictureClick();
-    bool SaveReportPicture();
+    // Later: the report written next beside it syncs their folder for both.
+    bool SaveReportPicture(FolderSync folder = FolderSync::Now);
     std::string GetReportPictureField() const;
     std::string GetReportPictureName() const;
     std::string GetReportPictureFileName() const;

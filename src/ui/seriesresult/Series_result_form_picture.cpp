@@ -61,7 +61,7 @@ std::string TSeriesResultForm::GetReportPictureFileName() const
     return CFileName(CFileName(SeriesFileName).GetPath(), GetReportPictureName() + ".emf").FullName();
 }
 
-bool TSeriesResultForm::SaveReportPicture()
+bool TSeriesResultForm::SaveReportPicture(FolderSync folder)
 {
     const std::string picture = GetReportPictureFileName();
     if (picture.empty())
@@ -77,7 +77,7 @@ bool TSeriesResultForm::SaveReportPicture()
     // Written beside the old picture and renamed over it: a failure leaves the old one.
     if (View == nullptr
         || !View->RenderChartPicture(image, TestReportData::ReportPictureWidth, TestReportData::ReportPictureHeight)
-        || !WriteEmfFile(picture, image)) {
+        || !WriteEmfFile(picture, image, folder)) {
         ShowErrorBox(msgOwner, "Не удалось сохранить рисунок серии испытаний для протокола\r\n" +
                                    QuoteTextDouble(picture) + ".");
         return false;

@@ -102,11 +102,17 @@ void TSeriesResultForm::MakeSeriesReport(bool byTemplate)
         }
         if (!WriteReportData(data.FullName(), WorkingParams.TestTypeId))
             return;
-        // A picture that cannot be written has shown its box; the report goes on without it.
-        if (ReportWithPicture)
-            SaveReportPicture();
+        // A picture that cannot be written has shown its box; the report goes on without it. The
+        // report is written beside the picture, and the folder synced once for both.
+        const bool picture = ReportWithPicture && SaveReportPicture(FolderSync::Later);
         int errorCode = 0;
-        ReportEngine.MakeReport(data.FullName(), templateFile, report.FullName(), true, errorCode);
+        try {
+            ReportEngine.MakeReport(data.FullName(), templateFile, report.FullName(), true, errorCode);
+        } catch (...) {
+            if (picture)
+                SyncFolders(GetReportPictureFileName(), 1);
+            throw;
+        }
         OpenReport(report.FullName());
     } catch (const RepoRTF_interface::RepoRTF_Error& e) {
         ShowErrorBox(msgOwner, std::string(kSeriesReportException) + "\r\n" + e.Message);

@@ -6,6 +6,7 @@
 #include "foundation/User_test_type_list.h"
 #include "platform/Cp1251.h"
 #include "support/File_bytes.h"
+#include "support/Recording_disk_sync.h"
 #include "support/Recording_document_opener.h"
 #include "support/Scripted_file_dialogs.h"
 #include "support/User_test_types.h"
@@ -336,6 +337,59 @@ TEST_F(SeriesReportFlowTest, PicturesTakeTheirTemplateFolderAndAFailedPictureLet
     form.miSeriesReportClick();
     EXPECT_TRUE(CFileName(picture).FileExists());
     EXPECT_NE(ReadFileBytes(data).find("|0:Diag:{\\field{\\*\\fldinst {INCLUDEPICTURE \""), std::string::npos);
+}
+
+// Each of the three files reaches the disk before it is renamed into place; the folder of the
+// picture and the report is synced once, after both are in place, and the data file's folder once.
+// A failing merge still syncs the folder of the picture it leaves.
+TEST_F(SeriesReportFlowTest, APictureAndItsReportShareOneSyncOfTheirFolder)
+{
+    form.PictureTemplateFolder = "Template/с рисунками испытаний";
+    std::filesystem::create_directories(dir.File("Template/с рисунками испытаний"));
+    WriteFileBytes(dir.File("Template/с рисунками испытаний/Серия. Сжатие бетона.rtf"), "{\\rtf1 #Diag#}");
+    form.ReportWithPicture = true;
+    PictureViewStandIn drawing;
+    form.View = &drawing;
+    const std::string picture = dir.File("серия 4_report.emf");
+    RecordingDiskSync disk;
+    const std::string folder = RecordingDiskSync::SystemPath(dir.Path().string());
+    bool bothInPlace = false;
+    disk.OnSync = [&](const RecordingDiskSync::Synced& sync) {
+        if (sync.Kind == DiskSyncKind::Folder && sync.Path == folder)
+            bothInPlace = CFileName(picture).FileExists() && CFileName(report).FileExists();
+    };
+    {
+        ScriptedMessageBoxes boxes;
+        form.miSeriesReportClick();
+    }
+    std::vector<RecordingDiskSync::Synced> syncs = disk.Syncs();
+    ASSERT_EQ(syncs.size(), 5u);
+    const auto beside = [](const RecordingDiskSync::Synced& sync, const std::string& path) {
+        return sync.Kind == DiskSyncKind::File && sync.Path.rfind(RecordingDiskSync::SystemPath(path) + ".~tmp", 0) == 0;
+    };
+    EXPECT_TRUE(beside(syncs[0], data)) << syncs[0].Path;
+    EXPECT_EQ(syncs[1], (RecordingDiskSync::Synced{DiskSyncKind::Folder, RecordingDiskSync::SystemPath(dir.File("txt"))}));
+    EXPECT_TRUE(beside(syncs[2], picture)) << syncs[2].Path;
+    EXPECT_TRUE(beside(syncs[3], report)) << syncs[3].Path;
+    EXPECT_EQ(syncs[4], (RecordingDiskSync::Synced{DiskSyncKind::Folder, folder}));
+    EXPECT_TRUE(bothInPlace);
+
+    // A folder stands where the report goes: the merge fails after the picture is in place, whose
+    // folder is synced all the same.
+    std::filesystem::remove(report);
+    std::filesystem::create_directory(report);
+    disk.Clear();
+    bothInPlace = false;
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Ошибка");
+        form.miSeriesReportClick();
+    }
+    syncs = disk.Syncs();
+    ASSERT_EQ(syncs.size(), 5u);
+    EXPECT_TRUE(beside(syncs[2], picture)) << syncs[2].Path;
+    EXPECT_TRUE(beside(syncs[3], report)) << syncs[3].Path;
+    EXPECT_EQ(syncs[4], (RecordingDiskSync::Synced{DiskSyncKind::Folder, folder}));
 }
 
 namespace {
