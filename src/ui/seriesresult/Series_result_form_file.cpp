@@ -61,7 +61,7 @@ bool TSeriesResultForm::OpenSeriesFile(const std::string& fileName)
 
     SeriesFileVersion = header.Version;
     WorkingParams = header.Params;
-    WorkingList = list;
+    WorkingList.Swap(list);
     WorkingStatistics = header.Statistics;
     CalculateSeries();
     CommitSavedState();
