@@ -129,6 +129,10 @@ bool DataFile::GetSize(int64_t& size) const
 {
     if (attached_ != nullptr)
         return attached_->GetSize(size);
+    if (readingAhead_ && aheadWindow_ > 0 && aheadFileSize_ >= 0) {
+        size = aheadFileSize_;
+        return true;
+    }
     if (inMemory_) {
         size = static_cast<int64_t>(memory_.size());
         return true;
@@ -242,6 +246,7 @@ bool DataFile::ReadAhead(int64_t position, std::size_t n)
         return false;
     readingAhead_ = false;
     aheadWindow_ = 0;
+    aheadFileSize_ = -1;
     try {
         ahead_.resize(n);
     } catch (const std::bad_alloc&) {
@@ -295,7 +300,8 @@ bool DataFile::ReadNextWindow(std::size_t n)
     // Asked for no more than the file holds, the last bytes come without a second call to find its end.
     int64_t size = 0;
     const int64_t end = aheadStart_ + static_cast<int64_t>(left);
-    if (FileHandleSize(handle_, size) && size > end)
+    aheadFileSize_ = FileHandleSize(handle_, size) ? size : -1;
+    if (size > end)
         ask = std::min(ask, std::max(static_cast<std::size_t>(size - end), n > left ? n - left : 0));
     try {
         ahead_.resize(left + ask);

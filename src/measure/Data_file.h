@@ -63,6 +63,7 @@ public:
     // ReadAhead that goes on through the file: a read past the bytes read ahead takes the next
     // window of bytes (more when the read asks for more) in one call, so that a file of many small
     // fields costs a call per window. Bytes already read ahead that hold the position are kept.
+    // Meanwhile the file's size is the one it had at the last window.
     bool ReadAheadInWindows(int64_t position, std::size_t window);
     bool ReadAt(int64_t position, void* buffer, std::size_t n);
     // n copies of the byte; a negative n fails.
@@ -123,6 +124,7 @@ private:
     std::size_t aheadAt_ = 0;  // the position in them
     bool readingAhead_ = false;
     std::size_t aheadWindow_ = 0;  // 0: the bytes read ahead end with a read past them
+    int64_t aheadFileSize_ = -1;   // the size at the last window; -1 when not known
 };
 
 // Reads a 32-bit integer into an int; false on a short read, the int unchanged.

@@ -1,7 +1,6 @@
 #include "results/files/Series_results_file.h"
 
 #include <cstring>
-#include <utility>
 
 #include "foundation/Const.h"
 #include "results/files/Series_results_file_header.h"
@@ -175,11 +174,9 @@ bool SeriesResultsFile::ReadResultList(TestResultList& list, bool clear, bool se
             return false;
         if (left == 0)
             return true;
-        TestResult_2 entry;
-        if (!ReadEntry(entry)) {
+        if (!list.AddRead([this](TestResult_2& entry) { return ReadEntry(entry); })) {
             damagedEntry_ = number;
             return false;
         }
-        list.Add(std::move(entry));
     }
 }

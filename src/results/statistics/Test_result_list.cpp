@@ -73,12 +73,14 @@ int TestResultList::Add(const TestResult_2& test)
     return GetCount() - 1;
 }
 
-int TestResultList::Add(TestResult_2&& test)
+bool TestResultList::AddRead(const std::function<bool(TestResult_2& test)>& read)
 {
-    if (Contains(test))
-        return -1;
-    items_.push_back(std::move(test));
-    return GetCount() - 1;
+    TestResult_2& test = items_.emplace_back();
+    const bool ok = read(test);
+    if (!ok || std::any_of(items_.begin(), std::prev(items_.end()),
+                           [&](const TestResult_2& item) { return item.FileName == test.FileName; }))
+        items_.pop_back();
+    return ok;
 }
 
 template <class Key>
