@@ -240,8 +240,15 @@ void BM_ReopenSeries(benchmark::State& state)
     QImage image(kChartSize, QImage::Format_RGB32);
     std::vector<ChartSeriesSummary::Run> runs;
     OpenAndPaint(*form, s, image, runs);
+    const long faults = MinorFaults();
+    const long long calls = ProcessIo("syscr");
+    const long long bytes = ProcessIo("rchar");
     for (auto _ : state)
         OpenAndPaint(*form, s, image, runs);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["page_faults"] = static_cast<double>(MinorFaults() - faults) / n;
+    state.counters["reads"] = static_cast<double>(ProcessIo("syscr") - calls) / n;
+    state.counters["bytes_read"] = static_cast<double>(ProcessIo("rchar") - bytes) / n;
     state.SetItemsProcessed(state.iterations() * kTests * kPoints);
 }
 BENCHMARK(BM_ReopenSeries)->Unit(benchmark::kMillisecond);

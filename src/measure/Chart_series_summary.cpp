@@ -14,6 +14,43 @@ constexpr unsigned BucketBits = 5;  // 32 points to a bucket
 constexpr std::size_t BucketSize = std::size_t{1} << BucketBits;
 constexpr unsigned PrefetchLevels = 3;
 
+// An (x, y) pair in one register; a bucket is summed four points at a time side by side.
+using Pair = double __attribute__((vector_size(16)));
+
+// The lowest and highest x and y of the points, all finite, as the points one by one give them;
+// false where they cannot be had that way: a value that is not finite, or a bound of zero, whose
+// sign (0 or -0) the order of the points decides.
+bool SideBySideBounds(const ChartSeries::Point* points, std::size_t count, Pair& low, Pair& high)
+{
+    const auto load = [points](std::size_t i) { return Pair{points[i].X, points[i].Y}; };
+    Pair lows[4], highs[4];
+    for (int k = 0; k < 4; ++k)
+        lows[k] = highs[k] = load(0);
+    // Zero for finite values; a value that is not finite leaves a NaN.
+    Pair spoiled = {0, 0};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        for (int k = 0; k < 4; ++k) {
+            const Pair p = load(i + static_cast<std::size_t>(k));
+            lows[k] = p < lows[k] ? p : lows[k];
+            highs[k] = p > highs[k] ? p : highs[k];
+            spoiled += p - p;
+        }
+    for (; i < count; ++i) {
+        const Pair p = load(i);
+        lows[0] = p < lows[0] ? p : lows[0];
+        highs[0] = p > highs[0] ? p : highs[0];
+        spoiled += p - p;
+    }
+    low = lows[0];
+    high = highs[0];
+    for (int k = 1; k < 4; ++k) {
+        low = lows[k] < low ? lows[k] : low;
+        high = highs[k] > high ? highs[k] : high;
+    }
+    return spoiled[0] == 0 && spoiled[1] == 0 && low[0] != 0 && low[1] != 0 && high[0] != 0 && high[1] != 0;
+}
+
 }  // namespace
 
 struct ChartSeriesSummary::Walk {
@@ -248,11 +285,17 @@ void ChartSeriesSummary::Level::Resize(std::size_t size)
     size_ = size;
 }
 
+void ChartSeriesSummary::Level::ReleaseUnused()
+{
+    blocks_.resize((size_ + BlockSize - 1) >> BlockBits);
+}
+
 void ChartSeriesSummary::Clear()
 {
     count_ = 0;
     range_ = Node::Empty();
-    levels_.clear();
+    for (Level& level : levels_)
+        level.Resize(0);
 }
 
 void ChartSeriesSummary::Update(const ChartSeries& series)
@@ -265,27 +308,41 @@ void ChartSeriesSummary::Update(const ChartSeries& series)
     if (levels_.empty())
         levels_.emplace_back();
     Level& buckets = levels_[0];
-    ChartSeries::Point points[BucketSize];
+    ChartSeries::Point copied[BucketSize];
+    // The kept points are read where they are; the indexed ones come from the owner.
+    const std::size_t indexed = size - series.Points.size();
     for (std::size_t i = count_; i < size;) {
         // Up to the end of the bucket that point i falls in.
         const std::size_t n = std::min(BucketSize - (i & (BucketSize - 1)), size - i);
-        series.GetPoints(i, n, points);
+        const ChartSeries::Point* points = copied;
+        if (i >= indexed)
+            points = series.Points.data() + (i - indexed);
+        else
+            series.GetPoints(i, n, copied);
         const std::size_t bucket = i >> BucketBits;
         if (bucket == buckets.Size()) {
             buckets.Resize(bucket + 1);
             buckets[bucket] = Node::Empty();
         }
         Node& node = buckets[bucket];
-        for (std::size_t j = 0; j < n; ++j) {
-            node.Add(points[j].X, points[j].Y);
-            range_.Widen(points[j].X, points[j].Y);
+        Pair low, high;
+        if (SideBySideBounds(points, n, low, high)) {
+            const Node bounds{low[0], high[0], low[1], high[1]};
+            node.Add(bounds);
+            range_.Add(bounds);
+        } else {
+            for (std::size_t j = 0; j < n; ++j) {
+                node.Add(points[j].X, points[j].Y);
+                range_.Widen(points[j].X, points[j].Y);
+            }
         }
         i += n;
     }
     // Each level above is built again from the first node the new points reached.
     std::size_t changed = count_ >> BucketBits;
     count_ = size;
-    for (std::size_t level = 1; levels_[level - 1].Size() > 1; ++level) {
+    std::size_t level = 1;
+    for (; levels_[level - 1].Size() > 1; ++level) {
         if (levels_.size() == level)
             levels_.emplace_back();
         const Level& below = levels_[level - 1];
@@ -298,6 +355,10 @@ void ChartSeriesSummary::Update(const ChartSeries& series)
                 nodes[j].Add(below[2 * j + 1]);
         }
     }
+    // Memory kept from a longer curve before a Clear goes once the new points are summed up.
+    levels_.resize(level);
+    for (Level& nodes : levels_)
+        nodes.ReleaseUnused();
 }
 
 bool ChartSeriesSummary::Range(const ChartSeries& series, bool horizontal, double& low, double& high)
@@ -313,7 +374,7 @@ void ChartSeriesSummary::Runs(const ChartSeries& series, const ChartAxis& horizA
 {
     Update(series);
     runs.clear();
-    if (levels_.empty())
+    if (count_ == 0)
         return;
     Walk walk{series, horizAxis, vertAxis, ChartPixelMap(horizAxis), ChartPixelMap(vertAxis), runs, {}};
     Visit(levels_.size() - 1, 0, walk, nullptr, 0, 0);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "foundation/Chart_view_list.h"
 #include "foundation/Const.h"
@@ -135,7 +136,6 @@ void TSeriesResultForm::RefreshChart(bool refillViewList)
         axis->MinimumOffset = 5;
         axis->MaximumOffset = 5;
     }
-    LineSeries.Clear();
     CurveTests.clear();
     TimeAxisMinSec = true;
     SetChartAxisTitles();
@@ -144,28 +144,97 @@ void TSeriesResultForm::RefreshChart(bool refillViewList)
     RebuildTestCurves();
 }
 
+namespace {
+
+// A test's points turned into its curve a block at a time, as they come: up to the strain stop
+// where the view ends there, and up to the first point the view has no finite value for.
+class CurveFill {
+public:
+    CurveFill(ChartTestData& conversion, int view, bool cut, uint32_t stopTick, std::vector<ChartSeries::Point>& out)
+        : conversion_(conversion), view_(view), cut_(cut), stopTick_(stopTick), out_(out)
+    {
+    }
+    void Take(const TestPoint_2* points, std::size_t count)
+    {
+        if (!open_)
+            return;
+        std::size_t n = count;
+        if (cut_) {
+            n = static_cast<std::size_t>(
+                std::find_if(points, points + count, [this](const TestPoint_2& p) { return p.Tick > stopTick_; }) -
+                points);
+            open_ = n == count;
+        }
+        // A value that cannot be computed ends the curve; the points before it stay.
+        if (!conversion_.AppendXY(points, n, view_, out_))
+            open_ = false;
+    }
+
+private:
+    ChartTestData& conversion_;
+    const int view_;
+    const bool cut_;
+    const uint32_t stopTick_;
+    std::vector<ChartSeries::Point>& out_;
+    bool open_ = true;
+};
+
+}  // namespace
+
 void TSeriesResultForm::LoadTestCurves()
 {
-    // The points are read anew for every test; the buffer keeps its allocation.
-    TestData data;
+    // The curves are filled anew in the series already made, in the memory of their points and
+    // summaries: a series opened again touches no new pages.
+    int made = 0;
     for (int i = 0; i < WorkingList.GetCount(); ++i) {
         const TestResult_2* entry = WorkingList.Get(i);
-        StartTestConfig start;
-        AllSpecimenParams specimen;
-        TestResult result;
-        if (entry == nullptr || !LoadTestDataFile(entry->FileName, start, specimen, result, data))
+        if (entry == nullptr)
             continue;
-        ChartSeries* curve = LineSeries.AddSeries();
+        ChartSeries* curve = made < LineSeries.GetCount() ? LineSeries.Get(made) : LineSeries.AddSeries();
         if (curve == nullptr)
             break;
         // Filled off the chart; RebuildTestCurves puts it on.
-        LineSeries.SetOnChart(LineSeries.GetCount() - 1, false);
-        FillTestCurve(data, start, specimen, result, *curve);
+        LineSeries.SetOnChart(made, false);
+        curve->Clear();
+        curve->Color = 0;
+        curve->Title.clear();
+        StartTestConfig start;
+        AllSpecimenParams specimen;
+        TestResult result;
+        ChartTestData conversion;
+        std::optional<CurveFill> fill;
+        // The points go straight from the file into the curve.
+        const auto begin = [&](std::size_t count) {
+            if (!PrepareConversion(ChartView, start, specimen, result, UnitsChoice, conversion))
+                return;
+            curve->Points.reserve(count);
+            fill.emplace(conversion, ChartView, SeriesViewEndsAtStrainStop(ChartView) && result.StrainStopPointSet,
+                         result.StrainStopPoint.Tick, curve->Points);
+        };
+        const auto take = [&fill](const TestPoint_2* block, std::size_t count) {
+            if (fill)
+                fill->Take(block, count);
+        };
+        std::size_t kept = 0;
+        if (!LoadTestDataFileInBlocks(entry->FileName, start, specimen, result, begin, take, kept)) {
+            curve->Clear();
+            continue;
+        }
+        std::vector<ChartSeries::Point>& points = curve->Points;
+        if (points.size() > kept)
+            points.resize(kept);
+        // The memory of a much longer curve before is not held on to.
+        if (points.capacity() > points.size() + points.size() / 4)
+            points.shrink_to_fit();
+        // Summed up while its points are still in the cache, not by the first paint.
+        curve->Summarize();
         // How far the curve reaches on a time axis: a strain stop ends some curves early.
-        const bool timed = ChartViewHasTimeAxis(ChartView) && !curve->Points.empty();
-        const auto duration = timed ? static_cast<unsigned long long>(std::llround(curve->Points.back().X * 1000.0)) : 0ULL;
+        const bool timed = ChartViewHasTimeAxis(ChartView) && !points.empty();
+        const auto duration = timed ? static_cast<unsigned long long>(std::llround(points.back().X * 1000.0)) : 0ULL;
         CurveTests.push_back({i, duration});
+        ++made;
     }
+    LineSeries.Truncate(made);
 }
 
 void TSeriesResultForm::FillTestCurve(const TestData& data, const StartTestConfig& startConfig,
@@ -175,22 +244,12 @@ void TSeriesResultForm::FillTestCurve(const TestData& data, const StartTestConfi
     ChartTestData conversion;
     if (!PrepareConversion(ChartView, startConfig, specimen, result, UnitsChoice, conversion))
         return;
-    const bool cut = SeriesViewEndsAtStrainStop(ChartView) && result.StrainStopPointSet;
-    const uint32_t stopTick = result.StrainStopPoint.Tick;
+    CurveFill fill(conversion, ChartView, SeriesViewEndsAtStrainStop(ChartView) && result.StrainStopPointSet,
+                   result.StrainStopPoint.Tick, curve.Points);
     const TestPointList& points = data.GetPoints();
     curve.Points.reserve(points.size());
-    TestPoint_4 wide;
-    for (const TestPoint_2& p : points) {
-        if (cut && p.Tick > stopTick)
-            break;
-        wide.Assign(p);
-        float x = 0;
-        float y = 0;
-        // A value that cannot be computed ends the curve; the points before it stay.
-        if (!conversion.PointToXY(wide, ChartView, x, y) || !std::isfinite(x) || !std::isfinite(y))
-            break;
-        curve.AddXY(x, y);
-    }
+    for (const TestPoint_2& p : points)
+        fill.Take(&p, 1);
 }
 
 void TSeriesResultForm::RebuildTestCurves()
