@@ -226,9 +226,11 @@ void BM_OpenSeriesFile(benchmark::State& state)
 {
     const SeriesOnDisk& s = Series();
     auto form = NewForm(s);
+    const long faults = MinorFaults();
     for (auto _ : state)
         if (!form->OpenSeriesFile(s.SeriesFile))
             std::abort();
+    state.counters["page_faults"] = static_cast<double>(MinorFaults() - faults) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OpenSeriesFile)->Unit(benchmark::kMillisecond);
 
@@ -243,9 +245,16 @@ void BM_ReopenSeries(benchmark::State& state)
     const long faults = MinorFaults();
     const long long calls = ProcessIo("syscr");
     const long long bytes = ProcessIo("rchar");
-    for (auto _ : state)
-        OpenAndPaint(*form, s, image, runs);
+    // The paint's share, for the drawing apart from the reading.
+    double paintMs = 0;
+    for (auto _ : state) {
+        form->OpenSeriesAndSelect(s.SeriesFile, std::string(), false);
+        const auto painting = std::chrono::steady_clock::now();
+        PaintChart(*form, image, runs);
+        paintMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - painting).count();
+    }
     const double n = static_cast<double>(state.iterations());
+    state.counters["paint_ms"] = paintMs / n;
     state.counters["page_faults"] = static_cast<double>(MinorFaults() - faults) / n;
     state.counters["reads"] = static_cast<double>(ProcessIo("syscr") - calls) / n;
     state.counters["bytes_read"] = static_cast<double>(ProcessIo("rchar") - bytes) / n;
@@ -313,13 +322,18 @@ BENCHMARK(BM_FirstFreadIntoFreshMemory)->UseManualTime()->Unit(benchmark::kMilli
 int FirstInThisProcess(const std::string& mode, const std::string& folder)
 {
     const SeriesOnDisk& s = Series(folder);
+    QImage image(kChartSize, QImage::Format_RGB32);
+    std::vector<ChartSeriesSummary::Run> runs;
+    {
+        // A running program has painted text before: its fonts are loaded.
+        auto empty = NewForm(s);
+        PaintChart(*empty, image, runs);
+    }
     const double rssBefore = StatusBytes("VmRSS");
     const long faultsBefore = MinorFaults();
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<TSeriesResultForm> form;
     std::unique_ptr<char[]> memory;
-    QImage image(kChartSize, QImage::Format_RGB32);
-    std::vector<ChartSeriesSummary::Run> runs;
     if (mode == "--first-opening") {
         form = NewForm(s);
         OpenAndPaint(*form, s, image, runs);

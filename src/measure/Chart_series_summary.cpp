@@ -23,31 +23,35 @@ using Pair = double __attribute__((vector_size(16)));
 bool SideBySideBounds(const ChartSeries::Point* points, std::size_t count, Pair& low, Pair& high)
 {
     const auto load = [points](std::size_t i) { return Pair{points[i].X, points[i].Y}; };
-    Pair lows[4], highs[4];
-    for (int k = 0; k < 4; ++k)
-        lows[k] = highs[k] = load(0);
+    const auto lower = [](Pair a, Pair b) { return b < a ? b : a; };
+    const auto higher = [](Pair a, Pair b) { return b > a ? b : a; };
+    Pair low0 = load(0), low1 = low0, low2 = low0, low3 = low0;
+    Pair high0 = low0, high1 = low0, high2 = low0, high3 = low0;
     // Zero for finite values; a value that is not finite leaves a NaN.
-    Pair spoiled = {0, 0};
+    Pair spoiled0 = {0, 0}, spoiled1 = spoiled0;
     std::size_t i = 0;
-    for (; i + 4 <= count; i += 4)
-        for (int k = 0; k < 4; ++k) {
-            const Pair p = load(i + static_cast<std::size_t>(k));
-            lows[k] = p < lows[k] ? p : lows[k];
-            highs[k] = p > highs[k] ? p : highs[k];
-            spoiled += p - p;
-        }
+    for (; i + 4 <= count; i += 4) {
+        const Pair a = load(i), b = load(i + 1), c = load(i + 2), d = load(i + 3);
+        low0 = lower(low0, a);
+        low1 = lower(low1, b);
+        low2 = lower(low2, c);
+        low3 = lower(low3, d);
+        high0 = higher(high0, a);
+        high1 = higher(high1, b);
+        high2 = higher(high2, c);
+        high3 = higher(high3, d);
+        spoiled0 += (a - a) + (b - b);
+        spoiled1 += (c - c) + (d - d);
+    }
     for (; i < count; ++i) {
         const Pair p = load(i);
-        lows[0] = p < lows[0] ? p : lows[0];
-        highs[0] = p > highs[0] ? p : highs[0];
-        spoiled += p - p;
+        low0 = lower(low0, p);
+        high0 = higher(high0, p);
+        spoiled0 += p - p;
     }
-    low = lows[0];
-    high = highs[0];
-    for (int k = 1; k < 4; ++k) {
-        low = lows[k] < low ? lows[k] : low;
-        high = highs[k] > high ? highs[k] : high;
-    }
+    low = lower(lower(low0, low1), lower(low2, low3));
+    high = higher(higher(high0, high1), higher(high2, high3));
+    const Pair spoiled = spoiled0 + spoiled1;
     return spoiled[0] == 0 && spoiled[1] == 0 && low[0] != 0 && low[1] != 0 && high[0] != 0 && high[1] != 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "link/Test_point_round.h"
 #include "foundation/Const.h"
@@ -102,19 +103,29 @@ bool ChartTestData::PointToXY(const TestPoint_4& point, int view, float& x, floa
 namespace {
 
 // The points converted one after another while each gives a finite (x, y); true when all did.
+// The values go straight into their places and are checked all at once: a curve seldom holds a
+// value that is not finite, and only then are the points after it taken back.
 template <class Convert>
 bool AppendConverted(const TestPoint_2* points, std::size_t count, std::vector<ChartSeries::Point>& out,
                      Convert convert)
 {
+    const auto finite = [](float v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
+    const std::size_t base = out.size();
+    bool spoiled = false;
     for (std::size_t i = 0; i < count; ++i) {
         float x = 0;
         float y = 0;
         convert(points[i], x, y);
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return false;
         out.push_back({x, y});
+        spoiled |= !finite(x) | !finite(y);
     }
-    return true;
+    if (!spoiled)
+        return true;
+    std::size_t kept = base;
+    while (finite(static_cast<float>(out[kept].X)) && finite(static_cast<float>(out[kept].Y)))
+        ++kept;
+    out.resize(kept);
+    return false;
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "measure/Chart_draw.h"
 #include "measure/Chart_test_data.h"
 #include "measure/Start_test_config.h"
-#include "measure/Test_data.h"
 #include "results/files/Test_data_file.h"
 #include "results/files/Test_data_load.h"
 #include "results/records/Test_result.h"
@@ -147,10 +146,11 @@ void TSeriesResultForm::RefreshChart(bool refillViewList)
 namespace {
 
 // A test's points turned into its curve a block at a time, as they come: up to the strain stop
-// where the view ends there, and up to the first point the view has no finite value for.
+// where the view ends there, and up to the first point the view has no finite value for. Each
+// block is summed up while its points are still in the cache, not by the first paint.
 class CurveFill {
 public:
-    CurveFill(ChartTestData& conversion, int view, bool cut, uint32_t stopTick, std::vector<ChartSeries::Point>& out)
+    CurveFill(ChartTestData& conversion, int view, bool cut, uint32_t stopTick, ChartSeries& out)
         : conversion_(conversion), view_(view), cut_(cut), stopTick_(stopTick), out_(out)
     {
     }
@@ -166,8 +166,9 @@ public:
             open_ = n == count;
         }
         // A value that cannot be computed ends the curve; the points before it stay.
-        if (!conversion_.AppendXY(points, n, view_, out_))
+        if (!conversion_.AppendXY(points, n, view_, out_.Points))
             open_ = false;
+        out_.Summarize();
     }
 
 private:
@@ -175,7 +176,7 @@ private:
     const int view_;
     const bool cut_;
     const uint32_t stopTick_;
-    std::vector<ChartSeries::Point>& out_;
+    ChartSeries& out_;
     bool open_ = true;
 };
 
@@ -195,61 +196,52 @@ void TSeriesResultForm::LoadTestCurves()
             break;
         // Filled off the chart; RebuildTestCurves puts it on.
         LineSeries.SetOnChart(made, false);
-        curve->Clear();
         curve->Color = 0;
         curve->Title.clear();
-        StartTestConfig start;
-        AllSpecimenParams specimen;
-        TestResult result;
-        ChartTestData conversion;
-        std::optional<CurveFill> fill;
-        // The points go straight from the file into the curve.
-        const auto begin = [&](std::size_t count) {
-            if (!PrepareConversion(ChartView, start, specimen, result, UnitsChoice, conversion))
-                return;
-            curve->Points.reserve(count);
-            fill.emplace(conversion, ChartView, SeriesViewEndsAtStrainStop(ChartView) && result.StrainStopPointSet,
-                         result.StrainStopPoint.Tick, curve->Points);
-        };
-        const auto take = [&fill](const TestPoint_2* block, std::size_t count) {
-            if (fill)
-                fill->Take(block, count);
-        };
-        std::size_t kept = 0;
-        if (!LoadTestDataFileInBlocks(entry->FileName, start, specimen, result, begin, take, kept)) {
-            curve->Clear();
+        if (!LoadTestCurve(entry->FileName, *curve))
             continue;
-        }
-        std::vector<ChartSeries::Point>& points = curve->Points;
-        if (points.size() > kept)
-            points.resize(kept);
-        // The memory of a much longer curve before is not held on to.
-        if (points.capacity() > points.size() + points.size() / 4)
-            points.shrink_to_fit();
-        // Summed up while its points are still in the cache, not by the first paint.
-        curve->Summarize();
         // How far the curve reaches on a time axis: a strain stop ends some curves early.
-        const bool timed = ChartViewHasTimeAxis(ChartView) && !points.empty();
-        const auto duration = timed ? static_cast<unsigned long long>(std::llround(points.back().X * 1000.0)) : 0ULL;
+        const bool timed = ChartViewHasTimeAxis(ChartView) && !curve->Points.empty();
+        const auto duration =
+            timed ? static_cast<unsigned long long>(std::llround(curve->Points.back().X * 1000.0)) : 0ULL;
         CurveTests.push_back({i, duration});
         ++made;
     }
     LineSeries.Truncate(made);
 }
 
-void TSeriesResultForm::FillTestCurve(const TestData& data, const StartTestConfig& startConfig,
-                                      const AllSpecimenParams& specimen, const TestResult& result,
-                                      ChartSeries& curve) const
+bool TSeriesResultForm::LoadTestCurve(const std::string& fileName, ChartSeries& curve) const
 {
+    curve.Clear();
+    StartTestConfig start;
+    AllSpecimenParams specimen;
+    TestResult result;
     ChartTestData conversion;
-    if (!PrepareConversion(ChartView, startConfig, specimen, result, UnitsChoice, conversion))
-        return;
-    CurveFill fill(conversion, ChartView, SeriesViewEndsAtStrainStop(ChartView) && result.StrainStopPointSet,
-                   result.StrainStopPoint.Tick, curve.Points);
-    const TestPointList& points = data.GetPoints();
-    curve.Points.reserve(points.size());
-    for (const TestPoint_2& p : points)
-        fill.Take(&p, 1);
+    std::optional<CurveFill> fill;
+    // The points go straight from the file into the curve.
+    const auto begin = [&](std::size_t count) {
+        if (!PrepareConversion(ChartView, start, specimen, result, UnitsChoice, conversion))
+            return;
+        curve.Points.reserve(count);
+        fill.emplace(conversion, ChartView, SeriesViewEndsAtStrainStop(ChartView) && result.StrainStopPointSet,
+                     result.StrainStopPoint.Tick, curve);
+    };
+    const auto take = [&fill](const TestPoint_2* block, std::size_t count) {
+        if (fill)
+            fill->Take(block, count);
+    };
+    std::size_t kept = 0;
+    if (!LoadTestDataFileInBlocks(fileName, start, specimen, result, begin, take, kept)) {
+        curve.Clear();
+        return false;
+    }
+    std::vector<ChartSeries::Point>& points = curve.Points;
+    if (points.size() > kept)
+        points.resize(kept);
+    // The memory of a much longer curve before is not held on to.
+    if (points.capacity() > points.size() + points.size() / 4)
+        points.shrink_to_fit();
+    return true;
 }
 
 void TSeriesResultForm::RebuildTestCurves()
