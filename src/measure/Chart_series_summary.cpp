@@ -300,6 +300,14 @@ void ChartSeriesSummary::Clear()
     range_ = Node::Empty();
     for (Level& level : levels_)
         level.Resize(0);
+    levelCount_ = 0;
+}
+
+void ChartSeriesSummary::ReleaseUnused()
+{
+    levels_.resize(levelCount_);
+    for (Level& level : levels_)
+        level.ReleaseUnused();
 }
 
 void ChartSeriesSummary::Update(const ChartSeries& series)
@@ -359,10 +367,7 @@ void ChartSeriesSummary::Update(const ChartSeries& series)
                 nodes[j].Add(below[2 * j + 1]);
         }
     }
-    // Memory kept from a longer curve before a Clear goes once the new points are summed up.
-    levels_.resize(level);
-    for (Level& nodes : levels_)
-        nodes.ReleaseUnused();
+    levelCount_ = level;
 }
 
 bool ChartSeriesSummary::Range(const ChartSeries& series, bool horizontal, double& low, double& high)
@@ -381,7 +386,7 @@ void ChartSeriesSummary::Runs(const ChartSeries& series, const ChartAxis& horizA
     if (count_ == 0)
         return;
     Walk walk{series, horizAxis, vertAxis, ChartPixelMap(horizAxis), ChartPixelMap(vertAxis), runs, {}};
-    Visit(levels_.size() - 1, 0, walk, nullptr, 0, 0);
+    Visit(levelCount_ - 1, 0, walk, nullptr, 0, 0);
     walk.Settle();
 }
 

@@ -32,6 +32,8 @@ public:
     void Clear();
     // Brought up to date with the points added since it last looked (Range and Runs do it first).
     void Update(const ChartSeries& series);
+    // The memory kept from more points before a Clear, and not needed by the points now, given back.
+    void ReleaseUnused();
     // The range of the curve's finite values along one axis; false when it has none.
     bool Range(const ChartSeries& series, bool horizontal, double& low, double& high);
     // The runs of the curve for the present ranges and pixel extents of its axes. Drawn as the
@@ -89,5 +91,7 @@ private:
 
     std::size_t count_ = 0;
     Node range_ = Node::Empty();
+    // The levels in use, bottom first; those above them are memory kept from before a Clear.
     std::vector<Level> levels_;
+    std::size_t levelCount_ = 0;
 };

@@ -117,6 +117,11 @@ TEST(ChartSeriesSummaryGrowthTest, ACurveFilledAgainAfterAClearDrawsAsANewOne)
         FitAxesTo(chart, series);
         series.Runs(runs);
         EXPECT_EQ(runs, ChartRunsPerPoint(series));
+        // The memory of the longer curve given back: the same picture, and the points' room fits.
+        series.ReleaseUnused();
+        series.Runs(runs);
+        EXPECT_EQ(runs, ChartRunsPerPoint(series));
+        EXPECT_LE(series.Points.capacity(), series.Points.size() + series.Points.size() / 4 + 1);
     }
 }
 

@@ -235,12 +235,10 @@ bool TSeriesResultForm::LoadTestCurve(const std::string& fileName, ChartSeries& 
         curve.Clear();
         return false;
     }
-    std::vector<ChartSeries::Point>& points = curve.Points;
-    if (points.size() > kept)
-        points.resize(kept);
+    if (curve.Points.size() > kept)
+        curve.Points.resize(kept);
     // The memory of a much longer curve before is not held on to.
-    if (points.capacity() > points.size() + points.size() / 4)
-        points.shrink_to_fit();
+    curve.ReleaseUnused();
     return true;
 }
 
