@@ -198,6 +198,11 @@ void BM_ReadSeriesFile(benchmark::State& state)
     const SeriesOnDisk& s = Series();
     long long reads = 0;
     long long bytes = 0;
+    // What the looks at /proc/self/io count of themselves, with nothing else between.
+    const long long idleCallsFrom = ProcessIo("syscr");
+    const long long idleBytesFrom = ProcessIo("rchar");
+    const long long idleCalls = ProcessIo("syscr") - idleCallsFrom;
+    const long long idleBytes = ProcessIo("rchar") - idleBytesFrom;
     for (auto _ : state) {
         const long long calls = ProcessIo("syscr");
         const long long read = ProcessIo("rchar");
@@ -209,9 +214,8 @@ void BM_ReadSeriesFile(benchmark::State& state)
             std::abort();
         file.Close();
         state.PauseTiming();
-        // Less the read of /proc/self/io itself.
-        reads += ProcessIo("syscr") - calls - 1;
-        bytes += ProcessIo("rchar") - read;
+        reads += ProcessIo("syscr") - calls - idleCalls;
+        bytes += ProcessIo("rchar") - read - idleBytes;
         state.ResumeTiming();
     }
     std::ifstream f(s.SeriesFile, std::ios::binary | std::ios::ate);
