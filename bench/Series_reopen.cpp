@@ -267,13 +267,15 @@ void BM_ReopenSeries(benchmark::State& state)
 BENCHMARK(BM_ReopenSeries)->Unit(benchmark::kMillisecond);
 
 // The program run again as a child that does one first opening (or fread) and answers with its
-// time in ns, the bytes it came to hold and its page faults.
+// time in ns, the bytes it came to hold, its page faults and the processor time it took (user and
+// system, in ns: less swayed than the time by other work on the machine).
 void FirstInChild(benchmark::State& state, const char* mode)
 {
     const SeriesOnDisk& s = Series();
     const std::string folder = s.SeriesFile.substr(0, s.SeriesFile.rfind('/'));
     double held = 0;
     double faults = 0;
+    double cpu = 0;
     for (auto _ : state) {
         int out[2];
         if (pipe(out) != 0)
@@ -298,16 +300,18 @@ void FirstInChild(benchmark::State& state, const char* mode)
         close(out[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        double ns = 0, bytes = 0, minor = 0;
-        if (std::sscanf(answer, "%lf %lf %lf", &ns, &bytes, &minor) != 3)
+        double ns = 0, bytes = 0, minor = 0, cpuNs = 0;
+        if (std::sscanf(answer, "%lf %lf %lf %lf", &ns, &bytes, &minor, &cpuNs) != 4)
             std::abort();
         state.SetIterationTime(ns * 1e-9);
         held += bytes;
         faults += minor;
+        cpu += cpuNs;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["bytes_per_point"] = held / n / (static_cast<double>(kTests) * kPoints);
     state.counters["page_faults"] = faults / n;
+    state.counters["cpu_ms"] = cpu / n * 1e-6;
 }
 
 void BM_FirstOpening(benchmark::State& state)
@@ -322,7 +326,16 @@ void BM_FirstFreadIntoFreshMemory(benchmark::State& state)
 }
 BENCHMARK(BM_FirstFreadIntoFreshMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The child's side: the work timed alone, then "ns bytes-held faults" on the standard output.
+// The processor time of this process so far, in ns.
+double ProcessorNs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_usec) * 1e3; };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
+}
+
+// The child's side: the work timed alone, then "ns bytes-held faults cpu-ns" on the standard output.
 int FirstInThisProcess(const std::string& mode, const std::string& folder)
 {
     const SeriesOnDisk& s = Series(folder);
@@ -335,6 +348,7 @@ int FirstInThisProcess(const std::string& mode, const std::string& folder)
     }
     const double rssBefore = StatusBytes("VmRSS");
     const long faultsBefore = MinorFaults();
+    const double cpuBefore = ProcessorNs();
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<TSeriesResultForm> form;
     std::unique_ptr<char[]> memory;
@@ -346,7 +360,8 @@ int FirstInThisProcess(const std::string& mode, const std::string& folder)
         benchmark::DoNotOptimize(FreadDataFiles(s, memory.get(), kFreadBlock));
     }
     const auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%.0f %.0f %ld\n", ns, StatusBytes("VmRSS") - rssBefore, MinorFaults() - faultsBefore);
+    const double cpuNs = ProcessorNs() - cpuBefore;
+    std::printf("%.0f %.0f %ld %.0f\n", ns, StatusBytes("VmRSS") - rssBefore, MinorFaults() - faultsBefore, cpuNs);
     return 0;
 }
 
