@@ -43,6 +43,13 @@ void ChartSeries::Clear()
     summary_.Clear();
 }
 
+void ChartSeries::ReleaseUnused()
+{
+    if (Points.capacity() > Points.size() + Points.size() / 4)
+        Points.shrink_to_fit();
+    summary_.ReleaseUnused();
+}
+
 void ChartSeries::GetPoints(std::size_t first, std::size_t count, Point* out) const
 {
     // The kept points after the indexed ones.

@@ -59,6 +59,12 @@ public:
     bool CalcYValue(int pixel, double& y) const;
     // The range of the finite values along one axis; false when there are none.
     bool Range(bool horizontal, double& low, double& high) { return summary_.Range(*this, horizontal, low, high); }
+    // The summary brought up to date now, by an owner that has just added many points and still
+    // has them in the cache; a redraw would do it anyway.
+    void Summarize() { summary_.Update(*this); }
+    // The memory kept from more points before a Clear given back where the points now need much
+    // less: the points' room beyond a quarter more than they fill, and the summary's unused nodes.
+    void ReleaseUnused();
     // The curve as runs of points in one pixel column of its axes as they stand.
     void Runs(std::vector<ChartSeriesSummary::Run>& runs) { summary_.Runs(*this, *horiz_, *vert_, runs); }
 

@@ -16,6 +16,47 @@ constexpr unsigned PrefetchLevels = 3;
 // Up to this many points to a pixel column on average, a curve is walked point by point.
 constexpr double PointsPerColumnWalked = 4;
 
+// An (x, y) pair in one register; a bucket is summed four points at a time side by side.
+using Pair = double __attribute__((vector_size(16)));
+
+// The lowest and highest x and y of the points, all finite, as the points one by one give them;
+// false where they cannot be had that way: a value that is not finite, or a bound of zero, whose
+// sign (0 or -0) the order of the points decides.
+bool SideBySideBounds(const ChartSeries::Point* points, std::size_t count, Pair& low, Pair& high)
+{
+    const auto load = [points](std::size_t i) { return Pair{points[i].X, points[i].Y}; };
+    const auto lower = [](Pair a, Pair b) { return b < a ? b : a; };
+    const auto higher = [](Pair a, Pair b) { return b > a ? b : a; };
+    Pair low0 = load(0), low1 = low0, low2 = low0, low3 = low0;
+    Pair high0 = low0, high1 = low0, high2 = low0, high3 = low0;
+    // Zero for finite values; a value that is not finite leaves a NaN.
+    Pair spoiled0 = {0, 0}, spoiled1 = spoiled0;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Pair a = load(i), b = load(i + 1), c = load(i + 2), d = load(i + 3);
+        low0 = lower(low0, a);
+        low1 = lower(low1, b);
+        low2 = lower(low2, c);
+        low3 = lower(low3, d);
+        high0 = higher(high0, a);
+        high1 = higher(high1, b);
+        high2 = higher(high2, c);
+        high3 = higher(high3, d);
+        spoiled0 += (a - a) + (b - b);
+        spoiled1 += (c - c) + (d - d);
+    }
+    for (; i < count; ++i) {
+        const Pair p = load(i);
+        low0 = lower(low0, p);
+        high0 = higher(high0, p);
+        spoiled0 += p - p;
+    }
+    low = lower(lower(low0, low1), lower(low2, low3));
+    high = higher(higher(high0, high1), higher(high2, high3));
+    const Pair spoiled = spoiled0 + spoiled1;
+    return spoiled[0] == 0 && spoiled[1] == 0 && low[0] != 0 && low[1] != 0 && high[0] != 0 && high[1] != 0;
+}
+
 }  // namespace
 
 struct ChartSeriesSummary::Walk {
@@ -277,11 +318,25 @@ void ChartSeriesSummary::Level::Resize(std::size_t size)
     size_ = size;
 }
 
+void ChartSeriesSummary::Level::ReleaseUnused()
+{
+    blocks_.resize((size_ + BlockSize - 1) >> BlockBits);
+}
+
 void ChartSeriesSummary::Clear()
 {
     count_ = 0;
     range_ = Node::Empty();
-    levels_.clear();
+    for (Level& level : levels_)
+        level.Resize(0);
+    levelCount_ = 0;
+}
+
+void ChartSeriesSummary::ReleaseUnused()
+{
+    levels_.resize(levelCount_);
+    for (Level& level : levels_)
+        level.ReleaseUnused();
 }
 
 void ChartSeriesSummary::Update(const ChartSeries& series)
@@ -294,27 +349,41 @@ void ChartSeriesSummary::Update(const ChartSeries& series)
     if (levels_.empty())
         levels_.emplace_back();
     Level& buckets = levels_[0];
-    ChartSeries::Point points[BucketSize];
+    ChartSeries::Point copied[BucketSize];
+    // The kept points are read where they are; the indexed ones come from the owner.
+    const std::size_t indexed = size - series.Points.size();
     for (std::size_t i = count_; i < size;) {
         // Up to the end of the bucket that point i falls in.
         const std::size_t n = std::min(BucketSize - (i & (BucketSize - 1)), size - i);
-        series.GetPoints(i, n, points);
+        const ChartSeries::Point* points = copied;
+        if (i >= indexed)
+            points = series.Points.data() + (i - indexed);
+        else
+            series.GetPoints(i, n, copied);
         const std::size_t bucket = i >> BucketBits;
         if (bucket == buckets.Size()) {
             buckets.Resize(bucket + 1);
             buckets[bucket] = Node::Empty();
         }
         Node& node = buckets[bucket];
-        for (std::size_t j = 0; j < n; ++j) {
-            node.Add(points[j].X, points[j].Y);
-            range_.Widen(points[j].X, points[j].Y);
+        Pair low, high;
+        if (SideBySideBounds(points, n, low, high)) {
+            const Node bounds{low[0], high[0], low[1], high[1]};
+            node.Add(bounds);
+            range_.Add(bounds);
+        } else {
+            for (std::size_t j = 0; j < n; ++j) {
+                node.Add(points[j].X, points[j].Y);
+                range_.Widen(points[j].X, points[j].Y);
+            }
         }
         i += n;
     }
     // Each level above is built again from the first node the new points reached.
     std::size_t changed = count_ >> BucketBits;
     count_ = size;
-    for (std::size_t level = 1; levels_[level - 1].Size() > 1; ++level) {
+    std::size_t level = 1;
+    for (; levels_[level - 1].Size() > 1; ++level) {
         if (levels_.size() == level)
             levels_.emplace_back();
         const Level& below = levels_[level - 1];
@@ -327,6 +396,7 @@ void ChartSeriesSummary::Update(const ChartSeries& series)
                 nodes[j].Add(below[2 * j + 1]);
         }
     }
+    levelCount_ = level;
 }
 
 bool ChartSeriesSummary::Range(const ChartSeries& series, bool horizontal, double& low, double& high)
@@ -342,7 +412,7 @@ void ChartSeriesSummary::Runs(const ChartSeries& series, const ChartAxis& horizA
 {
     Update(series);
     runs.clear();
-    if (levels_.empty())
+    if (count_ == 0)
         return;
     Walk walk{series, horizAxis, vertAxis, ChartPixelMap(horizAxis), ChartPixelMap(vertAxis), runs, {}};
     // A curve of a few points to a column is mapped point by point: cheaper than a descent to
@@ -356,7 +426,7 @@ void ChartSeriesSummary::Runs(const ChartSeries& series, const ChartAxis& horizA
         }
         return;
     }
-    Visit(levels_.size() - 1, 0, walk, nullptr, 0, 0);
+    Visit(levelCount_ - 1, 0, walk, nullptr, 0, 0);
     walk.Settle();
 }
 

@@ -27,7 +27,13 @@ public:
         bool operator==(const Run&) const = default;
     };
 
+    // Forgets the points; the memory of the nodes stays for the points that follow, as the
+    // curve's own points keep theirs.
     void Clear();
+    // Brought up to date with the points added since it last looked (Range and Runs do it first).
+    void Update(const ChartSeries& series);
+    // The memory kept from more points before a Clear, and not needed by the points now, given back.
+    void ReleaseUnused();
     // The range of the curve's finite values along one axis; false when it has none.
     bool Range(const ChartSeries& series, bool horizontal, double& low, double& high);
     // The runs of the curve for the present ranges and pixel extents of its axes. Drawn as the
@@ -60,6 +66,8 @@ private:
     public:
         std::size_t Size() const { return size_; }
         void Resize(std::size_t size);
+        // The blocks past the size given back.
+        void ReleaseUnused();
         Node& operator[](std::size_t index) { return blocks_[index >> BlockBits][index & (BlockSize - 1)]; }
         const Node& operator[](std::size_t index) const
         {
@@ -77,12 +85,13 @@ private:
     // One redraw's mapping of points to pixels and the runs it builds.
     struct Walk;
 
-    void Update(const ChartSeries& series);
     // A node and its parent, whose bounds' columns are known when it is given.
     void Visit(std::size_t level, std::size_t index, Walk& walk, const Node* parent, int parentLeft,
                int parentRight) const;
 
     std::size_t count_ = 0;
     Node range_ = Node::Empty();
+    // The levels in use, bottom first; those above them are memory kept from before a Clear.
     std::vector<Level> levels_;
+    std::size_t levelCount_ = 0;
 };

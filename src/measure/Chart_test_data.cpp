@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "link/Test_point_round.h"
 #include "foundation/Const.h"
@@ -97,6 +98,106 @@ bool ChartTestData::PointToXY(const TestPoint_4& point, int view, float& x, floa
     default:
         return false;
     }
+}
+
+namespace {
+
+// The points converted one after another while each gives a finite (x, y); true when all did.
+// The values go straight into their places and are checked all at once: a curve seldom holds a
+// value that is not finite, and only then are the points after it taken back.
+template <class Convert>
+bool AppendConverted(const TestPoint_2* points, std::size_t count, std::vector<ChartSeries::Point>& out,
+                     Convert convert)
+{
+    const auto finite = [](float v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
+    const std::size_t base = out.size();
+    bool spoiled = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        float x = 0;
+        float y = 0;
+        convert(points[i], x, y);
+        out.push_back({x, y});
+        spoiled |= !finite(x) | !finite(y);
+    }
+    if (!spoiled)
+        return true;
+    std::size_t kept = base;
+    while (finite(static_cast<float>(out[kept].X)) && finite(static_cast<float>(out[kept].Y)))
+        ++kept;
+    out.resize(kept);
+    return false;
+}
+
+}  // namespace
+
+bool ChartTestData::AppendXY(const TestPoint_2* points, std::size_t count, int view,
+                             std::vector<ChartSeries::Point>& out)
+{
+    // The time in seconds as PointToXY computes it; only the time views pay for it.
+    const int period = Period;
+    const auto time = [period](const TestPoint_2& p) {
+        return static_cast<float>(static_cast<long double>(p.Tick) * period * 0.001L);
+    };
+    const float xFactor = XFactor;
+    const float yFactor = YFactor;
+    switch (view) {
+    case 0:
+    case 10:
+        return YFactorValid ? AppendConverted(points, count, out, [yFactor](const TestPoint_2& p, float& x, float& y) {
+            x = p.Position;
+            y = p.Force * yFactor;
+        })
+                            : count == 0;
+    case 1:
+        return YFactorValid ? AppendConverted(points, count, out, [yFactor](const TestPoint_2& p, float& x, float& y) {
+            x = p.Strain;
+            y = p.Force * yFactor;
+        })
+                            : count == 0;
+    case 2:
+        return YFactorValid ? AppendConverted(points, count, out, [&](const TestPoint_2& p, float& x, float& y) {
+            x = time(p);
+            y = p.Force * yFactor;
+        })
+                            : count == 0;
+    case 4:
+    case 13:
+        return AppendConverted(points, count, out, [&](const TestPoint_2& p, float& x, float& y) {
+            x = time(p);
+            y = p.Position;
+        });
+    case 5:
+    case 14:
+        return AppendConverted(points, count, out, [&](const TestPoint_2& p, float& x, float& y) {
+            x = time(p);
+            y = p.Strain;
+        });
+    case 6:
+        return AppendConverted(points, count, out, [](const TestPoint_2& p, float& x, float& y) {
+            x = p.Position;
+            y = p.Strain;
+        });
+    case 7:
+    case 8:
+        return XFactorValid && YFactorValid
+                   ? AppendConverted(points, count, out, [xFactor, yFactor](const TestPoint_2& p, float& x, float& y) {
+                         x = p.Strain * xFactor;
+                         y = p.Force * yFactor;
+                     })
+                   : count == 0;
+    default:
+        break;
+    }
+    TestPoint_4 wide;
+    for (std::size_t i = 0; i < count; ++i) {
+        wide.Assign(points[i]);
+        float x = 0;
+        float y = 0;
+        if (!PointToXY(wide, view, x, y) || !std::isfinite(x) || !std::isfinite(y))
+            return false;
+        out.push_back({x, y});
+    }
+    return true;
 }
 
 bool ChartTestData::PointToPixels(const TestPoint_4& point, int view, const ChartSeries& series, int& px, int& py)

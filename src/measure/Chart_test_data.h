@@ -1,15 +1,17 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "link/Test_point_calc_val.h"
 #include "link/Test_point_calc_val_params.h"
 #include "measure/Chart_kq_params.h"
+#include "measure/Chart_series.h"
 #include "foundation/Test_point_2.h"
 
 class CNumConverter;
 class Chart;
-class ChartSeries;
 class ScaleParams;
 class TestPointRound;
 struct UnitsConfig;
@@ -31,6 +33,10 @@ public:
 
     // False when the view has no value for the point (view 3 never has: it shows two curves).
     bool PointToXY(const TestPoint_4& point, int view, float& x, float& y);
+    // The (x, y) of the points in the view appended to out in order, up to the first point that
+    // has no value or a value that is not finite; true when every point was taken. The same values
+    // as PointToXY, a point at a time only for the derived views (9, 11, 12).
+    bool AppendXY(const TestPoint_2* points, std::size_t count, int view, std::vector<ChartSeries::Point>& out);
     // PointToXY, then the pixels on the series' axes.
     bool PointToPixels(const TestPoint_4& point, int view, const ChartSeries& series, int& px, int& py);
 

@@ -58,14 +58,15 @@ void DataFile::CreateInMemory()
     inMemory_ = true;
 }
 
-void DataFile::Attach(const DataFile& other)
+void DataFile::Attach(DataFile& other)
 {
     Close();
-    handle_ = other.handle_;
+    attached_ = &other;
 }
 
 void DataFile::Close()
 {
+    attached_ = nullptr;
     readingAhead_ = false;
     if (ownsHandle_)
         CloseFileHandle(handle_);
@@ -78,6 +79,8 @@ void DataFile::Close()
 
 bool DataFile::Seek(int64_t position)
 {
+    if (attached_ != nullptr)
+        return attached_->Seek(position);
     if (inMemory_) {
         if (position < 0)
             return false;
@@ -97,6 +100,8 @@ bool DataFile::Seek(int64_t position)
 
 bool DataFile::SeekEnd()
 {
+    if (attached_ != nullptr)
+        return attached_->SeekEnd();
     if (inMemory_) {
         memoryPosition_ = static_cast<int64_t>(memory_.size());
         return true;
@@ -107,6 +112,8 @@ bool DataFile::SeekEnd()
 
 bool DataFile::Tell(int64_t& position) const
 {
+    if (attached_ != nullptr)
+        return attached_->Tell(position);
     if (inMemory_) {
         position = memoryPosition_;
         return true;
@@ -120,6 +127,12 @@ bool DataFile::Tell(int64_t& position) const
 
 bool DataFile::GetSize(int64_t& size) const
 {
+    if (attached_ != nullptr)
+        return attached_->GetSize(size);
+    if (readingAhead_ && aheadWindow_ > 0 && aheadFileSize_ >= 0) {
+        size = aheadFileSize_;
+        return true;
+    }
     if (inMemory_) {
         size = static_cast<int64_t>(memory_.size());
         return true;
@@ -129,6 +142,8 @@ bool DataFile::GetSize(int64_t& size) const
 
 bool DataFile::SetEnd()
 {
+    if (attached_ != nullptr)
+        return attached_->SetEnd();
     if (inMemory_)
         return MemoryResize(memoryPosition_);
     return IsOpen() && EndReadAhead() && TruncateFileHandle(handle_);
@@ -146,6 +161,8 @@ bool DataFile::Remaining(int64_t& bytes) const
 
 bool DataFile::Write(const void* buffer, std::size_t n)
 {
+    if (attached_ != nullptr)
+        return attached_->Write(buffer, n);
     if (!IsOpen() || buffer == nullptr)
         return false;
     if (n == 0)
@@ -167,6 +184,8 @@ bool DataFile::WriteAt(int64_t position, const void* buffer, std::size_t n)
 
 bool DataFile::WriteWholeAt(int64_t position, const void* buffer, std::size_t n)
 {
+    if (attached_ != nullptr)
+        return attached_->WriteWholeAt(position, buffer, n);
     if (!IsOpen() || buffer == nullptr || inMemory_ || !EndReadAhead())
         return false;
     return n == 0 || WriteFileHandleAt(handle_, position, buffer, n);
@@ -174,11 +193,15 @@ bool DataFile::WriteWholeAt(int64_t position, const void* buffer, std::size_t n)
 
 bool DataFile::SyncData()
 {
+    if (attached_ != nullptr)
+        return attached_->SyncData();
     return inMemory_ || (IsOpen() && SyncFileHandleData(handle_));
 }
 
 bool DataFile::Read(void* buffer, std::size_t n)
 {
+    if (attached_ != nullptr)
+        return attached_->Read(buffer, n);
     if (!IsOpen() || buffer == nullptr)
         return false;
     if (n == 0)
@@ -191,6 +214,16 @@ bool DataFile::Read(void* buffer, std::size_t n)
         return true;
     }
     if (readingAhead_) {
+        if (n > ahead_.size() - aheadAt_ && aheadWindow_ > 0) {
+            if (!ReadNextWindow(n))
+                return false;
+            // Fewer bytes than asked are left in the file: the read takes them and fails, as a
+            // read from the file itself would.
+            if (n > ahead_.size()) {
+                aheadAt_ = ahead_.size();
+                return false;
+            }
+        }
         if (n <= ahead_.size() - aheadAt_) {
             std::copy_n(ahead_.begin() + static_cast<std::ptrdiff_t>(aheadAt_), n, static_cast<char*>(buffer));
             aheadAt_ += n;
@@ -205,11 +238,15 @@ bool DataFile::Read(void* buffer, std::size_t n)
 
 bool DataFile::ReadAhead(int64_t position, std::size_t n)
 {
+    if (attached_ != nullptr)
+        return attached_->ReadAhead(position, n);
     if (inMemory_)
         return Seek(position);
     if (!IsOpen() || !SeekFileHandle(handle_, position))
         return false;
     readingAhead_ = false;
+    aheadWindow_ = 0;
+    aheadFileSize_ = -1;
     try {
         ahead_.resize(n);
     } catch (const std::bad_alloc&) {
@@ -225,6 +262,57 @@ bool DataFile::ReadAhead(int64_t position, std::size_t n)
     aheadAt_ = 0;
     readingAhead_ = true;
     return true;
+}
+
+bool DataFile::ReadAheadInWindows(int64_t position, std::size_t window)
+{
+    if (attached_ != nullptr)
+        return attached_->ReadAheadInWindows(position, window);
+    if (inMemory_)
+        return Seek(position);
+    if (readingAhead_ && position >= aheadStart_ && position - aheadStart_ <= static_cast<int64_t>(ahead_.size())) {
+        aheadAt_ = static_cast<std::size_t>(position - aheadStart_);
+        aheadWindow_ = window;
+        return true;
+    }
+    if (!IsOpen() || !SeekFileHandle(handle_, position))
+        return false;
+    ahead_.clear();
+    aheadStart_ = position;
+    aheadAt_ = 0;
+    aheadWindow_ = window;
+    readingAhead_ = true;
+    if (ReadNextWindow(0))
+        return true;
+    readingAhead_ = false;
+    SeekFileHandle(handle_, position);
+    return false;
+}
+
+bool DataFile::ReadNextWindow(std::size_t n)
+{
+    // The bytes not read yet move to the front; the file's handle stands at their end.
+    const std::size_t left = ahead_.size() - aheadAt_;
+    std::copy(ahead_.begin() + static_cast<std::ptrdiff_t>(aheadAt_), ahead_.end(), ahead_.begin());
+    aheadStart_ += static_cast<int64_t>(aheadAt_);
+    aheadAt_ = 0;
+    std::size_t ask = std::max(n, left + aheadWindow_) - left;
+    // Asked for no more than the file holds, the last bytes come without a second call to find its end.
+    int64_t size = 0;
+    const int64_t end = aheadStart_ + static_cast<int64_t>(left);
+    aheadFileSize_ = FileHandleSize(handle_, size) ? size : -1;
+    if (size > end)
+        ask = std::min(ask, std::max(static_cast<std::size_t>(size - end), n > left ? n - left : 0));
+    try {
+        ahead_.resize(left + ask);
+    } catch (const std::bad_alloc&) {
+        ahead_.resize(left);
+        return false;
+    }
+    std::size_t got = 0;
+    const bool read = ReadFileHandle(handle_, ahead_.data() + left, ask, got);
+    ahead_.resize(left + (read ? got : 0));
+    return read;
 }
 
 bool DataFile::EndReadAhead()

@@ -29,11 +29,12 @@ public:
     // composes its bytes there before they go to disk at once (MemoryBytes).
     void CreateInMemory();
     const std::string& MemoryBytes() const { return memory_; }
-    // Uses the other file's handle without owning it; the other must stay open meanwhile.
-    void Attach(const DataFile& other);
-    // Closes an owned handle; an attached one is only forgotten.
+    // Works through the other file, which must stay open meanwhile: its position and the bytes it
+    // read ahead serve this one too, so a reader of one part of a file can hand on to another.
+    void Attach(DataFile& other);
+    // Closes an owned handle; an attached file is only forgotten.
     void Close();
-    bool IsOpen() const { return handle_ != kNoFileHandle || inMemory_; }
+    bool IsOpen() const { return attached_ != nullptr ? attached_->IsOpen() : handle_ != kNoFileHandle || inMemory_; }
 
     bool Seek(int64_t position);
     bool SeekEnd();
@@ -59,6 +60,11 @@ public:
     // position is refused (the file stays where it was) or the bytes cannot be read (it is then at
     // position).
     bool ReadAhead(int64_t position, std::size_t n);
+    // ReadAhead that goes on through the file: a read past the bytes read ahead takes the next
+    // window of bytes (more when the read asks for more) in one call, so that a file of many small
+    // fields costs a call per window. Bytes already read ahead that hold the position are kept.
+    // Meanwhile the file's size is the one it had at the last window.
+    bool ReadAheadInWindows(int64_t position, std::size_t window);
     bool ReadAt(int64_t position, void* buffer, std::size_t n);
     // n copies of the byte; a negative n fails.
     bool WriteFill(uint8_t value, int64_t n);
@@ -102,8 +108,12 @@ private:
     char* ReserveScratch(std::size_t size);
     // Ends the bytes read ahead, the file's position set to where the reads in them had come.
     bool EndReadAhead();
+    // The bytes not yet read and the next window after them, at least n in all when the file has
+    // them; false when the file cannot be read.
+    bool ReadNextWindow(std::size_t n);
 
     FileHandle handle_ = kNoFileHandle;
+    DataFile* attached_ = nullptr;
     std::vector<char> scratch_;
     bool ownsHandle_ = false;
     bool inMemory_ = false;
@@ -113,6 +123,8 @@ private:
     int64_t aheadStart_ = 0;
     std::size_t aheadAt_ = 0;  // the position in them
     bool readingAhead_ = false;
+    std::size_t aheadWindow_ = 0;  // 0: the bytes read ahead end with a read past them
+    int64_t aheadFileSize_ = -1;   // the size at the last window; -1 when not known
 };
 
 // Reads a 32-bit integer into an int; false on a short read, the int unchanged.

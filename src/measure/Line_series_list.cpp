@@ -1,5 +1,6 @@
 #include "measure/Line_series_list.h"
 
+#include <algorithm>
 #include <new>
 
 void LineSeriesList::SetChart(Chart* chart)
@@ -55,8 +56,16 @@ bool LineSeriesList::IsOnChart(int i) const
 
 void LineSeriesList::Clear()
 {
-    for (std::size_t i = 0; i < series_.size(); ++i)
+    Truncate(0);
+}
+
+void LineSeriesList::Truncate(int count)
+{
+    const std::size_t kept = static_cast<std::size_t>(std::max(count, 0));
+    for (std::size_t i = kept; i < series_.size(); ++i)
         (onChart_[i] ? Parent() : unbound_).RemoveSeries(*series_[i]);
-    series_.clear();
-    onChart_.clear();
+    if (kept < series_.size()) {
+        series_.resize(kept);
+        onChart_.resize(kept);
+    }
 }

@@ -28,6 +28,8 @@ public:
     bool IsOnChart(int i) const;
     // Deletes every series, which takes it off its chart.
     void Clear();
+    // Deletes the series from the count-th on.
+    void Truncate(int count);
 
 private:
     Chart& Parent() { return chart_ != nullptr ? *chart_ : unbound_; }

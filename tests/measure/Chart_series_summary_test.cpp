@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "measure/Chart.h"
@@ -89,6 +90,58 @@ TEST(ChartSeriesSummaryGrowthTest, AGrowingCurveKeepsItsRangeAndRunsAtEveryStep)
     ASSERT_TRUE(series.Range(false, low, high));
     EXPECT_EQ(low, 2);
     EXPECT_EQ(high, 2);
+}
+
+// A curve cleared and filled again, shorter or longer, sums up as a new one would: the memory its
+// summary keeps from before leaves nothing of the old curve behind.
+TEST(ChartSeriesSummaryGrowthTest, ACurveFilledAgainAfterAClearDrawsAsANewOne)
+{
+    Chart chart;
+    chart.SetPlotRect({80, 15, 880, 450});
+    ChartSeries& series = chart.AddSeries();
+    std::vector<ChartSeriesSummary::Run> runs;
+    for (const auto& [shape, count] : {std::pair{ChartCurveShape::Cycles, 300000}, std::pair{ChartCurveShape::Forward, 5000},
+                                       std::pair{ChartCurveShape::Gaps, 70000}, std::pair{ChartCurveShape::Forward, 1}}) {
+        SCOPED_TRACE(count);
+        series.Clear();
+        FillChartCurve(series, shape, count);
+        ChartSeries fresh(chart.BottomAxis, chart.LeftAxis);
+        FillChartCurve(fresh, shape, count);
+        for (const bool horizontal : {true, false}) {
+            double low = 0, high = 0, freshLow = 1, freshHigh = 1;
+            ASSERT_TRUE(series.Range(horizontal, low, high));
+            ASSERT_TRUE(fresh.Range(horizontal, freshLow, freshHigh));
+            EXPECT_EQ(low, freshLow);
+            EXPECT_EQ(high, freshHigh);
+        }
+        FitAxesTo(chart, series);
+        series.Runs(runs);
+        EXPECT_EQ(runs, ChartRunsPerPoint(series));
+        // The memory of the longer curve given back: the same picture, and the points' room fits.
+        series.ReleaseUnused();
+        series.Runs(runs);
+        EXPECT_EQ(runs, ChartRunsPerPoint(series));
+        EXPECT_LE(series.Points.capacity(), series.Points.size() + series.Points.size() / 4 + 1);
+    }
+}
+
+// The bounds of a curve's values are those the points give one after another, down to the sign of
+// a zero: of equal lowest or highest values, the first.
+TEST(ChartSeriesSummaryGrowthTest, TheRangeOfZerosIsTheFirstZeroOfTheCurve)
+{
+    for (const double first : {0.0, -0.0}) {
+        Chart chart;
+        ChartSeries& series = chart.AddSeries();
+        for (int i = 0; i < 100; ++i)
+            series.AddXY(i % 2 == 0 ? first : -first, i % 3 == 0 ? -first : first);
+        double low = 1, high = 1;
+        ASSERT_TRUE(series.Range(true, low, high));
+        EXPECT_EQ(std::signbit(low), std::signbit(first));
+        EXPECT_EQ(std::signbit(high), std::signbit(first));
+        ASSERT_TRUE(series.Range(false, low, high));
+        EXPECT_EQ(std::signbit(low), !std::signbit(first));
+        EXPECT_EQ(std::signbit(high), !std::signbit(first));
+    }
 }
 
 TEST(ChartSeriesIndexedTest, PointsTakenFromTheOwnersListDrawAsKeptOnesWould)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "link/Test_point_round.h"
 #include "foundation/Num_converter.h"
@@ -48,6 +50,51 @@ TEST(ChartTestData, PointToXYByView)
             EXPECT_FLOAT_EQ(y, k.y) << k.view;
         }
     }
+}
+
+// The points of a list turned a block at a time give, bit for bit, what PointToXY gives a point
+// at a time, and end where it first fails or gives a value that is not finite: in every view,
+// with valid and invalid factors.
+TEST(ChartTestData, AppendXYIsPointToXYOverAList)
+{
+    std::vector<TestPoint_2> points;
+    for (uint32_t i = 0; i < 300; ++i)
+        points.push_back({i * 7 + 3, 1000.0f * std::sin(0.01f * static_cast<float>(i)), 0.013f * static_cast<float>(i),
+                          0.002f * static_cast<float>(i) - 0.1f});
+    std::vector<TestPoint_2> spoiled = points;
+    spoiled[200].Force = NAN;
+    spoiled[100].Strain = INFINITY;
+    for (const std::vector<TestPoint_2>* list : {&points, &spoiled})
+        for (const bool valid : {true, false})
+            for (int view = -1; view <= 15; ++view) {
+                SCOPED_TRACE(testing::Message() << "view " << view << (valid ? "" : ", factors invalid")
+                                                << (list == &spoiled ? ", spoiled" : ""));
+                ChartTestData one;
+                one.Period = 20;
+                one.XFactor = 0.37f;
+                one.YFactor = 1.9f;
+                one.XFactorValid = one.YFactorValid = valid;
+                one.KqParams.Compute(Slot(10), Slot(5), Slot(100), ExtendedParam(), true, 4);
+                ChartTestData block = one;
+                std::vector<ChartSeries::Point> expected;
+                bool whole = true;
+                for (const TestPoint_2& p : *list) {
+                    TestPoint_4 wide;
+                    wide.Assign(p);
+                    float x = 0, y = 0;
+                    if (!one.PointToXY(wide, view, x, y) || !std::isfinite(x) || !std::isfinite(y)) {
+                        whole = false;
+                        break;
+                    }
+                    expected.push_back({x, y});
+                }
+                std::vector<ChartSeries::Point> got;
+                bool taken = true;
+                for (std::size_t from = 0; from < list->size() && taken; from += 64)
+                    taken = block.AppendXY(list->data() + from, std::min<std::size_t>(64, list->size() - from), view, got);
+                EXPECT_EQ(taken, whole);
+                EXPECT_EQ(got, expected);
+            }
 }
 
 TEST(ChartTestData, InvalidFactorsHideTheirViews)

@@ -409,6 +409,104 @@ TEST_F(DataFileTest, EveryOperationAfterBytesReadAheadFindsTheFileAtItsPosition)
     }
 }
 
+// Bytes read ahead in windows go on through the file: reads across a window's end, and longer than
+// a window, get the bytes in order; a read past the end takes what is left and fails; a seek
+// outside them, a write or a cut find the file at the position the reads came to.
+TEST_F(DataFileTest, BytesReadAheadInWindowsGoOnThroughTheFile)
+{
+    const std::string ten = Bytes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    char got[8] = {};
+    int64_t position = -1;
+    struct Case {
+        const char* name;
+        std::function<bool(DataFile&)> then;
+        const char* bytes;  // the file afterwards
+    };
+    const Case cases[] = {
+        {"reads across the windows",
+         [&](DataFile& f) {
+             return f.Read(got, 3) && got[2] == 3 && f.Read(got, 3) && got[0] == 4 && got[2] == 6 && f.Tell(position) &&
+                    position == 7 && f.Read(got, 3) && got[0] == 7 && got[2] == 9 && !f.Read(got, 1);
+         },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"a read longer than a window", [&](DataFile& f) { return f.Read(got, 7) && got[0] == 1 && got[6] == 7; },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"a read past the end takes the rest",
+         [&](DataFile& f) {
+             return f.Read(got, 5) && !f.Read(got, 5) && f.Tell(position) && position == 10 && f.Seek(8) &&
+                    f.Read(got, 2) && got[0] == 8;
+         },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"a seek back before them, then a read",
+         [&](DataFile& f) { return f.Read(got, 5) && f.Seek(0) && f.Read(got, 2) && got[0] == 0 && got[1] == 1; },
+         "00 01 02 03 04 05 06 07 08 09"},
+        {"a write after reads in the second window",
+         [&](DataFile& f) { return f.Read(got, 5) && f.Write("\xAA", 1) && f.Read(got, 1) && got[0] == 7; },
+         "00 01 02 03 04 05 AA 07 08 09"},
+        {"a cut after reads in the second window", [&](DataFile& f) { return f.Read(got, 6) && f.SetEnd(); },
+         "00 01 02 03 04 05 06"},
+        {"reading ahead again where they already are keeps them",
+         [&](DataFile& f) {
+             return f.Read(got, 2) && f.ReadAheadInWindows(2, 4) && f.Read(got, 4) && got[0] == 2 && got[3] == 5;
+         },
+         "00 01 02 03 04 05 06 07 08 09"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFile file;
+        WriteFileBytes(path, ten);
+        ASSERT_TRUE(file.Open(path, true, true));
+        ASSERT_TRUE(file.ReadAheadInWindows(1, 4));
+        EXPECT_TRUE(c.then(file));
+        file.Close();
+        EXPECT_EQ(HexBytes(ReadFileBytes(path)), c.bytes);
+    }
+    DataFile file;
+    OpenWith(file, ten);
+    EXPECT_FALSE(file.ReadAheadInWindows(-1, 4));
+    ASSERT_TRUE(file.ReadAheadInWindows(20, 4));
+    EXPECT_FALSE(file.Read(got, 1));
+}
+
+// A file attached to another reads and writes through the other's position and its bytes read
+// ahead: a reader of one part of a file hands on to the next without losing its place.
+TEST_F(DataFileTest, AnAttachedFileGoesOnWhereTheOtherStands)
+{
+    const std::string ten = Bytes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on disk");
+        DataFile owner;
+        if (inMemory) {
+            owner.CreateInMemory();
+            ASSERT_TRUE(owner.Write(ten.data(), ten.size()));
+        } else {
+            WriteFileBytes(path, ten);
+            ASSERT_TRUE(owner.Open(path, true, true));
+        }
+        ASSERT_TRUE(owner.ReadAheadInWindows(0, 4));
+        char got[4] = {};
+        ASSERT_TRUE(owner.Read(got, 2));
+        int64_t position = -1;
+        {
+            DataFile attached;
+            attached.Attach(owner);
+            EXPECT_TRUE(attached.Tell(position));
+            EXPECT_EQ(position, 2);
+            EXPECT_TRUE(attached.Read(got, 3));
+            EXPECT_EQ(got[0], 2);
+            EXPECT_EQ(got[2], 4);
+            EXPECT_TRUE(attached.WriteU8(0xAB));
+        }
+        EXPECT_TRUE(owner.Tell(position));
+        EXPECT_EQ(position, 6);
+        EXPECT_TRUE(owner.Read(got, 1));
+        EXPECT_EQ(got[0], 6);
+        const std::string bytes = inMemory ? owner.MemoryBytes() : std::string();
+        owner.Close();
+        EXPECT_EQ(HexBytes(inMemory ? bytes : ReadFileBytes(path)), "00 01 02 03 04 AB 06 07 08 09");
+    }
+}
+
 TEST_F(DataFileTest, WholeWriteAtAPositionKeepsTheFilePosition)
 {
     DataFile file;

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr char kSignature[4] = {'s', 'e', 'r', ' '};
+// A series is read in windows of this many bytes: its entries are hundreds of small fields each,
+// and on a shared folder every call to the system is a round trip.
+constexpr std::size_t kReadWindow = 128 * 1024;
 
 // The transfers of the header body, one per field encoding; Writer and Reader run the one order.
 class BodyWriter {
@@ -94,7 +97,7 @@ bool SeriesResultsFile::ReadHeader(SeriesResultsFileHeader& header)
     header.Reset();
     char signature[sizeof kSignature] = {};
     uint8_t version = 0;
-    if (!ReadAt(0, signature, sizeof signature) || std::memcmp(signature, kSignature, sizeof kSignature) != 0
+    if (!ReadAheadInWindows(0, kReadWindow) || !ReadAt(0, signature, sizeof signature) || std::memcmp(signature, kSignature, sizeof kSignature) != 0
         || !ReadU8(version) || version > kMaxVersion)
         return false;
     header.Version = version;
@@ -132,7 +135,8 @@ bool SeriesResultsFile::WriteEntry(const TestResult_2& entry, bool append)
 
 bool SeriesResultsFile::ReadEntry(TestResult_2& entry)
 {
-    if (!IsOpen())
+    int64_t position = 0;
+    if (!IsOpen() || !Tell(position) || !ReadAheadInWindows(position, kReadWindow))
         return false;
     if (!(ReadU8(entry.Version) && entry.Version <= kMaxDataVersion && ReadString16(entry.FileName)
           && ReadBool(entry.Excluded)))
@@ -164,17 +168,15 @@ bool SeriesResultsFile::ReadResultList(TestResultList& list, bool clear, bool se
         list.Clear();
     if (!IsOpen() || (seek && !SeekToEntries()))
         return false;
-    TestResult_2 entry;
     for (int number = 1;; ++number) {
         int64_t left = 0;
         if (!Remaining(left))
             return false;
         if (left == 0)
             return true;
-        if (!ReadEntry(entry)) {
+        if (!list.AddRead([this](TestResult_2& entry) { return ReadEntry(entry); })) {
             damagedEntry_ = number;
             return false;
         }
-        list.Add(entry);
     }
 }

@@ -113,6 +113,11 @@ public:
     // Every whole record after the header; a record cut short at the end is dropped. False when the
     // point area cannot be reached or a record that is there cannot be read.
     bool ReadPoints(TestData& data);
+    // Seeks to the points and gives the number of whole records there.
+    bool SeekToPointRecords(int64_t& count);
+    // Every whole stored record in order, read and handed on a block at a time (a call to the
+    // system per block), until take answers false.
+    bool ForEachStoredBlock(const std::function<bool(const TestPoint_2* points, std::size_t count)>& take);
     // A stored record equal to the point in tick and the three values.
     bool ContainsPoint(const TestPoint_2& point);
     bool WritePoint4(const TestPoint_4& point);
@@ -334,11 +339,6 @@ private:
     bool GetOptReal(Slot& slot);
     bool GetPoint(TestPoint_2& point);
     bool GetPoint4(TestPoint_4& point);
-    // Seeks to the points and gives the number of whole records there.
-    bool SeekToPointRecords(int64_t& count);
-    // Every whole stored record in order, read and handed on a block at a time, until take
-    // answers false.
-    bool ForEachStoredBlock(const std::function<bool(const TestPoint_2* points, std::size_t count)>& take);
 
     // Measures the section the writer produces, refuses it when it exceeds room, and otherwise
     // writes it from the offset; length receives its bytes.

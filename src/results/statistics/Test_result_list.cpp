@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
+#include <string_view>
+#include <unordered_set>
 
 #include "foundation/Const.h"
 #include "foundation/File_name.h"
@@ -71,6 +73,16 @@ int TestResultList::Add(const TestResult_2& test)
     return GetCount() - 1;
 }
 
+bool TestResultList::AddRead(const std::function<bool(TestResult_2& test)>& read)
+{
+    TestResult_2& test = items_.emplace_back();
+    const bool ok = read(test);
+    if (!ok || std::any_of(items_.begin(), std::prev(items_.end()),
+                           [&](const TestResult_2& item) { return item.FileName == test.FileName; }))
+        items_.pop_back();
+    return ok;
+}
+
 template <class Key>
 int TestResultList::InsertSorted(const TestResult_2& test, Key key)
 {
@@ -109,15 +121,24 @@ bool TestResultList::SortBy(Key key)
 {
     if (GetCount() < 2)
         return true;
-    TestResultList sorted;
+    std::unordered_set<std::string_view> names;
     try {
         for (const TestResult_2& item : items_)
-            if (sorted.InsertSorted(item, key) < 0)
+            if (!names.insert(item.FileName).second)
                 return false;
     } catch (const std::bad_alloc&) {
         return false;
     }
-    items_.swap(sorted.items_);
+    // Each record in turn goes behind every record already placed whose key is not greater, as
+    // InsertSorted places it; the records are relinked, never copied.
+    std::list<TestResult_2> sorted;
+    while (!items_.empty()) {
+        const auto itemKey = key(items_.front());
+        const auto greater =
+            std::find_if(sorted.begin(), sorted.end(), [&](const TestResult_2& placed) { return key(placed) > itemKey; });
+        sorted.splice(greater, items_, items_.begin());
+    }
+    items_.swap(sorted);
     RestartEnum();
     return true;
 }

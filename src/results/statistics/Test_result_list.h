@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <list>
 #include <string>
 #include <utility>
@@ -29,6 +30,9 @@ public:
     std::vector<std::string> RelocateMissingFiles(const std::string& folder);
     // Appends a copy; its position, or -1 (nothing added) when the list contains the test.
     int Add(const TestResult_2& test);
+    // A record read by read straight into a new place at the end, which goes again when read
+    // fails or the list already holds its data-file name; false when read failed.
+    bool AddRead(const std::function<bool(TestResult_2& test)>& read);
     // Insert a copy behind every record whose key is not greater (specimen number, invalid
     // counting as 0; start date-time); its position, or -1 when the list contains the test.
     int InsertBySpecimenNum(const TestResult_2& test);

@@ -40,11 +40,7 @@
 
 class ITextMeasurer;
 class TFTestResult;
-class TestData;
 struct FileDialogRequest;
-struct StartTestConfig;
-class AllSpecimenParams;
-class TestResult;
 
 // The window "Серия испытаний" without its widgets: one series of tests of one test type, held
 // twice (SAVED as last read from its file, WORKING as shown), its results grid and its two
@@ -280,8 +276,9 @@ public:
     void SetChartAxisTitles();
     void SetChartAxisFormats();
     void LoadTestCurves();
-    void FillTestCurve(const TestData& data, const StartTestConfig& startConfig, const AllSpecimenParams& specimen,
-                       const TestResult& result, ChartSeries& curve) const;
+    // The curve of a test's data file in the chosen view, in place of what the series held; false,
+    // the series empty, when the file cannot be read.
+    bool LoadTestCurve(const std::string& fileName, ChartSeries& curve) const;
     std::string GetCurveTitle(const TestResult_2& entry) const;
     void Chart1GetAxisLabel(const ChartAxis& axis, std::string& label) const;
     void Chart1AfterDraw();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "foundation/Chart_view_list.h"
 #include "foundation/Const.h"
@@ -10,7 +11,6 @@
 #include "measure/Chart_draw.h"
 #include "measure/Chart_test_data.h"
 #include "measure/Start_test_config.h"
-#include "measure/Test_data.h"
 #include "results/files/Test_data_file.h"
 #include "results/files/Test_data_load.h"
 #include "results/records/Test_result.h"
@@ -135,7 +135,6 @@ void TSeriesResultForm::RefreshChart(bool refillViewList)
         axis->MinimumOffset = 5;
         axis->MaximumOffset = 5;
     }
-    LineSeries.Clear();
     CurveTests.clear();
     TimeAxisMinSec = true;
     SetChartAxisTitles();
@@ -144,53 +143,103 @@ void TSeriesResultForm::RefreshChart(bool refillViewList)
     RebuildTestCurves();
 }
 
+namespace {
+
+// A test's points turned into its curve a block at a time, as they come: up to the strain stop
+// where the view ends there, and up to the first point the view has no finite value for. Each
+// block is summed up while its points are still in the cache, not by the first paint.
+class CurveFill {
+public:
+    CurveFill(ChartTestData& conversion, int view, bool cut, uint32_t stopTick, ChartSeries& out)
+        : conversion_(conversion), view_(view), cut_(cut), stopTick_(stopTick), out_(out)
+    {
+    }
+    void Take(const TestPoint_2* points, std::size_t count)
+    {
+        if (!open_)
+            return;
+        std::size_t n = count;
+        if (cut_) {
+            n = static_cast<std::size_t>(
+                std::find_if(points, points + count, [this](const TestPoint_2& p) { return p.Tick > stopTick_; }) -
+                points);
+            open_ = n == count;
+        }
+        // A value that cannot be computed ends the curve; the points before it stay.
+        if (!conversion_.AppendXY(points, n, view_, out_.Points))
+            open_ = false;
+        out_.Summarize();
+    }
+
+private:
+    ChartTestData& conversion_;
+    const int view_;
+    const bool cut_;
+    const uint32_t stopTick_;
+    ChartSeries& out_;
+    bool open_ = true;
+};
+
+}  // namespace
+
 void TSeriesResultForm::LoadTestCurves()
 {
-    // The points are read anew for every test; the buffer keeps its allocation.
-    TestData data;
+    // The curves are filled anew in the series already made, in the memory of their points and
+    // summaries: a series opened again touches no new pages.
+    int made = 0;
     for (int i = 0; i < WorkingList.GetCount(); ++i) {
         const TestResult_2* entry = WorkingList.Get(i);
-        StartTestConfig start;
-        AllSpecimenParams specimen;
-        TestResult result;
-        if (entry == nullptr || !LoadTestDataFile(entry->FileName, start, specimen, result, data))
+        if (entry == nullptr)
             continue;
-        ChartSeries* curve = LineSeries.AddSeries();
+        ChartSeries* curve = made < LineSeries.GetCount() ? LineSeries.Get(made) : LineSeries.AddSeries();
         if (curve == nullptr)
             break;
         // Filled off the chart; RebuildTestCurves puts it on.
-        LineSeries.SetOnChart(LineSeries.GetCount() - 1, false);
-        FillTestCurve(data, start, specimen, result, *curve);
+        LineSeries.SetOnChart(made, false);
+        curve->Color = 0;
+        curve->Title.clear();
+        if (!LoadTestCurve(entry->FileName, *curve))
+            continue;
         // How far the curve reaches on a time axis: a strain stop ends some curves early.
         const bool timed = ChartViewHasTimeAxis(ChartView) && !curve->Points.empty();
-        const auto duration = timed ? static_cast<unsigned long long>(std::llround(curve->Points.back().X * 1000.0)) : 0ULL;
+        const auto duration =
+            timed ? static_cast<unsigned long long>(std::llround(curve->Points.back().X * 1000.0)) : 0ULL;
         CurveTests.push_back({i, duration});
+        ++made;
     }
+    LineSeries.Truncate(made);
 }
 
-void TSeriesResultForm::FillTestCurve(const TestData& data, const StartTestConfig& startConfig,
-                                      const AllSpecimenParams& specimen, const TestResult& result,
-                                      ChartSeries& curve) const
+bool TSeriesResultForm::LoadTestCurve(const std::string& fileName, ChartSeries& curve) const
 {
+    curve.Clear();
+    StartTestConfig start;
+    AllSpecimenParams specimen;
+    TestResult result;
     ChartTestData conversion;
-    if (!PrepareConversion(ChartView, startConfig, specimen, result, UnitsChoice, conversion))
-        return;
-    const bool cut = SeriesViewEndsAtStrainStop(ChartView) && result.StrainStopPointSet;
-    const uint32_t stopTick = result.StrainStopPoint.Tick;
-    const TestPointList& points = data.GetPoints();
-    curve.Points.reserve(points.size());
-    TestPoint_4 wide;
-    for (const TestPoint_2& p : points) {
-        if (cut && p.Tick > stopTick)
-            break;
-        wide.Assign(p);
-        float x = 0;
-        float y = 0;
-        // A value that cannot be computed ends the curve; the points before it stay.
-        if (!conversion.PointToXY(wide, ChartView, x, y) || !std::isfinite(x) || !std::isfinite(y))
-            break;
-        curve.AddXY(x, y);
+    std::optional<CurveFill> fill;
+    // The points go straight from the file into the curve.
+    const auto begin = [&](std::size_t count) {
+        if (!PrepareConversion(ChartView, start, specimen, result, UnitsChoice, conversion))
+            return;
+        curve.Points.reserve(count);
+        fill.emplace(conversion, ChartView, SeriesViewEndsAtStrainStop(ChartView) && result.StrainStopPointSet,
+                     result.StrainStopPoint.Tick, curve);
+    };
+    const auto take = [&fill](const TestPoint_2* block, std::size_t count) {
+        if (fill)
+            fill->Take(block, count);
+    };
+    std::size_t kept = 0;
+    if (!LoadTestDataFileInBlocks(fileName, start, specimen, result, begin, take, kept)) {
+        curve.Clear();
+        return false;
     }
+    if (curve.Points.size() > kept)
+        curve.Points.resize(kept);
+    // The memory of a much longer curve before is not held on to.
+    curve.ReleaseUnused();
+    return true;
 }
 
 void TSeriesResultForm::RebuildTestCurves()

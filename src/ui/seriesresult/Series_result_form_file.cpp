@@ -63,7 +63,7 @@ bool TSeriesResultForm::OpenSeriesFile(const std::string& fileName)
     WorkingParams = header.Params;
     // What the description cannot show opens as not set, so the series opens unchanged.
     WorkingParams.ClearUnshowable();
-    WorkingList = list;
+    WorkingList.Swap(list);
     WorkingStatistics = header.Statistics;
     CalculateSeries();
     CommitSavedState();

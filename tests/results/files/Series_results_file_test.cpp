@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -527,6 +528,58 @@ TEST_F(SeriesResultsFileTest, DamagedEntryEndsTheListAndIsReported)
         EXPECT_TRUE(SameBytes(ReadFileBytes(path), bytes));
         ASSERT_TRUE(RewriteSeriesFile(path, list, true).Ok());
         EXPECT_TRUE(SameBytes(ReadFileBytes(path), head));
+    }
+}
+
+// A series far longer than the bytes read at once: every entry comes out whole, whichever edges
+// of those reads it straddles, and a cut or an unknown data-file version far into the file ends the
+// list at the entry it falls in, as in a short file; a cut between entries leaves a whole series.
+TEST_F(SeriesResultsFileTest, ALongSeriesReadsWholeAndADamageFarInEndsItAtItsEntry)
+{
+    constexpr int kEntries = 150;
+    std::string bytes = HeaderBytes(7, SeriesParams());
+    std::vector<std::size_t> starts;
+    std::vector<std::string> names;
+    for (int n = 0; n < kEntries; ++n) {
+        starts.push_back(bytes.size());
+        // Names of several lengths move the entries' edges about.
+        names.push_back("C:\\Данные\\" + std::string(static_cast<std::size_t>(n % 37), 'x') + std::to_string(n) + ".dat");
+        bytes += EntryBytes(7, SeriesEntry(names.back(), 21, n + 1));
+    }
+    ASSERT_GT(bytes.size(), 3u * 65536);
+    // The entry a byte falls in.
+    const auto entryAt = [&](std::size_t at) {
+        return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
+    };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        int damaged;  // the entry's number from 1; 0 for a whole series
+        int count;
+    };
+    std::vector<Case> cases{{"whole", bytes, 0, kEntries}};
+    for (const std::size_t cut : {std::size_t{65535}, std::size_t{65536}, std::size_t{65537}, std::size_t{131071},
+                                  std::size_t{131072}, std::size_t{131073}, std::size_t{196608 + 5}, bytes.size() - 1})
+        cases.push_back({"cut at " + std::to_string(cut), bytes.substr(0, cut),
+                         std::binary_search(starts.begin(), starts.end(), cut) ? 0 : entryAt(cut) + 1, entryAt(cut)});
+    cases.push_back({"cut between entries", bytes.substr(0, starts[120]), 0, 120});
+    std::string unknown = bytes;
+    unknown[starts[97]] = '\x16';  // D = 22
+    cases.push_back({"unknown version", unknown, 98, 97});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(path, c.bytes);
+        SeriesResultsFileHeader header;
+        TestResultList list;
+        const SeriesFileReport report = ReadSeriesFile(path, header, list);
+        EXPECT_EQ(report.Ok(), c.damaged == 0);
+        EXPECT_EQ(report.DamagedEntry, c.damaged);
+        ASSERT_EQ(list.GetCount(), c.count);
+        for (int n = 0; n < c.count; ++n) {
+            EXPECT_EQ(list.Get(n)->FileName, names[static_cast<std::size_t>(n)]);
+            EXPECT_EQ(list.Get(n)->GetSpecimenNum(), n + 1);
+            EXPECT_EQ(list.Get(n)->SpecimenParams.Common.Conclusion, "Годен");
+        }
     }
 }
 

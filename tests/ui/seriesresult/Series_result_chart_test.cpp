@@ -235,15 +235,14 @@ TEST_F(SeriesChartTest, CurveFormulasOverSmallCases)
         TestResult result;
         if (c.crack >= 0)
             result.NerithBending.EndSpecimenParams.EndCrackLen = {true, "", static_cast<long double>(c.crack)};
-        TestData data;
-        data.AddPoint(p1);
-        data.AddPoint(p2);
+        start.Version = 21;
+        WriteChartTest(PathOf("t.dat"), {start, specimen, result, {p1, p2}});
         form.ChartView = c.view;
         form.UnitsChoice.ForceUnit = c.forceUnit;
         form.UnitsChoice.StrengthUnit = 2;
         Chart chart;
         ChartSeries& curve = chart.AddSeries();
-        form.FillTestCurve(data, start, specimen, result, curve);
+        ASSERT_TRUE(form.LoadTestCurve(PathOf("t.dat"), curve)) << c.name;
         ASSERT_EQ(curve.Points.size(), c.expected.size()) << c.name;
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
             EXPECT_NEAR(curve.Points[i].X, c.expected[i].X, 1e-4 * std::fabs(c.expected[i].X) + 1e-6) << c.name;
@@ -254,17 +253,14 @@ TEST_F(SeriesChartTest, CurveFormulasOverSmallCases)
 
 TEST_F(SeriesChartTest, ACurveEndsAtItsFirstValueThatIsNoNumber)
 {
-    StartTestConfig start;
-    start.TestTypeId = kCompression;
-    TestData data;
-    data.AddPoint({0, 10.0f, 1.0f, 0.0f});
-    data.AddPoint({1, NAN, 2.0f, 0.0f});
-    data.AddPoint({2, 30.0f, 3.0f, 0.0f});
+    WriteChartTest(PathOf("t.dat"), Compression({{0, 10.0f, 1.0f, 0.0f}, {1, NAN, 2.0f, 0.0f}, {2, 30.0f, 3.0f, 0.0f}}));
     Chart chart;
     ChartSeries& curve = chart.AddSeries();
     form.ChartView = 0;
-    form.FillTestCurve(data, start, AllSpecimenParams(), TestResult(), curve);
+    ASSERT_TRUE(form.LoadTestCurve(PathOf("t.dat"), curve));
     ASSERT_EQ(curve.Points.size(), 1u);
+    EXPECT_FALSE(form.LoadTestCurve(PathOf("none.dat"), curve));
+    EXPECT_EQ(curve.Count(), 0u);
 }
 
 TEST_F(SeriesChartTest, TheBreakCutsEveryViewAndTheStrainStopOnlyTheDeformationViews)
@@ -299,9 +295,6 @@ TEST_F(SeriesChartTest, TheBreakCutsEveryViewAndTheStrainStopOnlyTheDeformationV
 
 TEST_F(SeriesChartTest, TheStrainStopCutsEveryDeformationViewAndNoOther)
 {
-    TestData data;
-    for (const TestPoint_2& p : Ramp(10, 1))
-        data.AddPoint(p);
     TestResult result;
     const TestPoint_2 stop{4, 300.0f, 1.5f, 0.3f};
     result.SetStrainStopPoint(&stop);
@@ -322,12 +315,14 @@ TEST_F(SeriesChartTest, TheStrainStopCutsEveryDeformationViewAndNoOther)
     for (const auto& c : cases) {
         StartTestConfig start;
         start.TestTypeId = c.view >= 10 ? kCrackedBeam : 73;
+        start.Version = 21;
         start.DeviceCountPeriod = 100;
         start.StrainMeasMode = 1;
+        WriteChartTest(PathOf("t.dat"), {start, specimen, result, Ramp(10, 1)});
         form.ChartView = c.view;
         Chart chart;
         ChartSeries& curve = chart.AddSeries();
-        form.FillTestCurve(data, start, specimen, result, curve);
+        ASSERT_TRUE(form.LoadTestCurve(PathOf("t.dat"), curve));
         EXPECT_EQ(curve.Points.size(), c.points) << "view " << c.view;
     }
 }
