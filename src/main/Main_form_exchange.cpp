@@ -48,8 +48,10 @@ void TFMainKestrovaleMorvane::Timer1Timer()
         if (threadState == 10 && windowState != 0 && TestConfig.AutoReturn != 0)
             AutoReturnPending = true;
         idle = threadState == 0 && windowState == 0;
-        if (ended)
+        if (ended) {
             block.TestData.RunState = 0;  // the work thread takes 0 as the order to go idle
+            block.IdleOrdered = true;
+        }
         SyncConfigToWorkThread();
         block.Traverse.CopyState(Traverse);
         Traverse.ClearPending();

@@ -55,6 +55,7 @@ void TFMainKestrovaleMorvane::DeliverStop(int timeoutMs)
             endTaken = true;
         }
         block.TestData.RunState = 0;
+        block.IdleOrdered = true;
         // The stop command is in the block now; a request still waiting beside it is spent.
         Sync.TakeStopRequest();
     } catch (...) {

@@ -64,6 +64,10 @@ struct SyncData {
     std::string PortName;
     int BaudRate = 57600;
     ::TestData TestData;  // RunState doubles as the command word
+    // Raised by the window with every 0 it writes into the command word, lowered by the thread when
+    // it goes idle on it: a start written before the thread's next exchange replaces that 0, and
+    // without the flag the thread would keep the end it reported and hand it to the new run.
+    bool IdleOrdered = false;
     ::TestConfig TestConfig;
     ::ForceSensor ForceSensor;
     ::AdcSensor AdcSensor;

@@ -175,6 +175,7 @@ bool WorkThread::Exchange(int timeoutMs, bool moveCommands, bool applySettings, 
     bool ok = true;
     try {
         SyncData& block = *shared.Get();
+        TakeIdleOrder(block);
         if (moveCommands) {
             incoming.TakeFrom(block.ToWorkThread);
             block.ToMainThread.TakeFrom(outgoing);

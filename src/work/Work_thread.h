@@ -126,6 +126,8 @@ public:
     void TakeCommand(SyncData& block, const TestPoint& sample);
     // The window's stop raised beside the lock: the run and the crosshead stop at once.
     void ApplyStopRequest();
+    // The window's order to go idle, even when a new command already stands in the word.
+    void TakeIdleOrder(SyncData& block);
     void StartTest(SyncData& block);
     void StepRecording(const TestPoint& sample);
     void StartReturn(SyncData& block, const TestPoint& sample);

@@ -18,8 +18,18 @@ void WorkThread::ApplyStopRequest()
     traverse.Stop();
 }
 
+void WorkThread::TakeIdleOrder(SyncData& block)
+{
+    if (!block.IdleOrdered)
+        return;
+    block.IdleOrdered = false;
+    test.RunState = 0;
+    stopHeld = false;  // the window's stop has arrived
+}
+
 void WorkThread::TakeCommand(SyncData& block, const TestPoint& sample)
 {
+    TakeIdleOrder(block);
     const uint32_t command = block.TestData.RunState;
     if (stopHeld) {
         if (command != 0)

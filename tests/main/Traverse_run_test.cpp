@@ -160,4 +160,57 @@ TEST_F(TraverseRunTest, AStopThatFindsTheSharedBlockBusyIsDeliveredLaterAndLoses
     EXPECT_EQ(EndReasonOf(Form().TestFileName), 8);
 }
 
+
+// A start given in the very tick that closes the last operation, before the work thread has had a
+// cycle to take the window's order to go idle: the thread still holds the end it reported. The new
+// test must still run from its own start to its own end, point for point like one started later.
+TEST_F(TraverseRunTest, AStartInTheTickThatClosesTheLastOperationRecordsAWholeTest)
+{
+    ConnectCalibrated();
+    const auto pointsInFile = [&](int& count, TestPoint_2& first) {
+        AllSpecimenParams specimen;
+        StartTestConfig config;
+        TestResult result;
+        TestData points;
+        TestDataFile file;
+        ASSERT_TRUE(file.Open(Form().TestFileName, true, false));
+        ASSERT_TRUE(file.ReadHeader(specimen, config, result));
+        ASSERT_TRUE(file.ReadPoints(points));
+        EXPECT_EQ(config.EndReason, 8);
+        count = points.GetPointCount();
+        ASSERT_TRUE(points.GetFirstPoint(first));
+    };
+    RunTest();
+    int expected = 0;
+    TestPoint_2 first;
+    pointsInFile(expected, first);
+    ASSERT_GT(expected, 50);
+
+    // Work cycles alone until the thread reports the end, then the window's tick, then the start.
+    const auto startInTheClosingTick = [&](int threadEnd, const char* after) {
+        for (int i = 0; i < 20000 && Form().Worker->GetRunState() != threadEnd; ++i)
+            Form().Worker->RunCycle();
+        ASSERT_EQ(Form().Worker->GetRunState(), threadEnd) << after;
+        Form().Timer1Timer();
+        ASSERT_EQ(Form().TestData.RunState, 0u) << after;
+        Form().btStartClick();
+        ASSERT_EQ(Form().TestData.RunState, 1u) << after;
+        ASSERT_TRUE(StepUntil([&] { return Form().TestData.RunState == 0; })) << after;
+        ASSERT_TRUE(StepUntil([&] { return Form().Worker->GetRunState() == 0; })) << after;
+        int count = 0;
+        pointsInFile(count, first);
+        EXPECT_EQ(count, expected) << after;
+        // Recorded from this test's own start: the crosshead had not moved yet.
+        EXPECT_EQ(first.Position, 0) << after;
+    };
+
+    Form().btStartClick();
+    startInTheClosingTick(10, "after the end of a test");
+
+    ASSERT_TRUE(StepUntil([&] { return view.Enabled("bbReturn"); }, 4));
+    Form().bbReturnClick();
+    ASSERT_EQ(Form().TestData.RunState, 4u);
+    startInTheClosingTick(5, "after the end of a return");
+    EXPECT_TRUE(HasLine(view.DiagLines, "Возврат завершен"));
+}
 }

@@ -182,9 +182,6 @@ TEST(DemoSeriesTest, ReportsFromTheShippedTemplatesAndASummaryChartThatTellsTheT
             back->click();
             ASSERT_EQ(logic.TestData.RunState, 4u);
             ASSERT_TRUE(ProcessEventsUntil([&] { return logic.TestData.RunState == 0; }, 120));
-            // The operator takes a moment before the next specimen: a start in the very tick the
-            // return ends is closed at once by the work thread's end of the return.
-            ProcessEventsUntil([] { return false; }, 2);
         }
         ASSERT_EQ(std::set<std::string>(tests.begin(), tests.end()).size(), 3u);
 
