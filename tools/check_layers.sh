@@ -9,9 +9,8 @@ LAYERS="platform foundation link measure+drive results kinds work main report se
 set -euo pipefail
 
 check_tree() {  # one awk process reads the list of files and every file once
-    local root=${1%/}
-    find "$root" -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort \
-        | awk -v root="$root" -v layers="$LAYERS" '
+    find "$1" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%P\n' | LC_ALL=C sort \
+        | CHECK_ROOT="$1" awk -v layers="$LAYERS" '
         BEGIN {
             ngroups = split(layers, groups, " ")
             for (g = 1; g <= ngroups; ++g) {
@@ -21,8 +20,8 @@ check_tree() {  # one awk process reads the list of files and every file once
             incRe = "^[ \t]*#[ \t]*include[ \t]*\""
         }
         {
-            file = $0
-            layer = substr(file, length(root) + 2); sub(/\/.*/, "", layer)
+            file = ENVIRON["CHECK_ROOT"] "/" $0
+            layer = $0; sub(/\/.*/, "", layer)
             if (!(layer in rank)) {
                 print file ": folder '\''" layer "'\'' is not a layer" > "/dev/stderr"; bad = 1; next
             }
