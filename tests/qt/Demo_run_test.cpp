@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Demo_program_folder.h"
 #include "Offscreen_app.h"
 #include "kinds/Statistics_families.h"
 #include "main/Main_form.h"
@@ -51,12 +52,7 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
     RegisterStatisticsFamilies();
     TempDir dir;
     const std::string folder = dir.File("program");
-    const std::string command =
-        std::string("'") + DEMO_FOLDER_SCRIPT + "' '" + folder + "' '" + DEMO_RECORDING_WRITER + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    SetProgramFolder(folder);
-    // The configuration is named after the program, which here is the test.
-    std::filesystem::copy_file(folder + "/kestrovale.ini", folder + "/" + ProgramName() + ".ini");
+    ASSERT_NO_FATAL_FAILURE(SetUpDemoProgramFolder(folder));
     ScriptedMessageBoxes boxes;
     {
         MainWindow window;

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Demo_program_folder.h"
 #include "Offscreen_app.h"
 #include "main/Main_form.h"
 #include "measure/Chart.h"
@@ -428,11 +429,7 @@ TEST(TestResultAfterDemoRun, TheButtonOpensTheRecordedTest)
     OffscreenApp();
     TempDir dir;
     const std::string folder = dir.File("program");
-    const std::string command =
-        std::string("'") + DEMO_FOLDER_SCRIPT + "' '" + folder + "' '" + DEMO_RECORDING_WRITER + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    SetProgramFolder(folder);
-    std::filesystem::copy_file(folder + "/kestrovale.ini", folder + "/" + ProgramName() + ".ini");
+    ASSERT_NO_FATAL_FAILURE(SetUpDemoProgramFolder(folder));
     ScriptedMessageBoxes boxes;
     {
         MainWindow window;
