@@ -5,7 +5,8 @@
 # drive (zero code 2048, 100 mm/min per 2047 codes), an unloading speed, the end condition "force
 # 50 % below its maximum" and a round specimen 5 mm across with the default calculation settings. A
 # configuration the operator has already changed is kept; one set up by an earlier version gets
-# what Start now checks.
+# what Start now checks. The summary chart gets its colour list and legend, and the example report
+# templates of the tension test type go to Template/ where no template of that name is.
 #   tools/first_config.sh <program folder>
 set -euo pipefail
 folder=$1
