@@ -293,7 +293,8 @@ bool DataFile::ReadNextWindow(std::size_t n)
 {
     // The bytes not read yet move to the front; the file's handle stands at their end.
     const std::size_t left = ahead_.size() - aheadAt_;
-    std::copy(ahead_.begin() + static_cast<std::ptrdiff_t>(aheadAt_), ahead_.end(), ahead_.begin());
+    if (aheadAt_ > 0)
+        std::copy(ahead_.begin() + static_cast<std::ptrdiff_t>(aheadAt_), ahead_.end(), ahead_.begin());
     aheadStart_ += static_cast<int64_t>(aheadAt_);
     aheadAt_ = 0;
     std::size_t ask = std::max(n, left + aheadWindow_) - left;

@@ -109,10 +109,11 @@ void ForEachLabel(const ChartAxis& axis, int pixels, Place place)
 void DrawAxes(Chart& chart, QPainter& painter, const PainterPixels& pixels, const QRect& plot)
 {
     const QFontMetrics metrics = painter.fontMetrics();
-    // The grid lines first, then the ticks, each kind in one call, then the labels: nothing of one
-    // kind is drawn over another's pixels but the frame's, which comes after them all.
-    std::vector<QLine> grid;
-    std::vector<QLine> ticks;
+    // Per axis, the bottom's first: its grid lines, then its ticks, each kind in one call; then the
+    // labels and the frame. The left grid's lowest line may cross the bottom ticks' top pixels and
+    // its dots then lie over them.
+    std::vector<QLine> grid[2];
+    std::vector<QLine> ticks[2];
     struct Label {
         QPoint At;
         QString Text;
@@ -122,8 +123,8 @@ void DrawAxes(Chart& chart, QPainter& painter, const PainterPixels& pixels, cons
         int x = 0;
         if (!chart.BottomAxis.CalcPosValue(v, x))
             return;
-        grid.emplace_back(x, plot.top(), x, plot.bottom());
-        ticks.emplace_back(x, plot.bottom(), x, plot.bottom() + TickLength);
+        grid[0].emplace_back(x, plot.top(), x, plot.bottom());
+        ticks[0].emplace_back(x, plot.bottom(), x, plot.bottom() + TickLength);
         QString text = LabelText(chart, chart.BottomAxis, v, step);
         const QPoint at(x - metrics.horizontalAdvance(text) / 2, plot.bottom() + TickLength + metrics.ascent() + 2);
         labels.push_back({at, std::move(text)});
@@ -132,8 +133,8 @@ void DrawAxes(Chart& chart, QPainter& painter, const PainterPixels& pixels, cons
         int y = 0;
         if (!chart.LeftAxis.CalcPosValue(v, y))
             return;
-        grid.emplace_back(plot.left(), y, plot.right(), y);
-        ticks.emplace_back(plot.left() - TickLength, y, plot.left(), y);
+        grid[1].emplace_back(plot.left(), y, plot.right(), y);
+        ticks[1].emplace_back(plot.left() - TickLength, y, plot.left(), y);
         QString text = LabelText(chart, chart.LeftAxis, v, step);
         const QPoint at(plot.left() - TickLength - 3 - metrics.horizontalAdvance(text), y + metrics.ascent() / 2 - 1);
         labels.push_back({at, std::move(text)});
@@ -142,30 +143,32 @@ void DrawAxes(Chart& chart, QPainter& painter, const PainterPixels& pixels, cons
     painter.setPen(Qt::black);
     if (pixels.Writable()) {
         PainterPixels lines = pixels;
-        lines.SetColor(gridColor.rgb());
-        for (const QLine& line : grid) {
-            if (line.x1() == line.x2())
-                lines.Column(line.x1(), line.y1(), line.y2(), true);
-            else
-                lines.Row(line.y1(), line.x1(), line.x2(), true);
+        const auto write = [&lines](const std::vector<QLine>& kind, QRgb color, bool dotted) {
+            lines.SetColor(color);
+            for (const QLine& line : kind) {
+                if (line.x1() == line.x2())
+                    lines.Column(line.x1(), line.y1(), line.y2(), dotted);
+                else
+                    lines.Row(line.y1(), line.x1(), line.x2(), dotted);
+            }
+        };
+        for (int axis = 0; axis < 2; ++axis) {
+            write(grid[axis], gridColor.rgb(), true);
+            write(ticks[axis], QColor(Qt::black).rgb(), false);
         }
         lines.SetColor(QColor(Qt::black).rgb());
-        for (const QLine& line : ticks) {
-            if (line.x1() == line.x2())
-                lines.Column(line.x1(), line.y1(), line.y2());
-            else
-                lines.Row(line.y1(), line.x1(), line.x2());
-        }
         // The frame of a rectangle drawn with a one-pixel pen: its right and bottom one pixel out.
         lines.Row(plot.top(), plot.left(), plot.right() + 1);
         lines.Row(plot.bottom() + 1, plot.left(), plot.right() + 1);
         lines.Column(plot.left(), plot.top(), plot.bottom() + 1);
         lines.Column(plot.right() + 1, plot.top(), plot.bottom() + 1);
     } else {
-        painter.setPen(QPen(gridColor, 1, Qt::DotLine));
-        painter.drawLines(grid.data(), static_cast<int>(grid.size()));
-        painter.setPen(QPen(Qt::black));
-        painter.drawLines(ticks.data(), static_cast<int>(ticks.size()));
+        for (int axis = 0; axis < 2; ++axis) {
+            painter.setPen(QPen(gridColor, 1, Qt::DotLine));
+            painter.drawLines(grid[axis].data(), static_cast<int>(grid[axis].size()));
+            painter.setPen(QPen(Qt::black));
+            painter.drawLines(ticks[axis].data(), static_cast<int>(ticks[axis].size()));
+        }
         painter.drawRect(plot);
     }
     for (const Label& label : labels)

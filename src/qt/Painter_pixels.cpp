@@ -47,6 +47,10 @@ PainterPixels::PainterPixels(QPainter& painter)
         return;
     dx_ = static_cast<int>(transform.dx());
     dy_ = static_cast<int>(transform.dy());
+    // The painter dots a line that the image's top or left edge cuts from that edge on, not from
+    // the line's start: a picture moved up or left past the image is left to the painter.
+    if (dx_ < 0 || dy_ < 0)
+        return;
     // A painter clipped already, or an area being painted in several pieces, leaves every line to
     // the painter.
     QRect device = image->rect();

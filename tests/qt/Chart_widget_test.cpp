@@ -563,7 +563,8 @@ TEST(ChartWidgetTest, TheSummaryChartIsTheSamePictureAsLineByLine)
     struct Range {
         double XFrom, XTo, YFrom, YTo;
     };
-    for (const Range& range : {Range{-0.5, 21, -200, 9000}, Range{1.5, 3.2, 4000, 7100}}) {
+    // The second range starts on labels of both axes: the left grid's lowest line crosses the bottom ticks.
+    for (const Range& range : {Range{-0.5, 21, -200, 9000}, Range{0, 20, 0, 9000}, Range{1.5, 3.2, 4000, 7100}}) {
         Chart chart;
         chart.BottomAxis.Title = "Деформация, мм";
         chart.LeftAxis.Title = "Усилие, Н";
@@ -645,4 +646,17 @@ TEST(ChartWidgetTest, AChartPaintedAtAnOffsetOrInPartIsTheSamePicture)
         painter.drawImage(damaged.topLeft(), alone.copy(damaged));
     }
     EXPECT_EQ(DifferingPixels(part, expected), 0);
+
+    // Moved up and left past the picture's edge, as in a scrolled view: the grid's dots are the
+    // painter's, which start them afresh at the edge (a 24-bit picture is never written into).
+    for (const QPoint offset : {QPoint(-37, -23), QPoint(-100, 0), QPoint(0, -60)}) {
+        QImage cut(500, 300, QImage::Format_ARGB32_Premultiplied);
+        cut.fill(Qt::blue);
+        widget.render(&cut, offset);
+        QImage byPainter(500, 300, QImage::Format_RGB888);
+        byPainter.fill(Qt::blue);
+        widget.render(&byPainter, offset);
+        EXPECT_EQ(DifferingPixels(cut, byPainter.convertToFormat(QImage::Format_ARGB32_Premultiplied)), 0)
+            << offset.x() << ", " << offset.y();
+    }
 }
