@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Line_by_line.h"
 #include "Offscreen_app.h"
 #include "qt/Chart_curve_painter.h"
 #include "qt/Painter_pixels.h"
@@ -15,26 +16,6 @@ namespace {
 using CurveRun = ChartSeriesSummary::Run;
 
 const QRect kPlot(QPoint(20, 30), QPoint(79, 229));
-
-// The runs drawn the plain way: each join and each vertical line a line of its own through the
-// painter, a lone pixel a point.
-void DrawLineByLine(QPainter& painter, const std::vector<CurveRun>& runs)
-{
-    const CurveRun* previous = nullptr;
-    for (const CurveRun& run : runs) {
-        if (run.Break) {
-            previous = nullptr;
-            continue;
-        }
-        if (previous)
-            painter.drawLine(previous->Column, previous->Last, run.Column, run.First);
-        if (run.Low != run.High)
-            painter.drawLine(run.Column, run.Low, run.Column, run.High);
-        else
-            painter.drawPoint(run.Column, run.Low);
-        previous = &run;
-    }
-}
 
 QImage Drawn(const std::vector<CurveRun>& runs, bool lineByLine)
 {

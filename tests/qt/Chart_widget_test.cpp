@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Line_by_line.h"
 #include "Offscreen_app.h"
 #include "measure/Chart.h"
 #include "qt/Chart_widget.h"
@@ -103,21 +104,7 @@ TEST_P(ChartWidgetCutTest, TheCurveLooksAsALineThroughEveryPoint)
         const Chart::Rect& r = chart.PlotRect();
         painter.setClipRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)));
         painter.setPen(QPen(QColor(Qt::red), 1));
-        const ChartSeriesSummary::Run* previous = nullptr;
-        const std::vector<ChartSeriesSummary::Run> runs = ChartRunsPerPoint(series);
-        for (const ChartSeriesSummary::Run& run : runs) {
-            if (run.Break) {
-                previous = nullptr;
-                continue;
-            }
-            if (previous)
-                painter.drawLine(previous->Column, previous->Last, run.Column, run.First);
-            if (run.Low != run.High)
-                painter.drawLine(run.Column, run.Low, run.Column, run.High);
-            else
-                painter.drawPoint(run.Column, run.Low);
-            previous = &run;
-        }
+        DrawLineByLine(painter, ChartRunsPerPoint(series));
     }
     EXPECT_EQ(painted, expected);
 }
@@ -594,20 +581,7 @@ TEST(ChartWidgetTest, TheSummaryChartIsTheSamePictureAsLineByLine)
             painter.setPen(QPen(QColor(static_cast<int>(series.Color & 0xFF), static_cast<int>((series.Color >> 8) & 0xFF),
                                        static_cast<int>((series.Color >> 16) & 0xFF)),
                                 1));
-            const ChartSeriesSummary::Run* previous = nullptr;
-            for (const ChartSeriesSummary::Run& run : ChartRunsPerPoint(series)) {
-                if (run.Break) {
-                    previous = nullptr;
-                    continue;
-                }
-                if (previous)
-                    painter.drawLine(previous->Column, previous->Last, run.Column, run.First);
-                if (run.Low != run.High)
-                    painter.drawLine(run.Column, run.Low, run.Column, run.High);
-                else
-                    painter.drawPoint(run.Column, run.Low);
-                previous = &run;
-            }
+            DrawLineByLine(painter, ChartRunsPerPoint(series));
         }
         painter.end();
         EXPECT_EQ(DifferingPixels(painted, expected), 0) << "x " << range.XFrom << ".." << range.XTo;
