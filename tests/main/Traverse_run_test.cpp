@@ -32,14 +32,23 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-int EndReasonOf(const std::string& path)
+// The header's start configuration and, when points is given, the points of a recorded test.
+void ReadTestFile(const std::string& path, StartTestConfig& config, TestData* points = nullptr)
 {
     AllSpecimenParams specimen;
-    StartTestConfig config;
     TestResult result;
     TestDataFile file;
-    EXPECT_TRUE(file.Open(path, true, false)) << path;
-    EXPECT_TRUE(file.ReadHeader(specimen, config, result));
+    ASSERT_TRUE(file.Open(path, true, false)) << path;
+    ASSERT_TRUE(file.ReadHeader(specimen, config, result));
+    if (points != nullptr) {
+        ASSERT_TRUE(file.ReadPoints(*points));
+    }
+}
+
+int EndReasonOf(const std::string& path)
+{
+    StartTestConfig config;
+    ReadTestFile(path, config);
     return config.EndReason;
 }
 
@@ -141,14 +150,9 @@ TEST_F(TraverseRunTest, AStopThatFindsTheSharedBlockBusyIsDeliveredLaterAndLoses
     EXPECT_TRUE(HasLine(view.DiagLines, "Испытание завершено"));
     // Every point the thread recorded before it took the stop is in the file.
     {
-        AllSpecimenParams specimen;
         StartTestConfig config;
-        TestResult result;
         TestData points;
-        TestDataFile file;
-        ASSERT_TRUE(file.Open(Form().TestFileName, true, false));
-        ASSERT_TRUE(file.ReadHeader(specimen, config, result));
-        ASSERT_TRUE(file.ReadPoints(points));
+        ASSERT_NO_FATAL_FAILURE(ReadTestFile(Form().TestFileName, config, &points));
         EXPECT_EQ(config.EndReason, 0);
         EXPECT_EQ(points.GetPointCount(), Form().TestData.GetPointCount());
         EXPECT_GE(points.GetPointCount(), 10);
@@ -168,14 +172,9 @@ TEST_F(TraverseRunTest, AStartInTheTickThatClosesTheLastOperationRecordsAWholeTe
 {
     ConnectCalibrated();
     const auto pointsInFile = [&](int& count, TestPoint_2& first) {
-        AllSpecimenParams specimen;
         StartTestConfig config;
-        TestResult result;
         TestData points;
-        TestDataFile file;
-        ASSERT_TRUE(file.Open(Form().TestFileName, true, false));
-        ASSERT_TRUE(file.ReadHeader(specimen, config, result));
-        ASSERT_TRUE(file.ReadPoints(points));
+        ASSERT_NO_FATAL_FAILURE(ReadTestFile(Form().TestFileName, config, &points));
         EXPECT_EQ(config.EndReason, 8);
         count = points.GetPointCount();
         ASSERT_TRUE(points.GetFirstPoint(first));
