@@ -136,6 +136,10 @@ void TFMainKestrovaleMorvane::StartRunInBlock(const TestEndConditionsParams& typ
     block.CycleTestParams.Assign(CycleTestParams);
     WriteProcedureBlock(block);
     block.TestData.ClearPoints();
+    // Crosshead commands given before the start (a stop in this very tick) go with it: the thread
+    // takes them before the test's speed, and none of them reaches it later as a speed change.
+    block.Traverse.CopyState(Traverse);
+    Traverse.ClearPending();
 }
 
 void TFMainKestrovaleMorvane::WriteProcedureBlock(SyncData& block)

@@ -59,6 +59,10 @@ void WorkThread::StartTest(SyncData& block)
     endConditions.Setup(endConditionsParams, GetUpdatePeriod());
     testTypeEndConditions.Setup(testTypeEndConditionsParams, GetUpdatePeriod());
     endReason = -1;
+    // The window's crosshead commands from before the start, taken first: merged during the run
+    // they would set the test's speed to theirs.
+    traverse.CopyState(block.Traverse);
+    block.Traverse.ClearPending();
     if (traverse.IsAnalogDrive())
         traverse.GetDrive().SetSpeed(config.BeforeSpeed.Value, config.Direction());
 }

@@ -212,4 +212,48 @@ TEST_F(TraverseRunTest, AStartInTheTickThatClosesTheLastOperationRecordsAWholeTe
     startInTheClosingTick(5, "after the end of a return");
     EXPECT_TRUE(HasLine(view.DiagLines, "Возврат завершен"));
 }
+
+// The operator stops a test and starts the next one, with the given number of the window's ticks
+// between the two. The stop's crosshead command was given before the start and must not follow it:
+// two ticks after the start the work thread's drive runs at the test's speed, as in the first test.
+class StopThenStartTest : public TraverseRunTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Right after a tick: the work thread has cycles of its own before the next one.
+    void StepToTick()
+    {
+        do
+            Step();
+        while (steps % 4 != 0);
+    }
+};
+
+TEST_P(StopThenStartTest, TheNextTestDrivesTheCrossheadAtItsSpeed)
+{
+    Connect();
+    const IDrive& drive = Form().Worker->GetTraverse().GetDrive();
+    Form().btStartClick();
+    ASSERT_TRUE(StepUntil([&] { return Form().TestData.GetPointCount() >= 5; }));
+    const long double speed = drive.GetSpeed();
+    const int direction = drive.GetDirection();
+    ASSERT_EQ(speed, 60);
+    ASSERT_NE(direction, 0);
+
+    StepToTick();
+    Form().sbStopClick();
+    ASSERT_EQ(Form().TestData.RunState, 0u);
+    for (int i = 0; i < GetParam(); ++i)
+        StepToTick();
+    Form().btStartClick();
+    ASSERT_EQ(Form().TestData.RunState, 1u);
+    StepToTick();
+    StepToTick();
+    EXPECT_EQ(Form().Worker->GetRunState(), 9);
+    EXPECT_EQ(drive.GetSpeed(), speed);
+    EXPECT_EQ(drive.GetDirection(), direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(TicksBetween, StopThenStartTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("InTheStopsTick") : std::string("ATickLater");
+                         });
 }

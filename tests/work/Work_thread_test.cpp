@@ -759,6 +759,40 @@ TEST_F(WorkThreadTest, OperatorStopArrivingWithTheWindowsCrossheadStopStopsTheCr
     window.Edit([](SyncData& block) { block.Traverse.SetContext(nullptr); });
 }
 
+// The operator stops the test and starts the next one before a tick of the window: the start comes
+// with the stopped crosshead and the order to go idle, and the thread takes it on a sample before
+// its next exchange. The stop was given before the start and must not reach the new test.
+TEST_F(WorkThreadTest, AStartTakesTheCrossheadStopThatCameWithIt)
+{
+    window.Edit(MainWindowHarness::UseAnalogDrive);
+    Connect();
+    StartTest([](SyncData& block) {
+        block.TestConfig.BeforeSpeed.Value = 2;
+        block.TestConfig.WorkSpeed.Value = 10;
+    });
+    Feed(Sample(100, 10));
+    ASSERT_EQ(thread.GetRunState(), 9);
+
+    RecordingTraverseContext operatorSide;
+    operatorSide.speedRange.SpeedK = 1;
+    operatorSide.speedChar.AddPoint(-1000, -100);
+    operatorSide.speedChar.AddPoint(1000, 100);
+    window.Edit([&](SyncData& block) {
+        block.Traverse.SetContext(&operatorSide);
+        block.Traverse.GetDrive().SetSpeed(10, 1);
+        block.Traverse.Stop();
+        block.IdleOrdered = true;
+        block.TestData.RunState = 1;
+    });
+    Feed(Sample(101, 1));
+    ASSERT_EQ(thread.GetRunState(), 1);
+    thread.Exchange(10, true, true, false);
+    EXPECT_EQ(thread.GetRunState(), 1);
+    EXPECT_DOUBLE_EQ(static_cast<double>(thread.GetTraverse().GetDrive().GetSpeed()), 2.0);
+    EXPECT_EQ(thread.GetTraverse().GetDirection(), 1);
+    window.Edit([](SyncData& block) { block.Traverse.SetContext(nullptr); });
+}
+
 TEST_F(WorkThreadTest, AbortedRunsDoNotMoveTheCrossheadAgain)
 {
     // A positioning from 50 mm to 0 and a speed test. In one block of samples the run asks for a
