@@ -310,9 +310,11 @@ bool DataFile::ReadNextWindow(std::size_t n)
         ahead_.resize(left);
         return false;
     }
+    // A read that fails part-way has still moved the handle past the bytes it got: they are kept,
+    // so that the bytes held and the handle's position still agree.
     std::size_t got = 0;
     const bool read = ReadFileHandle(handle_, ahead_.data() + left, ask, got);
-    ahead_.resize(left + (read ? got : 0));
+    ahead_.resize(left + got);
     return read;
 }
 

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "support/Failing_read_file.h"
 #include "support/File_bytes.h"
 #include "support/Temp_dir.h"
 
@@ -466,6 +467,35 @@ TEST_F(DataFileTest, BytesReadAheadInWindowsGoOnThroughTheFile)
     EXPECT_FALSE(file.ReadAheadInWindows(-1, 4));
     ASSERT_TRUE(file.ReadAheadInWindows(20, 4));
     EXPECT_FALSE(file.Read(got, 1));
+}
+
+// A read that fails part-way into the next window keeps its place: the bytes it got stay read
+// ahead, so that once the file reads again the reads go on from where they stood, in order.
+TEST_F(DataFileTest, AWindowReadFailingPartWayKeepsItsPlace)
+{
+    std::string bytes(2 * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i % 251);
+    const std::size_t page = bytes.size() / 2;
+    FailingReadFile bad(dir.File("sector.bin"), bytes.substr(0, page));
+    DataFile file;
+    ASSERT_TRUE(file.Open(FailingReadFile::Path(), true, false));
+    const std::size_t window = page * 3 / 4;
+    ASSERT_TRUE(file.ReadAheadInWindows(bad.Start(), window));
+    std::string got(window, '\0');
+    ASSERT_TRUE(file.Read(got.data(), window));
+    EXPECT_TRUE(got == bytes.substr(0, window));
+
+    EXPECT_FALSE(file.Read(got.data(), window));
+    int64_t position = -1;
+    EXPECT_TRUE(file.Tell(position));
+    EXPECT_EQ(position - bad.Start(), static_cast<int64_t>(window));
+
+    bad.Mend(bytes.substr(page));
+    ASSERT_TRUE(file.Read(got.data(), window));
+    EXPECT_TRUE(got == bytes.substr(window, window)) << "the bytes after the failed read come from elsewhere";
+    EXPECT_TRUE(file.Tell(position));
+    EXPECT_EQ(position - bad.Start(), static_cast<int64_t>(2 * window));
 }
 
 // A file attached to another reads and writes through the other's position and its bytes read
