@@ -98,6 +98,26 @@ protected:
     void Feed(const TestPoint& sample, bool last = true) { rig.Feed(sample, last); }
     void Flush() { rig.Flush(); }
 
+    // The window's side of the crosshead: a speed in mm/min is its code.
+    static void SetUpOperatorSide(RecordingTraverseContext& side)
+    {
+        side.speedRange.SpeedK = 1;
+        side.speedChar.AddPoint(-1000, -100);
+        side.speedChar.AddPoint(1000, 100);
+    }
+    // The window's crosshead sent up at 10 mm/min and stopped, as the operator's stop leaves it,
+    // with what else reaches the thread in the same exchange.
+    void StopTheWindowsCrosshead(RecordingTraverseContext& side, const std::function<void(SyncData&)>& with)
+    {
+        SetUpOperatorSide(side);
+        window.Edit([&](SyncData& block) {
+            block.Traverse.SetContext(&side);
+            block.Traverse.GetDrive().SetSpeed(10, 1);
+            block.Traverse.Stop();
+            with(block);
+        });
+    }
+
     ManualTickSource clock{1000};
     Rig rig;
     MainWindowHarness& window = rig.window;
@@ -743,15 +763,7 @@ TEST_F(WorkThreadTest, OperatorStopArrivingWithTheWindowsCrossheadStopStopsTheCr
 
     // The stop command and the window's stopped crosshead reach the thread in the same exchange.
     RecordingTraverseContext operatorSide;
-    operatorSide.speedRange.SpeedK = 1;
-    operatorSide.speedChar.AddPoint(-1000, -100);
-    operatorSide.speedChar.AddPoint(1000, 100);
-    window.Edit([&](SyncData& block) {
-        block.Traverse.SetContext(&operatorSide);
-        block.Traverse.GetDrive().SetSpeed(10, 1);
-        block.Traverse.Stop();
-        block.TestData.RunState = 0;
-    });
+    StopTheWindowsCrosshead(operatorSide, [](SyncData& block) { block.TestData.RunState = 0; });
     thread.Exchange(10, true, true, false);
     EXPECT_EQ(thread.GetRunState(), 0);
     EXPECT_EQ(thread.GetTraverse().GetDirection(), 0);
@@ -774,13 +786,7 @@ TEST_F(WorkThreadTest, AStartTakesTheCrossheadStopThatCameWithIt)
     ASSERT_EQ(thread.GetRunState(), 9);
 
     RecordingTraverseContext operatorSide;
-    operatorSide.speedRange.SpeedK = 1;
-    operatorSide.speedChar.AddPoint(-1000, -100);
-    operatorSide.speedChar.AddPoint(1000, 100);
-    window.Edit([&](SyncData& block) {
-        block.Traverse.SetContext(&operatorSide);
-        block.Traverse.GetDrive().SetSpeed(10, 1);
-        block.Traverse.Stop();
+    StopTheWindowsCrosshead(operatorSide, [](SyncData& block) {
         block.IdleOrdered = true;
         block.TestData.RunState = 1;
     });
@@ -1066,9 +1072,7 @@ TEST_F(WorkThreadTest, OverloadBlocksOnlyTheDirectionThatLoadedTheSensor)
 
     // The operator's crosshead commands reach the thread at the cycle's exchange.
     RecordingTraverseContext operatorSide;
-    operatorSide.speedRange.SpeedK = 1;
-    operatorSide.speedChar.AddPoint(-1000, -100);
-    operatorSide.speedChar.AddPoint(1000, 100);
+    SetUpOperatorSide(operatorSide);
     const auto move = [&](int direction) {
         window.Edit([&](SyncData& block) {
             block.Traverse.SetContext(&operatorSide);
