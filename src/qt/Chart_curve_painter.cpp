@@ -61,9 +61,10 @@ void ChartCurvePainter::Draw(uint32_t color, const std::vector<ChartSeriesSummar
 bool ChartCurvePainter::Written(int x1, int y1, int x2, int y2) const
 {
     // The painter steps along a steeper line in fixed point: from about 190 rows to the column its
-    // steps may never reach the right column.
-    return pixels_.Writable() && (x1 == x2 || (std::abs(x2 - x1) == 1 && std::abs(y2 - y1) <= MaxWrittenRise)) &&
-           pixels_.Inside(x1, y1) && pixels_.Inside(x2, y2);
+    // steps may never reach the right column. The ends are checked inside first: ends far beyond
+    // the image may lie further apart than an int holds.
+    return pixels_.Writable() && pixels_.Inside(x1, y1) && pixels_.Inside(x2, y2) &&
+           (x1 == x2 || (std::abs(x2 - x1) == 1 && std::abs(y2 - y1) <= MaxWrittenRise));
 }
 
 // A one-pixel line between neighbouring columns lights, in the left column, the rows from its end

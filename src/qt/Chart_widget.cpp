@@ -187,17 +187,19 @@ void DrawAxes(Chart& chart, QPainter& painter, const PainterPixels& pixels, cons
 
 // A square of the series' point size (3 x 3 pixels unless it says otherwise) at each point of a
 // series that asks for its points to be seen; it costs the point count, so only short series ask
-// for it.
-void DrawPointMarkers(const ChartSeries& series, QPainter& painter)
+// for it. The painter is clipped to the plot: a square wholly beside it is left out, and with it
+// the arithmetic on the pixels of a point far away.
+void DrawPointMarkers(const ChartSeries& series, QPainter& painter, const QRect& plot)
 {
     const int size = std::clamp(series.PointSize, 1, 64);
+    const QRect near = plot.adjusted(-size, -size, size, size);
     const QColor color = ModelColor(series.Color);
     for (std::size_t i = 0; i < series.Count(); ++i) {
         const ChartSeries::Point point = series.At(i);
         int x = 0;
         int y = 0;
         if (std::isfinite(point.X) && std::isfinite(point.Y) && series.CalcXPos(point.X, x) &&
-            series.CalcYPos(point.Y, y))
+            series.CalcYPos(point.Y, y) && near.contains(x, y))
             painter.fillRect(x - size / 2, y - size / 2, size, size, color);
     }
 }
@@ -282,7 +284,7 @@ void ChartWidget::Paint(Chart& chart, QPainter& painter, const QSize& size,
         chart.Series(i).Runs(kept);
         curves.Draw(chart.Series(i).Color, kept);
         if (chart.Series(i).ShowPoints)
-            DrawPointMarkers(chart.Series(i), painter);
+            DrawPointMarkers(chart.Series(i), painter, plot);
     }
     painter.restore();
     if (chart.OnAfterDraw)

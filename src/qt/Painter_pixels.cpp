@@ -29,10 +29,14 @@ QImage* WritableImage(QPainter& painter)
     return image;
 }
 
-// The step and the first of the pixels from..to that a line starting at start sets.
+// The step and the first of the pixels from..to that a line starting at start sets. The start may
+// lie as far beyond the image as a pixel can: the distance is taken in 64 bits.
 int FirstSet(int start, int from, int step)
 {
-    return from <= start ? start : from + (step - (from - start) % step) % step;
+    if (from <= start)
+        return start;
+    const long long behind = (static_cast<long long>(from) - start) % step;
+    return from + static_cast<int>((step - behind) % step);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 #include "Line_by_line.h"
@@ -41,7 +43,6 @@ QImage Drawn(const std::vector<CurveRun>& runs, bool lineByLine)
 TEST(ChartCurvePainterTest, LinesWrittenIntoTheImageAreThePaintersLines)
 {
     OffscreenApp();
-    int cases = 0;
     for (int column : {21, 50, 79, 20, 80})
         for (int dx : {-1, 0, 1})
             for (int y0 : {30, 100, 229, 10, 240})
@@ -55,9 +56,32 @@ TEST(ChartCurvePainterTest, LinesWrittenIntoTheImageAreThePaintersLines)
                     };
                     ASSERT_EQ(Drawn(runs, false), Drawn(runs, true))
                         << "column " << column << ", dx " << dx << ", from row " << y0 << ", dy " << dy;
-                    ++cases;
                 }
-    EXPECT_EQ(cases, 5 * 3 * 5 * 501);
+}
+
+// Runs whose pixels lie as far beyond the plot as an int reaches, as a point far outside the axes'
+// range gives: joins from inside to far rows and columns and between far ends on either side,
+// vertical runs across the whole plot and a lone far pixel. The same pixels as the painter's.
+TEST(ChartCurvePainterTest, RunsAsFarAsAnIntReachesAreThePaintersLines)
+{
+    OffscreenApp();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const auto at = [](int column, int row) { return CurveRun{false, column, row, row, row, row}; };
+    const std::vector<CurveRun> cases[] = {
+        {at(50, 100), at(51, kMin), at(52, 120)},
+        {at(50, 100), at(51, kMax), at(52, 120)},
+        {at(50, kMin), at(51, kMax), at(52, kMin)},
+        {at(50, kMax), at(50, kMin), at(51, 100)},
+        {at(kMin, 100), at(kMax, 110), at(kMin, 120)},
+        {at(kMax, kMin), at(50, 100), at(kMin, kMax)},
+        {at(kMin + 1, 100), at(kMin, 101), {true}, at(kMax - 1, 102), at(kMax, 103)},
+        {{false, 50, kMin, kMax, kMin, kMax}, at(51, 100), {false, 52, kMax, kMin, kMin, kMax}},
+        {{false, 50, 100, kMin, kMin, 100}, {false, 51, kMax, 150, 150, kMax}},
+        {at(60, kMin), {true}, at(61, kMax), {true}, at(kMin, kMin)},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Drawn(cases[i], false), Drawn(cases[i], true)) << "case " << i;
 }
 
 // A painter already clipped, scaled or on a printer leaves every line to the painter; on a plain

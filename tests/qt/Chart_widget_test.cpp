@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -537,6 +538,17 @@ int DifferingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
+// The value at a pixel of an axis laid out by a paint, a fraction of a pixel allowed: the values
+// whose pixels are the ends of the int range.
+double ValueAtPixel(const ChartAxis& axis, double pixel)
+{
+    const double offset = axis.Horizontal() ? pixel - axis.StartPos() : axis.EndPos() - pixel;
+    return axis.Minimum + offset / (axis.EndPos() - axis.StartPos()) * (axis.Maximum - axis.Minimum);
+}
+
+constexpr int kLowestPixel = std::numeric_limits<int>::min();
+constexpr int kHighestPixel = std::numeric_limits<int>::max();
+
 }  // namespace
 
 // The summary chart as the window draws it, its grid, ticks, frame and curves written straight
@@ -586,6 +598,101 @@ TEST(ChartWidgetTest, TheSummaryChartIsTheSamePictureAsLineByLine)
         painter.end();
         EXPECT_EQ(DifferingPixels(painted, expected), 0) << "x " << range.XFrom << ".." << range.XTo;
     }
+}
+
+// Points far outside the axes' ranges, whose pixels lie as far beyond the plot as an int reaches
+// (a left axis of 0..1 puts 6.4e6 some two thousand million rows up), above, below and beside it,
+// between neighbouring columns and in a curve long enough to be summarised: the picture is that of
+// the same points' runs drawn line by line.
+TEST(ChartWidgetTest, PointsFarBeyondTheAxesAreTheSamePictureAsLineByLine)
+{
+    OffscreenApp();
+    Chart bare;
+    bare.AddSeries();
+    bare.BottomAxis.SetMinMax(0, 500);
+    bare.LeftAxis.SetMinMax(0, 1);
+    const QImage axes = Paint(bare);
+    // Values just inside the rows INT_MIN and INT_MAX.
+    const double top = ValueAtPixel(bare.LeftAxis, kLowestPixel + 0.3);
+    const double bottom = ValueAtPixel(bare.LeftAxis, kHighestPixel - 0.3);
+    const std::vector<QPointF> few = {{100, 0.5}, {101, 6.4e6}, {102, -6.4e6}, {103, 0.5}, {104, -6.4e6},
+                                      {104, 0.2}, {105, top}, {105, 0.4}, {106, top}, {107, bottom},
+                                      {108, 0.6}, {108, bottom}, {2.1e9, 0.7}, {-2.1e9, 0.3}, {300, 0.6},
+                                      {-2.1e9, -6.4e6}, {2.1e9, 6.4e6}, {400, 0.1}};
+    std::vector<QPointF> many;
+    const double far[] = {6.4e6, -6.4e6, top, bottom};
+    for (int i = 0; i < 40000; ++i)
+        many.emplace_back(i % 4999 == 7 ? (i % 2 == 0 ? 2.1e9 : -2.1e9) : i * 0.0125,
+                          i % 997 == 3 ? far[i % 4] : 0.5 + 0.4 * std::sin(i * 0.01));
+    const std::vector<QPointF>* const curves[] = {&few, &many};
+    for (const std::vector<QPointF>* points : curves) {
+        Chart chart;
+        ChartSeries& series = chart.AddSeries();
+        series.Color = 0x0000FF;
+        for (const QPointF& p : *points)
+            series.AddXY(p.x(), p.y());
+        chart.BottomAxis.SetMinMax(0, 500);
+        chart.LeftAxis.SetMinMax(0, 1);
+        const QImage painted = Paint(chart);
+        int row = 0;
+        ASSERT_TRUE(series.CalcYPos(top, row));
+        EXPECT_EQ(row, kLowestPixel);
+        ASSERT_TRUE(series.CalcYPos(bottom, row));
+        EXPECT_EQ(row, kHighestPixel);
+
+        QImage expected = axes;
+        {
+            QPainter painter(&expected);
+            const Chart::Rect& r = chart.PlotRect();
+            painter.setClipRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)));
+            painter.setPen(QPen(QColor(Qt::red), 1));
+            DrawLineByLine(painter, ChartRunsPerPoint(series));
+        }
+        EXPECT_GT(DifferingPixels(painted, axes), 0) << series.Count() << " points";
+        EXPECT_EQ(DifferingPixels(painted, expected), 0) << series.Count() << " points";
+    }
+}
+
+// A point whose pixel is the lowest or highest an int holds, in either direction, has its marker
+// left out with the rest of the plot's outside: the picture is that of the points inside alone.
+TEST(ChartWidgetTest, AMarkerAtTheEndsOfTheIntRangeIsLeftOut)
+{
+    OffscreenApp();
+    const auto chartOf = [](Chart& chart) -> ChartSeries& {
+        ChartSeries& series = chart.AddSeries();
+        series.Color = 0x0000FF;
+        series.ShowPoints = true;
+        series.AddXY(50, 0.5);
+        chart.BottomAxis.SetMinMax(0, 100);
+        chart.LeftAxis.SetMinMax(0, 1);
+        return series;
+    };
+    Chart inside;
+    chartOf(inside);
+    const QImage expected = Paint(inside);
+    const double xLow = ValueAtPixel(inside.BottomAxis, kLowestPixel + 0.3);
+    const double xHigh = ValueAtPixel(inside.BottomAxis, kHighestPixel - 0.3);
+    const double yLow = ValueAtPixel(inside.LeftAxis, kLowestPixel + 0.3);
+    const double yHigh = ValueAtPixel(inside.LeftAxis, kHighestPixel - 0.3);
+
+    Chart far;
+    ChartSeries& series = chartOf(far);
+    for (const QPointF p : {QPointF(xLow, 0.5), QPointF(xHigh, 0.5), QPointF(50, yLow), QPointF(50, yHigh),
+                            QPointF(xLow, yHigh), QPointF(xHigh, yLow)}) {
+        // Breaks between the points: no line reaches the plot.
+        series.AddXY(NAN, NAN);
+        series.AddXY(p.x(), p.y());
+    }
+    const QImage painted = Paint(far);
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(series.CalcXPos(xLow, x) && series.CalcYPos(yHigh, y));
+    EXPECT_EQ(x, kLowestPixel);
+    EXPECT_EQ(y, kHighestPixel);
+    ASSERT_TRUE(series.CalcXPos(xHigh, x) && series.CalcYPos(yLow, y));
+    EXPECT_EQ(x, kHighestPixel);
+    EXPECT_EQ(y, kLowestPixel);
+    EXPECT_EQ(DifferingPixels(painted, expected), 0);
 }
 
 // A chart painted into a larger picture at an offset, as a window paints a widget inside it, and

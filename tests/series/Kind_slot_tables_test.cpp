@@ -351,7 +351,8 @@ const std::vector<Cell> BoardBendingCells = {{4, "456,8 Н"}, {5, "12,3 МПа"}
 
 void ExpectBoardBendingRecord(int id)
 {
-    const TestTypeUnits& u = TestResultUnits().ForTestType(id);
+    const TestResultUnits units;
+    const TestTypeUnits& u = units.ForTestType(id);
     EXPECT_EQ(u.Strength.Format, (NumFormat{3, 3, 1})) << id;
     EXPECT_EQ(u.Strength2.Format, (NumFormat{3, 3, 0})) << id;
 }
