@@ -22,7 +22,7 @@ bool ChartAxis::CalcPosPoint(int pixel, double& value) const
     const double size = static_cast<double>(endPos_) - startPos_;
     if (!(size != 0) || !(Maximum - Minimum > 0))
         return false;
-    const double offset = horizontal_ ? pixel - startPos_ : endPos_ - static_cast<double>(pixel);
+    const double offset = horizontal_ ? static_cast<double>(pixel) - startPos_ : endPos_ - static_cast<double>(pixel);
     value = Minimum + offset * (Maximum - Minimum) / size;
     return std::isfinite(value);
 }

@@ -473,13 +473,14 @@ TEST_F(DataFileTest, BytesReadAheadInWindowsGoOnThroughTheFile)
 // ahead, so that once the file reads again the reads go on from where they stood, in order.
 TEST_F(DataFileTest, AWindowReadFailingPartWayKeepsItsPlace)
 {
-    std::string bytes(2 * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), '\0');
+    const std::size_t page = FailingReadFile::PageSize();
+    std::string bytes(2 * page, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i % 251);
-    const std::size_t page = bytes.size() / 2;
     FailingReadFile bad(dir.File("sector.bin"), bytes.substr(0, page));
     DataFile file;
-    ASSERT_TRUE(file.Open(FailingReadFile::Path(), true, false));
+    if (!file.Open(FailingReadFile::Path(), true, false))
+        GTEST_SKIP() << "this system does not let a process read its own memory as a file";
     const std::size_t window = page * 3 / 4;
     ASSERT_TRUE(file.ReadAheadInWindows(bad.Start(), window));
     std::string got(window, '\0');

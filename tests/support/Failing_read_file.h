@@ -14,7 +14,7 @@
 class FailingReadFile {
 public:
     FailingReadFile(const std::string& scratchPath, const std::string& readable)
-        : page_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))), size_(readable.size())
+        : page_(PageSize()), size_(readable.size())
     {
         if (size_ == 0 || size_ % page_ != 0)
             throw std::invalid_argument("whole pages are readable");
@@ -34,7 +34,7 @@ public:
     FailingReadFile& operator=(const FailingReadFile&) = delete;
 
     static std::string Path() { return "/proc/self/mem"; }
-    std::size_t PageSize() const { return page_; }
+    static std::size_t PageSize() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
     // The file position of the first readable byte.
     int64_t Start() const { return static_cast<int64_t>(reinterpret_cast<uintptr_t>(mapping_)); }
     // The page that failed reads as these bytes (at most a page) from now on.
