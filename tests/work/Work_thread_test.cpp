@@ -98,6 +98,16 @@ protected:
     void Feed(const TestPoint& sample, bool last = true) { rig.Feed(sample, last); }
     void Flush() { rig.Flush(); }
 
+    // A test on an analog drive, 2 mm/min until the working speed of 10.
+    void StartAnalogDriveTest()
+    {
+        window.Edit(MainWindowHarness::UseAnalogDrive);
+        Connect();
+        StartTest([](SyncData& block) {
+            block.TestConfig.BeforeSpeed.Value = 2;
+            block.TestConfig.WorkSpeed.Value = 10;
+        });
+    }
     // The window's side of the crosshead: a speed in mm/min is its code.
     static void SetUpOperatorSide(RecordingTraverseContext& side)
     {
@@ -733,12 +743,7 @@ namespace {
 
 TEST_F(WorkThreadTest, TensionTestWithoutCyclingRecordsAtTheWorkingSpeed)
 {
-    window.Edit(MainWindowHarness::UseAnalogDrive);
-    Connect();
-    StartTest([](SyncData& block) {
-        block.TestConfig.BeforeSpeed.Value = 2;
-        block.TestConfig.WorkSpeed.Value = 10;
-    });
+    StartAnalogDriveTest();
     Feed(Sample(100, 1));
     ASSERT_EQ(thread.GetRunState(), 1);
     EXPECT_DOUBLE_EQ(static_cast<double>(thread.GetTraverse().GetDrive().GetSpeed()), 2.0);
@@ -751,12 +756,7 @@ TEST_F(WorkThreadTest, TensionTestWithoutCyclingRecordsAtTheWorkingSpeed)
 
 TEST_F(WorkThreadTest, OperatorStopArrivingWithTheWindowsCrossheadStopStopsTheCrosshead)
 {
-    window.Edit(MainWindowHarness::UseAnalogDrive);
-    Connect();
-    StartTest([](SyncData& block) {
-        block.TestConfig.BeforeSpeed.Value = 2;
-        block.TestConfig.WorkSpeed.Value = 10;
-    });
+    StartAnalogDriveTest();
     Feed(Sample(100, 10));
     ASSERT_EQ(thread.GetRunState(), 9);
     ASSERT_EQ(thread.GetTraverse().GetDirection(), 1);
@@ -776,12 +776,7 @@ TEST_F(WorkThreadTest, OperatorStopArrivingWithTheWindowsCrossheadStopStopsTheCr
 // its next exchange. The stop was given before the start and must not reach the new test.
 TEST_F(WorkThreadTest, AStartTakesTheCrossheadStopThatCameWithIt)
 {
-    window.Edit(MainWindowHarness::UseAnalogDrive);
-    Connect();
-    StartTest([](SyncData& block) {
-        block.TestConfig.BeforeSpeed.Value = 2;
-        block.TestConfig.WorkSpeed.Value = 10;
-    });
+    StartAnalogDriveTest();
     Feed(Sample(100, 10));
     ASSERT_EQ(thread.GetRunState(), 9);
 
