@@ -3,16 +3,15 @@
 // highest point from the curve's summary, so at any axis range it costs the plot's width.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "measure/Chart.h"
 #include "qt/Chart_widget.h"
+#include "Offscreen_bench_main.h"
 
 namespace {
 
@@ -105,14 +104,3 @@ void BM_PlainPass(benchmark::State& state)
 BENCHMARK(BM_PlainPass)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // Labels need fonts, and fonts a GUI application; no display is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

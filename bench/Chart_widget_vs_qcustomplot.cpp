@@ -9,18 +9,17 @@
 // "QCustomPlot" keeps its own antialiased graphs. Both keep their antialiased labels, as the chart.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <qcustomplot.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "measure/Chart.h"
 #include "qt/Chart_widget.h"
+#include "Offscreen_bench_main.h"
 
 namespace {
 
@@ -137,14 +136,3 @@ BENCHMARK(BM_QCustomPlot) SERIES_SIZES;
 BENCHMARK(BM_QCustomPlotAliased) SERIES_SIZES;
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // QCustomPlot is a widget: a widget application, without a display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

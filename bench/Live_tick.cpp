@@ -3,7 +3,6 @@
 // point list, chart) and the chart paints offscreen with automatic axes on the P(t) view.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -16,6 +15,7 @@
 #include "platform/Program_folder.h"
 #include "qt/Chart_widget.h"
 #include "support/Temp_dir.h"
+#include "Offscreen_bench_main.h"
 
 namespace {
 
@@ -79,14 +79,3 @@ void BM_LiveTick(benchmark::State& state)
 BENCHMARK(BM_LiveTick)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // Labels need fonts, and fonts a GUI application; no display is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

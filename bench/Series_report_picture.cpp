@@ -4,7 +4,6 @@
 // in the same run, a warm fread of the series' test files. The disk's syncs are the real ones.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFont>
 #include <QSize>
 
@@ -30,6 +29,7 @@
 #include "support/Series_window_stand_in.h"
 #include "support/Temp_dir.h"
 #include "ui/seriesresult/Series_result_form.h"
+#include "Offscreen_bench_main.h"
 
 namespace {
 
@@ -191,14 +191,3 @@ void BM_FreadTestFiles(benchmark::State& state)
 BENCHMARK(BM_FreadTestFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // The picture needs fonts, and fonts a GUI application; no display is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

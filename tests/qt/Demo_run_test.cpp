@@ -56,12 +56,8 @@ TEST(DemoRunTest, StartRunsTheReplayedTensionTestAndTheCurveShows)
     ScriptedMessageBoxes boxes;
     {
         MainWindow window;
-        window.resize(1200, 800);
-        window.show();
-        window.Start();
+        ASSERT_TRUE(StartDemoWindow(window));
         TFMainKestrovaleMorvane& logic = window.Logic();
-        auto* force = window.findChild<QLabel*>("pnForce");
-        ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid() && force->text() == "0 Н"; }, 60));
 
         // The start is confirmed in its dialog, as the operator would.
         ScriptedParamPageDialogs dialogs;

@@ -158,12 +158,8 @@ TEST(DemoSeriesTest, ReportsFromTheShippedTemplatesAndASummaryChartThatTellsTheT
     RecordingDocumentOpener opener;
     {
         MainWindow window;
-        window.resize(1200, 800);
-        window.show();
-        window.Start();
+        ASSERT_TRUE(StartDemoWindow(window));
         TFMainKestrovaleMorvane& logic = window.Logic();
-        auto* force = window.findChild<QLabel*>("pnForce");
-        ASSERT_TRUE(ProcessEventsUntil([&] { return logic.AreValuesValid() && force->text() == "0 Н"; }, 60));
         ScriptedParamPageDialogs dialogs;
         logic.Dialogs = &dialogs;
         std::vector<std::string> tests;
